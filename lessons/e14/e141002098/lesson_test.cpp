@@ -23,6 +23,15 @@ void untilState(Driver& driver, ContentStates state) {
     driver.waitFor([&] { return currentState() == state; }, enumName(state), 30);
 }
 
+// Launches the tour, starts it on the screen or in the viewer and waits for the temple's map.
+void openTheMap(Driver& driver, bool isHMD) {
+    driver.launch("e141002098");
+    driver.until("btn_Start", 30);
+    driver.tap("btn_Start");
+    driver.tap(isHMD ? "btn_HMD" : "btn_Normal");
+    untilState(driver, CS::MAP);
+}
+
 void expectVideo(Driver& driver, const char* file, bool isRunning) {
     const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
     EXPECT_TRUE(player->url().ends_with(String("/") + file)) << player->url();
@@ -157,11 +166,7 @@ TEST(E141002098Viewer, ThePopupsLieWithinEachEyeOfA43Tablet) {
             const List<String> faults = outsideEachEye(*driver.find(popup));
             EXPECT_TRUE(faults.empty()) << join(faults, "; ");
         };
-        driver.launch("e141002098");
-        driver.until("btn_Start", 30);
-        driver.tap("btn_Start");
-        driver.tap("btn_HMD");
-        untilState(driver, CS::MAP);
+        openTheMap(driver, true);
         for (const char* name : {"Plan", "Manner"}) {
             select(driver, String("Btn_") + name);
             const String popup = String("Popup_") + name;
@@ -187,11 +192,7 @@ TEST(E141002098Viewer, ThePopupsLieWithinEachEyeOfA43Tablet) {
 /// far as 75 degrees to the side: every popup stood straight ahead, and the pupil saw the buttons go and nothing come.
 TEST(E141002098Viewer, APopupOpensWhereItsButtonWasChosen) {
     Driver driver;
-    driver.launch("e141002098");
-    driver.until("btn_Start", 30);
-    driver.tap("btn_Start");
-    driver.tap("btn_HMD");
-    untilState(driver, CS::MAP);
+    openTheMap(driver, true);
     const auto opensInSight = [&](const String& place, const String& name) {
         select(driver, place + "/Btn_" + name);
         const String popup = place + "/Popup_" + name;
@@ -213,11 +214,7 @@ TEST(E141002098Viewer, APopupOpensWhereItsButtonWasChosen) {
 /// dark clock of the film beyond it, where they lay on it unseen.
 TEST(E141002098Gate, ThePinsNameStandsOutFromTheFilmBeyondIt) {
     Driver driver;
-    driver.launch("e141002098");
-    driver.until("btn_Start", 30);
-    driver.tap("btn_Start");
-    driver.tap("btn_Normal");
-    untilState(driver, CS::MAP);
+    openTheMap(driver, false);
     select(driver, "Pin_Chunwangmoon");
     untilState(driver, CS::CHUNWANGMOON);
     driver.until("Pin_FourMan", 10);
@@ -252,11 +249,7 @@ TEST(E141002098Download, ARefusedVideoIsFetchedAgainByTheRetry) {
 TEST_P(E141002098, APopupsIconsStandClearOfTheMapsTitleAndTheSmallMap) {
     const bool isHMD = GetParam();
     onEachScreen({{1280, 720}, {2160, 1080}}, [&](Driver& driver, int, int) {
-        driver.launch("e141002098");
-        driver.until("btn_Start", 30);
-        driver.tap("btn_Start");
-        driver.tap(isHMD ? "btn_HMD" : "btn_Normal");
-        untilState(driver, CS::MAP);
+        openTheMap(driver, isHMD);
         select(driver, "Btn_Plan");
         ASSERT_TRUE(driver.isVisible("Popup_Plan"));
         Sight::lookAgain();
@@ -278,11 +271,7 @@ TEST_P(E141002098, APopupsIconsStandClearOfTheMapsTitleAndTheSmallMap) {
 TEST_P(E141002098, APopupEndsAboveTheWayBackToTheMap) {
     const bool isHMD = GetParam();
     onEachScreen({{1280, 720}, {1024, 768}}, [&](Driver& driver, int, int) {
-        driver.launch("e141002098");
-        driver.until("btn_Start", 30);
-        driver.tap("btn_Start");
-        driver.tap(isHMD ? "btn_HMD" : "btn_Normal");
-        untilState(driver, CS::MAP);
+        openTheMap(driver, isHMD);
         select(driver, "Pin_Chunwangmoon");
         untilState(driver, CS::CHUNWANGMOON);
         for (const char* name : {"Chunwangmoon", "Method"}) {
@@ -321,11 +310,7 @@ float shareOnScreen(Color colour) {
 // of the Buddha are of wood, where they were white rooms.
 TEST(E141002098Places, EachBuildingShowsItsDrawingInItsFilmAndPopup) {
     Driver driver;
-    driver.launch("e141002098");
-    driver.until("btn_Start", 30);
-    driver.tap("btn_Start");
-    driver.tap("btn_Normal");
-    untilState(driver, CS::MAP);
+    openTheMap(driver, false);
     const auto expectDrawn = [&](const String& button, const String& popup) {
         SCOPED_TRACE(popup);
         driver.waitFor([&] { return driver.find(button)->activeInHierarchy(); }, button, 30);
