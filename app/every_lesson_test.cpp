@@ -381,6 +381,29 @@ TEST(EveryLessonsDetail, EachPreviewOpensTheViewerOnItself) {
     }
 }
 
+// With a preview enlarged over the details, the back key closes the viewer to the details, not asking to quit over
+// it; a second press asks.
+TEST(EveryLessonsDetail, TheBackKeyClosesTheViewerFirst) {
+    Catalogue catalogue;
+    Driver& driver = catalogue.driver;
+    catalogue.await();
+    const auto codes = packedLessons();
+    const auto code = std::find_if(codes.begin(), codes.end(), [](const auto& code) { return code != "c000300998"; });
+    ASSERT_NE(code, codes.end());
+    catalogue.openCard(*code);
+    driver.tap(Ref<Node>(&findComponent<app::Common_ContDetail>()->mImage1->node()));
+    ASSERT_TRUE(driver.isVisible("ShowImagePop"));
+    driver.key("back");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("ShowImagePop"));
+    EXPECT_FALSE(driver.isVisible("ExistPop")) << "the quit prompt opened at the press that closed the viewer";
+    EXPECT_TRUE(driver.isVisible("ContDetailPop"));
+    driver.key("back");
+    EXPECT_TRUE(driver.isVisible("ExistPop"));
+    driver.tap("Btn_Stay");
+    EXPECT_TRUE(driver.isVisible("ContDetailPop"));
+}
+
 // As the catalogue prints them, laid on the simulated desk, and seen through the tracker that a camera's frames go to.
 // The lesson's targets look them up in the dataset named by its code.
 TEST_P(EveryLesson, ItsPrintedMarkersAreFoundByTheTracker) {

@@ -190,7 +190,19 @@ List<Ref<Common_GridCell>> Common_MainController::cells() const {
 }
 
 void Common_MainController::update() {
-    if (Device::isAndroid() && Input::keyHeld(Key::Escape)) PanelSwitch::set("ExistPop", true);
+    if (!Device::isAndroid()) return;
+    // The back key closes the picture viewer over the details first; the quit prompt waits for a press of its own.
+    if (Input::keyDown(Key::Escape)) {
+        const Ref<Node> viewer = findNode("Root/Canvas_2560x1440/panel/ShowImagePop");
+        const Ref<CanvasGroup> group = viewer ? viewer->get<CanvasGroup>() : nullptr;
+        m_backClosedViewer = group && group->alpha() > 0 && group->blocksRaycasts;
+        if (m_backClosedViewer) ShellPanel::hide(group);
+    }
+    if (m_backClosedViewer) {
+        m_backClosedViewer = Input::keyHeld(Key::Escape);
+        return;
+    }
+    if (Input::keyHeld(Key::Escape)) PanelSwitch::set("ExistPop", true);
 }
 
 void Common_MainController::NoExistApp() { PanelSwitch::set("ExistPop", false); }

@@ -170,9 +170,10 @@ private:
     List<String> _contentIdList;        ///< the lessons to check for updates
     CatalogueFilter filter_;
     GridOrder order_ = GridOrder::Used;
-    bool bFavorit = false;         ///< the favourites menu is open
-    bool m_installedView = false;  ///< the grid lists the downloaded lessons
-    int m_noCardsShown = -1;       ///< what the empty grid's message says: -1 nothing, else a `noCardsTexts` index
+    bool bFavorit = false;            ///< the favourites menu is open
+    bool m_installedView = false;     ///< the grid lists the downloaded lessons
+    bool m_backClosedViewer = false;  ///< the back key, still held, has closed the picture viewer
+    int m_noCardsShown = -1;          ///< what the empty grid's message says: -1 nothing, else a `noCardsTexts` index
     int pellicChangeCnt = 0;
 
     VQ_EXPOSE(Common_MainController, m_Common_MainUIController, m_Common_TopicPlayController, m_TopicListBoxCell,
