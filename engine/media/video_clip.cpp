@@ -63,6 +63,21 @@ ClockPlace clockRoundTheViewer(const PictureStandIn& picture) {
     return {ahead, top, width, height};
 }
 
+/// On a flat picture the clock stands in the middle, between the emoji and the caption's plate (or the foot): the
+/// buttons that lessons lay over a video shown full screen or on a panel keep to its edges and corners, the capture and
+/// exit buttons at the top right, where they covered it, a row of steps at the top, arrows and skips at the sides and
+/// below. The emoji's row and the plate lie as the picture paints them.
+ClockPlace clockOnAFlatPicture(const PictureStandIn& picture) {
+    constexpr int width = 128, height = 32;
+    const Vec2 size = picture.size;
+    const float unit = std::min(size.x, size.y);
+    const float band = picture.caption.empty() ? 0 : unit * 0.27f;
+    const float row = std::min(size.y - band, size.x) * 0.7f;
+    const float rowFoot = (size.y - band * 0.9f - row) / 2 + row, plateTop = size.y - band;
+    const int top = 2 * int(std::round((rowFoot + plateTop - float(height)) / 4));
+    return {int(size.x) / 2 - width / 2, top, width, height};
+}
+
 }  // namespace
 
 std::string VideoClip::encodeStandIn() const {
@@ -77,7 +92,7 @@ std::string VideoClip::encodeStandIn() const {
     picture.landmarks = landmarks;
     picture.size = is360 ? Vec2(1536, 768) : Vec2(640, 360);
     const Bitmap backdrop = picture.paint();
-    const ClockPlace place = is360 ? clockRoundTheViewer(picture) : ClockPlace{496, 16, 128, 32};
+    const ClockPlace place = is360 ? clockRoundTheViewer(picture) : clockOnAFlatPicture(picture);
 
     // One picture a second, or fewer in a long video, is all that the clock needs, and costs a thirtieth.
     const float length = standInLength();
