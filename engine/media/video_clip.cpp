@@ -66,10 +66,13 @@ ClockPlace clockRoundTheViewer(const PictureStandIn& picture) {
 /// On a flat picture the clock stands in the middle, between the emoji and the caption's plate (or the foot): the
 /// buttons that lessons lay over a video shown full screen or on a panel keep to its edges and corners, the capture and
 /// exit buttons at the top right, where they covered it, a row of steps at the top, arrows and skips at the sides and
-/// below. The emoji's row and the plate lie as the picture paints them.
-ClockPlace clockOnAFlatPicture(const PictureStandIn& picture) {
-    constexpr int width = 128, height = 32;
+/// below. The emoji's row and the plate lie as the picture paints them. A video whose buttons lie over its middle has
+/// it at a top corner.
+ClockPlace clockOnAFlatPicture(const PictureStandIn& picture, VideoClock where) {
+    constexpr int width = 128, height = 32, margin = 16;
     const Vec2 size = picture.size;
+    if (where == VideoClock::TopLeft) return {margin, margin, width, height};
+    if (where == VideoClock::TopRight) return {int(size.x) - width - margin, margin, width, height};
     const float unit = std::min(size.x, size.y);
     const float band = picture.caption.empty() ? 0 : unit * 0.27f;
     const float row = std::min(size.y - band, size.x) * 0.7f;
@@ -92,7 +95,7 @@ std::string VideoClip::encodeStandIn() const {
     picture.landmarks = landmarks;
     picture.size = is360 ? Vec2(1536, 768) : Vec2(640, 360);
     const Bitmap backdrop = picture.paint();
-    const ClockPlace place = is360 ? clockRoundTheViewer(picture) : clockOnAFlatPicture(picture);
+    const ClockPlace place = is360 ? clockRoundTheViewer(picture) : clockOnAFlatPicture(picture, clock);
 
     // One picture a second, or fewer in a long video, is all that the clock needs, and costs a thirtieth.
     const float length = standInLength();

@@ -9,6 +9,10 @@
 
 namespace vq {
 
+/// Where a flat stand-in's running clock stands: between the picture and its caption, or at a top corner for a video
+/// whose buttons lie over its middle.
+enum class VideoClock { Middle, TopLeft, TopRight };
+
 /// A video inside a package: its file if there is one, else a stand-in. The packer describes the videos of the
 /// content server in the same way.
 class VideoClip : public Asset {
@@ -25,6 +29,8 @@ public:
     /// Of a 360 video, as of a 360 photo: a dark sky makes night.
     std::optional<Color> sky, ground;
     List<Landmark> landmarks;
+    /// Of a flat video.
+    VideoClock clock = VideoClock::Middle;
 
     /// The bytes of a small MP4 that shows the description with a running clock. Throws `std::runtime_error`.
     std::string encodeStandIn() const;
@@ -41,7 +47,7 @@ private:
 
     mutable std::shared_ptr<const std::string> standIn_;
 
-    VQ_EXPOSE(VideoClip, caption, seconds, emoji, color, horizon, sky, ground, landmarks)
+    VQ_EXPOSE(VideoClip, caption, seconds, emoji, color, horizon, sky, ground, landmarks, clock)
 };
 
 }  // namespace vq

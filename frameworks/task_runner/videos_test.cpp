@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "common/media/media_cache.h"
-#include "engine/media/video_stream.h"
 #include "frameworks/task_runner/videos.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/scripted_server.h"
-#include "tools/drive/sight.h"
+#include "tools/drive/video_clock.h"
 
 namespace vq::app::task_runner {
 
@@ -51,33 +50,6 @@ constexpr const char* fullScreenVideo = R"(
       - Common: {use: task_runner/common_assets, title: 영상, guide: 카드를 비춰 주세요, steps: 3, menu: "하나,둘,셋", delay: 0.5}
 )";
 
-/// Where the video's running clock ticks, in its pixels from the top left: where its pictures at 1.5 and 5.5 seconds
-/// differ.
-std::optional<Rect> clockInThePicture(const VideoClip& clip) {
-    VideoStream stream(clip.source(), false);
-    while (!stream.info() && stream.error().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (!stream.info()) return std::nullopt;
-    const auto pictureAt = [&](double seconds) {
-        VideoPicture picture;
-        while (!(picture = stream.pictureAt(int64_t(seconds * stream.info()->frameRate))) && stream.error().empty())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return picture;
-    };
-    const VideoPicture first = pictureAt(1.5), later = pictureAt(5.5);
-    if (!first || !later) return std::nullopt;
-    int left = first.width, right = -1, top = first.height, bottom = -1;
-    for (int y = 0; y < first.height; ++y) {
-        for (int x = 0; x < first.width; ++x) {
-            const int before = first.planes[0][y * first.strides[0] + x],
-                      after = later.planes[0][y * later.strides[0] + x];
-            if (std::abs(before - after) < 48) continue;
-            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
-        }
-    }
-    if (right < 0) return std::nullopt;
-    return Rect{float(left), float(top), float(right - left + 1), float(bottom - top + 1)};
-}
-
 }  // namespace
 
 // The running clock of a video shown full screen lies under none of the buttons over it, on a wide screen and a 4:3
@@ -88,20 +60,10 @@ TEST(TaskRunnerVideos, AFullScreenVideosClockLiesUnderNoButton) {
         driver.wait(1);
         const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Screen");
         ASSERT_TRUE(player->isPlaying());
-        const std::optional<Rect> clock = clockInThePicture(*player->clip());
-        ASSERT_TRUE(clock) << "the clock ticks";
-        const Rect screen = Sight::screenArea(*driver.find("Screen")).value();
-        const Vec2 scale{screen.width / float(player->width()), screen.height / float(player->height())};
-        // The picture stretches over the screen; its rows run down from the top.
-        const Rect shown{screen.x + clock->x * scale.x, screen.max().y - clock->max().y * scale.y,
-                         clock->width * scale.x, clock->height * scale.y};
+        EXPECT_EQ(buttonsOverTheClock(driver, *player, *driver.find("Screen")), List<String>{});
         int buttons = 0;
-        for (const Ref<Button>& button : findComponents<Button>()) {
-            if (!driver.isVisible(Ref<Node>(&button->node()))) continue;
-            ++buttons;
-            const std::optional<Rect> area = Sight::screenArea(button->node());
-            EXPECT_FALSE(area && area->overlaps(shown)) << button->node().name() << " lies over the clock";
-        }
+        for (const Ref<Button>& button : findComponents<Button>())
+            buttons += driver.isVisible(Ref<Node>(&button->node()));
         EXPECT_GE(buttons, 5) << "the steps, the capture and the exit";
     });
 }

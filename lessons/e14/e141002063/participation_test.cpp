@@ -221,8 +221,9 @@ TEST(E141002063, TheCaptionLeavesTheTagOfTheWaysThingClear) {
     }
 }
 
-// From 4:3 to 21:9 the opening film's sound button leaves the film's time readout in its top right corner whole in
-// sight: it stood on its end. The readout is the dark plate that the frame carries there.
+// From 4:3 to 21:9 the opening film's sound button leaves the film's time readout whole in sight: it stood on its end
+// when the readout lay in the top right corner. The readout is the dark plate that the frame carries in the middle,
+// between its picture and its caption.
 TEST(E141002063, TheFilmsSoundButtonLeavesItsTimeInSight) {
     for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080)}) {
         const ScreenSize screen(width, height);
@@ -239,7 +240,7 @@ TEST(E141002063, TheFilmsSoundButtonLeavesItsTimeInSight) {
         for (int i = 0; i < 100; ++i) {
             for (int j = 0; j < 100; ++j) {
                 const Vec2 share((i + 0.5f) / 100, (j + 0.5f) / 100);
-                if (share.y < 0.7f) continue;  // the top of the frame
+                if (share.y < 0.25f || share.y > 0.4f || share.x < 0.3f || share.x > 0.7f) continue;
                 const Color there = frame.pixel(int(share.x * frame.width()), int(share.y * frame.height()));
                 if (there.r + there.g + there.b > 0.9f) continue;
                 ++readout;
