@@ -6,6 +6,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/video_clock.h"
 
 namespace vq::app::e162002020 {
 namespace {
@@ -229,6 +230,21 @@ TEST_F(E162002020, ThePyramidIsBuiltInStagesByButtonsAndBySlider) {
     EXPECT_EQ(driver.get<Slider>("Slider_6")->value(), 3);
     EXPECT_EQ(manager->_clickCount, 1) << "the slider leaves the buttons' count";
     EXPECT_EQ(SliderUPEvent::OnPointerUpEvent.count(), 1);
+}
+
+// The film's running clock stays in sight as it plays, in its panel and enlarged: its pause button stands over the
+// middle and its size buttons at the top right, where they covered it.
+TEST_F(E162002020, TheFilmsButtonsLeaveItsClockInSight) {
+    turnTo(5);
+    open(8);
+    const auto player = driver.get<VideoPlayer>("VideoCanvas_8");
+    driver.tap("Btn_Play_8");
+    driver.wait(1);
+    ASSERT_TRUE(player->isPlaying());
+    EXPECT_EQ(buttonsOverTheClock(driver, *player, *driver.find("Movie_8_Picture")), List<String>{});
+    driver.tap("Btn_Expand_8");
+    driver.wait(0.5f);
+    EXPECT_EQ(buttonsOverTheClock(driver, *player, *driver.find("Movie_8_Picture")), List<String>{}) << "enlarged";
 }
 
 TEST_F(E162002020, TheFilmPlaysToItsEndAndAReplayKeepsItsSound) {
