@@ -16,11 +16,13 @@
 #include "shell/catalogue/common_grid_cell.h"
 #include "shell/catalogue/common_main_controller.h"
 #include "shell/catalogue/common_show_image.h"
+#include "shell/core/package_store.h"
 #include "shell/core/string_static_extentions.h"
 #include "tools/drive/device_hand.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/folder_server.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/scripted_server.h"
 #include "tools/drive/sight.h"
 
 namespace vq::program_test {
@@ -166,10 +168,11 @@ struct Catalogue {
     WebServer server{Storage::installDirectory() + "/site"};
     Driver driver;
 
-    Catalogue() {
+    /// From `address` in place of the packed site's own server, if given.
+    explicit Catalogue(const String& address = "") {
         Preferences::setText(app::StringStaticExtentions::SHOW_ALWAYS_CLOSE, "true");
         Preferences::setText(app::StringStaticExtentions::NOTICE_VIEW_NO, "true");
-        Settings::set("content_address", server.url());
+        Settings::set("content_address", address.empty() ? server.url() : address);
         driver.startApplication();
     }
     void await() {
@@ -301,10 +304,46 @@ List<Rect> emojiInk(const PictureStandIn& picture) {
     return inks;
 }
 
-// Every card at each screen size: its kind, its update mark, its checkbox and the place of its star (clear until the
-// lesson is a favourite), laid on the top corners of its picture, hide none of the picture's emoji.
+/// The cell's marks, laid on the top corners of its picture (its kind, the place of its star, clear until the lesson is
+/// a favourite, and its checkbox) and in its foot (its update mark), hide none of the picture's emoji.
+void expectEmojiClearOfItsMarks(Driver& driver, const app::Common_GridCell& cell, const String& code) {
+    driver.wait(0.1f);
+    Sight::lookAgain();
+    const Shared<Texture> picture = cell.m_img_thumbnail->sprite();
+    ASSERT_TRUE(picture && contains(picture->name(), code)) << "the card shows no picture of its own";
+    const std::optional<Rect> shown = Sight::screenArea(cell.m_img_thumbnail->node());
+    ASSERT_TRUE(shown);
+    // The picture covers its place, cut to its proportions about its middle.
+    const Vec2 size = picture->paintedSize();
+    const float scale = std::max(shown->width / size.x, shown->height / size.y);
+    const Vec2 origin = Vec2(shown->x, shown->y) + Vec2(shown->width, shown->height) / 2 - size * scale / 2;
+    List<std::pair<String, Rect>> marks;
+    for (Node* mark : {&cell.m_img_devtypeAR->node(), &cell.m_img_devtypeVR->node(), &cell.m_img_devtype360->node(),
+                       &cell.m_img_new->node(), &cell.m_img_favorit->node(),
+                       cell.m_toggle->node().findDescendant("Background").pointer()}) {
+        if (!mark->activeInHierarchy()) continue;
+        if (const std::optional<Rect> area = Sight::screenArea(*mark)) marks.add({String(mark->name()), *area});
+    }
+    const List<Rect> inks = emojiInk(*picture);
+    if (!picture->emoji.empty()) ASSERT_FALSE(inks.empty()) << "no ink of " << picture->emoji << " is found";
+    int hidden = 0;
+    String under;
+    for (const Rect& ink : inks) {
+        const Rect onScreen{origin.x + ink.x * scale, origin.y + ink.y * scale, ink.width * scale, ink.height * scale};
+        for (const auto& [name, area] : marks) {
+            if (!onScreen.overlaps(area) || !onScreen.overlaps(*shown)) continue;
+            ++hidden;
+            if (!contains(under, name)) under += " " + name;
+        }
+    }
+    EXPECT_EQ(hidden, 0) << picture->emoji << " runs under" << under;
+}
+
+constexpr std::pair<int, int> cardScreens[] = {{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}};
+
+// Every card at each screen size shows its emoji clear of its marks.
 TEST(EveryLessonsCard, ShowsItsEmojiClearOfItsCornerMarks) {
-    for (const auto [width, height] : {std::pair(1280, 720), {1024, 600}, {1024, 768}, {2160, 1080}}) {
+    for (const auto [width, height] : cardScreens) {
         SCOPED_TRACE(toText(width) + " x " + toText(height));
         const ScreenSize screen(width, height);
         Catalogue catalogue;
@@ -313,37 +352,46 @@ TEST(EveryLessonsCard, ShowsItsEmojiClearOfItsCornerMarks) {
             SCOPED_TRACE(code);
             const Ref<app::Common_GridCell> cell = findComponent<app::Common_MainController>()->cellShowing(code);
             ASSERT_TRUE(cell);
-            catalogue.driver.wait(0.1f);
-            Sight::lookAgain();
-            const Shared<Texture> picture = cell->m_img_thumbnail->sprite();
-            ASSERT_TRUE(picture && contains(picture->name(), code)) << "the card shows no picture of its own";
-            const std::optional<Rect> shown = Sight::screenArea(cell->m_img_thumbnail->node());
-            ASSERT_TRUE(shown);
-            // The picture covers its place, cut to its proportions about its middle.
-            const Vec2 size = picture->paintedSize();
-            const float scale = std::max(shown->width / size.x, shown->height / size.y);
-            const Vec2 origin = Vec2(shown->x, shown->y) + Vec2(shown->width, shown->height) / 2 - size * scale / 2;
-            List<std::pair<String, Rect>> marks;
-            for (Node* mark : {&cell->m_img_devtypeAR->node(), &cell->m_img_devtypeVR->node(),
-                               &cell->m_img_devtype360->node(), &cell->m_img_new->node(), &cell->m_img_favorit->node(),
-                               cell->m_toggle->node().findDescendant("Background").pointer()}) {
-                if (!mark->activeInHierarchy()) continue;
-                if (const std::optional<Rect> area = Sight::screenArea(*mark)) marks.add({String(mark->name()), *area});
-            }
-            const List<Rect> inks = emojiInk(*picture);
-            if (!picture->emoji.empty()) ASSERT_FALSE(inks.empty()) << "no ink of " << picture->emoji << " is found";
-            int hidden = 0;
-            String under;
-            for (const Rect& ink : inks) {
-                const Rect onScreen{origin.x + ink.x * scale, origin.y + ink.y * scale, ink.width * scale,
-                                    ink.height * scale};
-                for (const auto& [name, area] : marks) {
-                    if (!onScreen.overlaps(area) || !onScreen.overlaps(*shown)) continue;
-                    ++hidden;
-                    if (!contains(under, name)) under += " " + name;
-                }
-            }
-            EXPECT_EQ(hidden, 0) << picture->emoji << " runs under" << under;
+            expectEmojiClearOfItsMarks(catalogue.driver, *cell, code);
+        }
+    }
+}
+
+// Once the downloaded lessons' packages have changed on the server, the catalogue started again on Wi-Fi marks their
+// cards for an update; at each screen size the mark hides none of the picture's emoji, where it lay beside the kind
+// over the top of a single emoji.
+TEST(EveryLessonsCard, ItsUpdateMarkHidesNoneOfItsEmoji) {
+    const auto packed = packedLessons();
+    std::vector<String> codes;
+    std::copy_if(packed.begin(), packed.end(), std::back_inserter(codes), app::PackageStore::isContentCode);
+    ASSERT_FALSE(codes.empty());
+    ScriptedServer server;
+    server.serveFolder(Storage::installDirectory() + "/site");
+    {
+        Catalogue catalogue(server.url());
+        catalogue.await();
+        catalogue.driver.tap("SelectAll");
+        catalogue.driver.tap("Btn_DownloadSelected");
+        catalogue.driver.waitFor([&] { return std::ranges::all_of(codes, app::PackageStore::isInstalled); },
+                                 "the downloads", 600);
+    }
+    for (const String& code : codes) {
+        server.on(formatText("/360vr/KessaAssetBundle/android/{0}/{0}.manifest", code),
+                  {.body = "package: " + code + "\nsize: 1\nsha256: 0\n"});
+    }
+    for (const auto [width, height] : cardScreens) {
+        SCOPED_TRACE(toText(width) + " x " + toText(height));
+        const ScreenSize screen(width, height);
+        Catalogue catalogue(server.url());
+        catalogue.await();
+        for (const String& code : codes) {
+            SCOPED_TRACE(code);
+            const Ref<app::Common_GridCell> cell = findComponent<app::Common_MainController>()->cellShowing(code);
+            ASSERT_TRUE(cell);
+            catalogue.driver.waitFor([&] { return cell->m_img_new->node().activeInHierarchy(); }, "the update mark",
+                                     10);
+            EXPECT_TRUE(catalogue.driver.isVisible(Ref<Node>(&cell->m_img_new->node())));
+            expectEmojiClearOfItsMarks(catalogue.driver, *cell, code);
         }
     }
 }
