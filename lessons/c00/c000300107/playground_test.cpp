@@ -11,6 +11,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/signs_in_walls.h"
+#include "tools/drive/video_clock.h"
 
 namespace vq::app::c000300107 {
 
@@ -469,8 +470,7 @@ TEST_F(SlowPlayground, TheSettingsChoiceLeavesForTheIndexWhereTheWindowIsOpenOnc
     EXPECT_FALSE(driver.find("Window_Setting")->activeInHierarchy());
 }
 
-/// Paused, the think video shows its way out in a corner clear of the running clock at the picture's top right, from
-/// 4:3 to 21:9.
+/// Paused, the think video shows its way out and its controls clear of its running clock, from 4:3 to 21:9.
 TEST(PlaygroundVideo, ThePausedVideosWayOutLeavesItsClockInSight) {
     for (const auto [width, height] : {std::pair(1024, 768), std::pair(2000, 1200), std::pair(2560, 1080)}) {
         const ScreenSize screen(width, height);
@@ -483,12 +483,9 @@ TEST(PlaygroundVideo, ThePausedVideosWayOutLeavesItsClockInSight) {
         driver.wait(2);
         driver.tapAt(Vec2(float(width) / 2, float(height) / 2));
         driver.until("Btn_VideoExit", 2);
-        // A picture without a file of its own has its clock on its top right: a fifth of its width from 2.5% of it
-        // off the edge, from 4.4% to 13.3% of its height down.
-        const Rect picture = *Sight::screenArea(*driver.find("Screen"));
-        const Rect clock{picture.x + picture.width * 0.775f, picture.y + picture.height * (1 - 0.133f),
-                         picture.width * 0.2f, picture.height * 0.089f};
-        EXPECT_FALSE(Sight::screenArea(*driver.find("Btn_VideoExit"))->overlaps(clock)) << width << " x " << height;
+        const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Screen");
+        EXPECT_EQ(buttonsOverTheClock(driver, *player, *driver.find("Screen")), List<String>{})
+            << width << " x " << height;
         driver.tap("Btn_VideoExit");
         driver.untilScene(indexScene, 10);
     }
