@@ -14,6 +14,7 @@
 #include "frameworks/video_lobby/gaze_test.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/video_clock.h"
 
 namespace vq::app::lobby_videos {
 
@@ -98,35 +99,22 @@ inline void expectDrawnEmblemOnTheTitle(const String& lesson, const String& emoj
 inline std::optional<Rect> clockArea(const String& lesson, const String& video) {
     Driver driver;
     if (!firstPictureOf(driver, lesson, video)) return std::nullopt;
-    VideoStream stream({.address = MediaDownloadManager::Instance()->GetMediaPath(video)}, false);
-    while (!stream.info() && stream.error().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (!stream.info()) return std::nullopt;
-    const auto pictureAt = [&](double seconds) {
-        VideoPicture picture;
-        while (!(picture = stream.pictureAt(int64_t(seconds * stream.info()->frameRate))) && stream.error().empty())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return picture;
-    };
-    const VideoPicture first = pictureAt(1.5), later = pictureAt(7.5);
-    if (!first || !later) return std::nullopt;
+    const std::optional<PicturesDiffer> differ =
+        wherePicturesDiffer({.address = MediaDownloadManager::Instance()->GetMediaPath(video)}, 1.5, 7.5);
+    driver.key("back");
+    driver.untilScene("Main", 2);
+    if (!differ) return std::nullopt;
+    const VideoPicture& later = differ->later;
     const auto grey = [](const VideoPicture& picture, int x, int y) {
         return picture.planes[0][y * picture.strides[0] + x];
     };
-    int left = first.width, right = -1, top = first.height, bottom = -1;
-    for (int y = 0; y < first.height; ++y) {
-        for (int x = 0; x < first.width; ++x) {
-            if (std::abs(grey(first, x, y) - grey(later, x, y)) < 48) continue;
-            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
-        }
-    }
-    driver.key("back");
-    driver.untilScene("Main", 2);
-    if (right < 0) return std::nullopt;
+    int left = int(differ->area.x), right = int(differ->area.max().x) - 1, top = int(differ->area.y),
+        bottom = int(differ->area.max().y) - 1;
     // The dark plate reaches past its figures: along the row below its bar, as far as it stays dark.
-    const int below = std::min(bottom + 1, first.height - 1);
+    const int below = std::min(bottom + 1, later.height - 1);
     while (left > 0 && grey(later, left - 1, below) < 80) --left;
-    while (right < first.width - 1 && grey(later, right + 1, below) < 80) ++right;
-    const float perDegree = float(first.width) / 360;
+    while (right < later.width - 1 && grey(later, right + 1, below) < 80) ++right;
+    const float perDegree = float(later.width) / 360;
     return Rect::between({float(left) / perDegree - 180, 90 - float(bottom + 1) / perDegree},
                          {float(right + 1) / perDegree - 180, 90 - float(top) / perDegree});
 }

@@ -13,9 +13,15 @@
 
 namespace vq {
 
-/// Where the running clock of a flat stand-in video ticks, in its pixels from the top left: where its pictures at 1.5
-/// and 5.5 seconds differ.
-inline std::optional<Rect> clockInThePicture(const MediaSource& source) {
+/// Where two pictures of a video differ, in its pixels from the top left, with the later picture.
+struct PicturesDiffer {
+    Rect area;
+    VideoPicture later;
+};
+
+/// Where the pictures of `source` at `first` and `later` seconds differ in grey by 48 or more; none if they are alike
+/// or the video cannot be read.
+inline std::optional<PicturesDiffer> wherePicturesDiffer(const MediaSource& source, double first, double later) {
     VideoStream stream(source, false);
     while (!stream.info() && stream.error().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (!stream.info()) return std::nullopt;
@@ -25,19 +31,26 @@ inline std::optional<Rect> clockInThePicture(const MediaSource& source) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return picture;
     };
-    const VideoPicture first = pictureAt(1.5), later = pictureAt(5.5);
-    if (!first || !later) return std::nullopt;
-    int left = first.width, right = -1, top = first.height, bottom = -1;
-    for (int y = 0; y < first.height; ++y) {
-        for (int x = 0; x < first.width; ++x) {
-            const int before = first.planes[0][y * first.strides[0] + x],
-                      after = later.planes[0][y * later.strides[0] + x];
-            if (std::abs(before - after) < 48) continue;
+    const VideoPicture before = pictureAt(first), after = pictureAt(later);
+    if (!before || !after) return std::nullopt;
+    int left = before.width, right = -1, top = before.height, bottom = -1;
+    for (int y = 0; y < before.height; ++y) {
+        for (int x = 0; x < before.width; ++x) {
+            if (std::abs(before.planes[0][y * before.strides[0] + x] - after.planes[0][y * after.strides[0] + x]) < 48)
+                continue;
             left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
         }
     }
     if (right < 0) return std::nullopt;
-    return Rect{float(left), float(top), float(right - left + 1), float(bottom - top + 1)};
+    return PicturesDiffer{Rect{float(left), float(top), float(right - left + 1), float(bottom - top + 1)}, after};
+}
+
+/// Where the running clock of a flat stand-in video ticks, in its pixels from the top left: where its pictures at 1.5
+/// and 5.5 seconds differ.
+inline std::optional<Rect> clockInThePicture(const MediaSource& source) {
+    const std::optional<PicturesDiffer> differ = wherePicturesDiffer(source, 1.5, 5.5);
+    if (!differ) return std::nullopt;
+    return differ->area;
 }
 
 /// The names of the visible buttons that lie over the running clock of the flat stand-in that `player` plays on
