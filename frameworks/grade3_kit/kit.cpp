@@ -234,13 +234,19 @@ void ButtonClickSoundExtension::RemoveListenerAndClickSound(Event<>& onClick, Ca
     if (call) onClick.remove(call);
 }
 
+void ButtonClickSoundExtension::AddClickSound(Event<bool>& onValueChanged) { onValueChanged.add(toggleSoundPlay()); }
+
+void ButtonClickSoundExtension::RemoveClickSound(Event<bool>& onValueChanged) {
+    onValueChanged.remove(toggleSoundPlay());
+}
+
 void ButtonClickSoundExtension::AddListenerAndClickSound(Event<bool>& onValueChanged, Callback<bool> call) {
-    onValueChanged.add(toggleSoundPlay());
+    AddClickSound(onValueChanged);
     if (call) onValueChanged.add(call);
 }
 
 void ButtonClickSoundExtension::RemoveListenerAndClickSound(Event<bool>& onValueChanged, Callback<bool> call) {
-    onValueChanged.remove(toggleSoundPlay());
+    RemoveClickSound(onValueChanged);
     if (call) onValueChanged.remove(call);
 }
 

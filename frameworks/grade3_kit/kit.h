@@ -108,6 +108,9 @@ struct ButtonClickSoundExtension {
 
     static void AddListenerAndClickSound(Event<>& onClick, Callback<> call = {});
     static void RemoveListenerAndClickSound(Event<>& onClick, Callback<> call = {});
+    /// The toggle's click alone; added twice, it clicks twice, and one removal takes one away.
+    static void AddClickSound(Event<bool>& onValueChanged);
+    static void RemoveClickSound(Event<bool>& onValueChanged);
     static void AddListenerAndClickSound(Event<bool>& onValueChanged, Callback<bool> call = {});
     static void RemoveListenerAndClickSound(Event<bool>& onValueChanged, Callback<bool> call = {});
 };

@@ -141,6 +141,33 @@ TEST_F(Kit, TheClickIsBoundBeforeTheHandlerAndAToggleClicksOnlyWhenSwitchedOn) {
     EXPECT_EQ(playing("effectPlayer"), "Sound_90_Button_Click");
 }
 
+TEST_F(Kit, AToggleClicksOnceForEachClickSoundLeftOnIt) {
+    Event<bool> onValueChanged;
+    const auto clicksWhenSwitchedOn = [&] {
+        SoundManager::Stop(int(SoundManager::SoundType::Effect));
+        onValueChanged(true);
+        return playing("effectPlayer") == "Sound_90_Button_Click";
+    };
+    ButtonClickSoundExtension::AddClickSound(onValueChanged);
+    ButtonClickSoundExtension::AddClickSound(onValueChanged);
+    onValueChanged(false);
+    EXPECT_EQ(playing("effectPlayer"), "") << "switched off, it is silent";
+    ButtonClickSoundExtension::RemoveClickSound(onValueChanged);
+    EXPECT_TRUE(clicksWhenSwitchedOn()) << "one of the two sounds is left";
+    ButtonClickSoundExtension::RemoveClickSound(onValueChanged);
+    EXPECT_FALSE(clicksWhenSwitchedOn());
+
+    // The pair takes the same sound: removing the pair leaves the sound that was added alone.
+    const Callback<bool> note([this](bool on) { calls += on ? "on" : "off"; });
+    ButtonClickSoundExtension::AddClickSound(onValueChanged);
+    ButtonClickSoundExtension::AddListenerAndClickSound(onValueChanged, note);
+    ButtonClickSoundExtension::RemoveListenerAndClickSound(onValueChanged, note);
+    EXPECT_TRUE(clicksWhenSwitchedOn());
+    EXPECT_EQ(calls, "");
+    ButtonClickSoundExtension::RemoveClickSound(onValueChanged);
+    EXPECT_FALSE(clicksWhenSwitchedOn()) << "the pair's sound and the lone one are the same";
+}
+
 TEST_F(Kit, AStreamRunsEachStepAfterItsOwnDelayThenCompletes) {
     const Ref<Component> owner = findNode("Cards")->get<ImageTrackHandler>();
     const auto stream = TimerStream::Create(owner);
