@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/task_runner/guide_test.h"
 #include "lessons/m22/m221002037/president.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
@@ -157,9 +158,7 @@ TEST(M221002037, TheProgressMenuGoesBackToAnyStepReached) {
 // The viewfinder that asks for the card shows the building printed on it, where its frame stood empty.
 TEST(M221002037, TheViewfinderShowsTheCardsBuilding) {
     Driver driver;
-    driver.launch("m221002037");
-    driver.until("Group_MarkerGuide/Frame/Picture", 10);
-    EXPECT_EQ(driver.get<Image>("Group_MarkerGuide/Frame/Picture")->sprite()->emoji, "🏛️");
+    EXPECT_EQ(task_runner::viewfinderPictureAtStart(driver, "m221002037"), "🏛️");
 }
 
 // While the ministers vote, the meeting's card keeps to its heading, where it held an empty band below it as tall as

@@ -351,10 +351,13 @@ void AppManager::ClearFoundFlags() {
 }
 
 void AppManager::HandleShowFinancialPlanTargetTracker() {
-    // The guide asked for the board's card at the start; now it asks for a plan's.
-    if (const Ref<Node> hint = m_CommonAssetController->Group_MarkerGuide->find("Hint")) {
+    // The guide asked for the board's card at the start; now it asks for a plan's, any of them, so that its frame
+    // no longer shows the board's.
+    const Ref<Node> guide = m_CommonAssetController->Group_MarkerGuide;
+    if (const Ref<Node> hint = guide->find("Hint")) {
         if (const Ref<Text> words = hint->getInChildren<Text>(Inactive::Include)) words->setText(PLAN_CARD_GUIDE);
     }
+    if (const Ref<Node> boardsPicture = guide->find("Frame/Picture")) boardsPicture->hide();
     m_CommonAssetController->Group_MarkerGuide->show();
     if (const Ref<AudioListener> listener = ARCamera->get<AudioListener>()) listener->setEnabled(true);
     GameManager::Instance()->UpdateScore();

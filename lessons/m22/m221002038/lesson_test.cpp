@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/task_runner/guide_test.h"
 #include "lessons/m22/m221002038/board.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -218,6 +219,12 @@ TEST(M221002038, TheGuideNamesTheCardThatStartsTheGame) {
     EXPECT_FALSE(driver.isVisible("Group_MarkerGuide"));
 }
 
+// The viewfinder that asks for the card shows the dice printed on it, where its frame stood empty.
+TEST(M221002038, TheViewfinderShowsTheBoardGamesCard) {
+    Driver driver;
+    EXPECT_EQ(task_runner::viewfinderPictureAtStart(driver, "m221002038"), "🎲");
+}
+
 // At the plan's tile the marker guide went on asking for the board game's card, where the pupil was to show a plan's.
 TEST(M221002038, ThePlanChoiceGuideAsksForAPlanCard) {
     Driver driver;
@@ -226,6 +233,7 @@ TEST(M221002038, ThePlanChoiceGuideAsksForAPlanCard) {
     driver.until("Group_MarkerGuide", 90);
     EXPECT_TRUE(contains(driver.text("Group_MarkerGuide"), "투자하고 싶은 카드")) << driver.text("Group_MarkerGuide");
     EXPECT_FALSE(contains(driver.text("Group_MarkerGuide"), "보드 게임")) << driver.text("Group_MarkerGuide");
+    EXPECT_EQ(task_runner::viewfinderPicture(driver), "") << "any plan's card will do, not the board's";
     driver.marker("BondCard");
     driver.untilHidden("Group_MarkerGuide", 10);
 }

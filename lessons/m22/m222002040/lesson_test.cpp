@@ -2,6 +2,7 @@
 
 #include "engine/render/drawn_record.h"
 #include "engine/render/mesh_renderer.h"
+#include "frameworks/task_runner/guide_test.h"
 #include "lessons/m22/m222002040/population.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -64,6 +65,12 @@ void playCountry(Driver& driver, const char* right, const char* wrong, const cha
 }
 
 }  // namespace
+
+// The viewfinder that asks for the card shows the globe printed on it, where its frame stood empty.
+TEST(M222002040, TheViewfinderShowsTheCardsGlobe) {
+    Driver driver;
+    EXPECT_EQ(task_runner::viewfinderPictureAtStart(driver, "m222002040"), "🌍");
+}
 
 // The names of the three figures beside the graph start at one left edge, where each stood in the middle of its place
 // and the shorter two began further in than the first.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/drawn_record.h"
+#include "frameworks/task_runner/guide_test.h"
 #include "lessons/m22/m222002041/food_miles.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -68,6 +69,12 @@ void playFood(Driver& driver, const char* button, const char* origin, const char
 }
 
 }  // namespace
+
+// The viewfinder that asks for the card shows the meal tray printed on it, where its frame stood empty.
+TEST(M222002041, TheViewfinderShowsTheCardsMeal) {
+    Driver driver;
+    EXPECT_EQ(task_runner::viewfinderPictureAtStart(driver, "m222002041"), "🍱");
+}
 
 TEST(M222002041, PlaysFromItsMarkerThroughTheThreeStepsToItsExit) {
     Driver driver;
