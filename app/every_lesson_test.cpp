@@ -281,6 +281,48 @@ TEST(EveryLessonsDetail, ShowsThreePreviewsOfItsOwn) {
     }
 }
 
+// The marker button of every card's detail page, on a phone and on a small tablet: an AR lesson's opens the viewer on
+// the first of its printed cards; a VR or 360 lesson's looks unavailable and a tap opens nothing, where it looked as
+// usable as any and did nothing. So does the guide's button of a lesson without a guide.
+TEST(EveryLessonsDetail, TheMarkerButtonShowsTheCardsOrLooksUnavailable) {
+    for (const auto [width, height] : {std::pair(1280, 720), {1024, 600}}) {
+        SCOPED_TRACE(toText(width) + " x " + toText(height));
+        const ScreenSize screen(width, height);
+        Catalogue catalogue;
+        catalogue.await();
+        Driver& driver = catalogue.driver;
+        for (const String& code : packedLessons()) {
+            if (code == "c000300998") continue;  // its card opens another application
+            SCOPED_TRACE(code);
+            catalogue.openCard(code);
+            const Ref<Node> button = driver.find("ViewARBtn");
+            const Ref<Node> words = button->findDescendant("Text");
+            ASSERT_TRUE(driver.isVisible(button)) << "the button stays in its place";
+            const Ref<Node> guideWords = driver.find("ViewGuidBtn")->findDescendant("Text");
+            EXPECT_EQ(Sight::opacity(*guideWords) < 0.5f, !driver.get<Button>("ViewGuidBtn")->isUsable())
+                << "the guide's button looks otherwise than it acts";
+            const List<Shared<Texture>> printed = app::Common_ShowImage::markersOf(code);
+            if (driver.text("mTypeTxt") != "AR") {
+                EXPECT_FALSE(driver.get<Button>("ViewARBtn")->isUsable()) << driver.text("mTypeTxt");
+                EXPECT_LT(Sight::opacity(*words), 0.5f) << "its words look as usable as any";
+                driver.tapAt(Sight::screenArea(*button)->center());  // it lets touches through to the page
+                driver.wait(0.5f);
+                EXPECT_FALSE(driver.isVisible("ShowImagePop")) << "a tap opened the viewer";
+            } else {
+                EXPECT_GT(Sight::opacity(*words), 0.9f);
+                driver.tap(button);
+                driver.until("ShowImagePop");
+                EXPECT_EQ(driver.get<Image>("ImageView")->sprite(),
+                          printed.empty() ? app::Common_ShowImage::placeholder() : printed[0]);
+                driver.tap("ShowImgCloseBtn");
+                driver.untilHidden("ShowImagePop");
+            }
+            driver.tap("Btn_Close");
+            driver.untilHidden("ContDetailPop");
+        }
+    }
+}
+
 /// Where a card's picture leaves the ink of its emoji, in its pixels from the bottom left: of a card of emoji, the
 /// pixels that it paints alike on a black and on a white card (all else takes the card's colour); of a drawing, where
 /// its texts leave theirs.

@@ -27,6 +27,13 @@ void openViewer(const String& code, Common_ShowImage::Pages pages) {
     ShellPanel::show(popup->get<CanvasGroup>());
 }
 
+// The disabled tint of a soft plate alone hardly shows: a button that does nothing fades with its words too.
+void fadeUnlessUsable(Node& button, bool usable) {
+    for (const Ref<Text>& words : button.getAllInChildren<Text>()) {
+        words->tint = usable ? Color(1, 1, 1, 1) : Color(1, 1, 1, 0.4f);
+    }
+}
+
 }  // namespace
 
 void Common_ContDetail::SetEduJsonData(const sEduJsonData& record) {
@@ -72,10 +79,14 @@ void Common_ContDetail::refreshFields() {
     favoritBtn1->setSprite(record.bFavorit ? favoritImage1On : favoritImage1Off);
     actionBtn->setSprite(actionBtnImgs[bCanInstall ? 0 : 1]);
 
-    const Ref<CanvasGroup> markerButton = node().findDescendant("ViewARBtn")->get<CanvasGroup>();
+    const Ref<Node> markerButton = node().findDescendant("ViewARBtn");
+    const Ref<CanvasGroup> markerGroup = markerButton->get<CanvasGroup>();
     if (FilterChoices::optionWith(FilterChoices::lessonTypes, record.devtype)) {
-        markerButton->interactable = markerButton->blocksRaycasts = record.devtype == DEVTYPE_AR;
+        markerGroup->interactable = markerGroup->blocksRaycasts = record.devtype == DEVTYPE_AR;
     }
+    fadeUnlessUsable(*markerButton, markerGroup->interactable);
+    const Ref<Node> guideButton = node().findDescendant("ViewGuidBtn");
+    fadeUnlessUsable(*guideButton, guideButton->get<Button>()->interactable);
 }
 
 void Common_ContDetail::ActionCont() {

@@ -17,6 +17,10 @@ List<Shared<Texture>> Common_ShowImage::previewsOf(const String& code) {
     return picturesNamedAfter(code, Assets::folder<Texture>("Sarvo/ContImage/" + code));
 }
 
+List<Shared<Texture>> Common_ShowImage::markersOf(const String& code) {
+    return picturesNamedAfter(code, Assets::folder<Texture>("Sarvo/ARMarker/" + code));
+}
+
 Shared<Texture> Common_ShowImage::placeholder() { return Assets::find<Texture>("Sarvo/ContImage/not_image"); }
 
 void Common_ShowImage::SetShowPopData(const String& code, Pages type) {

@@ -14,6 +14,8 @@ public:
     int margin = 200;  ///< canvas units kept free above and below together
 
     static List<Shared<Texture>> previewsOf(const String& code);
+    /// The markers printed for the lesson, which the viewer pages through; none for a lesson without a card.
+    static List<Shared<Texture>> markersOf(const String& code);
     static Shared<Texture> placeholder();
 
     void SetShowPopData(const String& code, Pages type);
