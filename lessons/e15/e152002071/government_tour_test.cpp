@@ -2,6 +2,7 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e15/e152002071/government_tour.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
@@ -23,6 +24,38 @@ struct FaceCamera {
     void plugIn() const { Settings::set("camera_file", Storage::path("face.mp4")); }
     ~FaceCamera() { Settings::set("camera_file", ""); }
 };
+
+/// What is amiss with the minimap's lit spot of a room: it should lie on the floor's plan clear of every word painted
+/// there, the caption's too, with a word of the room's name nearest to it.
+std::string markAmiss(Driver& driver, int spot, const String& room) {
+    Shared<Texture> plan = driver.get<Image>("Minimap/Board/Plan")->sprite();
+    if (plan->atlas) plan = plan->atlas;
+    const auto corners = driver.get<UiRect>("Minimap/Board/Plan")->worldCorners();
+    const Vec3 across = corners[3] - corners[0], up = corners[1] - corners[0];
+    const Vec2 size = plan->paintedSize();
+    const auto onPlan = [&](Vec3 at) {
+        return Vec2(dot(at - corners[0], across) / dot(across, across) * size.x,
+                    dot(at - corners[0], up) / dot(up, up) * size.y);
+    };
+    const auto mark = driver.get<UiRect>(formatText("Minimap/Board/Plan/Arrow{0}", spot))->worldCorners();
+    const Rect lit = Rect::between(onPlan(mark[0]), onPlan(mark[2]));
+    if (!Rect{0, 0, size.x, size.y}.contains(lit.center())) return "the spot lies off the plan";
+    List<std::pair<String, Rect>> words = paintedTexts(*plan);
+    words.add({"the caption", captionInk(*plan)});
+    std::string amiss;
+    const std::pair<String, Rect>* nearest = nullptr;
+    for (const auto& word : words) {
+        if (word.second.overlaps(lit)) amiss += "the spot lies on " + word.first + "; ";
+        if (word.first != "the caption" && (!nearest || distance(word.second.center(), lit.center()) <
+                                                            distance(nearest->second.center(), lit.center()))) {
+            nearest = &word;
+        }
+    }
+    if (!nearest || room.find(nearest->first) == String::npos) {
+        amiss += "the nearest word is " + (nearest ? nearest->first : String("none")) + ", not of " + room;
+    }
+    return amiss;
+}
 
 class E152002071 : public testing::TestWithParam<bool> {};
 
@@ -57,6 +90,7 @@ TEST_P(E152002071, ToursTheBuildingAndTakesThePhoto) {
     EXPECT_FALSE(shows(driver, "CanvasMove0")) << "the way on waits for the entrance's words";
     EXPECT_TRUE(tour(driver)->isPaused()) << "a still";
     driver.waitFor([&] { return shows(driver, "CanvasMove0"); }, "the way into the building", 25);
+    EXPECT_EQ(markAmiss(driver, 0, "입구"), "");
     const List<std::tuple<String, int64_t, String, int>> rooms{
         {"ButtonEntranceToMeetingRoom", 968, "회의실", 1},
         {"ButtonMeetingRoomToKitchen", 1780, "주방", 2},
@@ -70,6 +104,7 @@ TEST_P(E152002071, ToursTheBuildingAndTakesThePhoto) {
         EXPECT_GE(tour(driver)->frame(), frame);
         EXPECT_LT(tour(driver)->frame(), frame + 10) << "held on the room";
         EXPECT_TRUE(shows(driver, "Minimap/Board/Plan/Arrow" + std::to_string(arrow)));
+        EXPECT_EQ(markAmiss(driver, arrow, caption.empty() ? String("파브렐 선생님 집무실") : caption), "") << button;
         driver.gaze("PanelPosition");
         driver.wait(20);
     }
