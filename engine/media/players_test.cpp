@@ -315,4 +315,42 @@ TEST(VideoClip, A360StandInsClockTicksByTheHorizonBesideThePictureAhead) {
     EXPECT_LT(right, 45);
 }
 
+// A 360 stand-in that moves from place to place shows each from the picture that its second falls within: the rooms
+// of a tour in one take, held one frame each.
+TEST(VideoClip, A360StandInShowsEachOfItsSpotsFromItsSecond) {
+    const Shared<VideoClip> clip = make<VideoClip>();
+    clip->seconds = 8;
+    clip->caption = "청사 골목";
+    clip->horizon = Horizon::Village;
+    clip->landmarks = {{.emoji = "🚪", .yaw = 0, .caption = "입구"}};
+    clip->spots = {{.from = 4.5f, .caption = "침실", .horizon = Horizon::Indoor, .landmarks = {{.emoji = "🛏️"}}}};
+    VideoStream stream({.bytes = std::make_shared<const std::string>(clip->encodeStandIn())}, false);
+    while (!stream.info() && stream.error().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(stream.info()) << stream.error();
+    const double rate = stream.info()->frameRate;
+    const auto pictureAt = [&](double second) {
+        VideoPicture picture;
+        while (!(picture = stream.pictureAt(int64_t(second * rate))) && stream.error().empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return picture;
+    };
+    // The share of the grey picture that differs, above and below the band by the horizon where the clock ticks.
+    const auto apart = [](const VideoPicture& one, const VideoPicture& other) {
+        int differ = 0, all = 0;
+        for (int y = 0; y < one.height; ++y) {
+            if (std::abs(y - one.height / 2) < one.height / 12) continue;
+            for (int x = 0; x < one.width; ++x, ++all) {
+                differ +=
+                    std::abs(one.planes[0][y * one.strides[0] + x] - other.planes[0][y * other.strides[0] + x]) > 32;
+            }
+        }
+        return float(differ) / float(all);
+    };
+    const VideoPicture alley = pictureAt(1.5), before = pictureAt(3.5), within = pictureAt(4.2), room = pictureAt(7.5);
+    ASSERT_TRUE(alley && before && within && room) << stream.error();
+    EXPECT_LT(apart(alley, before), 0.01f) << "the first place holds until the next";
+    EXPECT_GT(apart(before, within), 0.2f) << "the room from the picture that its second falls within";
+    EXPECT_LT(apart(within, room), 0.01f);
+}
+
 }  // namespace vq

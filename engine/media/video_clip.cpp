@@ -94,15 +94,33 @@ std::string VideoClip::encodeStandIn() const {
     picture.ground = ground;
     picture.landmarks = landmarks;
     picture.size = is360 ? Vec2(1536, 768) : Vec2(640, 360);
-    const Bitmap backdrop = picture.paint();
-    const ClockPlace place = is360 ? clockRoundTheViewer(picture) : clockOnAFlatPicture(picture, clock);
+    const auto clockOf = [&](const PictureStandIn& shown) {
+        return is360 ? clockRoundTheViewer(shown) : clockOnAFlatPicture(shown, clock);
+    };
+    Bitmap backdrop = picture.paint();
+    ClockPlace place = clockOf(picture);
 
     // One picture a second, or fewer in a long video, is all that the clock needs, and costs a thirtieth.
     const float length = standInLength();
     const int step = std::max(int(std::ceil(length / mostClockPictures)), 1);
     VideoEncoder encoder(backdrop.width(), backdrop.height(), 1, step);
     encoder.paint(asVideoPicture(backdrop));
+    List<VideoSpot> places = is360 ? spots : List<VideoSpot>{};
+    places.sort([](const VideoSpot& a, const VideoSpot& b) { return a.from < b.from; });
+    int next = 0;
     for (int second = 0; float(second) < length; second += step) {
+        const VideoSpot* spot = nullptr;
+        while (next < places.size() && places[next].from < float(second + step)) spot = &places[next++];
+        if (spot) {
+            PictureStandIn there = picture;
+            there.caption = spot->caption;
+            there.emoji = spot->emoji;
+            if (spot->horizon != Horizon::None) there.horizon = spot->horizon;
+            there.landmarks = spot->landmarks;
+            backdrop = there.paint();
+            place = clockOf(there);
+            encoder.paint(asVideoPicture(backdrop));
+        }
         encoder.paint(asVideoPicture(paintClock(backdrop, place, second, step, length)), place.x, place.y);
         encoder.addPicture();
     }

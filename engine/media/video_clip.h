@@ -13,6 +13,19 @@ namespace vq {
 /// whose buttons lie over its middle.
 enum class VideoClock { Middle, TopLeft, TopRight };
 
+/// A place that a 360 video shows from a given second on, in place of the one before: the rooms of a tour filmed in
+/// one take. A picture of the stand-in that it begins within shows it already.
+struct VideoSpot {
+    float from = 0;  ///< Seconds.
+    String caption;
+    String emoji;
+    /// `None` keeps the video's own.
+    Horizon horizon = Horizon::None;
+    List<Landmark> landmarks;
+
+    VQ_EXPOSE(VideoSpot, from, caption, emoji, horizon, landmarks)
+};
+
 /// A video inside a package: its file if there is one, else a stand-in. The packer describes the videos of the
 /// content server in the same way.
 class VideoClip : public Asset {
@@ -31,6 +44,8 @@ public:
     List<Landmark> landmarks;
     /// Of a flat video.
     VideoClock clock = VideoClock::Middle;
+    /// Of a 360 video: the places that it shows after the first, in the order of their seconds.
+    List<VideoSpot> spots;
 
     /// The bytes of a small MP4 that shows the description with a running clock. Throws `std::runtime_error`.
     std::string encodeStandIn() const;
@@ -47,7 +62,7 @@ private:
 
     mutable std::shared_ptr<const std::string> standIn_;
 
-    VQ_EXPOSE(VideoClip, caption, seconds, emoji, color, horizon, sky, ground, landmarks, clock)
+    VQ_EXPOSE(VideoClip, caption, seconds, emoji, color, horizon, sky, ground, landmarks, clock, spots)
 };
 
 }  // namespace vq

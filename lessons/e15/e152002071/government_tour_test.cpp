@@ -57,6 +57,20 @@ std::string markAmiss(Driver& driver, int spot, const String& room) {
     return amiss;
 }
 
+/// The share of two stills of the tour that differs, above and below the band by the horizon where the clock ticks: of
+/// two rooms, some of their walls and the things in them.
+float stillsApart(Bitmap one, Bitmap other) {
+    int differ = 0, all = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        if (std::abs(y - one.height() / 2) < one.height() / 12) continue;
+        for (int x = 0; x < one.width(); ++x, ++all) {
+            const Color a = one.pixel(x, y), b = other.pixel(x, y);
+            differ += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.3f;
+        }
+    }
+    return float(differ) / float(std::max(all, 1));
+}
+
 class E152002071 : public testing::TestWithParam<bool> {};
 
 // The tour from the entrance to the bedroom, each room a still of the one video with its caption, minimap and way
@@ -91,6 +105,7 @@ TEST_P(E152002071, ToursTheBuildingAndTakesThePhoto) {
     EXPECT_TRUE(tour(driver)->isPaused()) << "a still";
     driver.waitFor([&] { return shows(driver, "CanvasMove0"); }, "the way into the building", 25);
     EXPECT_EQ(markAmiss(driver, 0, "입구"), "");
+    Bitmap last = tour(driver)->texture()->pixels();
     const List<std::tuple<String, int64_t, String, int>> rooms{
         {"ButtonEntranceToMeetingRoom", 968, "회의실", 1},
         {"ButtonMeetingRoomToKitchen", 1780, "주방", 2},
@@ -105,6 +120,9 @@ TEST_P(E152002071, ToursTheBuildingAndTakesThePhoto) {
         EXPECT_LT(tour(driver)->frame(), frame + 10) << "held on the room";
         EXPECT_TRUE(shows(driver, "Minimap/Board/Plan/Arrow" + std::to_string(arrow)));
         EXPECT_EQ(markAmiss(driver, arrow, caption.empty() ? String("파브렐 선생님 집무실") : caption), "") << button;
+        Bitmap still = tour(driver)->texture()->pixels();
+        EXPECT_GT(stillsApart(last, still), 0.002f) << button << ": the room looks like the one before";
+        last = std::move(still);
         driver.gaze("PanelPosition");
         driver.wait(20);
     }
