@@ -67,6 +67,8 @@ struct MapRoute : ::testing::Test {
 TEST_F(MapRoute, OnTheMarkerTheGirlWalksTheDrawnRoadAndStickersMarkWhereSheGoes) {
     EXPECT_TRUE(driver.get<StageMenu>()->listStageText[0]->color != Color()) << "the tab is there";
     EXPECT_EQ(voice(), eSO_01_01);
+    ASSERT_TRUE(driver.isVisible("PanelMarker/Frame/Picture")) << "the guide shows the card that it asks for";
+    EXPECT_EQ(driver.get<Image>("PanelMarker/Frame/Picture")->sprite()->emoji, "🗺️");
     driver.marker("Map");
     driver.until("이 그림 쓰기", 2);
     EXPECT_EQ(lesson()->gameState, eGAME_PICTURE_CHECK);
