@@ -61,6 +61,8 @@ struct Lesson {
 TEST(E161001051, TheMagnifierShowsTheCardsWritingLargerAndTheFourVideosLeadToTheRoom) {
     Lesson lesson;
     Driver& driver = lesson.driver;
+    ASSERT_TRUE(driver.isVisible("PanelMarker/Frame/Picture")) << "the guide shows the card that it asks for";
+    EXPECT_EQ(driver.get<Image>("PanelMarker/Frame/Picture")->sprite()->emoji, "🗝️");
     driver.marker("TreasureCard");
     lesson.reach(Game::eGAME_TUTORIAL_START, 3);
     EXPECT_TRUE(lesson.shows("Card") && lesson.shows("Magnify"));
