@@ -281,8 +281,30 @@ TEST_P(E152002071OnEachScreen, TheMenusCardEndsAboveTheWordsAlongTheBottom) {
     EXPECT_LE(words.y + words.height, card.y);
 }
 
+// In the handheld view at the entrance, the floor's plan up on the left stands below the stage bar, whose labels lay
+// over the names of its upper rooms.
+TEST_P(E152002071OnEachScreen, TheMinimapStandsBelowTheStageBar) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    driver.launch("e152002071");
+    driver.until("3D로 보기", 10);
+    driver.tap("3D로 보기");
+    driver.until("PanelSelectMenu/Board", 10);
+    driver.tap("ButtonSelectShanghaiPG");
+    driver.until("Minimap/Board", 10);
+    // The plan stands turned to the pupil, its top edge rising to the left: it is highest under the bar at the bar's
+    // left end, or at the plan's own corner.
+    const auto corners = driver.get<UiRect>("Minimap/Board")->worldCorners();
+    const Vec3 left = Camera::main()->worldToScreen(corners[1]), right = Camera::main()->worldToScreen(corners[2]);
+    const Rect bar = *Sight::screenArea(*driver.find("Mode3D/CanvasOverlay3D/Bar"));
+    const float x = std::max(bar.x, left.x);
+    ASSERT_LT(x, right.x) << "the plan stands beside the bar";
+    const float top = left.y + (right.y - left.y) * (x - left.x) / (right.x - left.x);
+    EXPECT_LE(top, bar.y) << "the plan reaches under the bar";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, E152002071OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
-                                         std::pair(2520, 1080)));
+                                         std::pair(2520, 1080), std::pair(1024, 600)));
 
 }  // namespace vq::app::e152002071
