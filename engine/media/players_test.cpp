@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/scripted_server.h"
+#include "tools/drive/video_clock.h"
 
 namespace vq {
 namespace {
@@ -324,33 +325,15 @@ TEST(VideoClip, A360StandInShowsEachOfItsSpotsFromItsSecond) {
     clip->horizon = Horizon::Village;
     clip->landmarks = {{.emoji = "🚪", .yaw = 0, .caption = "입구"}};
     clip->spots = {{.from = 4.5f, .caption = "침실", .horizon = Horizon::Indoor, .landmarks = {{.emoji = "🛏️"}}}};
-    VideoStream stream({.bytes = std::make_shared<const std::string>(clip->encodeStandIn())}, false);
-    while (!stream.info() && stream.error().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_TRUE(stream.info()) << stream.error();
-    const double rate = stream.info()->frameRate;
-    const auto pictureAt = [&](double second) {
-        VideoPicture picture;
-        while (!(picture = stream.pictureAt(int64_t(second * rate))) && stream.error().empty())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return picture;
+    const MediaSource video{.bytes = std::make_shared<const std::string>(clip->encodeStandIn())};
+    // How high the part of the picture is that changes between two seconds: the clock's alone, or the place's.
+    const auto changed = [&](double first, double later) {
+        const std::optional<PicturesDiffer> differ = wherePicturesDiffer(video, first, later);
+        return differ ? differ->area.height : 0.f;
     };
-    // The share of the grey picture that differs, above and below the band by the horizon where the clock ticks.
-    const auto apart = [](const VideoPicture& one, const VideoPicture& other) {
-        int differ = 0, all = 0;
-        for (int y = 0; y < one.height; ++y) {
-            if (std::abs(y - one.height / 2) < one.height / 12) continue;
-            for (int x = 0; x < one.width; ++x, ++all) {
-                differ +=
-                    std::abs(one.planes[0][y * one.strides[0] + x] - other.planes[0][y * other.strides[0] + x]) > 32;
-            }
-        }
-        return float(differ) / float(all);
-    };
-    const VideoPicture alley = pictureAt(1.5), before = pictureAt(3.5), within = pictureAt(4.2), room = pictureAt(7.5);
-    ASSERT_TRUE(alley && before && within && room) << stream.error();
-    EXPECT_LT(apart(alley, before), 0.01f) << "the first place holds until the next";
-    EXPECT_GT(apart(before, within), 0.2f) << "the room from the picture that its second falls within";
-    EXPECT_LT(apart(within, room), 0.01f);
+    EXPECT_LT(changed(1.5, 3.5), 40) << "the first place holds until the next";
+    EXPECT_GT(changed(3.5, 4.2), 384) << "the room from the picture that its second falls within";
+    EXPECT_LT(changed(4.2, 7.5), 40);
 }
 
 }  // namespace vq
