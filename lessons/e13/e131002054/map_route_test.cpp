@@ -135,6 +135,19 @@ TEST_F(MapRoute, TheStickerJustPlacedShowsBesideTheGirl) {
     const Rect under = shown->intersection(*girl);
     EXPECT_LT(under.width * under.height, shown->width * shown->height / 4)
         << "of the sticker's " << shown->width << " x " << shown->height;
+
+    // Only the face shows on the map: its picture is clear beyond it, where a faint card round it lay on the map.
+    Bitmap picture = driver.get<MeshRenderer>(*sticker.child(0))->texture()->pixels();
+    int faint = 0, around = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const Vec2 off(float(x) / float(picture.width()) - 0.5f, float(y) / float(picture.height()) - 0.5f);
+            if (std::max(std::abs(off.x), std::abs(off.y)) < 0.45f) continue;
+            ++around;
+            faint += picture.pixel(x, y).a > 0.02f;
+        }
+    }
+    EXPECT_EQ(faint, 0) << "of " << around << " pixels round the face";
 }
 
 TEST_F(MapRoute, WithoutTheMarkerAnEmptyRouteEndsAtOnceAndAStartOffTheFriendDrawsNothing) {
