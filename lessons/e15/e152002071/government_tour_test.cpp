@@ -230,7 +230,16 @@ TEST(E152002071Photo, TheWayBackComesClearOfThePictureAndTheButtonForAnotherPhot
 
 }  // namespace
 /// From 4:3 to 21:9 the button that takes the photo with Pavrel stands below the photo's frame, clear of its corner.
-class E152002071OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
+class E152002071OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    // Launches the tour on the screen, up to its menu of the building's floors.
+    static void openTheMenuOnTheScreen(Driver& driver) {
+        driver.launch("e152002071");
+        driver.until("3D로 보기", 10);
+        driver.tap("3D로 보기");
+        driver.until("PanelSelectMenu/Board", 10);
+    }
+};
 
 TEST_P(E152002071OnEachScreen, TheButtonThatTakesThePhotoStandsBelowItsFrame) {
     const ScreenSize screen(GetParam().first, GetParam().second);
@@ -271,10 +280,7 @@ TEST_P(E152002071OnEachScreen, EachDoorShowsItsPictureAboveItsWholeName) {
 TEST_P(E152002071OnEachScreen, TheMenusCardEndsAboveTheWordsAlongTheBottom) {
     const ScreenSize screen(GetParam().first, GetParam().second);
     Driver driver;
-    driver.launch("e152002071");
-    driver.until("3D로 보기", 10);
-    driver.tap("3D로 보기");
-    driver.until("PanelSelectMenu/Board", 10);
+    openTheMenuOnTheScreen(driver);
     driver.until("PanelDialogue/Board/Text", 10);
     const Rect card = *Sight::screenArea(*driver.find("PanelSelectMenu/Board"));
     const Rect words = *Sight::screenArea(*driver.find("PanelDialogue/Board"));
@@ -286,10 +292,7 @@ TEST_P(E152002071OnEachScreen, TheMenusCardEndsAboveTheWordsAlongTheBottom) {
 TEST_P(E152002071OnEachScreen, TheMinimapStandsBelowTheStageBar) {
     const ScreenSize screen(GetParam().first, GetParam().second);
     Driver driver;
-    driver.launch("e152002071");
-    driver.until("3D로 보기", 10);
-    driver.tap("3D로 보기");
-    driver.until("PanelSelectMenu/Board", 10);
+    openTheMenuOnTheScreen(driver);
     driver.tap("ButtonSelectShanghaiPG");
     driver.until("Minimap/Board", 10);
     // The plan stands turned to the pupil, its top edge rising to the left: it is highest under the bar at the bar's
