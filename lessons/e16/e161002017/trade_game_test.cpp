@@ -289,5 +289,34 @@ TEST(E161002017Screens, TheCountriesNamesReadAndStandApart) {
     }
 }
 
+// The map shows the sea and its continents, each country's flag standing on its own land, where bare rectangles lay on
+// the sea for land, Germany's on the open sea; each tag on a pole shows the country's flag beside its name, where a
+// panda, a pretzel or a kangaroo stood for the flag.
+TEST(E161002017Map, ShowsTheContinentsWithEachCountrysFlagOnItsLand) {
+    Driver driver;
+    driver.launch("e161002017");
+    driver.until("Btn_Quit", 60);
+    driver.marker("Trade");
+    driver.waitFor([&] { return driver.isVisible("FlagA_3/Cloth/Plate/Text"); }, "the flags", 30);
+    driver.wait(5);  // all eight up
+    const Bitmap map = driver.get<MeshRenderer>("WorldMap1/Land")->texture()->pixels();
+    const auto at = [&](float x, float z) {
+        const int px = std::clamp(int((x + 7) / 14 * map.width()), 0, map.width() - 1);
+        const int py = std::clamp(int((4 - z) / 8 * map.height()), 0, map.height() - 1);
+        return map.pixel(px, map.height() - 1 - py);  // the bitmap's bottom row first
+    };
+    const auto isLand = [](Color pixel) { return pixel.g > pixel.b + 0.1f; };
+    const char* flags[] = {"🇺🇸", "🇨🇳", "🇯🇵", "🇰🇷", "🇻🇳", "🇸🇦", "🇩🇪", "🇦🇺"};
+    for (int country = 0; country < 8; ++country) {
+        const String flag = "FlagA_" + toText(country);
+        const Vec3 place = driver.find("FlagB_" + toText(country))->localPosition();  // the import flag's, at its point
+        EXPECT_TRUE(isLand(at(place.x, place.z))) << flag << " stands on the sea";
+        EXPECT_TRUE(driver.text(flag + "/Cloth").starts_with(flags[country])) << driver.text(flag + "/Cloth");
+    }
+    // The open sea between the continents: the Atlantic off Africa, the Pacific, the Indian Ocean.
+    for (const Vec2 sea : {Vec2(-6.6f, -2), Vec2(3.4f, 0), Vec2(-1.4f, -2.4f)})
+        EXPECT_FALSE(isLand(at(sea.x, sea.y))) << sea.x << ", " << sea.y << " is land";
+}
+
 }  // namespace
 }  // namespace vq::app::e161002017
