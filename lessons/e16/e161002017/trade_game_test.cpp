@@ -236,6 +236,22 @@ TEST_F(E161002017OnASmallTablet, TheMapsTitleReadsClearOfTheNarrationAndTheFlags
     }
 }
 
+// Over the laid marker the map's title reads as the second map comes, where it stood 9 pixels high, and 7 on the
+// smallest tablet.
+TEST_F(E161002017, TheMapsTitleReadsOverTheLaidMarker) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 600)}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const ScreenSize screen(width, height);
+        driver.marker("Trade");
+        for (int step = 0; step < 4; ++step) next();
+        driver.until("MapTitle/Plate/Text", 10);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>("MapTitle/Plate/Text")), ScreenCheck::smallestLetters);
+        driver.tap("Btn_CloseContent");
+        driver.marker("-");
+    }
+}
+
 // On a small tablet the names of the country and of the goods on the export and import panels' pictures read: the
 // pictures' caption bands left "미국", "원유", "석탄" and the rest too small to read.
 TEST_F(E161002017OnASmallTablet, TheExportAndImportPanelsNameTheCountryAndTheGoodsLargeEnoughToRead) {
