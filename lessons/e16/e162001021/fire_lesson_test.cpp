@@ -73,6 +73,41 @@ TEST_F(E162001021, WithAirTheLensLightsThePaperOxygenBrightensItAndCarbonDioxide
     EXPECT_FALSE(driver.isVisible("NoFire_02"));
 }
 
+// The fire looks like a flame, a tongue taller than it is wide, and burns taller in oxygen; the candle burns at its
+// wick. Where an orange ball hung over the paper for the fire, the same in oxygen, and the candle's glowed halfway down
+// the candle.
+TEST_F(E162001021, TheFireIsAFlameTallerInOxygenAndTheCandleBurnsAtItsWick) {
+    const auto area = [&](const String& name) {
+        Sight::lookAgain();
+        const std::optional<Rect> seen = Sight::screenArea(*driver.find(name));
+        if (!seen) throw std::runtime_error(name + " is not seen");
+        return *seen;
+    };
+    // The flame's tongue, its round foot and its pointed tip, without the sparks that fly off it.
+    const auto tongue = [&](const String& fire) {
+        const Rect foot = area(fire + "/Foot"), tip = area(fire + "/Tip");
+        return Rect::between({std::min(foot.x, tip.x), std::min(foot.y, tip.y)},
+                             {std::max(foot.max().x, tip.max().x), std::max(foot.max().y, tip.max().y)});
+    };
+    driver.tap("Tool_Lens");
+    driver.waitFor([&] { return driver.isVisible("NoFire_01"); }, "the paper to burn", 8);
+    driver.wait(1);  // grown
+    const Rect plain = tongue("NoFire_01");
+    EXPECT_GT(plain.height, 1.3f * plain.width) << "a flame, not a ball";
+    EXPECT_GT(plain.width, 0.5f * area("Paper_01").width) << "a fire to set the paper alight";
+    driver.tap("Gas_Oxygen");
+    driver.waitFor([&] { return driver.isVisible("OxFire_01"); }, "the fire in oxygen", 1);
+    driver.wait(1);
+    EXPECT_GT(tongue("OxFire_01").height, 1.3f * plain.height) << "taller in oxygen";
+
+    driver.tap("Btn_FireRight");
+    driver.tap("Tool_Torch");
+    driver.waitFor([&] { return driver.isVisible("NoFire_02"); }, "the candle to burn", 8);
+    driver.wait(1);
+    const Rect candle = area("Candle_02"), flame = tongue("NoFire_02");
+    EXPECT_GE(flame.y, candle.y + 0.6f * candle.height) << "the flame stands on the candle, not halfway down it";
+}
+
 TEST_F(E162001021, WithoutAirThePaperAndTheWoodCharAndTheHomeButtonMakesThemNewForGood) {
     driver.tap("Btn_FireRight");
     driver.tap("Btn_FireRight");
