@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/display.h"
 #include "lessons/e16/e162001021/fire_lesson.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -106,6 +107,25 @@ TEST_F(E162001021, TheFireIsAFlameTallerInOxygenAndTheCandleBurnsAtItsWick) {
     driver.wait(1);
     const Rect candle = area("Candle_02"), flame = tongue("NoFire_02");
     EXPECT_GE(flame.y, candle.y + 0.6f * candle.height) << "the flame stands on the candle, not halfway down it";
+}
+
+// The paper is a crumpled sheet, its creased facets catching the light each its own way, where a smooth white egg lay
+// on the dish for it.
+TEST_F(E162001021, ThePaperIsACrumpledSheet) {
+    Sight::lookAgain();
+    const Rect paper = *Sight::screenArea(*driver.find("Paper_01"));
+    ASSERT_GT(paper.width, 30) << "too small to judge";
+    const Bitmap shot = Display::screenshot();
+    const auto light = [&](int x, int y) {
+        const Color pixel = shot.pixel(x, y);
+        return (pixel.r + pixel.g + pixel.b) / 3;
+    };
+    // The middle of the paper, away from its outline: a smooth shape shades gently across it, creases step sharply.
+    int creases = 0;
+    for (int y = int(paper.y + 0.3f * paper.height); y < int(paper.y + 0.7f * paper.height); ++y)
+        for (int x = int(paper.x + 0.2f * paper.width); x < int(paper.x + 0.8f * paper.width); ++x)
+            creases += std::abs(light(x + 1, y) - light(x, y)) > 0.06f;
+    EXPECT_GE(creases, 10);
 }
 
 TEST_F(E162001021, WithoutAirThePaperAndTheWoodCharAndTheHomeButtonMakesThemNewForGood) {
