@@ -2,6 +2,7 @@
 
 #include "engine/render/display.h"
 #include "lessons/e16/e162001021/fire_lesson.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -15,6 +16,15 @@ void untilTheChoices(Driver& driver) {
     driver.until("Btn_Quit");
     driver.marker("Fire");
     driver.until("Btn_Air_1", 12);
+}
+
+// The catalogue's previews draw the magnifying glass gathering the sun onto the paper, the candle burning tall in the
+// oxygen led to it and the candle put out under carbon dioxide, where a lens, a flame and a jar stood for them as
+// emoji.
+TEST(E162001021Catalogue, DrawsTheLensTheOxygenFireAndTheCandlePutOut) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e162001021", 3,
+                        {{0, "돋보기로 불 붙이기"}, {1, "산소 속에서 타는 불"}, {2, "이산화 탄소로 불 끄기"}});
 }
 
 class E162001021 : public testing::Test {
