@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lessons/e16/e162001020/circuit_board.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
@@ -58,6 +59,15 @@ protected:
     Driver driver;
     Ref<MarkerStory01> story;
 };
+
+// The catalogue's previews draw a battery and a bulb joined by two wires' clips, the closed loop through the shut
+// switch that lights the bulb, and two batteries end to end lighting it brighter than two side by side, where a plug,
+// a bulb and a battery stood for them as emoji.
+TEST(E162001020Catalogue, DrawsTheWiresTheLitLoopAndTheTwoWaysOfJoiningBatteries) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e162001020", 3,
+                        {{0, "전선으로 연결하기"}, {1, "전구에 불 켜기"}, {2, "전지의 직렬과 병렬 연결"}});
+}
 
 TEST(E162001020Opening, TheMenuComesAsTheNarrationSendsThePupilToIt) {
     Driver driver;
