@@ -2,6 +2,7 @@
 
 #include "common/ar/cam_zoom_rotation.h"
 #include "lessons/e16/e161002017/trade_game.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
@@ -10,6 +11,15 @@
 
 namespace vq::app::e161002017 {
 namespace {
+
+// The catalogue's previews draw the eight countries' flags, goods flying along arcs between them on the world map, a
+// container ship sailing out and a tanker coming home with the gold between them, and the trading company's people on
+// the film screen, where a pennant, a plane, a money bag and a clapperboard stood for them as emoji.
+TEST(E161002017Catalogue, DrawsTheFlagsTheFlightsTheTradeAndTheFilm) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e161002017", 4,
+                        {{0, "여덟 나라의 깃발"}, {1, "오가는 물건"}, {2, "수출과 수입"}, {3, "무역 이야기"}});
+}
 
 class E161002017 : public testing::Test {
 protected:
