@@ -504,6 +504,23 @@ TEST_F(E152002007MenuOnASmallTablet, TheTitleAndTheMenusButtonsLieWholeInEachEye
     expectWholeInEachEye({"PreviousMenu", "HomeBtn", "ExitBtn"});
 }
 
+// In the viewer of a 4:3 tablet, whose eyes are narrowest, each card of the opening stands whole in each eye as it
+// comes, the pupil looking ahead: spread in a row, the first and the last had shown only a sliver at an eye's edge.
+class E152002007OnA4To3TabletInTheViewer : public E152002007 {
+protected:
+    void SetUp() override { enter("e152002007", "VR로 보기"); }
+
+    const ScreenSize screen{1024, 768};
+};
+
+TEST_F(E152002007OnA4To3TabletInTheViewer, EachCardOfTheOpeningStandsWholeInEachEye) {
+    for (int k = 0; k < 4; ++k) {
+        const String card = "Card_" + toText(k);
+        driver.waitFor([&] { return driver.isVisible(card); }, card, 40);
+        expectWholeInEachEye({card});
+    }
+}
+
 // On a 16:9 screen the view is wider than an eye of the viewer, and beside the open map, where the pupil is carried
 // round the antechamber, the map had given way only in part: the menu behind it showed through, its "처음으로" over
 // the map's title, and the faint map still took touches. Giving way, it takes none and is not read.
