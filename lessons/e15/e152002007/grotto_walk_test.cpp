@@ -424,6 +424,25 @@ TEST_F(E152002007OnASmallTablet, TheBuddhaReadsFromAcrossTheHall) {
     EXPECT_GE(letterPixels(*driver.get<Text>("SecokguramCollider/Label/Name/Text")), 12);
 }
 
+// Carried to the hall's entrance and looking back to the antechamber, the pupil reads the floor's name there in each
+// eye of a small tablet, or sees none until nearer: it stood 8 pixels high.
+TEST_F(E152002007OnASmallTablet, TheFloorsNameReadsOrGivesWayFromTheHallsEntrance) {
+    driver.waitFor([&] { return on("JumpOver"); }, "the skip", 10);
+    dwellOn("JumpOver");
+    untilEntry();
+    dwellOn("LightCollider");
+    driver.waitFor([&] { return on("ForwardBtn_1"); }, "the way on", 60);
+    dwellOn("ForwardBtn_1");
+    driver.waitFor([&] { return (playerAt() - driver.find("ForwardPos_1")->position()).length() < 0.05f; },
+                   "the hall entrance", 10);
+    driver.checksLetterSizes = true;
+    driver.gaze("FloorCollider");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const Ref<Text> name = driver.get<Text>("FloorCollider/Label/Name/Text");
+    if (driver.isVisible("FloorCollider/Label/Name/Text")) EXPECT_GE(letterPixels(*name), 12);
+}
+
 // In each eye of a small tablet the names of what the pupil chooses ahead read from afar along the walk to the hall
 // and under its ceiling: the way on from the antechamber, the Buddha, the ceiling and the hall's points stood 5 to 11
 // pixels high.
