@@ -108,6 +108,37 @@ TEST_P(E152001087Walk, TheFieldFillsStepByStepUpToTheFoodPyramid) {
 INSTANTIATE_TEST_SUITE_P(, E152001087Walk, testing::Values("Btn_Normal", "Btn_HMD"),
                          [](const testing::TestParamInfo<const char*>& info) { return String(info.param).substr(4); });
 
+// The pupil looks straight ahead again, as at the first pose, whenever a menu of the field comes, and rests there:
+// a still gaze chooses nothing. The wind's, the water's and the grass's buttons lay on the middle of the view, on the
+// screen and in each eye of the viewer, and were chosen so.
+TEST_P(E152001087Walk, AStillGazeAheadChoosesNothingOnTheFieldsMenus) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        openField(driver, GetParam());
+        const Node& eye = Camera::main()->node();
+        const Ref<Node> ahead = Node::create("Ahead");
+        ahead->setPosition(eye.position() + eye.forward() * 4);
+        // Each of those buttons, usable as its menu comes, is still to be chosen after the rest.
+        const auto restAhead = [&](const char* usable) {
+            driver.gaze(ahead);
+            driver.wait(Driver::stillSeconds);
+            EXPECT_TRUE(driver.get<Button>(usable)->interactable) << usable << " was chosen by a still gaze ahead";
+        };
+        for (const char* step : {"Btn_Ground", "Btn_Sun"}) gazeAt(driver, step);
+        driver.waitFor([&] { return driver.get<Button>("Btn_Wind")->interactable; }, "the wind", 60);
+        restAhead("Btn_Wind");
+        for (const char* step : {"Btn_Wind", "Btn_Rain", "Btn_Temp", "Btn_Quiz2"}) gazeAt(driver, step);
+        driver.until("Water_Menu", 60);
+        restAhead("Btn_Water");
+        EXPECT_TRUE(driver.isVisible("Water_Menu"));
+        gazeAt(driver, "Btn_Water");
+        driver.until("Plants_Menu", 60);
+        for (const char* plant : {"Btn_Tree", "Btn_Grass", "Btn_Flower"}) restAhead(plant);
+    }
+}
+
 // The title and the choice of mode are tapped: the gaze pointer, which stood on their texts in the middle of the
 // screen, comes with the field.
 TEST_P(E152001087Walk, TheGazePointerWaitsForTheField) {
@@ -192,17 +223,24 @@ TEST_P(E152001087Walk, TheQuestionsReadOnAPhoneAndASmallTablet) {
     }
 }
 
-// In each eye of the viewer on a 16:10 and a 4:3 tablet, the field's menu names its choices in letters large enough to
-// read: on the 4:3 one they stood 11 pixels high.
+// In each eye of the viewer on a 16:10, a 4:3 and a small tablet, the field's menu names its choices in letters large
+// enough to read: on the 4:3 one they stood 11 pixels high, and on the small one too once the menu hung lower.
 TEST(E152001087, TheFieldsMenuReadsInTheViewerOfATablet) {
-    for (const auto& [width, height] : {std::pair(1280, 800), std::pair(1024, 768)}) {
+    for (const auto& [width, height] : {std::pair(1280, 800), std::pair(1024, 768), std::pair(1024, 600)}) {
         const ScreenSize screen(width, height);
         Driver driver;
         openField(driver, "Btn_HMD");
         ASSERT_TRUE(driver.isVisible("Btn_Ground"));
-        Sight::lookAgain();
-        for (const String& fault : ScreenCheck::faults(true))
-            EXPECT_FALSE(contains(fault, "Btn_Menu/")) << width << " x " << height << ": " << fault;
+        // Ahead as it comes, then looking at the first choice, well before its dwell ends.
+        for (const bool atTheFirst : {false, true}) {
+            if (atTheFirst) {
+                driver.gaze("Btn_Ground");
+                driver.wait(0.3f);
+            }
+            Sight::lookAgain();
+            for (const String& fault : ScreenCheck::faults(true))
+                EXPECT_FALSE(contains(fault, "Btn_Menu/")) << width << " x " << height << ": " << fault;
+        }
     }
 }
 
