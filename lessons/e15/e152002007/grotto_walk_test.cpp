@@ -375,6 +375,18 @@ TEST_F(E152002007InTheViewer, EachMapStandsWholeBeforeTheGrottoFromWhereItOpens)
     }
 }
 
+// From where the entry sets the pupil down, the antechamber is closed beside the corridor: the grass and the sky
+// showed through a gap between its side walls and the corridor's, on each side.
+TEST_F(E152002007, TheAntechamberIsClosedBesideTheCorridor) {
+    skipOpening();
+    const Vec3 eye = Camera::main()->node().position();
+    const Mat4& site = driver.find("Site")->worldMatrix();
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 outside = site.transformPoint(Vec3(2.3f * side, 1.5f, 4.3f));
+        EXPECT_NE(modelBetween(driver, eye, outside), "") << "the sky shows beside the corridor, on the side " << side;
+    }
+}
+
 // In each eye of a small tablet the words at the grotto's entry were drawn under 12 px high.
 class E152002007OnASmallTablet : public E152002007InTheViewer {
 protected:
