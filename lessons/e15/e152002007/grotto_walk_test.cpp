@@ -204,6 +204,17 @@ TEST_F(E152002007, ACeilingWithoutItsClipsStillEndsAndCarriesThePupilOn) {
 class E152002007InTheViewer : public E152002007 {
 protected:
     void SetUp() override { enter("e152002007", "VR로 보기"); }
+    // Skips the opening, goes through the antechamber's light and is carried to the hall's entrance, within `near`.
+    void carryToTheHallEntrance(float near) {
+        driver.waitFor([&] { return on("JumpOver"); }, "the skip", 10);
+        dwellOn("JumpOver");
+        untilEntry();
+        dwellOn("LightCollider");
+        driver.waitFor([&] { return on("ForwardBtn_1"); }, "the way on", 60);
+        dwellOn("ForwardBtn_1");
+        driver.waitFor([&] { return (playerAt() - driver.find("ForwardPos_1")->position()).length() < near; },
+                       "the hall entrance", 10);
+    }
 };
 
 // After the ceiling the pupil is carried over the hall's first point, its label just below the eyes; chosen from
@@ -257,14 +268,7 @@ TEST_F(E152002007InTheViewer, TheCeilingsAndTheBuddhasNamesStandApartFromTheEntr
 // Asked by the narration to look up at the hall's ceiling, the pupil sees its mark and name where the gaze rests: the
 // mark hung inside the dome, whose underside was drawn over it, and its name lay under the narration.
 TEST_F(E152002007InTheViewer, TheCeilingsMarkAndNameShowWhileTheNarrationAsksForThem) {
-    driver.waitFor([&] { return on("JumpOver"); }, "the skip", 10);
-    dwellOn("JumpOver");
-    untilEntry();
-    dwellOn("LightCollider");
-    driver.waitFor([&] { return on("ForwardBtn_1"); }, "the way on", 60);
-    dwellOn("ForwardBtn_1");
-    driver.waitFor([&] { return (playerAt() - driver.find("ForwardPos_1")->position()).length() < 0.01f; },
-                   "the hall entrance", 10);
+    carryToTheHallEntrance(0.01f);
     dwellOn("SecokguramCollider");
     untilText(17, 5);
     driver.waitFor([&] { return on("CeilingCollider"); }, "the ceiling target", 60);
@@ -439,14 +443,7 @@ TEST_F(E152002007OnASmallTablet, TheBuddhaReadsFromAcrossTheHall) {
 // Carried to the hall's entrance and looking back to the antechamber, the pupil reads the floor's name there in each
 // eye of a small tablet, or sees none until nearer: it stood 8 pixels high.
 TEST_F(E152002007OnASmallTablet, TheFloorsNameReadsOrGivesWayFromTheHallsEntrance) {
-    driver.waitFor([&] { return on("JumpOver"); }, "the skip", 10);
-    dwellOn("JumpOver");
-    untilEntry();
-    dwellOn("LightCollider");
-    driver.waitFor([&] { return on("ForwardBtn_1"); }, "the way on", 60);
-    dwellOn("ForwardBtn_1");
-    driver.waitFor([&] { return (playerAt() - driver.find("ForwardPos_1")->position()).length() < 0.05f; },
-                   "the hall entrance", 10);
+    carryToTheHallEntrance(0.05f);
     driver.checksLetterSizes = true;
     driver.gaze("FloorCollider");
     driver.wait(0.5f);
