@@ -214,6 +214,11 @@ void Ar::track(ArCamera& camera) {
         target->print_->searched = listening && !runtime.inactiveDatasets.contains(target->dataset);
         target->print_->width = target->worldWidth();
     }
+    // A target switched off is lost to its listeners at this step, so that none reads an old find once it is back on;
+    // then, with its card still in view, it is found afresh.
+    for (Ref<ImageTarget> target : all) {
+        if (target && runtime.trackerRunning && !target->isLive()) target->drop();
+    }
     if (cameraOpen) MarkerCamera::poll();
     camera.showView(cameraOpen);
     if (cameraOpen && std::exchange(trackedFrame, MarkerCamera::frameIndex()) == MarkerCamera::frameIndex()) return;

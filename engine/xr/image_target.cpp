@@ -53,6 +53,10 @@ void ImageTarget::see(bool inView) {
     report(inView ? TrackingStatus::Tracked : TrackingStatus::NoPose);
 }
 
+void ImageTarget::drop() {
+    if (std::exchange(seen_, false)) report(TrackingStatus::NoPose);
+}
+
 void ImageTarget::moveTo(Vec3 position, Quat rotation) {
     if (!home_) home_ = MarkerPose{node().localPosition(), node().localRotation()};
     node().setPosition(position);

@@ -22,7 +22,8 @@ public:
     bool hidesContent = false;
 
     /// (previous, new), after `status` has changed. Only `NoPose` and `Tracked` occur, and nothing is reported at
-    /// first or while the tracker is stopped.
+    /// first or while the tracker is stopped. A tracked target that is switched off is reported lost at the tracker's
+    /// next step, and found again once it is back on and its card in view.
     Event<TrackingStatus, TrackingStatus> onStatusChanged;
     Event<> onFound, onLost;
 
@@ -47,6 +48,8 @@ private:
     void onDestroy() override;
     void prepare();
     void see(bool inView);
+    /// Reports a seen target lost, as its node or itself was switched off.
+    void drop();
     void moveTo(Vec3 position, Quat rotation);
     void returnHome();
     float worldWidth() const;

@@ -68,6 +68,40 @@ TEST_F(Xr, TargetsReportChangesOnlyAndNothingWhileTheTrackerIsStopped) {
     EXPECT_THROW(hand.marker("C"), Fault);
 }
 
+TEST_F(Xr, ATargetSwitchedOffIsLostAndFoundAgainOnlyWithItsCardInView) {
+    const Ref<ImageTarget> a = addTarget("A");
+    hand.marker("A");
+    runXrFrames(2);
+    takeReports();
+    a->node().hide();
+    runXrFrames(1);
+    EXPECT_EQ(takeReports(), List<String>{"A30"});
+    runXrFrames(2);
+    a->node().show();
+    runXrFrames(2);
+    EXPECT_EQ(takeReports(), List<String>{"A03"});
+
+    a->node().hide();
+    hand.marker("-");
+    a->node().show();
+    runXrFrames(3);
+    EXPECT_EQ(takeReports(), List<String>{"A30"});
+
+    hand.marker("A");
+    runXrFrames(2);
+    EXPECT_EQ(takeReports(), List<String>{"A03"});
+    Ar::stopTracker();
+    a->setEnabled(false);
+    runXrFrames(2);
+    EXPECT_TRUE(takeReports().empty()) << "nothing while the tracker is stopped";
+    Ar::startTracker();
+    runXrFrames(1);
+    EXPECT_EQ(takeReports(), List<String>{"A30"});
+    a->setEnabled(true);
+    runXrFrames(2);
+    EXPECT_EQ(takeReports(), List<String>{"A03"});
+}
+
 TEST_F(Xr, ASurfaceIsFoundOnceAndATapOnItPlacesTheContentOrACopy) {
     camera->node().getOrAdd<ArCamera>();
     camera->node().setLocalEuler({40, 0, 0});

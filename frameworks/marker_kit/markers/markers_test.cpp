@@ -65,6 +65,40 @@ TEST(KitMarkers, OnlyLosingATrackedMarkerClearsTheFlag) {
     }
 }
 
+// A lesson switches a marker off to look for another. Taken away meanwhile, its card is not found when the marker comes
+// back on; still lying there, it is found again.
+TEST(KitMarkers, AMarkerSwitchedOffIsLostAndFoundAfreshWhenBackOn) {
+    Driver driver;
+    driver.launchFixture(twoMarkers);
+    Log::record();
+    const auto tree = driver.get<TrackableEventRunner_O>("Tree");
+    driver.marker("Tree");
+    driver.until("Model_Tree");
+    ASSERT_TRUE(tree->m_bTargetDetected);
+
+    tree->node().hide();
+    driver.step();
+    EXPECT_FALSE(tree->m_bTargetDetected);
+    EXPECT_EQ(Log::count("Trackable Tree lost"), 1);
+    tree->node().show();
+    driver.step();
+    EXPECT_TRUE(tree->m_bTargetDetected);
+    EXPECT_EQ(Log::count("Trackable Tree found"), 2);
+
+    tree->node().hide();
+    driver.marker("-");
+    driver.wait(0.5f);
+    tree->node().show();
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_FALSE(tree->m_bTargetDetected) << frame;
+        driver.step();
+    }
+    EXPECT_EQ(Log::count("Trackable Tree lost"), 2);
+    driver.marker("Tree");
+    driver.step();
+    EXPECT_TRUE(tree->m_bTargetDetected);
+}
+
 TEST(KitMarkers, QuittingFromVrReturnsToArFirst) {
     Driver driver;
     driver.launchFixture(twoMarkers);

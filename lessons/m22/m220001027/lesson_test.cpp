@@ -427,6 +427,31 @@ TEST(M220001027, ARetryWithThePlatesMarkerLostAsksForTheMatterOnly) {
     EXPECT_TRUE(driver.isVisible("Guide_Mass"));
 }
 
+// The matter's card went away while its marker was not looked for: a retry waits for it to be laid again, asking for it
+// alone, and the matter's step with its narration begins only then.
+TEST(M220001027, ARetryWithoutTheMatterCardWaitsForIt) {
+    Driver driver;
+    toTheHotPlate(driver);
+    fetchMatter(driver, 1.5f);
+    backToPlate(driver);
+    pourAndStir(driver);
+    const auto manager = driver.get<Manager_m220001027>("Manager");
+    driver.tap("Btn_Retry");
+    driver.wait(1);
+    EXPECT_EQ(manager->current_phase, Phase_m220001027::Get_Matter);
+    EXPECT_TRUE(driver.isVisible("MarkerPopup_1"));
+    EXPECT_FALSE(driver.isVisible("Guide_Mass"));
+    EXPECT_FALSE(manager->Sound->isPlaying());
+
+    driver.marker("-");
+    driver.marker("Matter");
+    driver.wait(0.5f);
+    EXPECT_EQ(manager->current_phase, Phase_m220001027::Matter_Quantity);
+    EXPECT_FALSE(driver.isVisible("MarkerPopup_1"));
+    EXPECT_TRUE(driver.isVisible("Guide_Mass"));
+    EXPECT_EQ(manager->Sound->clip(), manager->NarrationMarker1);
+}
+
 namespace {
 
 /// Slides the handle by that share of its track.
