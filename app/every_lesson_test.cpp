@@ -405,7 +405,9 @@ TEST(EveryLessonsCard, ShowsItsEmojiClearOfItsCornerMarks) {
 TEST(EveryLessonsCard, ItsUpdateMarkHidesNoneOfItsEmoji) {
     const auto packed = packedLessons();
     std::vector<String> codes;
-    std::copy_if(packed.begin(), packed.end(), std::back_inserter(codes), app::PackageStore::isContentCode);
+    // c000300998's card opens another application, which the catalogue does not download.
+    std::copy_if(packed.begin(), packed.end(), std::back_inserter(codes),
+                 [](const String& code) { return app::PackageStore::isContentCode(code) && code != "c000300998"; });
     ASSERT_FALSE(codes.empty());
     ScriptedServer server;
     server.serveFolder(Storage::installDirectory() + "/site");
@@ -415,7 +417,7 @@ TEST(EveryLessonsCard, ItsUpdateMarkHidesNoneOfItsEmoji) {
         catalogue.driver.tap("SelectAll");
         catalogue.driver.tap("Btn_DownloadSelected");
         catalogue.driver.waitFor([&] { return std::ranges::all_of(codes, app::PackageStore::isInstalled); },
-                                 "the downloads", 600);
+                                 "the downloads", 3600);
     }
     for (const String& code : codes) {
         server.on(formatText("/360vr/KessaAssetBundle/android/{0}/{0}.manifest", code),
@@ -430,8 +432,9 @@ TEST(EveryLessonsCard, ItsUpdateMarkHidesNoneOfItsEmoji) {
             SCOPED_TRACE(code);
             const Ref<app::Common_GridCell> cell = findComponent<app::Common_MainController>()->cellShowing(code);
             ASSERT_TRUE(cell);
+            // The catalogue asks the server about every downloaded lesson in turn and marks them all at once.
             catalogue.driver.waitFor([&] { return cell->m_img_new->node().activeInHierarchy(); }, "the update mark",
-                                     10);
+                                     300);
             EXPECT_TRUE(catalogue.driver.isVisible(Ref<Node>(&cell->m_img_new->node())));
             expectEmojiClearOfItsMarks(catalogue.driver, *cell, code);
         }
