@@ -99,6 +99,20 @@ TEST(E152002108, NoArrowOfTheTouchChainBobsOverTheGroundsTitle) {
     });
 }
 
+/// The two wrestlers in the ring stood so close, leaning in, that their heads and shoulders made one man with a
+/// single head; each now shows a head of his own, clear of the other's.
+TEST(E152002108, TheRingShowsTwoWrestlers) {
+    Driver driver;
+    openGround(driver);
+    tapWhenEnabled(driver, "Btn_Wrestling_Start");
+    driver.until("Wrestling_03");
+    driver.wait(0.8f);  // half a sway of their clip, leaning furthest
+    const Rect left = *Sight::screenArea(*driver.find("Wrestling_03/Body/Left/Body/Head"));
+    const Rect right = *Sight::screenArea(*driver.find("Wrestling_03/Body/Right/Body/Head"));
+    EXPECT_FALSE(left.overlaps(right)) << "the heads meet between " << left.max().x << " and " << right.x;
+    EXPECT_LT(left.max().x, right.x);
+}
+
 TEST(E152002108, ARedoSendsEveryPieceHomeAndTheyMoveAgain) {
     Driver driver;
     openGround(driver);
