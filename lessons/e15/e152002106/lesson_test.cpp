@@ -67,6 +67,24 @@ void placeInOrder(Driver& driver) {
     }
 }
 
+/// The letters under the holder, as the pupil reads them from the left of the screen.
+String lettersFromTheLeft(Driver& driver, const String& holder) {
+    std::vector<std::pair<float, String>> letters;
+    const Ref<Node> node = driver.find(holder);
+    for (int child = 0; child < node->childCount(); ++child) {
+        const Ref<Node> letter = node->child(child);
+        Ref<Text3D> text = letter->get<Text3D>();
+        if (!text && letter->childCount() > 0) text = letter->child(letter->childCount() - 1)->get<Text3D>();
+        if (!text) continue;
+        const std::optional<Rect> seen = Sight::screenArea(text->node());
+        if (seen) letters.push_back({seen->x, text->text});
+    }
+    std::sort(letters.begin(), letters.end());
+    String read;
+    for (const auto& [x, letter] : letters) read += letter;
+    return read;
+}
+
 }  // namespace
 
 TEST(E152002106, TheTypeIsCastPlacedInOrderAndPrinted) {
@@ -82,10 +100,13 @@ TEST(E152002106, TheTypeIsCastPlacedInOrderAndPrinted) {
     EXPECT_TRUE(driver.find("UI_TouchBlock")->activeInHierarchy());  // a clear blocker, and the drags are off
     driver.untilHidden("UI_TouchBlock", 20);
     placeInOrder(driver);
+    EXPECT_EQ(lettersFromTheLeft(driver, "p13_in"), "印字活");  // as type carries them, mirrored
     driver.until("UI_p14", 5);
     tapGlowing(driver, "p14_Paper");
     tapGlowing(driver, "p14_Brush");
     driver.until("UI_p15", 15);
+    driver.until("Printed");
+    EXPECT_EQ(lettersFromTheLeft(driver, "Printed"), "活字印") << "the print turns the type's letters back";
     state_lesson::tapWhenEnabled(driver, "UI_p15_Bt");
     driver.until("UI_p08");
     EXPECT_TRUE(driver.isVisible("p08_MilapDefault"));
