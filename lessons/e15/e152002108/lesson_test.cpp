@@ -99,6 +99,23 @@ TEST(E152002108, NoArrowOfTheTouchChainBobsOverTheGroundsTitle) {
     });
 }
 
+/// The catalogue's card shows things of the wrestling ground, each one a picture of the puzzle's pieces; beside the
+/// wrestlers and the drum it showed a pair of dolls of another country's festival, which the ground never holds.
+TEST(E152002108, TheCardShowsThingsOfTheGround) {
+    Driver driver;
+    driver.launch("e152002108");
+    const Shared<Texture> card = Assets::find<Texture>("Thumbnail/SO/e152002108");
+    ASSERT_TRUE(card);
+    String left = card->emoji;
+    ASSERT_FALSE(left.empty());
+    for (int piece = 0; piece < 7; ++piece) {
+        const String emoji = driver.get<SpriteRenderer>(formatText("Piece_{0}/Picture", piece))->sprite->emoji;
+        for (size_t at = left.find(emoji); !emoji.empty() && at != String::npos; at = left.find(emoji))
+            left.erase(at, emoji.size());
+    }
+    EXPECT_EQ(left, "") << "on the card and on no piece";
+}
+
 /// The two wrestlers in the ring stood so close, leaning in, that their heads and shoulders made one man with a
 /// single head; each now shows a head of his own, clear of the other's.
 TEST(E152002108, TheRingShowsTwoWrestlers) {
