@@ -225,3 +225,32 @@ TEST(E152002107, SpaceOpensTheMapFromTheTitle) {
 }
 
 }  // namespace vq::app::e152002107
+
+namespace vq::app::e152002107 {
+
+// Gyeongbokgung stood as a castle of another country, tall on its stone walls, wherever the lesson shows the palace: on
+// the catalogue's card and first preview, as the title's emblem, on its icon and on its window. The palace shows the
+// king's crown, on the icon and its window alike, and the title the map of the city that the lesson plans.
+TEST(E152002107, ThePalaceIsShownAsTheKingsAndNoForeignCastle) {
+    Driver driver;
+    driver.launch("e152002107");
+    driver.until("UI_Title");
+    const String castle = "🏯";
+    const Shared<Texture> card = Assets::find<Texture>("Thumbnail/SO/e152002107");
+    ASSERT_TRUE(card);
+    EXPECT_THAT(card->emoji, testing::Not(testing::HasSubstr(castle))) << "on the card";
+    for (const Shared<Texture>& preview : Assets::folder<Texture>("Sarvo/ContImage/e152002107"))
+        EXPECT_THAT(preview->emoji, testing::Not(testing::HasSubstr(castle))) << "on a preview";
+    EXPECT_THAT(driver.text("UI_Title"), testing::Not(testing::HasSubstr(castle))) << "on the title";
+    EXPECT_THAT(driver.text("UI_Title"), testing::HasSubstr("🗺️"));
+
+    state_lesson::tapWhenEnabled(driver, "Btn_Start");
+    driver.marker("Hanyang_Marker");
+    driver.until("Icon_Gyeongbokgung");
+    const String sign = driver.get<SpriteRenderer>("Icon_Gyeongbokgung/Sprite")->sprite->emoji;
+    EXPECT_EQ(sign, "👑");
+    EXPECT_THAT(driver.find("Gyeongbokgung_Info")->findDescendant("Title")->get<Text>()->text(),
+                testing::StartsWith(sign + " "));
+}
+
+}  // namespace vq::app::e152002107
