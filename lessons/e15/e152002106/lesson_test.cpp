@@ -24,6 +24,15 @@ void tapGlowing(Driver& driver, const String& name) {
     driver.tap(name);
 }
 
+/// Whether the letter shows on the screen turned over, as a mirror shows it: its line running to the left of its up.
+bool turnedOver(const Node& letter) {
+    const Camera& camera = *Camera::main();
+    const Vec3 at = camera.worldToScreen(letter.toWorldPoint(Vec3(0, 0, 0)));
+    const Vec3 along = camera.worldToScreen(letter.toWorldPoint(Vec3(1, 0, 0))) - at;
+    const Vec3 up = camera.worldToScreen(letter.toWorldPoint(Vec3(0, 1, 0))) - at;
+    return along.x * up.y - along.y * up.x < 0;
+}
+
 float pour() { return models().p11_Drip->get<Renderer>()->material()->getFloat("_Drip_Ani"); }
 
 /// Through the cutting, the branch and the pour, to the top piece glowing beside the mould.
@@ -31,6 +40,7 @@ void untilTheTopPiece(Driver& driver) {
     tapGlowing(driver, "p08_Cutter");
     driver.until("UI_p10", 12);
     EXPECT_EQ(driver.text("UI_p10_Bottom"), "밀랍판형");
+    EXPECT_TRUE(turnedOver(*driver.find("p10_MilapCuted/Letters/Text")->child(0))) << "the wax letters, as on the type";
     tapGlowing(driver, "p10_MilapCuted");
     driver.until("UI_p10_Bottom_1");
     tapGlowing(driver, "p10_MilapCuted");
@@ -101,12 +111,15 @@ TEST(E152002106, TheTypeIsCastPlacedInOrderAndPrinted) {
     driver.untilHidden("UI_TouchBlock", 20);
     placeInOrder(driver);
     EXPECT_EQ(lettersFromTheLeft(driver, "p13_in"), "印字活");  // as type carries them, mirrored
+    for (int piece = 0; piece < 3; ++piece)
+        EXPECT_TRUE(turnedOver(*driver.find(formatText("Placed_{0}/Face", piece)))) << "type " << piece;
     driver.until("UI_p14", 5);
     tapGlowing(driver, "p14_Paper");
     tapGlowing(driver, "p14_Brush");
     driver.until("UI_p15", 15);
     driver.until("Printed");
     EXPECT_EQ(lettersFromTheLeft(driver, "Printed"), "活字印") << "the print turns the type's letters back";
+    for (int letter = 0; letter < 3; ++letter) EXPECT_FALSE(turnedOver(*driver.find("Printed")->child(letter)));
     state_lesson::tapWhenEnabled(driver, "UI_p15_Bt");
     driver.until("UI_p08");
     EXPECT_TRUE(driver.isVisible("p08_MilapDefault"));
