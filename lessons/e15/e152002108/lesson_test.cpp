@@ -117,7 +117,7 @@ TEST(E152002108, TheCardShowsThingsOfTheGround) {
 }
 
 /// The two wrestlers in the ring stood so close, leaning in, that their heads and shoulders made one man with a
-/// single head; each now shows a head of his own, clear of the other's.
+/// single head; each now shows a head of his own, clear of the other's, and the glow of their touch rings both.
 TEST(E152002108, TheRingShowsTwoWrestlers) {
     Driver driver;
     openGround(driver);
@@ -128,6 +128,16 @@ TEST(E152002108, TheRingShowsTwoWrestlers) {
     const Rect right = *Sight::screenArea(*driver.find("Wrestling_03/Body/Right/Body/Head"));
     EXPECT_FALSE(left.overlaps(right)) << "the heads meet between " << left.max().x << " and " << right.x;
     EXPECT_LT(left.max().x, right.x);
+
+    // The glow that asks for a touch rings both of them, where it lay between their feet.
+    tapWhenEnabled(driver, "Btn_Explanation_Start");
+    driver.until("Wrestling_03_Collider", 40);
+    const Rect ring = *Sight::screenArea(*driver.find("Wrestling_03_Collider/Glow"));
+    for (const char* side : {"Left", "Right"}) {
+        const Rect legs = *Sight::screenArea(*driver.find(formatText("Wrestling_03/Body/{0}/Body/Legs", side)));
+        EXPECT_LE(ring.x, legs.x) << side;
+        EXPECT_GE(ring.max().x, legs.max().x) << side;
+    }
 }
 
 TEST(E152002108, ARedoSendsEveryPieceHomeAndTheyMoveAgain) {
