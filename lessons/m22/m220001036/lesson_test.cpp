@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/display.h"
 #include "lessons/m22/m220001036/earth_helpers.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -64,6 +65,42 @@ TEST(M220001036, TurningTheEarthBringsSeoulItsNoonAndMidnightAndTheMoonComesNear
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// At Seoul's noon the earth's half towards the sun is bright and its far half dark, and the moon laid beside it is lit
+// from the sun's side too, while the sun itself shines evenly: the earth stood lit alike all round from the upper left,
+// whatever side faced the sun, and its day and night could not be seen.
+TEST(M220001036, TheSunLightsTheEarthsDayHalf) {
+    onEachScreen({{1280, 720}, {1024, 600}}, [](Driver& driver, int width, int height) {
+        driver.launch("m220001036");
+        driver.tap("시작하기");
+        driver.marker("Earth");
+        driver.marker("Moon", -1.5f, 0.3f);
+        driver.wait(0.5f);
+        const Ref<Node> area = driver.find("Slider_Spin/Handle Slide Area");
+        const float track = area->get<UiRect>()->rect().width * Canvas::of(*area)->root().scaleFactor();
+        while (!driver.find("Noon")->active() && driver.get<Slider>("Slider_Spin")->value() < 0.5f)
+            driver.stroke("Slider_Spin/Handle Slide Area/Handle", {Vec2(0.01f * track, 0)});
+        ASSERT_TRUE(driver.isVisible("Noon"));
+        const Bitmap shot = Display::screenshot();
+        const Vec3 sun = driver.find("SunBall")->position();
+        // The brightness of a ball's face that the eye sees a little inside its outline, towards the sun or away.
+        const auto side = [&](const char* ball, float reach, float towards) {
+            const Vec3 centre = driver.find(ball)->position();
+            const Vec3 point = centre + (sun - centre).normalized() * (reach * towards);
+            const Vec2 pixel = Camera::main()->worldToScreen(point).xy();
+            return relativeLuminance(shot.pixel(int(pixel.x), int(pixel.y)));
+        };
+        const String at = formatText(" at {0} x {1}", width, height);
+        EXPECT_GT(side("EarthBall", 0.2f, 1), 2 * side("EarthBall", 0.2f, -1)) << "the earth" << at;
+        EXPECT_GT(side("MoonBall", 0.06f, 1), 2 * side("MoonBall", 0.06f, -1)) << "the moon" << at;
+        const Vec3 across = cross((sun - driver.find("EarthBall")->position()).normalized(), Vec3(0, 1, 0));
+        const auto sunAt = [&](float towards) {
+            const Vec2 pixel = Camera::main()->worldToScreen(sun + across * (0.1f * towards)).xy();
+            return relativeLuminance(shot.pixel(int(pixel.x), int(pixel.y)));
+        };
+        EXPECT_NEAR(side("SunBall", 0.1f, -1), sunAt(1), 0.05f) << "the sun" << at;
+    });
 }
 
 // The viewfinder that asks for the earth card shows the earth printed on it, where its frame stood empty.
