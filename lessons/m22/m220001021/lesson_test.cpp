@@ -305,3 +305,85 @@ TEST(M220001021, TheViewfinderShowsTheCardsPicture) {
 }
 
 }  // namespace vq::app::m220001021
+
+namespace vq::app::m220001021 {
+
+namespace {
+
+/// The right-handed frame in which the pupil reads the arrows: x to the right, y up, z out of the bench towards them.
+Vec3 seenByThePupil(Vec3 world) { return {world.x, world.y, -world.z}; }
+
+/// The shown node of those named, and that there is one.
+Ref<Node> shownOf(Driver& driver, const List<String>& names) {
+    Ref<Node> shown;
+    for (const String& name : names) {
+        const Ref<Node> node = driver.find(name);
+        if (!node->activeInHierarchy()) continue;
+        EXPECT_FALSE(shown) << name << " beside " << shown->name();
+        shown = node;
+    }
+    EXPECT_TRUE(shown) << "none of " << names[0] << " and its kin";
+    return shown;
+}
+
+}  // namespace
+
+/// On each long side of the running coil the force's arrow stands across the current's arrow and the field's, as the
+/// current crossed with the field, and the side moves the way it points, with the battery and the magnet either way
+/// round: the coil spun about an axle through its face, its force arrows drawn along the current, the same whichever
+/// way the battery or the magnet lay, and the field's arrows pointed from N to S with the magnet flipped too.
+TEST(M220001021, TheForceStandsAcrossTheCurrentAndTheFieldAndTurnsTheCoil) {
+    Driver driver;
+    runTheTwoSidedCoil(driver);
+    driver.tap("➡️ 전류");
+    driver.tap("🧲 자기장");
+    driver.tap("💪 힘");
+    const auto manager = driver.get<Manager_m220001021>("Manager");
+    for (const char* flip : {"", "전지 뒤집기", "자석 뒤집기", "전지 뒤집기"}) {
+        if (*flip) driver.tap(flip);
+        driver.wait(0.3f);
+        SCOPED_TRACE(formatText("battery {0}, magnet {1}", manager->battery_state, manager->magnet_state));
+        // Paused with the coil laid level between the poles, as it stands at the start.
+        driver.tap("PauseButton");
+        slide(driver, "Slider_Scrub", -1);
+        const Ref<Node> field = shownOf(driver, {"FieldArrows_0", "FieldArrows_1"});
+        ASSERT_TRUE(field);
+        const Vec3 fromN = driver.find(formatText("S_{0}", manager->magnet_state))->position() -
+                           driver.find(formatText("N_{0}", manager->magnet_state))->position();
+        for (const Ref<Node>& line : field->children())
+            EXPECT_GT(dot(line->up().normalized(), fromN.normalized()), 0.99f) << line->name() << " from N to S";
+        const Vec3 b = seenByThePupil(fromN).normalized();
+        List<std::pair<Ref<Node>, Vec3>> pushes;
+        for (const char* side : {"Left", "Right"}) {
+            const Ref<Node> force =
+                shownOf(driver, {formatText("Force{0}_1_00", side), formatText("Force{0}_1_01", side),
+                                 formatText("Force{0}_1_10", side), formatText("Force{0}_1_11", side)});
+            ASSERT_TRUE(force) << side;
+            // The current's arrow on the same long side.
+            Ref<Node> current;
+            for (const char* letter : {"a", "b", "c", "d"}) {
+                const Ref<Node> cone = driver.find(formatText("CurrentCone_1{0}", letter));
+                if (!cone->activeInHierarchy()) continue;
+                if (!current ||
+                    distance(cone->position(), force->position()) < distance(current->position(), force->position()))
+                    current = cone;
+            }
+            ASSERT_TRUE(current) << side;
+            const Vec3 f = seenByThePupil(force->up()).normalized();
+            const Vec3 i = seenByThePupil(current->up()).normalized();
+            EXPECT_NEAR(dot(f, i), 0, 0.05f) << force->name() << " along " << current->name();
+            EXPECT_GT(dot(f, cross(i, b)), 0.95f) << force->name() << " against " << current->name();
+            pushes.add({current->parent(), force->up()});
+        }
+        driver.tap("UnPauseButton");
+        List<Vec3> before;
+        for (const auto& [side, force] : pushes) before.add(side->position());
+        driver.step();
+        for (int n = 0; n < int(pushes.size()); ++n) {
+            EXPECT_GT(dot(pushes[n].first->position() - before[n], pushes[n].second), 0)
+                << pushes[n].first->name() << " moves against its force";
+        }
+    }
+}
+
+}  // namespace vq::app::m220001021
