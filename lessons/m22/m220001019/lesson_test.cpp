@@ -115,8 +115,45 @@ TEST(M220001019, TheLeavesWordLiesClearOfTheChargesAndTheLeaves) {
                         << word << " on " << shown << " at " << width << " x " << height
                         << (onTheCard ? ", on the card" : ", without it");
                 }
+                const Rect marks = *Sight::screenArea(*driver.find(charges));
+                const Rect name = marks.intersection(*Sight::screenArea(*driver.find("ScopeName")));
+                EXPECT_FALSE(name.width > 0 && name.height > 0)
+                    << charges << " on the electroscope's name at " << width << " x " << height;
                 slide(driver, -1);
             }
+            driver.tap("Btn_Exit");
+            driver.untilScene("Main");
+        }
+    });
+}
+
+/// The electroscope carries on its rod the flat metal plate that the texts name and that the stick touches, from 4:3 to
+/// 2:1, on the card and without it: a ball stood there.
+TEST(M220001019, TheRodCarriesTheMetalPlateTheTextsName) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        for (const bool onTheCard : {true, false}) {
+            driver.launch("m220001019");
+            driver.tap("시작하기");
+            if (onTheCard) {
+                driver.marker("Electroscope");
+            } else {
+                driver.until("Btn_NoMarker", 10);
+                driver.tap("마커 없이 보기");
+                driver.wait(3);  // it glides to its place
+            }
+            driver.tap("(+) 대전체");
+            slide(driver, 0.5f);
+            ASSERT_TRUE(driver.isVisible("StatePopup_0"));
+            EXPECT_NE(driver.text("StatePopup_0").find("금속판"), String::npos);
+            // Flat across the rod's top, and wider than the rod by far.
+            const Ref<Node> top = driver.find("Plate_0");
+            const Vec3 size = driver.get<Renderer>("Plate_0")->localBounds().size * top->worldScale();
+            const Vec3 rod = driver.get<Renderer>("Rod_0")->localBounds().size * driver.find("Rod_0")->worldScale();
+            EXPECT_LT(size.y, size.x / 4) << "the top of the rod is no plate";
+            EXPECT_GT(size.x, 4 * rod.x);
+            EXPECT_GT(dot(top->up(), driver.find("Rod_0")->up()), 0.99f);
+            EXPECT_TRUE(driver.isVisible("Plate_0"))
+                << "at " << width << " x " << height << (onTheCard ? ", on the card" : ", without it");
             driver.tap("Btn_Exit");
             driver.untilScene("Main");
         }
@@ -145,10 +182,10 @@ TEST(M220001019, AStickBroughtNearAndTouchingMovesTheLeavesByTheCharges) {
     // Touching: the leaves widen and stay so when the stick goes back.
     slide(driver, 1);
     EXPECT_TRUE(driver.isVisible("StatusWiden"));
-    EXPECT_TRUE(driver.get<Electrode_m220001019>("Ball_0")->is_enter);
+    EXPECT_TRUE(driver.get<Electrode_m220001019>("Plate_0")->is_enter);
     slide(driver, -0.5f);
     EXPECT_FALSE(driver.isVisible("StatusWiden"));
-    EXPECT_FALSE(driver.get<Electrode_m220001019>("Ball_0")->is_enter);
+    EXPECT_FALSE(driver.get<Electrode_m220001019>("Plate_0")->is_enter);
     EXPECT_GT(leafAngle(driver, 0), rest + 15);
 
     // The plus electroscope and a minus stick: the leaves close while near, and the popup goes from 0.8 on.
