@@ -387,3 +387,21 @@ TEST(M220001021, TheForceStandsAcrossTheCurrentAndTheFieldAndTurnsTheCoil) {
 }
 
 }  // namespace vq::app::m220001021
+
+namespace vq::app::m220001021 {
+
+/// Paused, the popup of the force's direction gives the hand that finds it and tells how to hold it, where a compass
+/// stood in it that neither its words nor the force had anything to do with.
+TEST(M220001021, ThePausedPopupGivesTheHandThatFindsTheForce) {
+    Driver driver;
+    runTheTwoSidedCoil(driver);
+    driver.tap("PauseButton");
+    ASSERT_TRUE(driver.isVisible("DirectModel"));
+    EXPECT_EQ(driver.text("DirectModel"), "🖐️");
+    const String words = driver.text("DirectText");
+    for (const char* part :
+         {"오른손", "엄지손가락을 전류의 방향", "네 손가락을 자기장의 방향", "손바닥이 향하는 쪽이 힘의 방향"})
+        EXPECT_NE(words.find(part), String::npos) << part;
+}
+
+}  // namespace vq::app::m220001021
