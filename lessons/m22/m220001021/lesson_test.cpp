@@ -405,3 +405,26 @@ TEST(M220001021, ThePausedPopupGivesTheHandThatFindsTheForce) {
 }
 
 }  // namespace vq::app::m220001021
+
+namespace vq::app::m220001021 {
+
+/// The one-sided coil's force arrows go with its current for the half turn that its enamel cuts it off, and come
+/// back with it: they stood on while the coil said no current flowed.
+TEST(M220001021, TheOneSidedCoilsForceGoesWithItsCurrent) {
+    Driver driver;
+    start(driver);
+    driver.wait(12);  // past the tutorial's hints
+    driver.tap("Toggle_Coil_0");
+    driver.tap("SwitchButton");
+    driver.wait(0.5f);
+    driver.tap("➡️ 전류");
+    driver.tap("💪 힘");
+    driver.waitFor([&] { return driver.isVisible("NoCurrentText"); }, "a half turn without current", 2);
+    EXPECT_FALSE(driver.isVisible("ForceArrows_0"));
+    EXPECT_FALSE(driver.isVisible("CurrentArrows_0"));
+    driver.waitFor([&] { return driver.isVisible("Spark_0"); }, "the current again", 2);
+    EXPECT_TRUE(driver.isVisible("ForceArrows_0"));
+    EXPECT_TRUE(driver.isVisible("CurrentArrows_0"));
+}
+
+}  // namespace vq::app::m220001021
