@@ -42,6 +42,26 @@ float turn(Driver& driver, const char* rotor, float seconds) {
     return total;
 }
 
+/// The least and the most that the rotor's angle reaches in that many seconds, counted on from where it starts,
+/// counterclockwise positive.
+std::pair<float, float> sweep(Driver& driver, const char* rotor, float seconds) {
+    const Ref<Node> node = driver.find(rotor);
+    float angle = node->localEuler().z, last = angle;
+    angle = last > 180 ? last - 360 : last;
+    float least = angle, most = angle;
+    for (float time = 0; time < seconds; time += 1 / 60.0f) {
+        driver.step();
+        float step = node->localEuler().z - last;
+        if (step > 180) step -= 360;
+        if (step < -180) step += 360;
+        angle += step;
+        last = node->localEuler().z;
+        least = std::min(least, angle);
+        most = std::max(most, angle);
+    }
+    return {least, most};
+}
+
 /// Slides the handle by that share of its track, as long on the screen as the canvas's scale makes it.
 void slide(Driver& driver, const char* slider, float share) {
     const Ref<Node> area = driver.find(String(slider) + "/Handle Slide Area");
@@ -106,7 +126,7 @@ TEST(M220001021, TheCoilTurnsFasterWithTheCurrentAndReversesWithBatteryOrMagnet)
     driver.tap("Toggle_Coil_1");
     EXPECT_TRUE(driver.isVisible("Coil_1"));
     EXPECT_FALSE(driver.isVisible("Coil_0"));
-    EXPECT_TRUE(driver.get<Animator>("Rotor_1")->state().isName("FullForward"));
+    EXPECT_TRUE(driver.get<Animator>("Rotor_1")->state().isName("SwingForward"));
     EXPECT_TRUE(driver.isVisible("Coil2Direct_3"));
 
     driver.tap("➡️ 전류");
@@ -124,7 +144,8 @@ TEST(M220001021, TheCoilTurnsFasterWithTheCurrentAndReversesWithBatteryOrMagnet)
     EXPECT_GT(std::abs(driver.find("Rotor_1")->localEuler().z - scrubbed), 20);
     driver.tap("UnPauseButton");
     EXPECT_TRUE(driver.isVisible("Btn_Battery"));
-    EXPECT_LT(turn(driver, "Rotor_1", 1), -120);
+    const auto [least, most] = sweep(driver, "Rotor_1", 1);
+    EXPECT_GT(most - least, 60);
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
@@ -425,6 +446,31 @@ TEST(M220001021, TheOneSidedCoilsForceGoesWithItsCurrent) {
     driver.waitFor([&] { return driver.isVisible("Spark_0"); }, "the current again", 2);
     EXPECT_TRUE(driver.isVisible("ForceArrows_0"));
     EXPECT_TRUE(driver.isVisible("CurrentArrows_0"));
+}
+
+}  // namespace vq::app::m220001021
+
+namespace vq::app::m220001021 {
+
+/// The two-sided coil, its current never cut, swings from level half a turn the way its force pushes it and back, and
+/// the other way with the magnet flipped, where it went round and round like the one-sided coil.
+TEST(M220001021, TheTwoSidedCoilSwingsToAndFro) {
+    Driver driver;
+    runTheTwoSidedCoil(driver);
+    EXPECT_TRUE(driver.isVisible("Coil2Direct_0"));
+    EXPECT_NE(driver.text("Coil2Direct_0").find("되돌아와요"), String::npos);
+    auto [least, most] = sweep(driver, "Rotor_1", 4);
+    EXPECT_LT(least, -170);
+    EXPECT_GT(most, -10);
+    EXPECT_GT(least, -190) << "went round";
+    EXPECT_LT(most, 10) << "went round the other way";
+    driver.tap("자석 뒤집기");
+    driver.wait(0.1f);
+    std::tie(least, most) = sweep(driver, "Rotor_1", 4);
+    EXPECT_GT(most, 170);
+    EXPECT_LT(least, 10);
+    EXPECT_LT(most, 190) << "went round";
+    EXPECT_GT(least, -10) << "went round the other way";
 }
 
 }  // namespace vq::app::m220001021
