@@ -11,6 +11,19 @@ namespace vq::app::m220001019 {
 
 namespace {
 
+// Starts the lesson with the electroscope on its card or without it.
+void openTheElectroscope(Driver& driver, bool onTheCard) {
+    driver.launch("m220001019");
+    driver.tap("시작하기");
+    if (onTheCard) {
+        driver.marker("Electroscope");
+    } else {
+        driver.until("Btn_NoMarker", 10);
+        driver.tap("마커 없이 보기");
+        driver.wait(3);  // it glides to its place
+    }
+}
+
 /// Slides the handle along the bar by that share of its track, as long on the screen as the canvas's scale makes
 /// it, and lets go.
 void slide(Driver& driver, float share) {
@@ -93,15 +106,7 @@ TEST(M220001019, WithoutTheMarkerTheStickAndItsChargesAreInSight) {
 TEST(M220001019, TheLeavesWordLiesClearOfTheChargesAndTheLeaves) {
     onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
         for (const bool onTheCard : {true, false}) {
-            driver.launch("m220001019");
-            driver.tap("시작하기");
-            if (onTheCard) {
-                driver.marker("Electroscope");
-            } else {
-                driver.until("Btn_NoMarker", 10);
-                driver.tap("마커 없이 보기");
-                driver.wait(3);  // it glides to its place
-            }
+            openTheElectroscope(driver, onTheCard);
             for (const auto& [stick, charges, word] : {std::tuple("(+) 대전체", "PlusLabel_1/Plate", "StatusWiden"),
                                                        std::tuple("(−) 대전체", "MinusLabel_2/Plate", "StatusWiden")}) {
                 driver.tap(stick);
@@ -132,15 +137,7 @@ TEST(M220001019, TheLeavesWordLiesClearOfTheChargesAndTheLeaves) {
 TEST(M220001019, TheRodCarriesTheMetalPlateTheTextsName) {
     onEachScreen({{1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
         for (const bool onTheCard : {true, false}) {
-            driver.launch("m220001019");
-            driver.tap("시작하기");
-            if (onTheCard) {
-                driver.marker("Electroscope");
-            } else {
-                driver.until("Btn_NoMarker", 10);
-                driver.tap("마커 없이 보기");
-                driver.wait(3);  // it glides to its place
-            }
+            openTheElectroscope(driver, onTheCard);
             driver.tap("(+) 대전체");
             slide(driver, 0.5f);
             ASSERT_TRUE(driver.isVisible("StatePopup_0"));

@@ -10,6 +10,22 @@
 #include "tools/drive/sight.h"
 
 namespace vq::app::m220001036 {
+namespace {
+
+// Lays the earth's card and the moon's near it on its left, and turns the earth until Seoul has its noon.
+void turnSeoulToNoonWithTheMoonOnItsLeft(Driver& driver) {
+    driver.launch("m220001036");
+    driver.tap("시작하기");
+    driver.marker("Earth");
+    driver.marker("Moon", -1.5f, 0.3f);
+    driver.wait(0.5f);
+    const Ref<Node> area = driver.find("Slider_Spin/Handle Slide Area");
+    const float track = area->get<UiRect>()->rect().width * Canvas::of(*area)->root().scaleFactor();
+    while (!driver.find("Noon")->active() && driver.get<Slider>("Slider_Spin")->value() < 0.5f)
+        driver.stroke("Slider_Spin/Handle Slide Area/Handle", {Vec2(0.01f * track, 0)});
+}
+
+}  // namespace
 
 TEST(M220001036, TurningTheEarthBringsSeoulItsNoonAndMidnightAndTheMoonComesNear) {
     Driver driver;
@@ -72,15 +88,7 @@ TEST(M220001036, TurningTheEarthBringsSeoulItsNoonAndMidnightAndTheMoonComesNear
 // whatever side faced the sun, and its day and night could not be seen.
 TEST(M220001036, TheSunLightsTheEarthsDayHalf) {
     onEachScreen({{1280, 720}, {1024, 600}}, [](Driver& driver, int width, int height) {
-        driver.launch("m220001036");
-        driver.tap("시작하기");
-        driver.marker("Earth");
-        driver.marker("Moon", -1.5f, 0.3f);
-        driver.wait(0.5f);
-        const Ref<Node> area = driver.find("Slider_Spin/Handle Slide Area");
-        const float track = area->get<UiRect>()->rect().width * Canvas::of(*area)->root().scaleFactor();
-        while (!driver.find("Noon")->active() && driver.get<Slider>("Slider_Spin")->value() < 0.5f)
-            driver.stroke("Slider_Spin/Handle Slide Area/Handle", {Vec2(0.01f * track, 0)});
+        turnSeoulToNoonWithTheMoonOnItsLeft(driver);
         ASSERT_TRUE(driver.isVisible("Noon"));
         const Bitmap shot = Display::screenshot();
         const Vec3 sun = driver.find("SunBall")->position();
@@ -113,15 +121,7 @@ TEST(M220001036, TheViewfinderShowsTheCardsEarth) {
 // of noon, on a small tablet as on a laptop: the card stood at the middle of the left edge, over the moon.
 TEST(M220001036, TheNoonCardLeavesTheMoonBesideTheEarthInSight) {
     onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int, int) {
-        driver.launch("m220001036");
-        driver.tap("시작하기");
-        driver.marker("Earth");
-        driver.marker("Moon", -1.5f, 0.3f);
-        driver.wait(0.5f);
-        const Ref<Node> area = driver.find("Slider_Spin/Handle Slide Area");
-        const float track = area->get<UiRect>()->rect().width * Canvas::of(*area)->root().scaleFactor();
-        while (!driver.find("Noon")->active() && driver.get<Slider>("Slider_Spin")->value() < 0.5f)
-            driver.stroke("Slider_Spin/Handle Slide Area/Handle", {Vec2(0.01f * track, 0)});
+        turnSeoulToNoonWithTheMoonOnItsLeft(driver);
         driver.wait(0.3f);
         ASSERT_TRUE(driver.isVisible("Noon"));
         ASSERT_TRUE(driver.isVisible("MoonNear"));
