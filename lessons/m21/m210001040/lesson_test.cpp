@@ -131,6 +131,25 @@ TEST(M210001040, TheCardsDescriptionsReadWhereTheyRestWithoutTheMarker) {
     });
 }
 
+// Shown without the card ever laid, the cards read on a small tablet from the moment they appear, where they came up
+// small at the card's place and grew for a second into their rest, their letters 11 pixels high meanwhile.
+TEST(M210001040, TheCardsShownWithoutTheMarkerReadAtOnce) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    driver.launch("m210001040");
+    driver.tap("시작하기");
+    driver.tap("Btn_NoMarker");
+    for (const char* card : {"Mineral_0", "Mineral_3"}) {
+        const String text = String(card) + "/Text";
+        ASSERT_TRUE(driver.isVisible(text)) << card;
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << card;
+    }
+    driver.wait(2);
+    driver.tap("화강암과 현무암");
+    EXPECT_GE(letterPixels(*driver.get<Text>("Rock_0/Text")), ScreenCheck::smallestLetters);
+}
+
 // Whichever mineral the pupil enlarges where the cards rest on the marker, the partner that steps aside stays whole
 // within the screen, also of a 4:3 tablet, where an outer one was pushed past its side, half cut away.
 TEST(M210001040, APushedPartnerStaysWithinTheScreen) {
