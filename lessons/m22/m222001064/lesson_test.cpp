@@ -91,6 +91,23 @@ TEST_F(M222001064, TheMarkerPlacesTheLaboratoryAndThePortalOpensTheFirstStage) {
     EXPECT_FALSE(shown("Btn_Potal"));
 }
 
+// The card taken out of the camera's view, the laboratory stays where it was last seen, its names read as before: it
+// fell flat and far off, its names 5 pixels high.
+TEST_F(M222001064, TheLaboratoryStaysWhereTheCardWasLastSeen) {
+    const Ref<Frax_VolumeChange> flow = enter();
+    driver.tap("Btn_Potal");
+    driver.waitFor([&] { return flow->mainStepNum == 0; }, "the first stage", 5);
+    driver.wait(1.5f);
+    const Vec3 lab = driver.find("Lab")->position();
+    driver.checksLetterSizes = true;
+    driver.marker("-");
+    driver.wait(1);
+    EXPECT_LT((driver.find("Lab")->position() - lab).length(), 0.001f);
+    EXPECT_TRUE(driver.isVisible("Stage0Hint/Plate/Text"));
+    driver.dragViaPoints("Tongs", {{onScreen("Ball_Steel"), 0.3f}, {onScreen("Campfire"), 9}, {aboveTheRing(), 0.3f}});
+    driver.until("GuideMoringStar", 8);
+}
+
 // The viewfinder that asks for the laboratory's card shows the flame printed on it, where its frame stood empty.
 TEST_F(M222001064, TheViewfinderShowsTheCardsFlame) {
     driver.launch("m222001064");
