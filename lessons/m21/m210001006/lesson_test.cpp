@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "lessons/m21/m210001006/temperature.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/marker_guide.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m210001006 {
@@ -167,6 +170,30 @@ TEST(M210001006, TheTemperaturesMarkedBesideTheThermometerKeepClearOfEachOthersL
             }
         }
     }
+}
+
+// On a small tablet the names of the graph's axes and the temperatures under it read, where they stood 9 to 10 pixels
+// high in the picture.
+TEST(M210001006OnASmallTablet, TheGraphsWordsAreLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    start(driver);
+    for (int step = 0; step < 3; ++step) {
+        driver.tap("Btn_Up");
+        driver.wait(1.2f);
+    }
+    driver.tap("그래프 보기");
+    driver.wait(0.6f);
+    ASSERT_TRUE(driver.isVisible("GraphPicture"));
+    Shared<Texture> picture = driver.get<Image>("GraphPicture")->sprite();
+    if (picture->atlas) picture = picture->atlas;
+    const Rect area = *Sight::screenArea(*driver.find("GraphPicture"));
+    const Vec2 painted = picture->paintedSize();
+    const float scale = std::min(area.width / painted.x, area.height / painted.y);
+    const auto inks = paintedTexts(*picture);
+    ASSERT_EQ(inks.size(), 6);
+    // A painted line's ink stands a tenth lower than its letters are measured on a canvas.
+    for (const auto& [words, ink] : inks) EXPECT_GE(ink.height * scale / 0.9f, ScreenCheck::smallestLetters) << words;
 }
 
 // On a small tablet the temperatures marked beside the thermometer came to 11 pixels, over the card and without
