@@ -396,7 +396,10 @@ TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
     driver.until("GuideMoringStar", 8);
     EXPECT_FALSE(flow->isClickEnable);
     driver.wait(2.2f);
-    EXPECT_NEAR(std::remainder(driver.find("RightLeaf_2")->writtenEuler().y - 120, 360.0f), 0, 1);
+    // The stage's own door opens, where the leaves of the third door turned and the shown door stayed shut.
+    EXPECT_NEAR(std::remainder(driver.find("RightLeaf_0")->writtenEuler().y - 120, 360.0f), 0, 1);
+    EXPECT_NEAR(std::remainder(driver.find("LeftLeaf_0")->writtenEuler().y + 120, 360.0f), 0, 1);
+    EXPECT_NEAR(driver.find("RightLeaf_2")->writtenEuler().y, 0, 1);
     EXPECT_FALSE(driver.find("Door_0")->get<Collider>()->enabled());
     driver.tap("GuideMoringStar/Window/Buttons/Btn_Close");
 
@@ -432,13 +435,15 @@ TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
     EXPECT_GT(driver.find("Rod_0")->localScale().x, driver.find("Rod_2")->localScale().x + 0.1f);
     driver.until("GuideStic", 5);
     driver.wait(2.2f);
-    EXPECT_NEAR(std::remainder(driver.find("RightLeaf_0")->writtenEuler().y + 165, 360.0f), 0, 1);
+    EXPECT_NEAR(std::remainder(driver.find("RightLeaf_1")->writtenEuler().y + 165, 360.0f), 0, 1);
+    EXPECT_NEAR(std::remainder(driver.find("LeftLeaf_1")->writtenEuler().y - 165, 360.0f), 0, 1);
     driver.tap("GuideStic/Window/Buttons/Btn_Close");
 
     // The bimetal: brass over iron bends the wrong way and everything goes back; iron over brass opens the door.
     driver.tap("Btn_Potal");
     driver.waitFor([&] { return flow->mainStepNum == 2; }, "the bimetal stage", 5);
     driver.wait(1.5f);
+    EXPECT_NEAR(driver.find("RightLeaf_2")->writtenEuler().y, 0, 1) << "the bimetal's door stands shut";
     // A strip dragged out of its slot onto the table goes back, and its slot is empty again.
     layInto("Strip_Iron", "BiSlot_0");
     const Vec3 ironStart = driver.get<Frax_BimetalStic>("Strip_Iron")->firstPos;
@@ -468,7 +473,8 @@ TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
     EXPECT_GT(driver.get<Frax_BiMetal>("Finished_0")->weight, 50);
     driver.until("GuideBiMetal_0", 5);
     driver.wait(2.2f);
-    EXPECT_NEAR(std::remainder(driver.find("RightLeaf_1")->writtenEuler().y - 120, 360.0f), 0, 1);
+    EXPECT_NEAR(std::remainder(driver.find("RightLeaf_2")->writtenEuler().y - 120, 360.0f), 0, 1);
+    EXPECT_NEAR(std::remainder(driver.find("LeftLeaf_2")->writtenEuler().y + 120, 360.0f), 0, 1);
     // The explanation's pages stop at the first and at the last.
     flow->Button_PreviousGuide_BiMetal();
     EXPECT_TRUE(shown("GuideBiMetal_0"));
