@@ -108,6 +108,22 @@ TEST_F(M222001064, TheLaboratoryStaysWhereTheCardWasLastSeen) {
     driver.until("GuideMoringStar", 8);
 }
 
+// On a 4:3 tablet, the card laid again a little farther off, the names of the first stage's door and table still read:
+// the door's name came to 11 pixels.
+TEST_F(M222001064, TheFirstStagesNamesReadWithTheCardLaidAgainOnA43Tablet) {
+    const ScreenSize screen(1024, 768);
+    const Ref<Frax_VolumeChange> flow = enter();
+    driver.tap("Btn_Potal");
+    driver.waitFor([&] { return flow->mainStepNum == 0; }, "the first stage", 5);
+    driver.wait(1.5f);
+    driver.checksLetterSizes = true;
+    driver.marker("-");
+    driver.marker("HeatMarker");
+    driver.wait(1);
+    for (const char* name : {"DoorFrame_0/Label", "Label_Ring", "Label_Tongs", "Label_Fire"})
+        EXPECT_TRUE(driver.isVisible(String(name) + "/Plate/Text")) << name;
+}
+
 // The viewfinder that asks for the laboratory's card shows the flame printed on it, where its frame stood empty.
 TEST_F(M222001064, TheViewfinderShowsTheCardsFlame) {
     driver.launch("m222001064");
