@@ -32,6 +32,21 @@ TEST(M210001040, TheViewfinderShowsTheCardsRock) {
     EXPECT_EQ(viewfinderPicture(driver, "m210001040"), "🪨");
 }
 
+// Each card shows its stone drawn as it looks, where a brick, a notebook and a volcano stood for feldspar, biotite and
+// basalt, a cut diamond for quartz, an ice cube for calcite and a plain grey stone for granite.
+TEST(M210001040, EachCardShowsItsStoneDrawn) {
+    Driver driver;
+    start(driver);
+    const auto drawn = [&](const String& card) {
+        ASSERT_TRUE(driver.isVisible(card + "/Picture")) << card;
+        const Shared<Texture> picture = driver.get<Image>(card + "/Picture")->sprite();
+        EXPECT_EQ(picture->emoji, "") << card << " shows " << picture->emoji;
+    };
+    for (const char* card : {"Mineral_0", "Mineral_1", "Mineral_2", "Mineral_3"}) drawn(card);
+    driver.tap("화강암과 현무암");
+    for (const char* card : {"Rock_0", "Rock_1"}) drawn(card);
+}
+
 TEST(M210001040, AFourPanelGroupEnlargesOneAndPushesItsPartner) {
     Driver driver;
     start(driver);
