@@ -125,12 +125,16 @@ void Frax_ResetObj::wake() {
     startPos = node().position();
     startRot = node().euler();
     startScale = node().localScale();
+    place.keep(node(), startPos);
+    localRot = node().localEuler();
 }
 
 void Frax_ResetObj::onEnable() {
+    startPos = place.world();
     node().setPosition(startPos);
-    node().setEuler(startRot);
+    node().setLocalEuler(localRot);
     node().setLocalScale(startScale);
+    startRot = node().euler();
 }
 
 // ---- campfire ----
@@ -288,6 +292,7 @@ Routine Frax_MoringStarQuizManager::Co_StageClear() {
 
 void Frax_MorningStar::wake() {
     startPos = node().position();
+    start.keep(node(), startPos);
     if (const Ref<MeshRenderer> renderer = node().get<MeshRenderer>()) {
         if (const Shared<Material> material = renderer->material()) coldColor = material->color();
     }
@@ -396,6 +401,7 @@ void Frax_MorningStar::onTriggerEnter(Ref<Collider> other) {
     }
     if (clearTriger && !isOnce && tag == "RodCheck") coStartCleartStage = run(coStartClearStage());
     if (tag == "Bottom") {
+        startPos = start.world();
         heatOver = false;
         node().setTag("Ball");
         clearTriger = false;
@@ -487,12 +493,12 @@ void Frax_Stic::Func_ResetTirgerStic() {
     sticTriger = {};
     tween::kill(node());
     node().setEuler(Vec3(0, 0, 180));
-    tween::move(node(), startPos, 1);
+    tween::move(node(), Start(), 1);
     tween::rotate(node(), Vec3(), 1);
 }
 
 void Frax_Stic::wake() {
-    startPos = node().position();
+    setStart(node().position());
     if (const Ref<MeshRenderer> renderer = node().get<MeshRenderer>()) {
         if (const Shared<Material> material = renderer->material()) restColor = material->color();
     }
@@ -516,7 +522,7 @@ Routine Frax_Stic::coResetSoon() {
 
 void Frax_Stic::Func_resetStic() {
     tween::kill(node());
-    node().setPosition(startPos);
+    node().setPosition(Start());
     node().setLocalEuler(Vec3());
     node().setLocalScale(Vec3(2.2f, 1, 3.5f));
     logInfo("색상 초기화");
@@ -560,7 +566,7 @@ void Frax_SticQuizChecker::Func_RandomSet() {
         if (!stics[i]) continue;
         const Vec3 place = set->child(i)->position();
         stics[i]->setPosition(place);
-        if (const Ref<Frax_Stic> rod = stics[i]->get<Frax_Stic>()) rod->startPos = place;
+        if (const Ref<Frax_Stic> rod = stics[i]->get<Frax_Stic>()) rod->setStart(place);
     }
 }
 
@@ -712,7 +718,7 @@ Routine Frax_SticQuizManager::Co_WrongEvent() {
         tween::kill(rod->node());
         rod->Func_Cool(0);
         rod->node().setLocalScale(Vec3(2.2f, 1, 3.5f));
-        tween::move(rod->node(), rod->startPos, 1);
+        tween::move(rod->node(), rod->Start(), 1);
         tween::rotate(rod->node(), Vec3(), 1);
         if (const Ref<Collider> collider = rod->node().get<Collider>()) collider->setEnabled(true);
     }
@@ -763,11 +769,13 @@ void Frax_SticQuizManager::Func_dalkat() {
 
 void Frax_BimetalStic::Func_JumpFirstPos() {
     tween::kill(node());
+    firstPos = first.world();
     tween::move(node(), firstPos, 1.5f);
 }
 
 void Frax_BimetalStic::Func_ResetPos(bool isRelease) {
     tween::kill(node());
+    firstPos = first.world();
     node().setPosition(firstPos);
     if (isRelease && bimetalManager) bimetalManager->Func_ResetPosStic(value_Stic);
 }
@@ -880,7 +888,7 @@ void Frax_BimetalManager::Func_WrongStic() {
     for (const Ref<Node>& piece : sticPiece) showIf(piece, true);
     if (fireCol) {
         if (const Ref<Frax_ResetObj> reset = fireCol->node().get<Frax_ResetObj>()) {
-            tween::move(fireCol->node(), reset->startPos, 1.5f);
+            tween::move(fireCol->node(), reset->Place(), 1.5f);
         }
     }
     if (a) a->Func_HeatExit();

@@ -67,14 +67,33 @@ private:
               zoomSpeed, Func_StickPhaseCorOnOff)
 };
 
-/// Puts its object back where it woke each time it is switched on.
+/// A place on the laboratory's table, kept in the frame of what holds the object, so that it follows the table
+/// wherever the card is laid next.
+struct TablePlace {
+    Ref<Node> frame;
+    Vec3 local;
+
+    void keep(const Node& node, Vec3 world) {
+        frame = node.parent();
+        local = frame ? frame->toLocalPoint(world) : world;
+    }
+    Vec3 world() const { return frame ? frame->toWorldPoint(local) : local; }
+};
+
+/// Puts its object back where it woke on the table each time it is switched on.
 class Frax_ResetObj : public Component {
 public:
-    Vec3 startPos, startRot, startScale;
+    Vec3 startPos, startRot, startScale;  ///< in the world, as the table last stood when it was put back
+
+    /// Where it woke, on the table as it stands now.
+    Vec3 Place() const { return place.world(); }
 
 private:
     void wake() override;
     void onEnable() override;
+
+    TablePlace place;
+    Vec3 localRot;
 
     VQ_EXPOSE(Frax_ResetObj, startPos, startRot, startScale)
 };
@@ -178,7 +197,7 @@ public:
     Color treeButnColor = Color(0.2f, 0.15f, 0.12f, 1);
     Ref<Node> treeSomke;
     bool isWaitSec = true;
-    Vec3 startPos;
+    Vec3 startPos;  ///< in the world, as the table last stood when the ball went back
     bool _rodTriger = true;
     bool heatOver = false;
     /// Local scales: cold, held and grown in the tongs, and free.
@@ -205,6 +224,7 @@ private:
 
     RoutineHandle coIncrease, coHeatingStart, coHeatingCancel, coStartCleartStage;
     Color coldColor = Color(1, 1, 1, 1);  ///< its own colour, to which it cools
+    TablePlace start;
 
     VQ_EXPOSE(Frax_MorningStar, volumeChange, heatingTime, moringStarQuizManager, timerManager, altarCover,
               altarCoverMovePos, grabObj, grabObj_2, thisType, clearTriger, rodCheckNum, changeTime, treeButnColor,
@@ -235,7 +255,17 @@ public:
     enum class SticType { Auminum, Bras, Iron };
     Ref<Frax_SticTriger> sticTriger;
     SticType thisType = SticType::Auminum;
-    Vec3 startPos;
+    Vec3 startPos;  ///< in the world, as the table last stood when the rod went back
+
+    /// Where it lies when out of the slots: `startPos` on the table as it stands now.
+    void setStart(Vec3 world) {
+        startPos = world;
+        start.keep(node(), world);
+    }
+    Vec3 Start() {
+        startPos = start.world();
+        return startPos;
+    }
 
     /// Back to where it lay, out of any slot.
     void Func_ResetTirgerStic();
@@ -251,6 +281,7 @@ private:
 
     RoutineHandle resetStic;
     Color restColor = Color(1, 1, 1, 1);
+    TablePlace start;
 
     VQ_EXPOSE(Frax_Stic, thisType, Func_ResetTirgerStic, Func_resetStic)
 };
@@ -360,14 +391,19 @@ class Frax_BimetalStic : public Component, public Frax_IObjectEvent {
 public:
     Ref<Frax_BimetalManager> bimetalManager;
     BIMETAL_STIC value_Stic = BIMETAL_STIC::Iron;
-    Vec3 firstPos;
+    Vec3 firstPos;  ///< in the world, as the table last stood when the strip went back
 
     Ref<Node> Func_Click() override { return Ref<Node>(&node()); }
     void Func_JumpFirstPos();
     void Func_ResetPos(bool isRelease);
 
 private:
-    void wake() override { firstPos = node().position(); }
+    void wake() override {
+        firstPos = node().position();
+        first.keep(node(), firstPos);
+    }
+
+    TablePlace first;
 
     VQ_EXPOSE(Frax_BimetalStic, bimetalManager, value_Stic, Func_JumpFirstPos, Func_ResetPos)
 };

@@ -18,13 +18,14 @@ protected:
 
     bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
 
-    /// Where on the screen a ball held at the tongs' height hangs straight above the ring.
-    Vec2 aboveTheRing() {
-        const Ref<Node> ring = driver.find("RodCheck");
+    /// Where on the screen a ball held at the tongs' height hangs straight above the ring, or above something else.
+    Vec2 aboveTheRing() { return above("RodCheck"); }
+    Vec2 above(const String& name) {
+        const Ref<Node> thing = driver.find(name);
         const Ref<Node> plane = driver.find("TouchPanal_0");
         const Vec3 up = plane->rotation() * Vec3(0, 1, 0);
-        const float height = dot(plane->position() - ring->position(), up);
-        return Camera::main()->worldToScreen(ring->position() + up * height).xy();
+        const float height = dot(plane->position() - thing->position(), up);
+        return Camera::main()->worldToScreen(thing->position() + up * height).xy();
     }
     /// Lays a strip or rod into its slot from beside it, so that it crosses no other slot on the way.
     void layInto(const String& piece, const String& slot) {
@@ -106,6 +107,31 @@ TEST_F(M222001064, TheLaboratoryStaysWhereTheCardWasLastSeen) {
     EXPECT_TRUE(driver.isVisible("Stage0Hint/Plate/Text"));
     driver.dragViaPoints("Tongs", {{onScreen("Ball_Steel"), 0.3f}, {onScreen("Campfire"), 9}, {aboveTheRing(), 0.3f}});
     driver.until("GuideMoringStar", 8);
+}
+
+// The card laid again elsewhere once the laboratory stood on it, what goes back to its place goes back to its place on
+// the table: the campfire as the stage opens and a cold ball that fell through the ring. They went back to where they
+// had stood in the room, off the table, the campfire hanging in the air beside it.
+TEST_F(M222001064, WhatGoesBackGoesToItsPlaceOnTheTableWhereverTheCardWasLaidAgain) {
+    const Ref<Frax_VolumeChange> flow = enter();
+    const Vec3 fire = driver.find("Campfire")->localPosition();
+    const Vec3 ball = driver.find("Ball_Steel")->localPosition();
+    driver.marker("-");
+    driver.marker("HeatMarker", 0.2f, 0.1f, 30);
+    driver.wait(1);
+    driver.tap("Btn_Potal");
+    driver.waitFor([&] { return flow->mainStepNum == 0; }, "the first stage", 5);
+    driver.wait(1.5f);
+    EXPECT_LT((driver.find("Campfire")->localPosition() - fire).length(), 0.001f) << "the campfire on the table";
+    const Ref<Frax_MorningStar> steel = driver.get<Frax_MorningStar>("Ball_Steel");
+    driver.dragViaPoints("Tongs", {{above("Ball_Steel"), 0.3f}, {aboveTheRing(), 0.3f}});
+    driver.waitFor(
+        [&] {
+            return !steel->grabTriger && steel->node().tag() == "Ball" &&
+                   (steel->node().position() - steel->startPos).length() < 1e-3f;
+        },
+        "the cold ball back", 5);
+    EXPECT_LT((driver.find("Ball_Steel")->localPosition() - ball).length(), 0.001f) << "the ball on the table";
 }
 
 // On a 4:3 tablet, the card laid again a little farther off, the names of the first stage's door and table still read:
