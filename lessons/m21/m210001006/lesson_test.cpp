@@ -24,6 +24,16 @@ void start(Driver& driver) {
 
 Vec2 onScreen(Driver& driver, const char* name) { return driver.find(name)->position().xy(); }
 
+// Starts the lesson, warms the gas three times and opens its graph.
+void openTheGraphAfterThreeWarmings(Driver& driver) {
+    start(driver);
+    for (int step = 0; step < 3; ++step) {
+        driver.tap("Btn_Up");
+        driver.wait(1.2f);
+    }
+    driver.tap("그래프 보기");
+}
+
 }  // namespace
 
 // The viewfinder that asks for the card shows the flask printed on it, where its frame stood empty.
@@ -97,12 +107,7 @@ TEST(M210001006, EachStepMovesTheMercuryTheDialAndTheParticlesAndLabelsTheTemper
 
 TEST(M210001006, TheGraphsLabelsStandApart) {
     Driver driver;
-    start(driver);
-    for (int step = 0; step < 3; ++step) {
-        driver.tap("Btn_Up");
-        driver.wait(1.2f);
-    }
-    driver.tap("그래프 보기");
+    openTheGraphAfterThreeWarmings(driver);
     ASSERT_TRUE(driver.isVisible("GraphPicture"));
     Shared<Texture> picture = driver.get<Image>("GraphPicture")->sprite();
     if (picture->atlas) picture = picture->atlas;
@@ -177,12 +182,7 @@ TEST(M210001006, TheTemperaturesMarkedBesideTheThermometerKeepClearOfEachOthersL
 TEST(M210001006OnASmallTablet, TheGraphsWordsAreLargeEnoughToRead) {
     const ScreenSize screen(1024, 600);
     Driver driver;
-    start(driver);
-    for (int step = 0; step < 3; ++step) {
-        driver.tap("Btn_Up");
-        driver.wait(1.2f);
-    }
-    driver.tap("그래프 보기");
+    openTheGraphAfterThreeWarmings(driver);
     driver.wait(0.6f);
     ASSERT_TRUE(driver.isVisible("GraphPicture"));
     Shared<Texture> picture = driver.get<Image>("GraphPicture")->sprite();
