@@ -59,7 +59,7 @@ void Canvas_UI_Extension::ActiveIfAnyChildActive(const Ref<Node>& node) {
 void SoundManager::wake() {
     audioSource = node().get<AudioSource>();
     if (!audioSource) audioSource = node().add<AudioSource>();
-    effectPlayer = Node::create("effectPlayer", node())->getOrAdd<AudioSource>();
+    effectPlayer = ObjectExtension::GetOrAddComponent<AudioSource>(Node::create("effectPlayer", node()));
 }
 
 Shared<AudioClip> SoundManager::find(const String& clipName, bool* isNarration) const {

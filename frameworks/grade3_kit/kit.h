@@ -31,6 +31,20 @@ Ref<Node> FindFirstObjectByPath(StringView objectPath);
 Ref<Node> FindPart(const Ref<Node>& parent, StringView path);
 }  // namespace FindHelper
 
+/// Components on an object, made when missing.
+namespace ObjectExtension {
+/// The object's first component of that class; when it has none, a new one added to it.
+template <class T>
+Ref<T> GetOrAddComponent(const Ref<Node>& object) {
+    return object->getOrAdd<T>();
+}
+/// Removes the object's first component of that class at the frame's end; nothing when it has none.
+template <class T>
+void RemoveComponent(const Ref<Node>& object) {
+    if (const Ref<T> component = object->get<T>()) component->destroyComponent();
+}
+}  // namespace ObjectExtension
+
 /// Clip lengths, for waiting on an animator's clip.
 namespace AnimatorExtension {
 /// Seconds of the animator's first clip of that name; 0 without one, or without an animator.

@@ -259,6 +259,23 @@ TEST_F(Kit, APartIsFoundPastTheRowsThatALayoutPutBetween) {
     EXPECT_FALSE(FindHelper::FindPart({}, "Img_BG"));
 }
 
+TEST_F(Kit, AComponentIsAddedOnlyWhereItIsMissingAndRemovedOnlyWhereItIs) {
+    const Ref<Node> effects = findNode("effectPlayer");
+    ASSERT_EQ(effects->getAll<AudioSource>().size(), 1) << "the sound manager's effect source";
+    EXPECT_EQ(ObjectExtension::GetOrAddComponent<AudioSource>(effects), effects->get<AudioSource>());
+    EXPECT_EQ(effects->getAll<AudioSource>().size(), 1);
+
+    const Ref<Node> bare = Node::create("Bare");
+    const Ref<AudioSource> added = ObjectExtension::GetOrAddComponent<AudioSource>(bare);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(bare->get<AudioSource>(), added);
+    ObjectExtension::RemoveComponent<Animator>(bare);
+    ObjectExtension::RemoveComponent<AudioSource>(bare);
+    driver.step();
+    EXPECT_FALSE(bare->get<AudioSource>());
+    EXPECT_FALSE(bare->isDestroyed()) << "the object stays";
+}
+
 TEST(KitAnimator, AClipsLengthIsItsOwnAndNoughtWithoutTheClipOrTheAnimator) {
     Driver driver;
     driver.scene("- Rig: {Animator: {Idle: {}, Wave: {length: 2, speed: 4}}}", {"grade3_kit"});

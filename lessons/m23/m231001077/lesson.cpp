@@ -250,9 +250,9 @@ VQ_STATES(Title, MarkerTracking, MissionBriefing, Mission, Result, PrincipleView
 
 void Logic::wake() {
     if (const Ref<Node> canvas = grade3_kit::FindHelper::FindFirstObjectByPath("UI_Canvas"))
-        canvas->getOrAdd<UI_Canvas>();
+        grade3_kit::ObjectExtension::GetOrAddComponent<UI_Canvas>(canvas);
     if (const Ref<UI_Canvas> canvas = ui(); canvas && canvas->UI_ControlStick) {
-        fixedJoystick = canvas->UI_ControlStick->getOrAdd<Joystick>();
+        fixedJoystick = grade3_kit::ObjectExtension::GetOrAddComponent<Joystick>(canvas->UI_ControlStick);
     }
     imageTarget = node().getInChildren<PictureTargetController>(Inactive::Include);
 }
