@@ -216,6 +216,37 @@ TEST(M231001074, GoingBackFromAMissionClearsItsBoxesAndItsPendingButton) {
     EXPECT_EQ(driver.text("sectorName/Img_BG/Text"), "현재 구역 : B");
 }
 
+// The back button lay under the windows of the sequence photograph, the graphs and the explanation, dimmed and out of
+// reach, so that a mission could only be left by finishing it.
+TEST(M231001074, TheBackButtonLeadsToTheSectorsFromEachWindowOfAMission) {
+    Driver driver;
+    openTheFactory(driver);
+    const auto back = [&] {
+        driver.tap("btn_prev");
+        driver.until("mission");
+        EXPECT_EQ(state(), ContentStates::SELECT_MISSION);
+        for (const char* window : {"sequenceA", "graphA", "resultDescA"}) EXPECT_FALSE(driver.isVisible(window));
+        driver.tap("미션 시작");
+        driver.tap("Btn_Start_A");
+    };
+    driver.tap("Btn_Start_A");
+    driver.until("btn_sequence");
+    driver.tap("btn_sequence");
+    driver.until("sequenceA/Img_BG/Btn_Graph");
+    back();
+
+    const String group = formatText("Group_Speed_{0}", speedGroupNumber(velocity()));
+    photographAndDraw(driver, "sequenceA", group);
+    EXPECT_EQ(state(), ContentStates::DRAW_GRAPH_A);
+    back();
+
+    photographAndDraw(driver, "sequenceA", formatText("Group_Speed_{0}", speedGroupNumber(velocity())));
+    driver.until("graphA/Group_Quiz", 15);
+    driver.tap(formatText("graphA/Group_Quiz/Btn_{0}", speedGroupNumber(velocity())));
+    driver.until("resultDescA");
+    back();
+}
+
 /// The graph windows stand clear of the screenshot button at the top right, from a 4:3 tablet's screen to 21:9: the
 /// first as the pupil draws its graphs, the second at once, laid out the same.
 TEST(M231001074Screens, TheGraphWindowsLeaveTheScreenshotButtonClear) {
