@@ -325,6 +325,21 @@ TEST(M231001077, StoresTheTargetWithEveryBrickOnTheWallAndPlaysOnFromTheResult) 
     driver.untilScene("Main");
 }
 
+// The crane's work runs from −250 J to 250 J, and its slider stood half filled at the start of a mission, before the
+// crane had done any work.
+TEST(M231001077, TheCranesWorkStandsAtTheMiddleOfItsSliderUnfilledBeforeAnyWork) {
+    Driver driver;
+    openBriefing(driver);
+    startMission(driver);
+    const auto middle = [&](const char* name) {
+        const std::array<Vec3, 4> corners = driver.find(name)->get<UiRect>()->worldCorners();
+        return (corners[0].x + corners[2].x) / 2;
+    };
+    EXPECT_NEAR(middle("Slider_MyWork/Handle Slide Area/Handle"), middle("Slider_MyWork"), 1);
+    EXPECT_EQ(driver.text("Txt_MyWorkValue"), "0");
+    EXPECT_FALSE(driver.isVisible("Slider_MyWork/Fill Area")) << "no bar for work not done";
+}
+
 TEST(M231001077, ATimeOutWhileCarryingLeavesTheNextMissionsCraneIdle) {
     Driver driver;
     openBriefing(driver);
