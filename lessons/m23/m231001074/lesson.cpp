@@ -504,6 +504,7 @@ void UIObject::ResetMission() {
     conceal(sectorDesc);
     btn_sequence->node().hide();
     Timer::Instance()->Stop();
+    quizPending = false;
     SoundManager::Stop();
 }
 
@@ -591,7 +592,9 @@ void UIObject::showQuiz(const Ref<Node>& panel, const char* narration, float wai
     const Ref<Node> quiz = childAt(panel, "Group_Quiz");
     if (!quiz || quiz->active()) return;
     play(narration);
+    quizPending = true;
     Timer::Instance()->StartTimer(wait, [this, panel, quiz] {
+        quizPending = false;
         if (const Ref<Node> group = graphGroup(panel)) conceal(group->find("Group_Graph"));
         quiz->show();
     });
@@ -628,6 +631,7 @@ void UIObject::QuizCorrect() {
     conceal(childAt(graphA, "Group_Quiz/Img_Incorrect"));
     conceal(childAt(graphB, "Group_Quiz/Img_Incorrect"));
     Timer::Instance()->Stop();
+    quizPending = false;
     play("Sound_NA_Correct");
     if (inSector("A")) {
         quizButtonsCleared(graphA, 5);
@@ -651,6 +655,7 @@ void UIObject::QuizCorrect() {
 
 void UIObject::QuizIncorrect() {
     Timer::Instance()->Stop();
+    quizPending = false;
     play("Sound_NA_Incorrect");
     const Ref<Node> mark = inSector("A")   ? childAt(graphA, "Group_Quiz/Img_Incorrect")
                            : inSector("B") ? childAt(graphB, "Group_Quiz/Img_Incorrect")
@@ -660,6 +665,11 @@ void UIObject::QuizIncorrect() {
 }
 
 void UIObject::HideQuiz() {
+    // Left before the quiz came, its wait would show it on the hidden panel, and over the graphs of the next visit.
+    if (quizPending) {
+        Timer::Instance()->Stop();
+        quizPending = false;
+    }
     for (const Ref<Node>& panel : {graphA, graphB}) {
         conceal(childAt(panel, "Group_Quiz/Img_Correct"));
         conceal(childAt(panel, "Group_Quiz/Img_Incorrect"));

@@ -247,6 +247,30 @@ TEST(M231001074, TheBackButtonLeadsToTheSectorsFromEachWindowOfAMission) {
     back();
 }
 
+// Left for the final result while the quiz was on its way, the graphs of the next visit came with the quiz over them.
+TEST(M231001074, TheQuizOnItsWayWhenTheGraphsAreLeftComesNoMore) {
+    Driver driver;
+    openTheFactory(driver);
+    driver.tap("Btn_Start_A");
+    photographAndDraw(driver, "sequenceA", formatText("Group_Speed_{0}", speedGroupNumber(velocity())));
+    driver.wait(1);
+    driver.tap("graphA/Buttons/Btn_Result");
+    driver.until("result");
+    driver.wait(12);
+    EXPECT_FALSE(driver.find("graphA/Group_Quiz")->active());
+    driver.tap("result/Img_BG/Btn_Retry");
+    driver.tap("미션 시작");
+    driver.tap("Btn_Start_A");
+    const String group = formatText("Group_Speed_{0}", speedGroupNumber(velocity()));
+    driver.until("btn_sequence");
+    driver.tap("btn_sequence");
+    driver.until("sequenceA/Img_BG/Btn_Graph");
+    driver.tap("sequenceA/Img_BG/Btn_Graph");
+    driver.until("graphA");
+    EXPECT_TRUE(driver.isVisible("graphA/" + group + "/Group_Graph"));
+    EXPECT_FALSE(driver.isVisible("graphA/Group_Quiz")) << "the graphs are drawn first";
+}
+
 /// The graph windows stand clear of the screenshot button at the top right, from a 4:3 tablet's screen to 21:9: the
 /// first as the pupil draws its graphs, the second at once, laid out the same.
 TEST(M231001074Screens, TheGraphWindowsLeaveTheScreenshotButtonClear) {
