@@ -661,11 +661,16 @@ void UIObject::QuizIncorrect() {
                            : inSector("B") ? childAt(graphB, "Group_Quiz/Img_Incorrect")
                                            : Ref<Node>();
     reveal(mark);
-    Timer::Instance()->StartTimer(3.5f, [mark] { conceal(mark); });
+    quizPending = true;
+    Timer::Instance()->StartTimer(3.5f, [this, mark] {
+        quizPending = false;
+        conceal(mark);
+    });
 }
 
 void UIObject::HideQuiz() {
-    // Left before the quiz came, its wait would show it on the hidden panel, and over the graphs of the next visit.
+    // Left before the quiz came, its wait would show it on the hidden panel, and over the graphs of the next visit; the
+    // wait of a wrong answer's cross would end the next mission's introduction early.
     if (quizPending) {
         Timer::Instance()->Stop();
         quizPending = false;
