@@ -28,6 +28,12 @@ void openTheFactory(Driver& driver) {
     driver.until("selectMission");
 }
 
+/// The middle of the part of a window, in screen points.
+Vec3 middleOf(Driver& driver, const String& name) {
+    const std::array<Vec3, 4> corners = driver.find(name)->get<UiRect>()->worldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
 /// A box that has just left the arm, and how far it runs in each of its first two seconds.
 std::pair<float, float> freshBoxRuns(Driver& driver) {
     Ref<Node> box;
@@ -89,6 +95,46 @@ TEST(M231001074, TheSectorsSignsAreLargeEnoughToRead) {
             EXPECT_GE(letterPixels(*driver.get<Text>(sign)), ScreenCheck::smallestLetters) << sign;
         }
         EXPECT_GT(seen, 0) << "a sign in sight";
+    });
+}
+
+// The sequence photograph and the graphs had no metres and no speeds on them: the quiz's speed could only be guessed.
+// Now the ruler's metres stand below the boxes and the graphs' values beside their axes, legible on a small tablet, and
+// the speed reads off them.
+TEST(M231001074, TheSpeedReadsOffThePhotographsMetresAndTheGraphsValues) {
+    onEachScreen({{1024, 600}, {2400, 1080}}, [&](Driver& driver, int, int) {
+        openTheFactory(driver);
+        driver.tap("Btn_Start_A");
+        const float v = velocity();
+        const String group = formatText("Group_Speed_{0}", speedGroupNumber(v));
+        const auto centre = [&](const String& name) { return middleOf(driver, name); };
+        const auto legible = [&](const String& name) {
+            EXPECT_TRUE(driver.isVisible(name)) << name;
+            EXPECT_GE(letterPixels(*driver.get<Text>(name)), ScreenCheck::smallestLetters) << name;
+        };
+
+        driver.until("btn_sequence");
+        driver.tap("btn_sequence");
+        const String chart = "sequenceA/Img_BG/Group_SequenceChart/";
+        driver.until(chart + group);
+        for (const char* metre : {"Metre_0", "Metre_6", "Metre_12"}) legible(chart + metre);
+        const float metre = (centre(chart + "Mark_2").x - centre(chart + "Mark_0").x) / 2;
+        EXPECT_NEAR(centre(chart + group + "/Frame_5").x - centre(chart + "Mark_0").x, 5 * v * metre, 2)
+            << "the box at 5 s stands over 5 s times its speed";
+
+        driver.tap("sequenceA/Img_BG/Btn_Graph");
+        const String graphs = "graphA/" + group + "/Group_Graph/";
+        driver.until(graphs + "Img_Graph_02");
+        const String tick = graphs + formatText("Img_Graph_02/TickY_{0}", speedGroupNumber(v));
+        legible(tick);
+        EXPECT_EQ(driver.text(tick), formatNumber(v, "0.0"));
+        EXPECT_NEAR(centre(graphs + "Img_Graph_02/Btn_Dot_0").y, centre(tick).y, 2)
+            << "the speed's dot beside its value";
+        const String distance = graphs + "Img_Graph_01/";
+        legible(distance + "TickY_10");
+        const float perMetre = (centre(distance + "TickY_4").y - centre(distance + "TickY_2").y) / 2;
+        EXPECT_NEAR(centre(distance + "Btn_Dot_0").y, centre(distance + "TickY_2").y + (v - 2) * perMetre, 2)
+            << "the distance at 1 s on its scale";
     });
 }
 
@@ -172,6 +218,10 @@ TEST(M231001074, PlaysBothSectorsToTheFinalResultAndLeavesByItsExit) {
     const auto [firstB, secondB] = freshBoxRuns(driver);
     EXPECT_GT(secondB, firstB * 2) << "the box speeds up";
     photographAndDraw(driver, "sequenceB", "Group_Speed");
+    // 12.5 m in five seconds from rest: 5 m/s at the end, as its speed graph reads.
+    const String speedGraph = "graphB/Group_Speed/Group_Graph/Img_Graph_02/";
+    EXPECT_EQ(driver.text(speedGraph + "TickY_5"), "5");
+    EXPECT_NEAR(middleOf(driver, speedGraph + "Btn_Dot_4").y, middleOf(driver, speedGraph + "TickY_5").y, 2);
     driver.until("graphB/Group_Quiz", 15);
     EXPECT_EQ(driver.text("graphB/Group_Quiz/Btn_2/Text"), "2.     등속운동이 아니다.");
     driver.tap("graphB/Group_Quiz/Btn_2");
