@@ -642,7 +642,9 @@ void UIObject::QuizCorrect() {
         reveal(childAt(graphB, "Group_Quiz/Img_Correct"));
         reveal(Img_CheckB);
     }
+    quizPending = true;
     Timer::Instance()->StartTimer(4.5f, [this] {
+        quizPending = false;  // the explanation's change of state leaves the graphs from inside this wait
         if (inSector("A")) {
             conceal(childAt(graphA, "Group_Quiz/Img_Correct"));
             changeState(ContentStates::RESULT_A);
@@ -670,7 +672,7 @@ void UIObject::QuizIncorrect() {
 
 void UIObject::HideQuiz() {
     // Left before the quiz came, its wait would show it on the hidden panel, and over the graphs of the next visit; the
-    // wait of a wrong answer's cross would end the next mission's introduction early.
+    // wait of an answer's mark would end the next mission's introduction early.
     if (quizPending) {
         Timer::Instance()->Stop();
         quizPending = false;

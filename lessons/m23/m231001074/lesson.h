@@ -115,8 +115,7 @@ private:
     /// The graph group of the speed on sector A's panel, or sector B's single group; empty where there is none.
     Ref<Node> graphGroup(const Ref<Node>& panel) const;
     void showQuiz(const Ref<Node>& panel, const char* narration, float wait);
-    /// The wait before the quiz, or that of a wrong answer's cross, runs on the shared timer; leaving the graphs
-    /// cancels it.
+    /// The wait before the quiz, or that of an answer's mark, runs on the shared timer; leaving the graphs cancels it.
     bool quizPending = false;
 
     VQ_EXPOSE(UIObject, resultDescA, resultDescB, sequenceA, graphA, sequenceB, graphB, result, shutter, exit, mission,

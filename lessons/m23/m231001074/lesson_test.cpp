@@ -321,20 +321,25 @@ TEST(M231001074, TheQuizOnItsWayWhenTheGraphsAreLeftComesNoMore) {
     EXPECT_FALSE(driver.isVisible("graphA/Group_Quiz")) << "the graphs are drawn first";
 }
 
-// A wrong answer and then the other sector: the cross's wait, running on, ended the sector's introduction early.
-TEST(M231001074, AWrongAnswersWaitLeavesTheNextSectorsIntroductionWhole) {
-    Driver driver;
-    openTheFactory(driver);
-    driver.tap("Btn_Start_A");
-    photographAndDraw(driver, "sequenceA", formatText("Group_Speed_{0}", speedGroupNumber(velocity())));
-    driver.until("graphA/Group_Quiz", 15);
-    driver.tap("graphA/Group_Quiz/Btn_5");
-    driver.tap("graphA/Buttons/Btn_NextSector");
-    EXPECT_EQ(state(), ContentStates::MISSION_B);
-    driver.wait(4);
-    EXPECT_TRUE(driver.isVisible("sectorDesc")) << "the introduction runs its 4.248 s";
-    EXPECT_FALSE(driver.isVisible("btn_sequence"));
-    driver.until("btn_sequence", 1);
+// An answer and then the other sector: the wait of the answer's mark, running on, ended the sector's introduction
+// early.
+TEST(M231001074, AnAnswersWaitLeavesTheNextSectorsIntroductionWhole) {
+    for (const bool right : {false, true}) {
+        SCOPED_TRACE(right ? "the right answer" : "a wrong answer");
+        Driver driver;
+        openTheFactory(driver);
+        driver.tap("Btn_Start_A");
+        photographAndDraw(driver, "sequenceA", formatText("Group_Speed_{0}", speedGroupNumber(velocity())));
+        driver.until("graphA/Group_Quiz", 15);
+        driver.tap(formatText("graphA/Group_Quiz/Btn_{0}", right ? speedGroupNumber(velocity()) : 5));
+        driver.wait(0.5f);
+        driver.tap("graphA/Buttons/Btn_NextSector");
+        EXPECT_EQ(state(), ContentStates::MISSION_B);
+        driver.wait(4);
+        EXPECT_TRUE(driver.isVisible("sectorDesc")) << "the introduction runs its 4.248 s";
+        EXPECT_FALSE(driver.isVisible("btn_sequence"));
+        driver.until("btn_sequence", 1);
+    }
 }
 
 /// The graph windows stand clear of the screenshot button at the top right, from a 4:3 tablet's screen to 21:9: the
