@@ -314,9 +314,20 @@ TEST_F(LandUse, TheMuteButtonsRuleTheMusicAFingerLooksAroundAVideoAndAStageChang
     EXPECT_FALSE(driver.isVisible("산지를 이용한 지역 사례 살펴보기")) << "its next button never comes";
 }
 
+/// How high the caption painted on a region's picture stands on the screen, 0 if it carries none.
+float captionPixels(Driver& driver, const char* name) {
+    Shared<Texture> picture = driver.get<Image>(name)->sprite();
+    if (picture->atlas) picture = picture->atlas;
+    if (picture->caption.empty()) return 0;
+    const float shown = Sight::screenArea(*driver.find(name))->height;
+    // A line of Hangul inks some nine tenths of its letters' height.
+    return captionInkHeight(*picture) * shown / picture->paintedSize().y / 0.9f;
+}
+
 // With the map on its marker, the region buttons and the picked region's name read on the smallest tablet, where the
 // map lay flat and far off on the desk and they stood 4 to 6 pixels high. Each map's picture stands elsewhere beside
-// it.
+// it. The region's pictures carry no words of their own: the captions painted along their feet stood 5 to 8 pixels
+// high, and the heading above them names the region.
 using LandUseOnASmallTablet = OnASmallTablet<LandUse>;
 TEST_F(LandUseOnASmallTablet, TheRegionsNamesReadWithTheMapOnItsMarker) {
     struct Map {
@@ -357,10 +368,55 @@ TEST_F(LandUseOnASmallTablet, TheRegionsNamesReadWithTheMapOnItsMarker) {
             driver.until("ImageSelectObject", 2);
             for (const char* name : {map.first, map.second, "TextSelect"})
                 EXPECT_GE(letterPixels(*driver.get<Text>(name)), ScreenCheck::smallestLetters) << name;
+            for (const char* picture : {"ImageSelect", "ImageSelectSub"}) {
+                if (!driver.isVisible(picture)) continue;
+                const float letters = captionPixels(driver, picture);
+                EXPECT_TRUE(letters == 0 || letters >= ScreenCheck::smallestLetters) << region << " " << letters;
+            }
+        }
+        if (map.stage == 4) {  // Pyeongtaek's second picture
+            driver.tap(map.first);
+            const Ref<Image> picture = driver.get<Image>("ImageSelect");
+            driver.waitFor([&] { return picture->sprite()->name() == "coast_map1_2"; }, "the second picture", 10);
+            EXPECT_EQ(captionPixels(driver, "ImageSelect"), 0);
         }
         driver.checksLetterSizes = false;
         driver.marker("-");
     }
+}
+
+// Bonghwa's two pictures show its pine mushrooms, brown caps on pale stems where a red toadstool with white spots
+// stood, and its arboretum beside them on the desk, whole on the screen: that one lay half over the map, under the
+// lines that lead to the region's button.
+TEST_F(LandUse, BonghwasPicturesShowItsPineMushroomsAndStandClearOfTheMap) {
+    driver.tap("마커 없이 보기");
+    driver.until("산지의 이용", 40);
+    driver.tap("산지의 이용");
+    driver.until("산지를 이용한 지역 사례 살펴보기", 30);
+    driver.tap("산지를 이용한 지역 사례 살펴보기");
+    untilState(State::eGAME_MARKER_MOUNTAIN_READY);
+    showMap(State::eGAME_MARKER_MOUNTAIN_WITH_MAP);
+    driver.tap("경상북도 봉화");
+    driver.until("ImageSelectSub", 2);
+
+    Shared<Texture> mushrooms = driver.get<Image>("ImageSelect")->sprite();
+    if (mushrooms->atlas) mushrooms = mushrooms->atlas;
+    const Bitmap painted = mushrooms->paint();
+    int red = 0;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            const Color pixel = painted.pixel(x, y);
+            red += pixel.r > 0.7f && pixel.g < 0.35f && pixel.b < 0.35f;
+        }
+    }
+    EXPECT_LT(red, painted.width() * painted.height() / 200) << "a red cap";
+
+    const Rect map = *Sight::screenArea(*driver.find("MountainMap"));
+    const Rect popup = *Sight::screenArea(*driver.find("ImageSelectObject"));
+    const Rect second = *Sight::screenArea(*driver.find("ImageSelectSub"));
+    EXPECT_FALSE(second.overlaps(map));
+    EXPECT_FALSE(second.overlaps(popup));
+    EXPECT_EQ(second.intersection(Rect::between({0, 0}, Screen::size())), second) << "whole on the screen";
 }
 
 /// The picture that the prompt's viewfinder shows, empty if none.
