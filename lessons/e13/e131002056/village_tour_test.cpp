@@ -3,6 +3,7 @@
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e13/e131002056/village_tour.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/video_clock.h"
 
 namespace vq::app::e131002056 {
 namespace {
@@ -237,6 +238,60 @@ TEST(E131002056Screen, WithoutAGyroscopeAFingerTurnsTheView) {
     const float before = head->localEuler().y;
     driver.strokeAt(Vec2(200, 360), {Vec2(-300, 0)});
     EXPECT_GT(deltaAngle(before, head->localEuler().y), 5) << "dragging left turns the view right";
+}
+
+/// How many pixels of the picture that the player holds, at its second `at`, pass `test` (on the blue and red
+/// differences, 0 to 255) in the columns within `half` degrees of `yaw` round the view and the rows between the two
+/// heights of the picture, 0 its top.
+int pixelsOfTheFilm(VideoPlayer& player, float at, float yaw, float half, float top, float foot,
+                    const std::function<bool(int, int)>& test) {
+    VideoStream stream(MediaSource{.address = player.url()}, false);
+    while (!stream.info() && stream.error().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(stream.info()) << stream.error();
+    if (!stream.info()) return 0;
+    VideoPicture picture;
+    while (!(picture = stream.pictureAt(int64_t(at * stream.info()->frameRate))) && stream.error().empty())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!picture) return 0;
+    // The blue and red differences come at half the picture's size; yaw 0 is its middle column.
+    const int width = picture.width / 2, height = picture.height / 2;
+    int count = 0;
+    for (int y = int(top * height); y < int(foot * height); ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (std::abs(deltaAngle(yaw, float(x) * 360 / width - 180)) > half) continue;
+            count += test(picture.planes[1][y * picture.strides[1] + x], picture.planes[2][y * picture.strides[2] + x]);
+        }
+    }
+    return count;
+}
+
+// The fishing village lies by the sea, and the arrow that the panel of its boats asks the pupil to follow leads to the
+// boat on the water of the ride's film: the village stood among fields far from any sea, and the arrow led to a small
+// card off to the right, which hung aslant before the houses, while the film's boat lay ahead behind the panel.
+TEST(E131002056Screen, TheFishingVillageLiesByTheSeaAndTheArrowLeadsToTheFilmsBoat) {
+    Driver driver;
+    toSelection(driver);
+    driver.tap("BtnFishingVillage");
+    driver.waitFor([&] { return video(driver)->isPaused(); }, "the village's first picture", 10);
+    const auto water = [](int blue, int red) { return blue > 140 && red < 120; };
+    const auto sail = [](int blue, int red) { return red > 170 && blue < 110; };
+    // Below the horizon, ahead and round about.
+    EXPECT_GT(pixelsOfTheFilm(*video(driver), 1, 0, 180, 0.55f, 0.62f, water), 0) << "no sea";
+
+    driver.tap("BtnTrafficFishingVillage");
+    driver.waitFor([&] { return driver.find("FishingStep2")->activeInHierarchy(); }, "its means of transport", 5);
+    driver.waitFor([&] { return video(driver)->isPaused(); }, "the ride's first picture", 10);
+    expectVideo(driver, "VideoBoatPlay.mp4");
+    const Ref<ArrowDirectionController> arrow = driver.get<ArrowDirectionController>();
+    ASSERT_EQ(arrow->targetRenderer, driver.get<Renderer>("LookBoat"));
+    const Vec3 toTarget = driver.find("LookBoat")->position() - driver.find("Video360")->position();
+    const float yaw = toDegrees(std::atan2(toTarget.x, toTarget.z)) - video(driver)->node().euler().y;
+    EXPECT_GT(pixelsOfTheFilm(*video(driver), 1, yaw, 6, 0.3f, 0.5f, sail), 20) << "no sail where the arrow leads";
+    EXPECT_EQ(pixelsOfTheFilm(*video(driver), 1, 0, 10, 0.3f, 0.5f, sail), 0) << "a sail behind the panel";
+
+    driver.gaze("LookBoat");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("Arrow")) << "found";
 }
 
 }  // namespace
