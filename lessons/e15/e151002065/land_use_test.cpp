@@ -419,6 +419,46 @@ TEST_F(LandUse, BonghwasPicturesShowItsPineMushroomsAndStandClearOfTheMap) {
     EXPECT_EQ(second.intersection(Rect::between({0, 0}, Screen::size())), second) << "whole on the screen";
 }
 
+// The lines that lead from the picked region's popup to its button run over the map and under the popup and the
+// region buttons, each word of which is painted over them: they ran through the popup's name and pictures and over the
+// buttons' names.
+TEST_F(LandUse, TheLinesToARegionRunUnderThePopupAndTheButtonsWords) {
+    driver.tap("마커 없이 보기");
+    driver.until("산지의 이용", 40);
+    driver.tap("산지의 이용");
+    driver.until("산지를 이용한 지역 사례 살펴보기", 30);
+    driver.tap("산지를 이용한 지역 사례 살펴보기");
+    untilState(State::eGAME_MARKER_MOUNTAIN_READY);
+    showMap(State::eGAME_MARKER_MOUNTAIN_WITH_MAP);
+    for (const char* region : {"강원도 평창", "경상북도 봉화"}) {
+        driver.tap(region);
+        driver.until("ImageSelectObject", 2);
+        driver.wait(1);
+        Sight::lookAgain();
+        List<Ref<Text>> words = driver.find("ImageSelectObject")->getAllInChildren<Text>();
+        for (const char* button : {"ButtonKwPC", "ButtonKbBH"}) words.add(driver.get<Text>(button));
+        const Ref<Node> popup = driver.find("ImageSelectObject");
+        int crossed = 0;
+        for (int line = 1; line <= 4; ++line) {
+            for (const DrawnShape& stroke :
+                 DrawnRecord::of(*driver.find(formatText("Pointer_{0}", line))->get<Renderer>())) {
+                for (const Ref<Text>& text : words) {
+                    for (const DrawnShape& letters : DrawnRecord::of(*text)) {
+                        if (!letters.area.overlaps(stroke.area)) continue;
+                        ++crossed;
+                        EXPECT_GT(letters.order, stroke.order) << region << ": a line over " << text->node().path();
+                    }
+                }
+                for (const DrawnShape& card : DrawnRecord::of(*popup->get<Graphic>())) {
+                    if (card.area.overlaps(stroke.area))
+                        EXPECT_GT(card.order, stroke.order) << region << ": a line over the popup";
+                }
+            }
+        }
+        EXPECT_GT(crossed, 0) << "the lines reach the button";
+    }
+}
+
 /// The picture that the prompt's viewfinder shows, empty if none.
 String viewfinderPicture(Driver& driver) {
     String shown;
