@@ -294,5 +294,24 @@ TEST(E131002056Screen, TheFishingVillageLiesByTheSeaAndTheArrowLeadsToTheFilmsBo
     EXPECT_FALSE(driver.isVisible("Arrow")) << "found";
 }
 
+// The monorail climbs among mountains all round the pupil, where its ride crossed a flat village of fields below low
+// green hills: what rises above the horizon is mountains, not green hills.
+TEST(E131002056Screen, TheMonorailRidesAmongMountains) {
+    Driver driver;
+    toSelection(driver);
+    driver.tap("BtnMountainVillage");
+    driver.waitFor([&] { return driver.find("MountainStep1")->activeInHierarchy(); }, "the mountain village", 5);
+    driver.tap("BtnTrafficMountainVillage");
+    driver.waitFor([&] { return driver.find("MountainStep2")->activeInHierarchy(); }, "its means of transport", 5);
+    driver.waitFor([&] { return video(driver)->isPaused(); }, "the ride's first picture", 10);
+    expectVideo(driver, "VideoMonorailPlay.mp4");
+    const auto green = [](int blue, int red) { return blue < 124 && red < 126; };
+    const auto any = [](int, int) { return true; };
+    // Just above the horizon, all round.
+    const int all = pixelsOfTheFilm(*video(driver), 1, 0, 180, 0.44f, 0.48f, any);
+    const int hills = pixelsOfTheFilm(*video(driver), 1, 0, 180, 0.44f, 0.48f, green);
+    EXPECT_LT(hills, all / 100) << hills << " of " << all << " green above the horizon";
+}
+
 }  // namespace
 }  // namespace vq::app::e131002056
