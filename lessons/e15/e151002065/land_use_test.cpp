@@ -34,6 +34,16 @@ struct LandUse : ::testing::Test {
         untilState(mapState);
         driver.wait(1);
     }
+    /// Without the marker, the mountains' chapter up to its map of the regions that use them.
+    void showTheMountainsMap() {
+        driver.tap("마커 없이 보기");
+        driver.until("산지의 이용", 40);
+        driver.tap("산지의 이용");
+        driver.until("산지를 이용한 지역 사례 살펴보기", 30);
+        driver.tap("산지를 이용한 지역 사례 살펴보기");
+        untilState(State::eGAME_MARKER_MOUNTAIN_READY);
+        showMap(State::eGAME_MARKER_MOUNTAIN_WITH_MAP);
+    }
     /// Lays one marker alone on the desk.
     void show(const char* marker) {
         driver.marker("-");
@@ -389,13 +399,7 @@ TEST_F(LandUseOnASmallTablet, TheRegionsNamesReadWithTheMapOnItsMarker) {
 // stood, and its arboretum beside them on the desk, whole on the screen: that one lay half over the map, under the
 // lines that lead to the region's button.
 TEST_F(LandUse, BonghwasPicturesShowItsPineMushroomsAndStandClearOfTheMap) {
-    driver.tap("마커 없이 보기");
-    driver.until("산지의 이용", 40);
-    driver.tap("산지의 이용");
-    driver.until("산지를 이용한 지역 사례 살펴보기", 30);
-    driver.tap("산지를 이용한 지역 사례 살펴보기");
-    untilState(State::eGAME_MARKER_MOUNTAIN_READY);
-    showMap(State::eGAME_MARKER_MOUNTAIN_WITH_MAP);
+    showTheMountainsMap();
     driver.tap("경상북도 봉화");
     driver.until("ImageSelectSub", 2);
 
@@ -423,13 +427,7 @@ TEST_F(LandUse, BonghwasPicturesShowItsPineMushroomsAndStandClearOfTheMap) {
 // region buttons, each word of which is painted over them: they ran through the popup's name and pictures and over the
 // buttons' names.
 TEST_F(LandUse, TheLinesToARegionRunUnderThePopupAndTheButtonsWords) {
-    driver.tap("마커 없이 보기");
-    driver.until("산지의 이용", 40);
-    driver.tap("산지의 이용");
-    driver.until("산지를 이용한 지역 사례 살펴보기", 30);
-    driver.tap("산지를 이용한 지역 사례 살펴보기");
-    untilState(State::eGAME_MARKER_MOUNTAIN_READY);
-    showMap(State::eGAME_MARKER_MOUNTAIN_WITH_MAP);
+    showTheMountainsMap();
     for (const char* region : {"강원도 평창", "경상북도 봉화"}) {
         driver.tap(region);
         driver.until("ImageSelectObject", 2);
