@@ -3,6 +3,7 @@
 #include "lessons/m22/m222002039/gdp.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -190,6 +191,25 @@ TEST(M222002039, TheWelcomeNoteKeepsItsPhrasesWhole) {
         Text& text = *driver.get<Text>("Popup_01_01/Text");
         EXPECT_FALSE(partsOnLines(title, "온", "것을")) << title.text();
         EXPECT_FALSE(partsOnLines(text, "국내", "총생산")) << text.text();
+    });
+}
+
+// The guide's round portrait beside the cards and the lines of the last mission carries no words too small to read:
+// the name along its foot came to 11 pixels on a small tablet.
+TEST(M222002039, TheGuidesPortraitCarriesNoWordsTooSmallToRead) {
+    onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int, int) {
+        start(driver);
+        playMission1(driver);
+        driver.until("Guide/Talk", 90);
+        const Ref<Node> guide = driver.find("Mission2/Guide");
+        ASSERT_TRUE(driver.isVisible(guide));
+        Shared<Texture> portrait = guide->get<Image>()->sprite();
+        if (portrait->atlas) portrait = portrait->atlas;
+        const float ink = captionInkHeight(*portrait);
+        if (ink == 0) return;
+        const float shown = Sight::screenArea(*guide)->height / portrait->paintedSize().y;
+        // A line of Hangul inks some nine tenths of its letters' height.
+        EXPECT_GE(ink * shown / 0.9f, ScreenCheck::smallestLetters) << portrait->caption;
     });
 }
 
