@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lessons/m22/m222002039/gdp.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
@@ -127,6 +128,16 @@ void playMission3(Driver& driver) {
 }
 
 }  // namespace
+
+// The catalogue's previews draw the gate with its torches, the meaning's sentence with its blanks over the right and
+// wrong buttons, the seven cards with their two buttons each and the last mission's lines to choose from, where a door,
+// a pencil, a joker and a triangle stood for them as emoji.
+TEST(M222002039Catalogue, DrawsTheGateAndTheThreeMissions) {
+    Driver driver;
+    expectDrawnPreviews(
+        driver, "m222002039", 4,
+        {{0, "GDP 관문"}, {1, "미션 1 GDP의 뜻"}, {2, "미션 2 GDP에 들어가는 것"}, {3, "미션 3 GDP의 한계"}});
+}
 
 TEST(M222002039, PlaysFromItsMarkerThroughTheThreeMissionsToItsExit) {
     Driver driver;
