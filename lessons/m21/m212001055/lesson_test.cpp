@@ -169,12 +169,15 @@ void M212001055::quiz() {
             dwell(releases ? "Heat_In" : "Heat_Out");
             driver.waitFor([&] { return driver.find("Mark_Wrong")->activeInHierarchy(); }, "the wrong mark", 10);
             driver.waitFor([&] { return driver.isVisible("Answers"); }, "the same question", 30);
+            holdStill();
             EXPECT_EQ(board->quizNum, number);
             continue;
         }
         dwell("Name_" + toText(stateChange(number).rightName));
         driver.waitFor([&] { return !driver.isVisible("Answers"); }, "the answer taken", 10);
         EXPECT_TRUE(board->clearSheets[number]);
+        // The eyes stay on the answer just given while the next question comes up in its place.
+        holdStill();
     }
     shotIf("end");
     holdStill();
