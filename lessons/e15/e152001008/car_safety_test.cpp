@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lessons/e15/e152001008/car_safety.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
@@ -53,6 +54,15 @@ protected:
         untilOutcome();
     }
 };
+
+// The catalogue's previews draw the car stopped before the crossing under the red light, a child running over the
+// crossing of the children's zone before the waiting car, and five of the six stars of the final score, where a
+// traffic light, a crossing sign and a star stood for them as emoji.
+TEST(E152001008Catalogue, DrawsTheRedLightTheChildrensZoneAndTheScore) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e152001008", 3,
+                        {{0, "신호등 앞에서 멈추기"}, {1, "어린이 보호구역"}, {2, "안전 운전 점수"}});
+}
 
 TEST_F(E152001008, DrivesTheFiveSituationsToTheFinalScoreWithOneFailReplayed) {
     // The engine refuses to start before the belt, with the warning.
