@@ -3,6 +3,7 @@
 #include "engine/render/drawn_record.h"
 #include "frameworks/manager_kit/walk_test.h"
 #include "lessons/m21/m212001055/heat.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
@@ -627,6 +628,15 @@ TEST_F(HeatHouse, TasksShowTheirComparisonsAndTheLastOpensTheClearPopup) {
 }
 
 /// The tables of the chapters: task, camera-facing canvas, explanation and arrow group.
+// The catalogue's previews draw the butter running down into a pool on its dish, the cake in its open box beside the
+// misting dry ice, and solid, liquid and gas with the heat going in and coming out along arrows between them, where a
+// pat of butter, an ice cube and a flame stood for them as emoji.
+TEST(HeatCatalogue, DrawsTheMeltingButterTheCakeOnDryIceAndTheHeatBetweenTheStates) {
+    Driver driver;
+    expectDrawnPreviews(driver, "m212001055", 3,
+                        {{0, "녹아내리는 버터"}, {1, "드라이아이스와 케이크"}, {2, "열에너지의 출입"}});
+}
+
 TEST(HeatTables, ChaptersMapToTheirTasksExplanationsAndArrows) {
     struct Row {
         Chapter chapter;
