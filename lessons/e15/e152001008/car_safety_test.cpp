@@ -228,6 +228,52 @@ TEST(E152001008Screens, TheBeltWarningStandsClearOfTheSubtitle) {
     });
 }
 
+// The child runs over the road of the children's zone in the pupil's sight, clear of the step bar and of the zone's
+// warning, which lay over the road far ahead below the bar and hid the child as it ran.
+TEST(E152001008Screens, TheChildRunsOverTheRoadInSight) {
+    struct Drive : E152001008 {
+        void TestBody() override {}
+        using E152001008::accelerate, E152001008::belt, E152001008::brake, E152001008::driver, E152001008::next,
+            E152001008::SetUp, E152001008::slowStart, E152001008::toPoint, E152001008::untilOutcome;
+    };
+    for (const auto [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768), std::pair(2160, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Drive drive;
+        drive.SetUp();
+        Driver& driver = drive.driver;
+        drive.belt();
+        drive.slowStart();
+        drive.next();
+        drive.accelerate(6);
+        driver.waitFor([&] { return drive.toPoint(1) < 14; }, "the stop line", 30);
+        drive.brake(4);
+        drive.untilOutcome();
+        drive.next();
+        drive.accelerate(4);
+        drive.untilOutcome();
+        drive.next();
+        drive.accelerate(5);
+        driver.waitFor(
+            [&] { return driver.find("Kid")->active() && driver.get<Animator>("Kid")->state().isName("Run"); },
+            "the child running", 60);
+        // From the roadside where it starts, over the road and to the far side.
+        for (const float seconds : {0.1f, 0.9f, 0.9f}) {
+            driver.wait(seconds);
+            Sight::lookAgain();
+            ASSERT_TRUE(driver.isVisible("Kid"));
+            ASSERT_TRUE(driver.isVisible("Warn_Kid")) << "the zone's warning is up while the child runs";
+            const Rect child = *Sight::screenArea(*driver.find("Kid"));
+            for (const char* panel : {"Warn_Kid", "Steps", "SequenceScroll"}) {
+                const std::optional<Rect> area = Sight::screenArea(*driver.find(panel));
+                ASSERT_TRUE(area) << panel;
+                EXPECT_FALSE(area->overlaps(child)) << panel << " lies over the running child";
+            }
+        }
+    }
+}
+
 // The viewfinder that asks for the card shows the car printed on it, where its frame stood empty.
 TEST(E152001008Screens, TheViewfinderShowsTheCardsCar) {
     Driver driver;
