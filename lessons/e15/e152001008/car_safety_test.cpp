@@ -208,7 +208,7 @@ TEST_F(E152001008OnASmallTablet, TheRoadSignsReadAsTheCarComesNear) {
 }
 
 // The engine started during the introduction's subtitle: the belt warning's picture stands above the subtitle's box,
-// which stays until its line has been read, and clear of the warning badges' place below the step bar.
+// which stays until its line has been read, and clear of the road far ahead below the step bar.
 TEST(E152001008Screens, TheBeltWarningStandsClearOfTheSubtitle) {
     onEachScreen({{1280, 720}, {1920, 1200}, {2048, 1536}, {2520, 1080}}, [](Driver& driver, int, int) {
         driver.launch("e152001008");
@@ -223,14 +223,15 @@ TEST(E152001008Screens, TheBeltWarningStandsClearOfTheSubtitle) {
         const Rect subtitle = *Sight::screenArea(*driver.find("TextBox"));
         EXPECT_GT(picture.y, subtitle.max().y) << "the picture reaches down over the subtitle";
         const Rect bar = *Sight::screenArea(*driver.find("SequenceScroll"));
-        const float badgeFoot = bar.y - 90 * (bar.height / 22);  // a badge 172 below the top, grown by 1.3, ends by 236
-        EXPECT_LT(picture.max().y, badgeFoot) << "the picture reaches up into the warning badges' place";
+        const float farRoad = bar.y - 90 * (bar.height / 22);  // some 90 below the step bar's progress line
+        EXPECT_LT(picture.max().y, farRoad) << "the picture reaches up over the road far ahead";
     });
 }
 
 // The child runs over the road of the children's zone in the pupil's sight, clear of the step bar and of the zone's
-// warning, which lay over the road far ahead below the bar and hid the child as it ran.
-TEST(E152001008Screens, TheChildRunsOverTheRoadInSight) {
+// warning, which lay over the road far ahead below the bar and hid the child as it ran; the praise for stopping then
+// stands clear of the belt's badge, whose end its taller box covered.
+TEST(E152001008Screens, TheChildRunsOverTheRoadInSightAndThePraiseStandsClearOfTheBadges) {
     struct Drive : E152001008 {
         void TestBody() override {}
         using E152001008::accelerate, E152001008::belt, E152001008::brake, E152001008::driver, E152001008::next,
@@ -270,6 +271,16 @@ TEST(E152001008Screens, TheChildRunsOverTheRoadInSight) {
                 ASSERT_TRUE(area) << panel;
                 EXPECT_FALSE(area->overlaps(child)) << panel << " lies over the running child";
             }
+        }
+        // The praise for stopping comes in its taller box, which stands clear of the belt's badge and the pedals' hint.
+        driver.waitFor(
+            [&] { return driver.isVisible("TextBox") && UiRect::of(*driver.find("TextBox")).sizeDelta().y > 300; },
+            "the praise", 30);
+        Sight::lookAgain();
+        const Rect box = *Sight::screenArea(*driver.find("TextBox"));
+        for (const char* badge : {"SetBelt1/Belt", "speedAct"}) {
+            ASSERT_TRUE(driver.isVisible(badge)) << badge;
+            EXPECT_FALSE(Sight::screenArea(*driver.find(badge))->overlaps(box)) << "the praise lies over " << badge;
         }
     }
 }
