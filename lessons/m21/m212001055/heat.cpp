@@ -168,6 +168,21 @@ void Frax_Manager_Main::start() {
     Set_MainOBJInteract(false, false);
 }
 
+// A window comes up 1.2 m before the eye, where the name of a thing beside the pupil can stand nearer and cover it: the
+// names give way while one is up.
+void Frax_Manager_Main::lateUpdate() {
+    bool windowUp = false;
+    if (canvas_Main) {
+        for (const Ref<Node>& window : canvas_Main->children()) windowUp = windowUp || window->active();
+    }
+    for (const Ref<Node>& label : thingLabels) {
+        if (!label) continue;
+        const Ref<CanvasGroup> group = label->getOrAdd<CanvasGroup>();
+        group->setAlpha(windowUp ? 0 : 1);
+        group->blocksRaycasts = !windowUp;
+    }
+}
+
 void Frax_Manager_Main::Set_Fade(float _endValue, Callback<> _callback) {
     manager_kit::fadeCover(_fadeIMG, _endValue, 0.5f, _callback);
 }

@@ -127,6 +127,7 @@ public:
     Ref<Frax_TemperCamTuto> camTutorial;
     bool tutorialing = true;
     Ref<Node> canvAnchor;
+    List<Ref<Node>> thingLabels;  ///< the names over the things, which give way while a window of `canvas_Main` is up
 
     static Ref<Frax_Manager_Main> Inn() { return findComponent<Frax_Manager_Main>(); }
 
@@ -159,10 +160,11 @@ public:
 
 private:
     void start() override;
+    void lateUpdate() override;
 
     VQ_EXPOSE(Frax_Manager_Main, _fadeIMG, canvas_Main, quizManager, mainOBJ, compareCanv, todayList, manager_energy,
               clearPopup, canvases, player, gage, tableCollider, temperCam, temperCamScreen, exitButton, compareManager,
-              camTutorial, canvAnchor, Set_Replay, Set_Exit, Set_ClearPopup, Set_ListInteraction)
+              camTutorial, canvAnchor, thingLabels, Set_Replay, Set_Exit, Set_ClearPopup, Set_ListInteraction)
 };
 
 /// The gaze target of the list on the refrigerator door, in the viewer.

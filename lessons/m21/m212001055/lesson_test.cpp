@@ -332,6 +332,27 @@ TEST_P(M212001055, OnA4By3TabletTheTodayListKeepsClearOfTheBoards) { listKeepsCl
 TEST_P(M212001055, OnALargeTabletTheTodayListKeepsClearOfTheBoards) { listKeepsClearOfTheBoards(2048, 1536); }
 TEST_P(M212001055, OnAWidePhoneTheTodayListKeepsClearOfTheBoards) { listKeepsClearOfTheBoards(2400, 1080); }
 
+// At the laundry the drum's name stood nearer the eye than the comparison window that came up before the pupil, and
+// hid its title and most of its two pictures, on the screen and in each eye of the viewer. The names of the things now
+// give way to any window before the pupil.
+TEST_P(M212001055, TheThingsNamesGiveWayToTheComparisonWindow) {
+    const ScreenSize screen(1024, 600);
+    start();
+    dwell("Drum");
+    driver.waitFor([&] { return driver.isVisible("CompareWindow"); }, "the laundry's comparison", 200);
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const Rect window = *Sight::screenArea(*driver.find("CompareWindow"));
+    for (const char* label : {"LaundryLabel", "MeatLabel", "ButterLabel", "CandleLabel", "CakeLabel"}) {
+        const Ref<Node> plate = driver.find(label)->find("Plate");
+        if (!driver.isVisible(plate)) continue;
+        EXPECT_FALSE(Sight::screenArea(*plate)->overlaps(window)) << label << " lies over the comparison";
+    }
+    driver.waitFor([&] { return ticked(2); }, "the laundry's task", 200);
+    driver.waitFor([&] { return manager()->mainOBJ[5]->isInteraction; }, "the objects again", 300);
+    EXPECT_TRUE(driver.isVisible("LaundryLabel/Plate")) << "the name comes back with the objects";
+}
+
 // The cake box goes into the freezer and stays there through its comparison and explanation; its name stood on above
 // the closed door, under the freezer's sign, which covered part of it. Now neither name lies on the other's letters.
 TEST_P(M212001055, TheCakeBoxsNameKeepsClearOfTheFreezersSign) {
