@@ -3,6 +3,7 @@
 #include "engine/render/effects/text_3d.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e13/e131001080/lesson.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/facing.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
@@ -780,6 +781,53 @@ TEST(E131001080Screens, TheExitStandsWithinEachEyeInTheViewer) {
         ASSERT_TRUE(Stereo::isActive());
         EXPECT_EQ(outsideEachEye(*driver.find("btn_Exit")), List<String>{});
     }
+}
+
+/// Whether two colours differ by no more than a tenth in each channel.
+bool near(Color a, Color b) {
+    return std::abs(a.r - b.r) < 0.1f && std::abs(a.g - b.g) < 0.1f && std::abs(a.b - b.b) < 0.1f;
+}
+
+// The beetle's stages beside its name are drawn as its models show them: the eggs small cream ovals, the larva a pale
+// grub curled into a C with an orange head, the adult a dark brown stag beetle with the big jaws that its narration
+// speaks of, where a hen's egg, a green caterpillar and a round green beetle without jaws stood for them.
+TEST(E131001080Screens, TheBeetlesStagesLookAsTheirModels) {
+    Driver driver;
+    // Each as painted, its pixels counted from the top left of its 160 x 160.
+    const auto painted = [&](const String& name) {
+        EXPECT_TRUE(driver.isVisible(name)) << name;
+        const Texture& picture = *driver.get<Image>(name)->sprite();
+        const PictureStandIn drawing{.color = picture.color, .size = picture.size, .draw = picture.draw};
+        EXPECT_EQ(picture.emoji, "") << name;
+        EXPECT_TRUE(paintedTexts(drawing).empty()) << name << " is an emoji";
+        return [bitmap = drawing.paint()](int x, int y) { return bitmap.pixel(x, bitmap.height() - 1 - y); };
+    };
+    const Color ground = Color::hex(0xfff4d6);
+    // The adult on the card of its mission, the eggs and the larva beside the beetle's name once they are found.
+    toTheMissionChoice(driver);
+    driver.until("Beetle_Face");
+    const auto adult = painted("Beetle_Face");
+    EXPECT_TRUE(near(adult(70, 108), Color::hex(0x4a2c1a))) << "its back";
+    for (const auto [x, y] : {std::pair(60, 24), std::pair(100, 24)})
+        EXPECT_TRUE(near(adult(x, y), Color::hex(0x5a3420))) << "a jaw at " << x << ", " << y;
+    EXPECT_TRUE(near(adult(80, 24), ground)) << "between the jaws";
+    select(driver, "Btn_Select_Beetle");
+    findStages(driver, {{"PosHintBeetleEgg", "CamPosBeetleEgg", "SasumBug_Egg"},
+                        {"PosHintBeetleLarva", "CamPosBeetleLarva", "SasumBug_Larva"}});
+    const auto egg = painted("UI_MissionResultSmall_B_Egg");
+    for (const auto [x, y] : {std::pair(48, 74), std::pair(100, 104)})
+        EXPECT_TRUE(near(egg(x, y), Color::hex(0xf4efd8))) << "an egg at " << x << ", " << y;
+    const auto larva = painted("UI_MissionResultSmall_B_Larva");
+    for (const auto [x, y] : {std::pair(50, 68), std::pair(90, 44), std::pair(66, 111)})
+        EXPECT_TRUE(near(larva(x, y), Color::hex(0xf2ead0))) << "the grub's body at " << x << ", " << y;
+    EXPECT_TRUE(near(larva(114, 101), Color::hex(0xc9702e))) << "its head";
+    EXPECT_TRUE(near(larva(84, 80), ground)) << "the hollow of the C";
+}
+
+// The catalogue's preview of the dragonfly's life cycle draws the red dragonfly of the pond, where a fly stood for it.
+TEST(E131001080Screens, TheDragonflysPreviewDrawsADragonfly) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e131001080", 3, {{1, "잠자리의 한살이"}});
 }
 
 /// The way home in the top right corner waits under the title and the choice of a view: a finger there on either went
