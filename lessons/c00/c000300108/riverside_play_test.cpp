@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "engine/render/mesh_renderer.h"
 #include "lessons/c00/c000300108/rescue.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -172,6 +173,31 @@ TEST(WaterRiverside, APupilOnTheTabletTriesTheThreeAreasThrowsTheBuoyAndLeaves) 
     driver.until("Praise_End", 20);
     driver.tap("Btn_End");
     driver.untilScene("#00.Index", 10);
+}
+
+// The things to throw look as what they are named: the tube a ring buoy with a hole in its middle, the rope wound in
+// turns round an empty middle, the clothes a T-shirt with its sleeves at the shoulders, where a solid orange disc, a
+// tan drum and a purple slab stood for them.
+TEST(WaterRiverside, TheThingsToThrowLookAsTheirNames) {
+    Driver driver;
+    reachTheRescue(driver);
+    driver.tap("Btn_Choice_Throw");
+    driver.until("UI_5", 3);
+    const auto shape = [&](const char* name) {
+        EXPECT_TRUE(driver.isVisible(name)) << name;
+        return driver.get<MeshRenderer>(name)->sharedMesh()->vertices;
+    };
+    for (const char* name : {"Tube", "Rope"}) {
+        float nearest = 1e9f;
+        for (const Vec3 at : shape(name)) nearest = std::min(nearest, Vec2(at.x, at.z).length());
+        EXPECT_GT(nearest, 0.12f) << name << " has its middle filled";
+    }
+    float widest = 0, widestAtTheFoot = 0;
+    for (const Vec3 at : shape("Clothes")) {
+        widest = std::max(widest, std::abs(at.x));
+        if (at.z < -0.15f) widestAtTheFoot = std::max(widestAtTheFoot, std::abs(at.x));
+    }
+    EXPECT_GT(widest, widestAtTheFoot + 0.1f) << "the sleeves reach out past the shirt's body";
 }
 
 // The walk button stood on the screen through the flight over the valley: a walk held there for a second took the
