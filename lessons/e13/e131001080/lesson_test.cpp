@@ -824,6 +824,30 @@ TEST(E131001080Screens, TheBeetlesStagesLookAsTheirModels) {
     EXPECT_TRUE(near(larva(84, 80), ground)) << "the hollow of the C";
 }
 
+// Where the rig stops before the adult dragonfly, level with it, its four wings show raised over its back, where they
+// lay flat and one-sided and the pupil saw a red stick with eyes.
+TEST(E131001080Screens, TheAdultDragonflyShowsItsWingsFromItsPlace) {
+    Driver driver;
+    toTheMissionChoice(driver);
+    select(driver, "Btn_Select_Dragon");
+    untilState(driver, ContentStates::MISSION_D_GAME);
+    findStages(driver, {{"PosHintDragonflyEgg", "CamPosDragonflyEgg", "Cube.001"},
+                        {"PosHintDragonflyBug", "CamPosDragonflyBug", "DragonFly_Bug"}});
+    select(driver, "PosHintDragonflyAdult");
+    driver.waitFor(
+        [&] {
+            return distance(driver.find("ARCamRig")->position(), driver.find("CamPosDragonflyAdult")->position()) <
+                   0.01f;
+        },
+        "the flight to the adult", 10);
+    driver.step();
+    Sight::lookAgain();
+    const std::optional<Rect> area = Sight::screenArea(*driver.find("Dragonfly"));
+    ASSERT_TRUE(area);
+    // Its body and eyes alone stand some 145 pixels high there.
+    EXPECT_GT(area->height, 250) << "its wings stand over its back";
+}
+
 // The catalogue's preview of the dragonfly's life cycle draws the red dragonfly of the pond, where a fly stood for it.
 TEST(E131001080Screens, TheDragonflysPreviewDrawsADragonfly) {
     Driver driver;
