@@ -149,6 +149,15 @@ TEST_P(E131001080, FindsBothLifeCyclesByGazeAndAnswersTheQuiz) {
     driver.until("UI_MissionResult_D_End");
     untilState(driver, ContentStates::MISSION_QUEEZE_Q);
     expectNamesOnTheCard(driver, "MissionQueeze");
+    // The answers carry the pictures of the beetle's stages that its board showed, where a hen's egg, a caterpillar, a
+    // brown dot and a round green beetle stood for them.
+    for (const char* stage : {"Egg", "Larva", "Pupa", "Adult"}) {
+        const String picture = String("MissionQueeze/Row/GazingQueeze") + stage + "/Picture";
+        EXPECT_TRUE(driver.isVisible(picture)) << picture;
+        EXPECT_EQ(driver.get<Image>(picture)->sprite(),
+                  driver.get<Image>(String("UI_MissionResult_B_") + stage + "/Picture")->sprite())
+            << picture;
+    }
 
     select(driver, "GazingQueezeEgg");
     EXPECT_GT(driver.get<ObjectShakeEffect>("MissionQueeze")->shakeTime, 0);
@@ -815,8 +824,11 @@ TEST(E131001080Screens, TheBeetlesStagesLookAsTheirModels) {
     findStages(driver, {{"PosHintBeetleEgg", "CamPosBeetleEgg", "SasumBug_Egg"},
                         {"PosHintBeetleLarva", "CamPosBeetleLarva", "SasumBug_Larva"}});
     const auto egg = painted("UI_MissionResultSmall_B_Egg");
-    for (const auto [x, y] : {std::pair(48, 74), std::pair(100, 104)})
+    for (const auto [x, y] : {std::pair(48, 74), std::pair(100, 104)}) {
         EXPECT_TRUE(near(egg(x, y), Color::hex(0xf4efd8))) << "an egg at " << x << ", " << y;
+        // A darker rim sets each egg apart from the cream ground, where the eggs all but vanished on the small boards.
+        EXPECT_TRUE(near(egg(x - 17, y), Color::hex(0xb8a46a))) << "the rim of the egg at " << x << ", " << y;
+    }
     const auto larva = painted("UI_MissionResultSmall_B_Larva");
     for (const auto [x, y] : {std::pair(50, 68), std::pair(90, 44), std::pair(66, 111)})
         EXPECT_TRUE(near(larva(x, y), Color::hex(0xf2ead0))) << "the grub's body at " << x << ", " << y;
