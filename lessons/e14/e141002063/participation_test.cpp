@@ -106,7 +106,7 @@ TEST(E141002063, LeavesTheWaysWithoutAPaperForTheMenu) {
 
 namespace {
 
-/// In the 3D view, from the first screen to the way of taking part numbered `way`.
+/// In the 3D view, from the first screen to the way of taking part numbered `way`, or to the menu of the ways for 0.
 void toWay(Driver& driver, int way) {
     driver.launch("e141002063");
     driver.until("Btn_3DMode");
@@ -114,8 +114,8 @@ void toWay(Driver& driver, int way) {
     driver.until("Btn_Ways", 50);
     driver.wait(6);
     driver.tap("Btn_Ways");
-    driver.until("Btn_Way_" + toText(way), 5);
-    driver.tap("Btn_Way_" + toText(way));
+    driver.until("Btn_Way_" + toText(std::max(way, 1)), 5);
+    if (way > 0) driver.tap("Btn_Way_" + toText(way));
 }
 
 /// Where on the screen the top of a stand-in's name tag lies: the tag stands on the top of its box, its plate a
@@ -219,6 +219,24 @@ TEST(E141002063, TheCaptionLeavesTheTagOfTheWaysThingClear) {
                 << "the caption lies over " << thing << "'s tag at " << width << " x " << height;
         }
     }
+}
+
+// The four ways of taking part stand clear of the child and the car that the menu's question is about, and of their
+// name tags, from a small tablet to 21:9, where the first lay over the child's face and the last over the car.
+TEST(E141002063, TheWaysLeaveTheChildAndTheCarInSight) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2400, 1080}}, [](Driver& driver, int width, int height) {
+        toWay(driver, 0);
+        for (int way = 1; way <= 4; ++way) {
+            const Rect button = *Sight::screenArea(*driver.find("Btn_Way_" + toText(way)));
+            for (const char* thing : {"Phase1/Children", "Phase1/Road"}) {
+                const std::optional<Rect> seen = Sight::screenArea(*driver.find(thing));
+                if (!seen) continue;
+                const Rect tagged = Rect::between(seen->min(), Vec2(seen->max().x, tagTop(driver, thing)));
+                EXPECT_FALSE(button.overlaps(tagged))
+                    << "Btn_Way_" << way << " lies over " << thing << " at " << width << " x " << height;
+            }
+        }
+    });
 }
 
 // From 4:3 to 21:9 the opening film's sound button leaves the film's time readout whole in sight: it stood on its end
