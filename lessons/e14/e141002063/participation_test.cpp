@@ -204,6 +204,43 @@ TEST(E141002063, TheRideBoardsLeaveTheCarsTagsClear) {
     }
 }
 
+// The sticker that the shared car gets is stuck on the car, below the car's name tag, on a small tablet and in its
+// viewer: it hung over the car and lay on its tag, with a tag of its own whose letters stood 7 pixels high.
+TEST(E141002063, TheSharedCarsStickerIsStuckOnTheCar) {
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "on the screen");
+        const ScreenSize screen(1024, 600);
+        Driver driver;
+        driver.checksLetterSizes = true;
+        if (viewer) {
+            app::phase_scene::launchInTheViewer(driver, "e141002063");
+            driver.until("Btn_Ways", 50);
+            driver.wait(6);
+            driver.gaze("Btn_Ways");
+            driver.until("Btn_Way_2", 5);
+            driver.wait(20);  // the menu's narrations
+            driver.gaze("Btn_Way_2");
+            app::phase_scene::gazeOnceRested(driver, "Button_goschool", 30);
+        } else {
+            toWay(driver, 2);
+            driver.until("Button_goschool", 30);
+            driver.tap("Button_goschool");
+        }
+        driver.until("Description", 10);
+        driver.gaze("Car_1");
+        driver.until("Sticker_1", 5);
+        driver.wait(6);     // grown to its size, the ride's sound over
+        driver.turn(0, 0);  // back to the three cars
+        driver.wait(0.5f);
+        driver.checkScreen();
+        const Rect sticker = *Sight::screenArea(*driver.find("Sticker_1"));
+        EXPECT_TRUE(Sight::screenArea(*driver.find("Car_1"))->contains(sticker.center()));
+        const Bounds car = driver.get<Renderer>("Car_1")->bounds();
+        const float tagFoot = Camera::main()->worldToScreen(Vec3(car.center.x, car.max().y, car.center.z)).y;
+        EXPECT_LT(sticker.max().y, tagFoot) << "the sticker lies on the car's tag";
+    }
+}
+
 // The website's laptop and the petition's paper keep their name tags clear of the caption above them, which lay over
 // them, from 1024 x 600 to 21:9.
 TEST(E141002063, TheCaptionLeavesTheTagOfTheWaysThingClear) {
