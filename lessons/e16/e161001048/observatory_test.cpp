@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "frameworks/phase_scene/vr_menu_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/within_eyes.h"
@@ -110,6 +111,13 @@ TEST(E161001048, IsWatchedByGazeFromTheMenuThroughEverySectionToItsEnd) {
     driver.until("Btn_Finish", 50);
     driver.gaze("Btn_Finish");
     driver.untilQuit();
+}
+
+// The catalogue's first preview draws the lesson's observatory, its dome with the slit over the round wall, where it
+// showed a building of columns under a gable that no observatory has.
+TEST(E161001048, ThePreviewOfTheDomeDrawsTheObservatory) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e161001048", 3, {{0, "둥근 지붕의 천문대"}});
 }
 
 TEST(E161001048, TheMenuStartsEachSectionAtItsPlaceAndLeavingStopsTheMovie) {
