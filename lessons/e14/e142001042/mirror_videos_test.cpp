@@ -189,6 +189,38 @@ TEST(E142001042Screen, AWrongWaysWordStandsClearOfTheStageBar) {
     });
 }
 
+// On the screen, with the device held level, the room's four lights stand whole below its board and the end's, clear of
+// them and of the button home, from a small tablet to a wide phone: only the tops of their plates showed at the
+// screen's foot.
+TEST(E142001042Screen, TheRoomsLightsStandWholeOnTheScreen) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        launch(driver, false);
+        driver.until("ButtonMirrorMaze");
+        driver.tap("ButtonMirrorMaze");
+        driver.waitFor([&] { return shows(driver, "PanelMirrorMazeStart"); }, "the maze", 5);
+        const Ref<Node> room = driver.get<StageMenu>("Bar")->listStageButton[1]->node();
+        driver.until(room);
+        driver.tap(room);
+        driver.until("PanelMirrorRoom/Board", 5);
+        const Ref<Node> lights = driver.find("CanvasOverlayMirrorRoom");
+        driver.until(lights, 5);
+        Sight::lookAgain();
+        EXPECT_EQ(outsideTheScreen(*lights), List<String>{});
+        const std::optional<Rect> area = Sight::screenArea(*lights);
+        ASSERT_TRUE(area);
+        const auto expectClearOf = [&](const char* other) {
+            const std::optional<Rect> its = Sight::screenArea(*driver.find(other));
+            ASSERT_TRUE(its) << other;
+            EXPECT_FALSE(area->overlaps(*its)) << "the lights lie on " << other;
+        };
+        expectClearOf("PanelMirrorRoom/Board");
+        expectClearOf("ButtonReturn");
+        driver.tap("ButtonStartMirrorRoom");
+        driver.until("PanelCheck/Board", 30);
+        expectClearOf("PanelCheck/Board");
+    });
+}
+
 // In the viewer the choice of the walks, looked at, and the room's four lights below the view, as the pupil looks down
 // to them, lie whole in each eye from a small tablet to a 4:3 one: the choice's board reached the eyes' sides, and,
 // 1100 wide, the lights' row ran past them with its green and purple light at the ends.
