@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/input.h"
+#include "engine/media/audio_source.h"
+#include "engine/motion/ease.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
@@ -467,51 +470,45 @@ namespace vq::app::m222001064 {
 
 namespace {
 
-void colourNode(Node& node, Color to, float seconds) {
-    for (const Ref<MeshRenderer>& renderer : node.getAllInChildren<MeshRenderer>()) {
-        tween::kill(renderer->node());
-        tween::color(renderer->node(), to, seconds);
-    }
-}
-
 const Color heatRed(1, 0.25f, 0.15f, 1);
 
 }  // namespace
 
 // ---- rods ----
 
+void Frax_InteractionMove::wake() {
+    if (!thisSticScript) thisSticScript = node().get<Frax_Stic>();
+    if (thisSticScript) isStic = true;
+}
+
 Ref<Node> Frax_InteractionMove::Func_Click() {
-    // A rod taken out of its slot goes back to the table, and the slot is free again.
-    if (const Ref<Frax_Stic> rod = node().get<Frax_Stic>(); rod && rod->sticTriger) {
-        rod->sticTriger->Func_ExitStic();
+    if (!isStic || !thisSticScript) return Ref<Node>(&node());
+    node().setLocalEuler(Vec3(0, 0, 180));
+    // A rod taken out of its slot goes back to the table on its own, and the slot is free again: the finger does
+    // not hold it on the way.
+    if (const Ref<Frax_SticTriger> slot = thisSticScript->sticTriger) {
+        slot->Func_ExitStic();
+        thisSticScript->sticTriger = {};
         return {};
     }
     return Ref<Node>(&node());
 }
 
-void Frax_Stic::Func_ResetTirgerStic() {
-    sticTriger = {};
-    tween::kill(node());
-    node().setEuler(Vec3(0, 0, 180));
-    tween::move(node(), Start(), 1);
-    tween::rotate(node(), Vec3(), 1);
-}
-
 void Frax_Stic::wake() {
     setStart(node().position());
-    if (const Ref<MeshRenderer> renderer = node().get<MeshRenderer>()) {
-        if (const Shared<Material> material = renderer->material()) restColor = material->color();
+    if (!redMaterial) {
+        if (const Ref<MeshRenderer> renderer = node().get<MeshRenderer>()) redMaterial = renderer->material();
     }
+    if (redMaterial) restColor = redMaterial->color();
 }
 
 void Frax_Stic::Func_Cool(float seconds) {
-    for (const Ref<MeshRenderer>& renderer : node().getAllInChildren<MeshRenderer>()) {
-        tween::kill(renderer->node());
-        if (seconds > 0) {
-            tween::color(renderer->node(), restColor, seconds);
-        } else if (const Shared<Material> material = renderer->material()) {
-            material->setColor(restColor);
-        }
+    if (!redMaterial) return;
+    tween::kill(redMaterial);
+    if (seconds > 0) {
+        tween::color(redMaterial, restColor, seconds);
+    } else {
+        redMaterial->setColor(restColor);
     }
 }
 
@@ -524,10 +521,50 @@ void Frax_Stic::Func_resetStic() {
     tween::kill(node());
     node().setPosition(Start());
     node().setLocalEuler(Vec3());
-    node().setLocalScale(Vec3(2.2f, 1, 3.5f));
+    node().setLocalScale(quiz ? quiz->resetScale : Vec3(2.2f, 1, 3.5f));
     logInfo("색상 초기화");
     Func_Cool(0);
     if (const Ref<Collider> collider = node().get<Collider>()) collider->setEnabled(true);
+}
+
+void Frax_Stic::Func_Heating() {
+    isHeatExit = false;
+    coHeatingStart = run(Co_CheckHeating([] {}));
+}
+
+void Frax_Stic::Func_HeatExit() {
+    overTriger = false;
+    sounds()->EffectStop();
+}
+
+void Frax_Stic::Func_Red() {
+    logInfo("빨갛게 물들이기");
+    if (redMaterial) tween::color(redMaterial, heatRed, 2);
+}
+
+void Frax_Stic::Func_Increase() { coIncrease = run(coIncreaseRun()); }
+
+Routine Frax_Stic::coIncreaseRun() { co_await realSeconds(2); }
+
+void Frax_Stic::Func_ResetTirgerStic(int jumpNum) {
+    resetStic.stop();
+    resetStic = run(Co_ResetStic(jumpNum));
+}
+
+Routine Frax_Stic::Co_ResetStic(int jumpNum) {
+    const Ref<Collider> collider = node().get<Collider>();
+    if (collider) collider->setEnabled(false);
+    tween::kill(node());
+    Vec3 to = Start(), euler;
+    if (quiz && jumpNum >= 0 && jumpNum < quiz->sticsResettPos.size() && quiz->sticsResettPos[jumpNum]) {
+        const Node& point = *quiz->sticsResettPos[jumpNum];
+        to = point.position();
+        euler = point.euler();
+    }
+    tween::move(node(), to, 1).ease(Ease::Linear);
+    tween::rotate(node(), euler, 1).ease(Ease::Linear);
+    co_await seconds(1);
+    if (collider) collider->setEnabled(true);
 }
 
 void Frax_SticTriger::onTriggerEnter(Ref<Collider> other) {
@@ -538,36 +575,72 @@ void Frax_SticTriger::onTriggerEnter(Ref<Collider> other) {
         sounds()->EffectPlayOneShot("DalKak");
         dalkacTriger = false;
     }
-    if (stickPos) {
-        rod->node().setPosition(stickPos->position());
-        rod->node().setRotation(stickPos->rotation());
-    }
+    otherType = rod->thisType;
+    // The rod lies in this slot only: a rod dropped on a full slot is not taken, and picking it up leaves this one.
     rod->sticTriger = this;
-    isOver = true;
     overObj = rod;
-    rightCheck = thisType == rod->thisType;
+    Func_MagnaticStick(stickPos);
+    isOver = true;
+    rightCheck = thisType == otherType;
+}
+
+void Frax_SticTriger::onEnable() {
+    if (overObj && overObj->sticTriger == this) overObj->sticTriger = {};
+    overObj = {};
+}
+
+void Frax_SticTriger::Func_MagnaticStick(Ref<Node> targetTr) {
+    if (!overObj || !targetTr) return;
+    overObj->node().setPosition(targetTr->position());
+    overObj->node().setRotation(targetTr->rotation());
 }
 
 void Frax_SticTriger::Func_ExitStic() {
     if (!overObj) return;
-    overObj->Func_ResetTirgerStic();
+    overObj->Func_ResetTirgerStic(overObj->resetPosNum);
+    logInfo("막대 나감2");
     isOver = false;
+    if (const Ref<Collider> collider = node().get<Collider>()) collider->setEnabled(true);
     overObj = {};
     dalkacTriger = true;
     rightCheck = false;
 }
 
+void Frax_SticQuizChecker::onEnable() {
+    randomSoon.stop();
+    randomSoon = run(coRandomSoon());
+}
+
+Routine Frax_SticQuizChecker::coRandomSoon() {
+    co_await seconds(0.01f);
+    Func_RandomSet();
+}
+
 void Frax_SticQuizChecker::Func_RandomSet() {
     if (sticsFreeSetArr.empty()) return;
+    for (const Ref<Node>& set : sticsFreeSetArr) {
+        if (set) set->setActive(false);
+    }
     freeSetRandomRange = Random::range(0, int(sticsFreeSetArr.size()));
     const Ref<Node>& set = sticsFreeSetArr[freeSetRandomRange];
     if (!set) return;
+    // The rods are the same in every arrangement; each arrangement lays them elsewhere on the table, and a rod goes
+    // back to its place in the arrangement drawn.
+    randomArr = List<Ref<Node>>();
     for (int i = 0; i < stics.size() && i < set->childCount(); ++i) {
         if (!stics[i]) continue;
-        const Vec3 place = set->child(i)->position();
-        stics[i]->setPosition(place);
-        if (const Ref<Frax_Stic> rod = stics[i]->get<Frax_Stic>()) rod->setStart(place);
+        randomArr.add(stics[i]);
+        const Ref<Node> place = set->child(i);
+        stics[i]->setPosition(place->position());
+        if (const Ref<Frax_Stic> rod = stics[i]->get<Frax_Stic>()) {
+            rod->setStart(place->position());
+            rod->sticResetPos = place;
+            if (quiz) {
+                if (const int at = quiz->sticsResettPos.indexOf(place); at >= 0) rod->resetPosNum = at;
+            }
+        }
     }
+    set->setActive(true);
 }
 
 Routine Frax_AnimSound::coCue() {
@@ -587,46 +660,74 @@ Routine Frax_AnimSound::coCue() {
     endTriger = true;
 }
 
-void Frax_SticQuizChecker::colour(Color to, float seconds) {
-    for (const Ref<Node>& rod : stics) {
-        if (rod) colourNode(*rod, to, seconds);
+void Frax_SticQuizChecker::start() {
+    if (redMaterial.empty()) {
+        for (const Ref<Node>& rod : stics) {
+            if (!rod) continue;
+            if (const Ref<Frax_Stic> metal = rod->get<Frax_Stic>(); metal && metal->redMaterial) {
+                redMaterial.add(metal->redMaterial);
+            }
+        }
+    }
+    for (const Shared<Material>& material : redMaterial) whites.add(material ? material->color() : Color(1, 1, 1, 1));
+}
+
+void Frax_SticQuizChecker::killTweens() {
+    for (int i = 0; i < stics.size() && i < randomArr.size(); ++i) {
+        if (randomArr[i]) tween::kill(*randomArr[i]);
     }
 }
 
-void Frax_SticQuizChecker::Func_sticColOnOff(bool on) {
-    for (const Ref<Node>& rod : stics) {
+void Frax_SticQuizChecker::Func_sticColOnOff(bool isOn) {
+    for (const Ref<Node>& rod : randomArr) {
         if (!rod) continue;
-        if (const Ref<Collider> collider = rod->get<Collider>()) collider->setEnabled(on);
+        if (const Ref<Collider> collider = rod->get<Collider>()) collider->setEnabled(isOn);
     }
 }
 
 void Frax_SticQuizChecker::Func_Heating() {
     isHeatExit = false;
     if (coHeatingCancel) {
-        for (const Ref<Node>& rod : stics) {
-            if (rod) tween::kill(*rod);
-        }
+        killTweens();
         logInfo("재가열");
         coHeatingCancel.stop();
     }
-    coHeatingStart = run(Co_CheckHeating([this] {
-        clearTriger = true;
-        if (isHeatExit) return;
-        colour(heatRed, 2);
-        coIncrease = run(Co_Increase());
-    }));
+    coHeatingStart = run(Co_CheckHeating([this] { Func_Start(); }));
+}
+
+void Frax_SticQuizChecker::Func_Start() {
+    clearTriger = true;
+    if (isHeatExit) return;
+    Func_Red();
+    Func_Increase();
+}
+
+void Frax_SticQuizChecker::Func_Red() {
+    logInfo("빨갛게 물들이기");
+    for (const Shared<Material>& material : redMaterial) {
+        if (!material) continue;
+        tween::kill(material);
+        tween::color(material, heatRed, 2);
+    }
+}
+
+void Frax_SticQuizChecker::Func_Increase() {
+    logInfo("0601 확인");
+    coIncrease = run(Co_Increase());
 }
 
 Routine Frax_SticQuizChecker::Co_Increase() {
     Func_sticColOnOff(false);
     co_await seconds(heatingTime);
-    for (int i = 0; i < stics.size() && i < grownLength.size(); ++i) {
-        if (!stics[i]) continue;
-        tween::scaleX(*stics[i], grownLength[i], changeTime);
-        tween::scaleZ(*stics[i], grownDepth, changeTime);
+    logInfo("0601 확인2");
+    for (int i = 0; i < randomArr.size() && i < grownLength.size(); ++i) {
+        if (!randomArr[i]) continue;
+        tween::scaleX(*randomArr[i], grownLength[i], changeTime);
+        tween::scaleZ(*randomArr[i], grownDepth, changeTime);
     }
+    logInfo("End");
     co_await seconds(changeTime + 1);
-    if (clearTriger && manager) manager->Func_RightCheck();
+    if (clearTriger && quiz) quiz->Func_RightCheck(randomArr);
 }
 
 void Frax_SticQuizChecker::Func_HeatExit() {
@@ -638,32 +739,40 @@ void Frax_SticQuizChecker::Func_HeatExit() {
         coIncrease.stop();
         coHeatingStart.stop();
     }
-    coHeatingCancel.stop();
+    if (coHeatingCancel) {
+        killTweens();
+        coHeatingCancel.stop();
+    }
     coHeatingCancel = run(Co_HeatCancel());
 }
 
 Routine Frax_SticQuizChecker::Co_HeatCancel() {
-    for (const Ref<Node>& rod : stics) {
-        if (rod) tween::kill(*rod);
-    }
+    killTweens();
     co_await seconds(3);
-    for (const Ref<Node>& rod : stics) {
-        if (!rod) continue;
-        tween::scaleX(*rod, restLength, changeTime);
-        tween::scaleZ(*rod, restDepth, changeTime);
+    logInfo("식히기 시작");
+    for (int i = 0; i < stics.size() && i < randomArr.size(); ++i) {
+        if (!randomArr[i]) continue;
+        tween::scaleX(*randomArr[i], restLength, changeTime);
+        tween::scaleZ(*randomArr[i], restDepth, changeTime);
     }
-    for (const Ref<Node>& rod : stics) {
-        if (!rod) continue;
-        if (const Ref<Frax_Stic> metal = rod->get<Frax_Stic>()) metal->Func_Cool(changeTime);
+    for (int i = 0; i < redMaterial.size(); ++i) {
+        if (!redMaterial[i]) continue;
+        tween::kill(redMaterial[i]);
+        tween::color(redMaterial[i], i < whites.size() ? whites[i] : Color(1, 1, 1, 1), changeTime);
     }
 }
 
-// Kept in the laboratory's own space: the laboratory moves with the marker after this.
+// Kept in the laboratory's own frame: the laboratory moves with the marker after this.
 void Frax_SticQuizManager::start() {
-    if (fireCol) resetFirePos = fireCol->node().localPosition();
+    if (!stics.empty() && stics[0]) resetScale = stics[0]->localScale();
+    if (fireCol) {
+        resetFireFos = fireCol->node().position();
+        firePlace.keep(fireCol->node(), resetFireFos);
+    }
 }
 
 void Frax_SticQuizManager::update() {
+    if (Input::keyDown(Key::Space)) sounds()->EffectPlayOneShot("Error");
     if (!fireCol) return;
     bool full = !sticTrigers.empty();
     for (const Ref<Frax_SticTriger>& slot : sticTrigers) {
@@ -675,7 +784,7 @@ void Frax_SticQuizManager::update() {
     if (fireCol->enabled() != full) fireCol->setEnabled(full);
 }
 
-void Frax_SticQuizManager::Func_RightCheck() {
+void Frax_SticQuizManager::Func_RightCheck(List<Ref<Node>> rods) {
     rightTriger = true;
     for (const Ref<Frax_SticTriger>& slot : sticTrigers) {
         if (!slot || !slot->rightCheck) {
@@ -683,14 +792,18 @@ void Frax_SticQuizManager::Func_RightCheck() {
             break;
         }
     }
+    Func_EndEvent(std::move(rods));
+}
+
+void Frax_SticQuizManager::Func_EndEvent(List<Ref<Node>> rods) {
     isOnce = true;
     logInfo("오다다답");
     if (rightTriger) {
         run(Co_RightEvent());
     } else {
         logInfo("오답 이펙트 사운드 재생");
-        sounds()->EffectPlayOneShot("Error");
-        run(Co_WrongEvent());
+        if (errorSound) errorSound->playOneShot(errorSound->clip());
+        run(Co_WrongEvent(std::move(rods)));
     }
 }
 
@@ -702,25 +815,36 @@ Routine Frax_SticQuizManager::Co_RightEvent() {
     co_await seconds(2);
 }
 
-Routine Frax_SticQuizManager::Co_WrongEvent() {
-    List<Ref<Frax_Stic>> rods;
+Routine Frax_SticQuizManager::Co_WrongEvent(List<Ref<Node>> rods) {
     for (const Ref<Frax_SticTriger>& slot : sticTrigers) {
         if (!slot || !slot->overObj) continue;
-        rods.add(slot->overObj);
         slot->overObj->sticTriger = {};
         slot->overObj = {};
     }
     if (volumeChange) volumeChange->isClickEnable = false;
-    if (fireCol) tween::moveLocal(fireCol->node(), resetFirePos, 1);
+    if (fireCol) {
+        resetFireFos = firePlace.world();
+        tween::move(fireCol->node(), resetFireFos, 1);
+    }
+    for (int i = 0; i < rods.size(); ++i) {
+        if (!rods[i]) continue;
+        if (const Ref<Frax_Stic> rod = rods[i]->get<Frax_Stic>()) rod->Func_HeatExit();
+        tween::kill(*rods[i]);
+        if (i < jumpPos.size() && jumpPos[i]) tween::move(*rods[i], jumpPos[i]->position(), 1).ease(Ease::Linear);
+    }
     co_await seconds(1.5f);
-    for (const Ref<Frax_Stic>& rod : rods) {
-        // The rod's own renderer is on its node: its colour tweens go before its moves start.
-        tween::kill(rod->node());
-        rod->Func_Cool(0);
-        rod->node().setLocalScale(Vec3(2.2f, 1, 3.5f));
-        tween::move(rod->node(), rod->Start(), 1);
-        tween::rotate(rod->node(), Vec3(), 1);
-        if (const Ref<Collider> collider = rod->node().get<Collider>()) collider->setEnabled(true);
+    if (fireCol) fireCol->setEnabled(false);
+    for (const Ref<Node>& node : rods) {
+        if (!node) continue;
+        const Ref<Frax_Stic> rod = node->get<Frax_Stic>();
+        tween::kill(*node);
+        tween::scale(*node, resetScale, 1);
+        const Vec3 to = rod && rod->sticResetPos ? rod->sticResetPos->position()
+                        : rod                    ? rod->Start()
+                                                 : node->position();
+        tween::move(*node, to, 1);
+        tween::rotate(*node, rod && rod->sticResetPos ? rod->sticResetPos->euler() : Vec3(), 1);
+        if (rod) rod->Func_Cool(0);
     }
     co_await seconds(2);
     for (const Ref<Frax_SticTriger>& slot : sticTrigers) {
@@ -728,6 +852,10 @@ Routine Frax_SticQuizManager::Co_WrongEvent() {
         slot->isOver = false;
         slot->dalkacTriger = true;
         slot->rightCheck = false;
+    }
+    for (const Ref<Node>& rod : stics) {
+        if (!rod) continue;
+        if (const Ref<Collider> collider = rod->get<Collider>()) collider->setEnabled(true);
     }
     if (volumeChange) volumeChange->isClickEnable = true;
     isOnce = false;
@@ -762,6 +890,19 @@ void Frax_SticQuizManager::Func_a() {
 void Frax_SticQuizManager::Func_dalkat() {
     for (const Ref<Frax_SticTriger>& slot : sticTrigers) {
         if (slot) slot->dalkacTriger = true;
+    }
+}
+
+void Frax_SticBtn::Func_OnOffStic() {
+    if (isOn) return;
+    if (targetImg && swapBtnImg.size() > 1) targetImg->setSprite(swapBtnImg[1]);
+    if (stic) stic->setActive(true);
+    isOn = true;
+}
+
+void Frax_SticTrManager::Func_ResetSticTr() {
+    for (int i = 0; i < sticTr.size() && i < resetSticTr.size(); ++i) {
+        if (sticTr[i] && resetSticTr[i]) sticTr[i]->setPosition(resetSticTr[i]->position());
     }
 }
 

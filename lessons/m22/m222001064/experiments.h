@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/media/audio_source.h"
 #include "engine/physics/handlers.h"
+#include "engine/ui/image.h"
 #include "lessons/m22/m222001064/heat.h"
 
 namespace vq::app::m222001064 {
@@ -238,24 +240,37 @@ namespace vq::app::m222001064 {
 
 class Frax_SticTriger;
 class Frax_SticQuizManager;
+class Frax_Stic;
 
-/// Makes its object follow a press.
+/// Makes its object follow a press. A rod picked up out of its slot turns over and goes back to the table.
 class Frax_InteractionMove : public Component, public Frax_IObjectEvent {
 public:
+    bool isStic = false;  ///< the object is a rod
+    Ref<Frax_Stic> thisSticScript;
+
     Ref<Node> Func_Click() override;
 
 private:
-    VQ_EXPOSE(Frax_InteractionMove)
+    void wake() override;
+
+    VQ_EXPOSE(Frax_InteractionMove, isStic, thisSticScript)
 };
 
-/// A metal rod of the rod quiz.
-class Frax_Stic : public Frax_Interaction {
+/// A metal rod of the rod quiz. Heated alone it shows nothing: the quiz's checker heats the rods together.
+class Frax_Stic : public Frax_Interaction, public Frax_IHeating {
 public:
-    friend class Frax_SticQuizChecker;
     enum class SticType { Auminum, Bras, Iron };
-    Ref<Frax_SticTriger> sticTriger;
+    Ref<Frax_SticTriger> sticTriger;  ///< the slot it lies in, none out of the slots
     SticType thisType = SticType::Auminum;
+    /// Its own material: it reddens in the fire and whitens back to the metal's own colour.
+    Shared<Material> redMaterial;
+    Ref<Frax_SticQuizManager> quiz;
     Vec3 startPos;  ///< in the world, as the table last stood when the rod went back
+    /// Where it goes back after a wrong answer.
+    Ref<Node> sticResetPos;
+    /// Which of the quiz's return points it goes to when it is taken out of a slot.
+    int resetPosNum = 0;
+    bool overTriger = false;
 
     /// Where it lies when out of the slots: `startPos` on the table as it stands now.
     void setStart(Vec3 world) {
@@ -266,86 +281,125 @@ public:
         startPos = start.world();
         return startPos;
     }
+    /// The metal's own colour, to which it whitens.
+    Color White() const { return restColor; }
 
-    /// Back to where it lay, out of any slot.
-    void Func_ResetTirgerStic();
+    /// Over 1 s to the quiz's return point `jumpNum`, out of reach of the finger on the way.
+    void Func_ResetTirgerStic(int jumpNum);
     /// At once where it lay, white, at its resting size and ready to be picked up: a stage shown again starts so.
     void Func_resetStic();
-    /// Back to the metal's own colour over the given time.
+    /// Back to the metal's own colour over the given time, at once for 0.
     void Func_Cool(float seconds);
+    void Func_Heating() override;
+    void Func_HeatExit() override;
+    void Func_Red();
+    void Func_Increase();
+    void Func_Start() {}
 
 private:
     void wake() override;
-    void onEnable() override { resetStic = run(coResetSoon()); }
+    void onEnable() override { resetSoon(); }
+    void resetSoon() { resetStic = run(coResetSoon()); }
     Routine coResetSoon();
+    Routine Co_ResetStic(int jumpNum);
+    Routine coIncreaseRun();
 
-    RoutineHandle resetStic;
+    RoutineHandle coIncrease, coHeatingStart, resetStic;
     Color restColor = Color(1, 1, 1, 1);
     TablePlace start;
 
-    VQ_EXPOSE(Frax_Stic, thisType, Func_ResetTirgerStic, Func_resetStic)
+    VQ_EXPOSE(Frax_Stic, thisType, redMaterial, quiz, sticResetPos, resetPosNum, Func_ResetTirgerStic, Func_resetStic,
+              Func_Heating, Func_HeatExit, Func_Red, Func_Increase, Func_Start)
 };
 
 /// A rod slot: it holds the first rod that enters and knows whether it is the metal it expects.
 class Frax_SticTriger : public Component, public TriggerHandler {
 public:
     Frax_Stic::SticType thisType = Frax_Stic::SticType::Auminum;
+    Frax_Stic::SticType otherType = Frax_Stic::SticType::Auminum;  ///< the metal of the rod that entered last
     Ref<Node> stickPos;
     bool isOver = false, rightCheck = false, dalkacTriger = true;
     Ref<Frax_Stic> overObj;
 
     void Func_ExitStic();
+    /// The rod in the slot lies at the given point.
+    void Func_MagnaticStick(Ref<Node> targetTr);
 
 private:
+    void onEnable() override;
     void onTriggerEnter(Ref<Collider> other) override;
 
     VQ_EXPOSE(Frax_SticTriger, thisType, stickPos, isOver, rightCheck, Func_ExitStic)
 };
 
 /// The heated part of the rod quiz: once the campfire has stood at the rods 3 s they redden, then each grows by its
-/// metal, and the manager judges the slots.
+/// place in the arrangement drawn, and the manager judges the slots.
 class Frax_SticQuizChecker : public Frax_Interaction, public Frax_IHeating {
 public:
-    Ref<Frax_SticQuizManager> manager;
+    Ref<Frax_SticQuizManager> quiz;
+    /// The rods; their count is that of an arrangement.
     List<Ref<Node>> stics;
+    /// Each arrangement's first rod grows the most, its last the least.
     List<float> grownLength = {2.61f, 2.48f, 2.4f};
     float restLength = 2.2f, restDepth = 3.5f, grownDepth = 5;
     float changeTime = 2;
     bool clearTriger = false;
 
-    /// The places where the rods may lie; one set is drawn each time the quiz is shown.
+    /// The ways the rods may lie on the table, each child the place of a rod in the order of the metals; one is
+    /// drawn each time the quiz is shown.
     List<Ref<Node>> sticsFreeSetArr;
+    /// The rods of the arrangement drawn, in its order.
+    List<Ref<Node>> randomArr;
     int freeSetRandomRange = 0;
+    /// What reddens in the fire: the rods' own materials unless the scene names others.
+    List<Shared<Material>> redMaterial;
 
     void Func_Heating() override;
     void Func_HeatExit() override;
     void Func_RandomSet();
+    /// After 3 s of heat: the rods redden and grow, unless the heat has gone.
+    void Func_Start();
+    void Func_Red();
+    void Func_Increase();
+    void Func_sticColOnOff(bool isOn);
 
 private:
-    void onEnable() override { Func_RandomSet(); }
+    void start() override;
+    void onEnable() override;
     Routine Co_Increase();
     Routine Co_HeatCancel();
-    void Func_sticColOnOff(bool on);
-    void colour(Color to, float seconds);
+    Routine coRandomSoon();
+    void killTweens();
 
-    RoutineHandle coIncrease, coHeatingStart, coHeatingCancel;
+    RoutineHandle coIncrease, coHeatingStart, coHeatingCancel, randomSoon;
+    List<Color> whites;  ///< each of `redMaterial`'s own colours
 
-    VQ_EXPOSE(Frax_SticQuizChecker, volumeChange, heatingTime, manager, stics, grownLength, restLength, restDepth,
-              grownDepth, changeTime, sticsFreeSetArr, freeSetRandomRange, Func_Heating, Func_HeatExit, Func_RandomSet)
+    VQ_EXPOSE(Frax_SticQuizChecker, volumeChange, heatingTime, quiz, stics, grownLength, restLength, restDepth,
+              grownDepth, changeTime, sticsFreeSetArr, freeSetRandomRange, redMaterial, Func_Heating, Func_HeatExit,
+              Func_RandomSet, Func_Start, Func_Red, Func_Increase, Func_sticColOnOff)
 };
 
-/// The rod quiz's judgement: every rod in the slot of its own metal opens the door; otherwise the rods and the
-/// campfire go back.
+/// The rod quiz's judgement: every rod in the slot of its own metal opens the door; otherwise an error sounds and the
+/// rods and the campfire go back.
 class Frax_SticQuizManager : public Component {
 public:
     Ref<Frax_VolumeChange> volumeChange;
     List<Ref<Frax_SticTriger>> sticTrigers;
-    Ref<Collider> fireCol;
-    /// The rods, ready to be picked up again after a reset.
+    /// The rods, ready to be picked up again after a reset; the first gives the resting size.
     List<Ref<Node>> stics;
-    bool rightTriger = false, isOnce = false;
+    /// Where each rod of the arrangement judged first jumps after a wrong answer.
+    List<Ref<Node>> jumpPos;
+    Ref<Collider> fireCol;
+    Vec3 resetFireFos;  ///< the campfire's place, in the world as the table last stood
+    /// Where rods taken out of a slot go, by their `resetPosNum`.
+    List<Ref<Node>> sticsResettPos;
+    bool rightTriger = false;
+    Vec3 resetScale = Vec3(2.2f, 1, 3.5f);
+    Ref<AudioSource> errorSound;
+    bool isOnce = false;
 
-    void Func_RightCheck();
+    void Func_RightCheck(List<Ref<Node>> rods);
+    void Func_EndEvent(List<Ref<Node>> rods);
     /// A restarted stage: shortly after, every slot is empty and every rod can be picked up.
     void Func_sticOVerReset();
     void Func_a();
@@ -355,14 +409,39 @@ private:
     void start() override;
     void update() override;
     Routine Co_RightEvent();
-    Routine Co_WrongEvent();
+    Routine Co_WrongEvent(List<Ref<Node>> rods);
     Routine coOverReset();
 
-    Vec3 resetFirePos;
+    TablePlace firePlace;
     RoutineHandle overReset;
 
-    VQ_EXPOSE(Frax_SticQuizManager, volumeChange, sticTrigers, fireCol, stics, Func_RightCheck, Func_sticOVerReset,
-              Func_a, Func_dalkat)
+    VQ_EXPOSE(Frax_SticQuizManager, volumeChange, sticTrigers, stics, jumpPos, fireCol, sticsResettPos, errorSound,
+              Func_sticOVerReset, Func_a, Func_dalkat)
+};
+
+/// A button that shows a rod once: pressed, it takes its pressed look and the rod appears.
+class Frax_SticBtn : public Component {
+public:
+    Ref<Node> stic;
+    List<Shared<Texture>> swapBtnImg;  ///< the second is the pressed look
+    Ref<Image> targetImg;
+    bool isOn = false;
+
+    void Func_OnOffStic();
+
+private:
+    VQ_EXPOSE(Frax_SticBtn, stic, swapBtnImg, targetImg, isOn, Func_OnOffStic)
+};
+
+/// Lays each of its rods at its own return point.
+class Frax_SticTrManager : public Component {
+public:
+    List<Ref<Node>> sticTr, resetSticTr;
+
+    void Func_ResetSticTr();
+
+private:
+    VQ_EXPOSE(Frax_SticTrManager, sticTr, resetSticTr, Func_ResetSticTr)
 };
 
 /// Timed sounds of an animated object: the intro's, or the outro's door and fanfare.
