@@ -673,6 +673,8 @@ void Frax_SticQuizChecker::start() {
 }
 
 void Frax_SticQuizChecker::killTweens() {
+    // The campfire leaves the rods as a wrong answer sends it back: the rods' own way back goes on.
+    if (quiz && quiz->isOnce) return;
     for (int i = 0; i < stics.size() && i < randomArr.size(); ++i) {
         if (randomArr[i]) tween::kill(*randomArr[i]);
     }

@@ -37,6 +37,21 @@ protected:
 
     /// From the laboratory through the ball and the rods, each played right, to the bimetal's table.
     void throughTheFirstTwoStages(Frax_VolumeChange& flow) {
+        toTheRodStage(flow);
+        for (const char* slot : {"0", "1", "2"}) layInto(String("Rod_") + slot, String("Slot_") + slot);
+        driver.wait(0.2f);
+        driver.drag("Campfire_1", "HeatZone");
+        driver.wait(7);
+        driver.until("GuideStic", 5);
+        driver.wait(2.2f);
+        driver.tap("GuideStic/Window/Buttons/Btn_Close");
+        driver.tap("Btn_Potal");
+        driver.waitFor([&] { return flow.mainStepNum == 2; }, "the bimetal stage", 5);
+        driver.wait(1.5f);
+    }
+
+    /// From the laboratory through the ball, played right, to the rods' table.
+    void toTheRodStage(Frax_VolumeChange& flow) {
         driver.tap("Btn_Potal");
         driver.waitFor([&] { return flow.mainStepNum == 0; }, "the ball-and-ring stage", 5);
         driver.wait(1.5f);
@@ -47,16 +62,6 @@ protected:
         driver.tap("GuideMoringStar/Window/Buttons/Btn_Close");
         driver.tap("Btn_Potal");
         driver.waitFor([&] { return flow.mainStepNum == 1; }, "the rod stage", 5);
-        driver.wait(1.5f);
-        for (const char* slot : {"0", "1", "2"}) layInto(String("Rod_") + slot, String("Slot_") + slot);
-        driver.wait(0.2f);
-        driver.drag("Campfire_1", "HeatZone");
-        driver.wait(7);
-        driver.until("GuideStic", 5);
-        driver.wait(2.2f);
-        driver.tap("GuideStic/Window/Buttons/Btn_Close");
-        driver.tap("Btn_Potal");
-        driver.waitFor([&] { return flow.mainStepNum == 2; }, "the bimetal stage", 5);
         driver.wait(1.5f);
     }
 
@@ -399,6 +404,90 @@ TEST_F(M222001064, ARestartedRodStageStartsWithEmptySlots) {
     driver.wait(0.2f);
     EXPECT_TRUE(driver.get<Frax_SticTriger>("Slot_2")->isOver);
     EXPECT_TRUE(fire1->enabled());
+}
+
+// The rods lie as one of the three arrangements lays them, each drawn in its turn as the quiz is shown again. A rod
+// picked out of its slot turns over and glides back over a second to its place in the arrangement drawn, out of the
+// finger's reach on the way, and its slot clicks again for the next rod: it came back at once, half-turned.
+TEST_F(M222001064, TheRodsLieAsTheArrangementDrawnAndAPickedRodGlidesBackToItsPlace) {
+    toTheRodStage(*enter());
+    const Ref<Frax_SticQuizChecker> checker = driver.get<Frax_SticQuizChecker>("HeatZone");
+    const Ref<Frax_SticQuizManager> quiz = driver.get<Frax_SticQuizManager>("Flow");
+    const Ref<Node> set = checker->sticsFreeSetArr[checker->freeSetRandomRange];
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(checker->sticsFreeSetArr[k]->active(), k == checker->freeSetRandomRange) << "arrangement " << k;
+    }
+    ASSERT_EQ(checker->randomArr.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const Ref<Frax_Stic> rod = driver.get<Frax_Stic>("Rod_" + std::to_string(i));
+        EXPECT_EQ(checker->randomArr[i], Ref<Node>(&rod->node()));
+        EXPECT_LT((rod->node().position() - set->child(i)->position()).length(), 0.001f) << i;
+        EXPECT_EQ(rod->sticResetPos, set->child(i));
+        EXPECT_EQ(quiz->sticsResettPos[rod->resetPosNum], set->child(i));
+    }
+
+    const Ref<Frax_Stic> rod = driver.get<Frax_Stic>("Rod_0");
+    const Ref<Frax_SticTriger> slot = driver.get<Frax_SticTriger>("Slot_0");
+    layInto("Rod_0", "Slot_0");
+    ASSERT_TRUE(slot->isOver);
+    EXPECT_FALSE(slot->dalkacTriger);
+    const Vec3 inSlot = rod->node().position();
+    const Vec3 place = set->child(0)->position();
+    driver.tap("Rod_0");
+    EXPECT_FALSE(slot->isOver);
+    EXPECT_TRUE(slot->dalkacTriger) << "the next rod clicks";
+    driver.wait(0.5f);
+    EXPECT_FALSE(rod->node().get<Collider>()->enabled()) << "out of reach on its way";
+    EXPECT_GT((rod->node().position() - inSlot).length(), 0.02f);
+    EXPECT_GT((rod->node().position() - place).length(), 0.02f) << "still on its way";
+    driver.wait(0.7f);
+    EXPECT_LT((rod->node().position() - place).length(), 0.001f);
+    EXPECT_TRUE(rod->node().get<Collider>()->enabled());
+
+    // Shown again, the quiz draws its arrangement anew, each of the three in its turn.
+    std::vector<int> drawn(3);
+    for (int i = 0; i < 30; ++i) {
+        checker->node().setActive(false);
+        checker->node().setActive(true);
+        driver.wait(0.05f);
+        ++drawn[checker->freeSetRandomRange];
+        EXPECT_TRUE(checker->sticsFreeSetArr[checker->freeSetRandomRange]->active());
+    }
+    for (int k = 0; k < 3; ++k) EXPECT_GT(drawn[k], 3) << "arrangement " << k;
+}
+
+// A wrong answer plays the error sound, lifts the rods off the slots to where they jump first and, 1.5 s after the
+// judgement, lays them at their places in the arrangement drawn, cold and at their resting size, clicks allowed again
+// 3.5 s after it: the rods went straight back and no error sounded.
+TEST_F(M222001064, AWrongRodAnswerSoundsTheErrorAndTheRodsJumpOffTheSlotsBeforeGoingBack) {
+    const Ref<Frax_VolumeChange> flow = enter();
+    toTheRodStage(*flow);
+    const Ref<Frax_SticQuizManager> quiz = driver.get<Frax_SticQuizManager>("Flow");
+    const Ref<Frax_SticQuizChecker> checker = driver.get<Frax_SticQuizChecker>("HeatZone");
+    layInto("Rod_0", "Slot_1");
+    layInto("Rod_1", "Slot_0");
+    layInto("Rod_2", "Slot_2");
+    driver.drag("Campfire_1", "HeatZone");
+    driver.waitFor([&] { return quiz->isOnce; }, "the judgement", 12);
+    EXPECT_FALSE(quiz->rightTriger);
+    EXPECT_TRUE(quiz->errorSound->isPlaying());
+    EXPECT_TRUE(AudioSource::sounding().contains(quiz->errorSound->clip()));
+    driver.wait(1.2f);
+    EXPECT_FALSE(flow->isClickEnable);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_LT((checker->randomArr[i]->position() - quiz->jumpPos[i]->position()).length(), 0.001f) << i;
+    }
+    driver.wait(1.5f);
+    for (int i = 0; i < 3; ++i) {
+        const Ref<Frax_Stic> rod = checker->randomArr[i]->get<Frax_Stic>();
+        EXPECT_LT((rod->node().position() - rod->sticResetPos->position()).length(), 0.001f) << i;
+        EXPECT_LT((rod->node().localScale() - quiz->resetScale).length(), 0.001f) << i;
+        const Color now = rod->redMaterial->color(), white = rod->White();
+        EXPECT_NEAR(now.g, white.g, 0.01f) << i << " cold again";
+    }
+    EXPECT_FALSE(flow->isClickEnable);
+    driver.waitFor([&] { return flow->isClickEnable; }, "clicks allowed again", 1.2f);
+    EXPECT_FALSE(quiz->isOnce);
 }
 
 // On a small tablet the names on the three experiments' tables read, from the tongs and the campfire to the rods, their
