@@ -1039,7 +1039,10 @@ void Frax_BimetalManager::Func_WrongStic() {
         if (const Ref<Frax_Fire> fire = fireCol->node().get<Frax_Fire>()) fire->abs();
     }
     const BIMETAL_STIC upper = sticArr[0], lower = sticArr[1];
-    if (int(upper) > int(lower)) {
+    // Every pair but iron over brass and brass over aluminium goes back: iron over aluminium too, whose bend was cut
+    // short.
+    const bool back = int(upper) > int(lower) || (upper == BIMETAL_STIC::Iron && lower == BIMETAL_STIC::Aluminium);
+    if (back && upper != BIMETAL_STIC::None && lower != BIMETAL_STIC::None) {
         for (const Ref<Node>& piece : sticPiece) {
             const Ref<Frax_BimetalStic> strip = piece ? piece->get<Frax_BimetalStic>() : Ref<Frax_BimetalStic>();
             if (!strip) continue;
@@ -1051,7 +1054,7 @@ void Frax_BimetalManager::Func_WrongStic() {
         }
         const int index = finishedOf(upper, lower);
         if (index >= 0 && index < sticCompletion.size()) showIf(sticCompletion[index], false);
-        sounds()->EffectPlayOneShot("Error");
+        if (errorSound) errorSound->playOneShot(errorSound->clip());
     }
     sticArr = {BIMETAL_STIC::None, BIMETAL_STIC::None};
     run(Co_SetPutBox());
@@ -1063,18 +1066,42 @@ Routine Frax_BimetalManager::Co_SetPutBox() {
     showIf(putBox, true);
 }
 
+void Frax_BiMetal::wake() {
+    // Each half keeps its metal's own colour, to which the strip whitens.
+    for (const Ref<MeshRenderer>& renderer : node().getAllInChildren<MeshRenderer>()) {
+        if (const Shared<Material> material = renderer->material()) whites.add({material, material->color()});
+    }
+}
+
 void Frax_BiMetal::onEnable() {
-    colour(Color(1, 1, 1, 1), 0);
+    logInfo("색상 초기화");
+    whiten(0);
     Func_SetWeight(0);
 }
 
+void Frax_BiMetal::onDisable() {
+    logInfo("색상 초기화");
+    whiten(0);
+}
+
 void Frax_BiMetal::colour(Color to, float seconds) {
-    for (const Ref<MeshRenderer>& renderer : node().getAllInChildren<MeshRenderer>()) {
-        tween::kill(renderer->node());
+    for (const auto& [material, white] : whites) {
+        tween::kill(material);
         if (seconds <= 0) {
-            if (const Shared<Material> material = renderer->material()) material->setColor(to);
+            material->setColor(to);
         } else {
-            tween::color(renderer->node(), to, seconds);
+            tween::color(material, to, seconds);
+        }
+    }
+}
+
+void Frax_BiMetal::whiten(float seconds) {
+    for (const auto& [material, white] : whites) {
+        tween::kill(material);
+        if (seconds <= 0) {
+            material->setColor(white);
+        } else {
+            tween::color(material, white, seconds);
         }
     }
 }
@@ -1096,6 +1123,11 @@ void Frax_BiMetal::Func_Heating() {
 void Frax_BiMetal::Func_BiMetalStart() {
     logInfo("바이메탈 시작");
     Func_Red();
+    coBend.stop();
+    coBend = run(Co_Bend());
+}
+
+void Frax_BiMetal::Func_Bend() {
     coBend.stop();
     coBend = run(Co_Bend());
 }
@@ -1133,7 +1165,7 @@ void Frax_BiMetal::Func_HeatExit() {
     coHeatingCancel.stop();
     coHeatingCancel = run(Co_HeatCancel());
     if (stageClear) return;
-    colour(Color(1, 1, 1, 1), 0);
+    whiten(0);
     coBend.stop();
 }
 
@@ -1149,7 +1181,7 @@ Routine Frax_BiMetal::Co_HeatCancel() {
         if (isBend) co_return;
         co_await endOfFrame();
     }
-    if (!isBend) colour(Color(1, 1, 1, 1), changeTime);
+    if (!isBend) whiten(changeTime);
 }
 
 // ---- the iron ----

@@ -519,6 +519,7 @@ public:
     List<Ref<Node>> sticPiece, sticCompletion;
     List<BIMETAL_STIC> sticArr = {BIMETAL_STIC::None, BIMETAL_STIC::None};
     Ref<Node> putBox;
+    Ref<AudioSource> errorSound;
     Ref<Collider> fireCol;
     Ref<Frax_BiMetal> a;
 
@@ -535,7 +536,7 @@ private:
     void update() override;
     Routine Co_SetPutBox();
 
-    VQ_EXPOSE(Frax_BimetalManager, blackBox, sticPiece, sticCompletion, putBox, fireCol, a, Func_PutStic,
+    VQ_EXPOSE(Frax_BimetalManager, blackBox, sticPiece, sticCompletion, putBox, errorSound, fireCol, a, Func_PutStic,
               Func_ResetPutStic, Func_CheckAllPutStic, Func_CheckStic, Func_WrongStic, Func_ResetEventObj,
               Func_ResetPosStic)
 };
@@ -557,19 +558,28 @@ public:
     void Func_HeatExit() override;
     void Func_BiMetalStart();
     void Func_Red();
+    /// Bends without reddening.
+    void Func_Bend();
     void Func_SetTypeNum(int num) { typeNum = num; }
     void Func_SetWeight(float value);
 
 private:
+    void wake() override;
     void onEnable() override;
+    void onDisable() override;
     Routine Co_Bend();
     Routine Co_HeatCancel();
     void colour(Color to, float seconds);
+    /// Back to each half's own colour.
+    void whiten(float seconds);
+
+    List<std::pair<Shared<Material>, Color>> whites;
 
     RoutineHandle coBend, coHeatingCancel;
 
     VQ_EXPOSE(Frax_BiMetal, volumeChange, heatingTime, bimetalManager, leftHalf, rightHalf, changeTime, stageClear,
-              endValue, weight, typeNum, Func_Heating, Func_HeatExit, Func_BiMetalStart, Func_Red, Func_SetTypeNum)
+              endValue, weight, typeNum, Func_Heating, Func_HeatExit, Func_BiMetalStart, Func_Red, Func_Bend,
+              Func_SetTypeNum)
 };
 
 /// A short presentation round the iron: shown with its first caption, after 8 s the second caption and the inside

@@ -490,6 +490,31 @@ TEST_F(M222001064, AWrongRodAnswerSoundsTheErrorAndTheRodsJumpOffTheSlotsBeforeG
     EXPECT_FALSE(quiz->isOnce);
 }
 
+// The finished bimetal shows its two metals, the iron's grey over the brass's yellow, reddens in the fire and, bent
+// the wrong way, sounds the error as it goes back; it came up white on both sides and went back silently.
+TEST_F(M222001064, TheFinishedBimetalShowsItsTwoMetalsAndAWrongBendSoundsTheError) {
+    throughTheFirstTwoStages(*enter());
+    const auto colour = [&](const String& name) { return driver.find(name)->get<MeshRenderer>()->material()->color(); };
+    const auto near = [](Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
+    const Color iron = colour("Strip_Iron"), brass = colour("Strip_Brass");
+    layInto("Strip_Brass", "BiSlot_0");
+    layInto("Strip_Iron", "BiSlot_1");
+    driver.until("Finished_0");
+    for (const char* half : {"Half_L_0", "Half_R_0"}) {
+        EXPECT_LT(near(colour(String("Finished_0/") + half + "/Top"), iron), 0.01f) << half;
+        EXPECT_LT(near(colour(String("Finished_0/") + half + "/Bottom"), brass), 0.01f) << half;
+    }
+    driver.drag("Campfire_2", "Finished_0");
+    driver.wait(4.5f);
+    const Color hot = colour("Finished_0/Half_L_0/Bottom");
+    EXPECT_GT(hot.r, 0.9f);
+    EXPECT_LT(hot.g, 0.5f) << "red in the fire";
+    const Ref<Frax_BimetalManager> stage = driver.get<Frax_BimetalManager>("Stage_2");
+    driver.waitFor([&] { return stage->errorSound->isPlaying(); }, "the error sound", 4);
+    EXPECT_FALSE(shown("Finished_0"));
+    EXPECT_LT(near(colour("Finished_0/Half_L_0/Bottom"), brass), 0.01f) << "cold again";
+}
+
 // On a small tablet the names on the three experiments' tables read, from the tongs and the campfire to the rods, their
 // slots, the bimetal's strips and the iron: they stood 8 to 11 pixels high, the rods' names less seen from the side.
 TEST_F(M222001064, TheNamesOnEachExperimentsTableReadOnASmallTablet) {
