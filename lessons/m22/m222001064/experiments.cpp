@@ -296,9 +296,13 @@ Routine Frax_MoringStarQuizManager::Co_StageClear() {
 void Frax_MorningStar::wake() {
     startPos = node().position();
     start.keep(node(), startPos);
-    if (const Ref<MeshRenderer> renderer = node().get<MeshRenderer>()) {
-        if (const Shared<Material> material = renderer->material()) coldColor = material->color();
+    // Without materials of its own for the tongs and for the table, the ball keeps the one it has in both.
+    if (redMaterial.empty()) {
+        if (const Ref<MeshRenderer> renderer = node().get<MeshRenderer>()) {
+            if (const Shared<Material> material = renderer->material()) redMaterial = {material, material};
+        }
     }
+    for (const Shared<Material>& material : redMaterial) whites.add(material ? material->color() : Color(1, 1, 1, 1));
 }
 
 void Frax_MorningStar::onDisable() {
@@ -309,8 +313,20 @@ void Frax_MorningStar::onDisable() {
 
 void Frax_MorningStar::whiten() {
     tween::kill(node());
-    if (const Ref<MeshRenderer> renderer = node().get<MeshRenderer>()) {
-        if (const Shared<Material> material = renderer->material()) material->setColor(coldColor);
+    colour(0, 0);
+}
+
+void Frax_MorningStar::colour(float seconds, const Color* to) {
+    for (int i = 0; i < redMaterial.size(); ++i) {
+        const Shared<Material>& material = redMaterial[i];
+        if (!material) continue;
+        tween::kill(material);
+        const Color target = to ? *to : i < whites.size() ? whites[i] : Color(1, 1, 1, 1);
+        if (seconds > 0) {
+            tween::color(material, target, seconds);
+        } else {
+            material->setColor(target);
+        }
     }
 }
 
@@ -332,7 +348,8 @@ void Frax_MorningStar::Func_BiMetalStart() {
 
 void Frax_MorningStar::Func_Red() {
     if (thisType == MoriningStartType::Glass) return;
-    tween::color(node(), Color(1, 0, 0, 1), 2);
+    const Color red(1, 0, 0, 1);
+    colour(2, &red);
 }
 
 void Frax_MorningStar::Func_Increase() {
@@ -347,7 +364,9 @@ Routine Frax_MorningStar::coIncreaseRun() {
         if (grabObj) tween::rotateLocal(*grabObj, Vec3(0, 0, 38.5f), changeTime);
         if (grabObj_2) tween::rotateLocal(*grabObj_2, Vec3(0, 0, -10), changeTime);
     } else if (thisType == MoriningStartType::Tree) {
-        tween::color(node(), treeButnColor, 0.5f);
+        if (const Ref<MeshRenderer> renderer = node().get<MeshRenderer>(); renderer && treeButnMat) {
+            renderer->setMaterial(treeButnMat);
+        }
         showIf(treeSomke, true);
     }
     co_await realSeconds(changeTime);
@@ -361,6 +380,9 @@ void Frax_MorningStar::Func_HeatExit() {
     isHeatExit = true;
     coHeatingCancel.stop();
     coHeatingCancel = run(coHeatCancel());
+    for (const Shared<Material>& material : redMaterial) {
+        if (material) tween::kill(material);
+    }
     tween::kill(node());
     if (coIncrease) {
         coIncrease.stop();
@@ -376,7 +398,7 @@ Routine Frax_MorningStar::coHeatCancel() {
     coHeatingStart.stop();
     co_await seconds(15);
     clearTriger = false;
-    tween::color(node(), coldColor, changeTime);
+    colour(changeTime);
     if (thisType == MoriningStartType::Steal) {
         if (grabObj) tween::rotateLocal(*grabObj, Vec3(0, 0, 34.5f), changeTime);
         if (grabObj_2) tween::rotateLocal(*grabObj_2, Vec3(), changeTime);
@@ -386,7 +408,11 @@ Routine Frax_MorningStar::coHeatCancel() {
     }
 }
 
-void Frax_MorningStar::Func_GrabMornig(bool) {}
+void Frax_MorningStar::Func_GrabMornig(bool isGrab) {
+    const int entry = isGrab ? 0 : 1;
+    if (entry >= redMaterial.size() || !redMaterial[entry]) return;
+    if (const Ref<MeshRenderer> renderer = node().get<MeshRenderer>()) renderer->setMaterial(redMaterial[entry]);
+}
 
 void Frax_MorningStar::stopRoutines() {
     tween::kill(node());

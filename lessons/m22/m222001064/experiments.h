@@ -196,7 +196,10 @@ public:
     int rodCheckNum = 0;
     bool isOnce = false;
     float changeTime = 2;
-    Color treeButnColor = Color(0.2f, 0.15f, 0.12f, 1);
+    /// Its materials in the tongs and on the table; each reddens in the fire.
+    List<Shared<Material>> redMaterial;
+    /// Burnt wood, that a wooden ball takes in the fire.
+    Shared<Material> treeButnMat;
     Ref<Node> treeSomke;
     bool isWaitSec = true;
     Vec3 startPos;  ///< in the world, as the table last stood when the ball went back
@@ -222,16 +225,18 @@ private:
     Routine coClank();
     Routine coStartClearStage();
     void whiten();
+    /// Every material to `to` over the given time, at once for 0; without `to` back to its own colour.
+    void colour(float seconds, const Color* to = nullptr);
     void stopRoutines();
 
     RoutineHandle coIncrease, coHeatingStart, coHeatingCancel, coStartCleartStage;
-    Color coldColor = Color(1, 1, 1, 1);  ///< its own colour, to which it cools
+    List<Color> whites;  ///< each material's own colour, to which it cools
     TablePlace start;
 
     VQ_EXPOSE(Frax_MorningStar, volumeChange, heatingTime, moringStarQuizManager, timerManager, altarCover,
-              altarCoverMovePos, grabObj, grabObj_2, thisType, clearTriger, rodCheckNum, changeTime, treeButnColor,
-              treeSomke, heatOver, coldScale, heldScale, grownScale, freeScale, Func_Heating, Func_HeatExit,
-              Func_GrabMornig, Func_BiMetalStart, Func_Red, Func_Increase)
+              altarCoverMovePos, grabObj, grabObj_2, thisType, clearTriger, rodCheckNum, changeTime, redMaterial,
+              treeButnMat, treeSomke, heatOver, coldScale, heldScale, grownScale, freeScale, Func_Heating,
+              Func_HeatExit, Func_GrabMornig, Func_BiMetalStart, Func_Red, Func_Increase)
 };
 
 }  // namespace vq::app::m222001064

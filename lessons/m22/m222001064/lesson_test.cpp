@@ -12,6 +12,18 @@
 namespace vq::app::m222001064 {
 namespace {
 
+/// Notes, frame by frame, the materials that its object's renderer shows.
+class SeenMaterials : public Component {
+public:
+    List<Shared<Material>> seen;
+
+private:
+    void update() override {
+        const Shared<Material> now = node().get<MeshRenderer>()->sharedMaterial();
+        if (seen.empty() || seen.last() != now) seen.add(now);
+    }
+};
+
 class M222001064 : public testing::Test {
 protected:
     Driver driver;
@@ -112,6 +124,24 @@ TEST_F(M222001064, TheLaboratoryStaysWhereTheCardWasLastSeen) {
     EXPECT_TRUE(driver.isVisible("Stage0Hint/Plate/Text"));
     driver.dragViaPoints("Tongs", {{onScreen("Ball_Steel"), 0.3f}, {onScreen("Campfire"), 9}, {aboveTheRing(), 0.3f}});
     driver.until("GuideMoringStar", 8);
+}
+
+// The wooden ball reddens in the fire and takes the burnt-wood look with its smoke, then, let go, shows its table
+// material: it only darkened its colour.
+TEST_F(M222001064, AWoodenBallHeatedInTheTongsBurnsAndSmokes) {
+    const Ref<Frax_VolumeChange> flow = enter();
+    driver.tap("Btn_Potal");
+    driver.waitFor([&] { return flow->mainStepNum == 0; }, "the ball-and-ring stage", 5);
+    driver.wait(1.5f);
+    const Ref<Frax_MorningStar> ball = driver.get<Frax_MorningStar>("Ball_Wood");
+    ASSERT_GE(ball->redMaterial.size(), 2);
+    const Ref<SeenMaterials> seen = ball->node().add<SeenMaterials>();
+    driver.dragViaPoints("Tongs", {{onScreen("Ball_Wood"), 0.3f}, {onScreen("Campfire"), 7}});
+    EXPECT_TRUE(shown("Smoke_Ball_Wood"));
+    EXPECT_TRUE(seen->seen.contains(ball->redMaterial[0])) << "held";
+    EXPECT_TRUE(seen->seen.contains(Assets::find<Material>("BurntWood"))) << "burnt in the fire";
+    EXPECT_EQ(seen->seen.last(), ball->redMaterial[1]) << "let go";
+    EXPECT_GT(ball->redMaterial[0]->color().r - ball->redMaterial[0]->color().b, 0.5f) << "red from the fire";
 }
 
 // The card laid again elsewhere once the laboratory stood on it, what goes back to its place goes back to its place on
