@@ -520,6 +520,45 @@ TEST_F(M222001064, AWrongRodAnswerSoundsTheErrorAndTheRodsJumpOffTheSlotsBeforeG
     EXPECT_FALSE(quiz->isOnce);
 }
 
+// The campfire taken away while the rods grow: nothing is judged, the rods keep the length they reached and 3 s later
+// shrink back and whiten; brought back within those 3 s it heats them again and the shrinking never starts.
+TEST_F(M222001064, TheCampfireTakenAwayWhileTheRodsGrowCancelsTheJudgement) {
+    Log::record();
+    toTheRodStage(*enter());
+    const Ref<Frax_SticQuizManager> quiz = driver.get<Frax_SticQuizManager>("Flow");
+    const Ref<Node> rod = driver.find("Rod_0");
+    const Vec2 away = onScreen("Campfire_1");
+    for (const char* slot : {"0", "1", "2"}) layInto(String("Rod_") + slot, String("Slot_") + slot);
+    driver.drag("Campfire_1", "HeatZone");
+    driver.wait(6.6f);
+    EXPECT_EQ(Log::count("0601 확인2"), 1);
+    driver.dragViaPoints("Campfire_1", {{away, 0.2f}});
+    const float reached = rod->localScale().x;
+    EXPECT_GT(reached, 2.25f);
+    EXPECT_LT(reached, 2.6f);
+    driver.wait(1.5f);
+    EXPECT_NEAR(rod->localScale().x, reached, 0.001f) << "kept as far as it grew";
+    EXPECT_FALSE(quiz->isOnce) << "nothing judged";
+    EXPECT_EQ(Log::count("오다다답"), 0);
+    EXPECT_EQ(Log::count("식히기 시작"), 0);
+    driver.wait(4);
+    EXPECT_EQ(Log::count("식히기 시작"), 1);
+    EXPECT_NEAR(rod->localScale().x, 2.2f, 0.01f);
+    EXPECT_NEAR(rod->localScale().z, 3.5f, 0.01f);
+
+    // Heated again, then taken away and back within 3 s: the shrinking is cancelled.
+    driver.drag("Campfire_1", "HeatZone");
+    driver.wait(6.6f);
+    driver.dragViaPoints("Campfire_1", {{away, 0.2f}});
+    const float second = rod->localScale().x;
+    driver.wait(1);
+    driver.drag("Campfire_1", "HeatZone");
+    EXPECT_EQ(Log::count("재가열"), 2);
+    driver.wait(2.5f);
+    EXPECT_EQ(Log::count("식히기 시작"), 1) << "no second shrinking";
+    EXPECT_GE(rod->localScale().x, second - 0.001f);
+}
+
 // The finished bimetal shows its two metals, the iron's grey over the brass's yellow, reddens in the fire and, bent
 // the wrong way, sounds the error as it goes back; it came up white on both sides and went back silently.
 TEST_F(M222001064, TheFinishedBimetalShowsItsTwoMetalsAndAWrongBendSoundsTheError) {
