@@ -559,6 +559,34 @@ TEST_F(M222001064, TheCampfireTakenAwayWhileTheRodsGrowCancelsTheJudgement) {
     EXPECT_GE(rod->localScale().x, second - 0.001f);
 }
 
+// The two helpers that a scene's buttons may call: a rod button shows its rod once and keeps its pressed look, and the
+// rods' manager lays each rod at its return point.
+TEST_F(M222001064, ARodButtonShowsItsRodOnceAndTheRodsGoToTheirReturnPoints) {
+    toTheRodStage(*enter());
+    const Ref<Frax_SticTrManager> places = driver.find("Flow")->add<Frax_SticTrManager>();
+    places->sticTr = {driver.find("Rod_0"), driver.find("Rod_2")};
+    places->resetSticTr = {driver.find("RodJump_1"), driver.find("RodJump_2")};
+    places->Func_ResetSticTr();
+    EXPECT_LT((driver.find("Rod_0")->position() - driver.find("RodJump_1")->position()).length(), 0.001f);
+    EXPECT_LT((driver.find("Rod_2")->position() - driver.find("RodJump_2")->position()).length(), 0.001f);
+
+    const Ref<Frax_SticBtn> button = driver.find("Watch")->add<Frax_SticBtn>();
+    const Ref<Image> look = driver.get<Image>("Watch");
+    const Shared<Texture> before = look->sprite(), pressed = Assets::find<Texture>("Man_Run_0");
+    button->stic = driver.find("Smoke_Ball_Steel");
+    button->targetImg = look;
+    button->swapBtnImg = {before, pressed};
+    ASSERT_FALSE(button->stic->active());
+    button->Func_OnOffStic();
+    EXPECT_TRUE(button->stic->active());
+    EXPECT_EQ(look->sprite(), pressed);
+    button->stic->setActive(false);
+    look->setSprite(before);
+    button->Func_OnOffStic();
+    EXPECT_FALSE(button->stic->active()) << "a second press does nothing";
+    EXPECT_EQ(look->sprite(), before);
+}
+
 // The finished bimetal shows its two metals, the iron's grey over the brass's yellow, reddens in the fire and, bent
 // the wrong way, sounds the error as it goes back; it came up white on both sides and went back silently.
 TEST_F(M222001064, TheFinishedBimetalShowsItsTwoMetalsAndAWrongBendSoundsTheError) {
