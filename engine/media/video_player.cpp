@@ -27,6 +27,12 @@ Shared<Texture> exchangeTexture(Node& node, Shared<Texture> texture) {
     return before;
 }
 
+Shared<Texture> shownTexture(Node& node) {
+    if (const Ref<RawImage> image = node.get<RawImage>()) return image->texture;
+    const Ref<Renderer> renderer = node.get<Renderer>();
+    return renderer ? renderer->material()->texture() : Shared<Texture>();
+}
+
 void paintFitted(const Shared<Texture>& picture, const Shared<RenderTexture>& target, VideoFit fit) {
     const Vec2 room = target->resolution();
     const float across = room.x / float(picture->width()), up = room.y / float(picture->height());
@@ -178,7 +184,12 @@ Shared<Texture> VideoPlayer::texture() {
 void VideoPlayer::showOnScreen() {
     useTarget(targetTexture);
     const Ref<Node> wanted = targetTexture ? Ref<Node>() : screen ? screen : Ref<Node>(&node());
-    if (wanted == usedScreen_) return;
+    if (wanted == usedScreen_) {
+        // Another player on the same screen may have shown its picture there since: started again, this one
+        // shows its own, as each that starts does.
+        if (wanted && starting_ && shownTexture(*wanted) != texture()) exchangeTexture(*wanted, texture());
+        return;
+    }
     restoreScreen();
     usedScreen_ = wanted;
     if (wanted) screensOwnTexture_ = exchangeTexture(*wanted, texture());

@@ -101,6 +101,27 @@ TEST_F(E151001005, OnTheScreenTapsChooseAndTheFirstButtonStartsAgain) {
     EXPECT_FALSE(driver.isVisible("gotofirstbtn"));
 }
 
+// Started again after an experiment, the first film shows on the room's 360 sky, where the last picture of the
+// alum's film stood still there, its clock at its end, through the whole introduction.
+TEST_F(E151001005, TheFirstButtonShowsTheFirstFilmAfterAnExperiment) {
+    enter("3D로 보기");
+    watchIntroduction();
+    driver.tap("Point_2");
+    driver.until("detailbtn", 20);
+    driver.tap("backbtn");
+    driver.tap("gotofirstbtn");
+    driver.wait(0.7f);
+    ASSERT_TRUE(playing(0));
+    EXPECT_TRUE(driver.isVisible("sky360"));
+    const auto onTheSky = [&](int n) {
+        return driver.get<Renderer>("sky360")->material()->texture() ==
+               driver.get<VideoPlayer>(formatText("Video_{0}", n))->texture();
+    };
+    EXPECT_TRUE(onTheSky(0)) << "another film stands on the sky";
+    driver.waitFor([&] { return playing(1); }, "the second video", 20);
+    EXPECT_TRUE(onTheSky(1)) << "another film stands on the sky";
+}
+
 // On a small tablet the menu's names read where the pupil stands, on the screen and in each eye of the viewer: in the
 // viewer they stood 9 pixels high.
 class E151001005OnASmallTablet : public E151001005, public testing::WithParamInterface<const char*> {
