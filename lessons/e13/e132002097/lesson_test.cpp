@@ -577,3 +577,25 @@ TEST(E132002097Play, TheWallsMarkKeepsOffItsLinesSeenAslant) {
 }
 
 }  // namespace vq::app::e132002097
+
+namespace vq::app::e132002097 {
+
+// Turned from the lobby to the pottery wall and to the river's pin, in each eye of a small tablet's viewer, the marks
+// to choose there read: the signs of the wall's two marks stood 11 px high, the pin's 9 px.
+TEST(E132002097Play, TheWallsAndThePinsMarksReadFromTheLobbyInTheViewerOfASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    start(driver, true);
+    for (const char* sign : {"Wall_Title", "Wall_Marker_1/Sign", "Wall_Marker_2/Sign", "River_Pin/Sign"}) {
+        try {
+            driver.gaze(sign);
+            driver.wait(0.3f);
+            driver.checkScreen();
+        } catch (const std::exception& fault) {
+            ADD_FAILURE() << "turned to " << sign << ": " << String(fault.what()).substr(0, 200);
+        }
+    }
+}
+
+}  // namespace vq::app::e132002097
