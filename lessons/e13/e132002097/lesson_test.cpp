@@ -599,3 +599,34 @@ TEST(E132002097Play, TheWallsAndThePinsMarksReadFromTheLobbyInTheViewerOfASmallT
 }
 
 }  // namespace vq::app::e132002097
+namespace vq::app::e132002097 {
+
+// The pottery wall's marks open its lines only once the pupil stands before the wall: from the dwelling and from the
+// lobby, the eyes resting on a mark opened its line far off and used the mark up, the wall never told.
+TEST(E132002097Play, TheWallsMarksWaitForThePupilAtTheWall) {
+    Driver driver;
+    driver.launch("e132002097");
+    driver.until("btn_Start", 10);
+    driver.tap("btn_Start");
+    driver.tap("btn_HMD");
+    driver.until("GazePointer", 10);
+    const auto restOnTheMarks = [&](const char* where) {
+        for (const char* mark : {"Wall_Marker_1", "Wall_Marker_2"}) {
+            driver.gaze(mark);
+            driver.wait(3);
+            EXPECT_TRUE(driver.find(mark)->activeInHierarchy()) << where;
+        }
+        EXPECT_FALSE(driver.find("Wall_Des_1")->activeInHierarchy()) << where;
+        EXPECT_FALSE(driver.find("Wall_Des_2")->activeInHierarchy()) << where;
+    };
+    restOnTheMarks("in the dwelling");
+    untilState(driver, ContentStates::LOBBY);
+    driver.wait(1);
+    restOnTheMarks("in the lobby");
+    select(driver, "Wall_Enter");
+    driver.waitFor([&] { return driver.find("Wall_Marker_1")->get<Collider>()->enabled(); }, "the wall's markers", 10);
+    select(driver, "Wall_Marker_1");
+    EXPECT_TRUE(driver.find("Wall_Des_1")->activeInHierarchy());
+}
+
+}  // namespace vq::app::e132002097
