@@ -385,8 +385,6 @@ TEST(E132002097, TheCornerButtonsStandWithinEachEyeInTheViewer) {
 }  // namespace vq::app::e132002097
 namespace vq::app::e132002097 {
 
-// While the hand rubs the stone to and fro on the slab, the grain lies clear of it, seen whole in each eye: it lay
-// under the stone, where the hand passed before it.
 // The lobby's exit below the places, looked down at with the head leant, reads in the viewer on a small tablet,
 // where its word was under 12 px high.
 TEST(E132002097, TheLobbysExitReadsInTheViewerOnASmallTablet) {
@@ -541,6 +539,8 @@ TEST(E132002097, TheLobbysRockAndPotteryTitlesLieWholeOrOutOfSight) {
     }
 }
 
+// While the hand rubs the stone to and fro on the slab, the grain lies clear of it, seen whole in each eye: it lay
+// under the stone, where the hand passed before it.
 TEST(E132002097, TheGrindingHandKeepsOffTheGrain) {
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;
@@ -576,10 +576,6 @@ TEST(E132002097Play, TheWallsMarkKeepsOffItsLinesSeenAslant) {
     driver.monkey(48, 200);
 }
 
-}  // namespace vq::app::e132002097
-
-namespace vq::app::e132002097 {
-
 // Turned from the lobby to the pottery wall and to the river's pin, in each eye of a small tablet's viewer, the marks
 // to choose there read: the signs of the wall's two marks stood 11 px high, the pin's 9 px.
 TEST(E132002097Play, TheWallsAndThePinsMarksReadFromTheLobbyInTheViewerOfASmallTablet) {
@@ -597,9 +593,6 @@ TEST(E132002097Play, TheWallsAndThePinsMarksReadFromTheLobbyInTheViewerOfASmallT
         }
     }
 }
-
-}  // namespace vq::app::e132002097
-namespace vq::app::e132002097 {
 
 // The pottery wall's marks open its lines only once the pupil stands before the wall: from the dwelling and from the
 // lobby, the eyes resting on a mark opened its line far off and used the mark up, the wall never told.
