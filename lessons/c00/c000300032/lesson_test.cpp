@@ -179,6 +179,17 @@ TEST(RoadsAvatars, NoneOfTheRoadExpertsWearsASpaceSuit) {
     EXPECT_EQ(driver.get<Image>("AvatarInfo/Info")->sprite()->emoji.find("🚀"), String::npos);
 }
 
+// On a small tablet the words of the two buttons that choose the view stood hardly 12 pixels high, and under it in
+// each eye as the pupil in the viewer looked about before the first chapter came: they read there now, as a random
+// play that met it shows.
+TEST(RoadsModeChoice, OnASmallTabletTheViewButtonsWordsRead) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    driver.launch("c000300032");
+    driver.monkey(5, 6);
+}
+
 INSTANTIATE_TEST_SUITE_P(, RoadsPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
