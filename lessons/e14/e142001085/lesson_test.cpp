@@ -89,6 +89,24 @@ TEST(E142001085, EachObjectsNameStandsClearOfItsObject) {
     });
 }
 
+// The paper cup stands on a flat foot and widens to its rim, as its shadow on the screen does, where it was a cone
+// that came to a point at its foot, as an ice-cream cone does.
+TEST(E142001085, ThePaperCupStandsOnAFlatFoot) {
+    Driver driver;
+    openMission(driver, "Btn_Mission1");
+    lay(driver, "PaperCup");
+    driver.wait(0.5f);
+    const String cup = "Card_PaperCup/PaperCup/Object/";
+    ASSERT_TRUE(driver.isVisible(cup + "Foot"));
+    ASSERT_TRUE(driver.isVisible(cup + "Rim"));
+    const std::optional<Rect> foot = Sight::screenArea(*driver.find(cup + "Foot"));
+    const std::optional<Rect> rim = Sight::screenArea(*driver.find(cup + "Rim"));
+    ASSERT_TRUE(foot && rim);
+    EXPECT_LT(foot->width, rim->width) << "it widens upwards";
+    EXPECT_GT(foot->width, rim->width / 2) << "its foot is flat, not a point";
+    EXPECT_LT(foot->min().y, rim->min().y) << "the foot below the rim";
+}
+
 TEST(E142001085, TheShadowGrowsAsTheFlashlightNearsTheBall) {
     Driver driver;
     openMission(driver, "Btn_Mission2");
