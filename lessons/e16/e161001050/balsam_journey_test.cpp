@@ -405,6 +405,16 @@ TEST(E161001050Viewer, TheMenuAtTheFeetComesUpClearOfTheWords) {
     });
 }
 
+// On a small tablet in the viewer the words of the menu at the feet, seen aslant as the pupil looks down to one side
+// at the leaves' parting, stood under 12 pixels high in each eye, as a random play found: they read there now.
+TEST(E161001050Viewer, OnASmallTabletTheMenuAtTheFeetReadsAslant) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    driver.launch("e161001050");
+    driver.monkey(6, 115);
+}
+
 // The garden's name on the sky stands above the start board and the plant, where the board hid its first word and the
 // stem ran up through the rest.
 TEST(E161001050Garden, TheGardensNameStandsClearOfTheStartBoardAndThePlant) {
