@@ -83,6 +83,30 @@ TEST(M220002016, CustomersWalkToTheShopsWhileTheCardsAreCloseAndHomeWhenTheyPart
     driver.untilScene("Main");
 }
 
+// The little figure of the market's sign stands on top of its post, at rest and as it steps with the first customer,
+// where its steps set it down at the post's foot and the post ran up through its face.
+TEST(M220002016, TheSignsFigureStandsOnItsPost) {
+    Driver driver;
+    driver.launch("m220002016");
+    driver.tap("시작하기");
+    const auto expectOnThePost = [&](const char* when) {
+        ASSERT_TRUE(driver.isVisible("SignWalker")) << when;
+        // The cards lie flat, so that up on them is up in the world; a cut-out stands on its node.
+        const float top = driver.get<Renderer>("SignPost")->bounds().max().y;
+        const float height = driver.get<Renderer>("SignWalker")->bounds().size.y;
+        const float foot = driver.find("SignWalker")->position().y;
+        EXPECT_GT(foot, top - 0.02f * height) << "the post runs up into the figure " << when;
+        EXPECT_LT(foot, top + 0.2f * height) << "the figure floats over its post " << when;
+    };
+    layCards(driver, 3);
+    driver.wait(1);
+    expectOnThePost("at rest");
+    layCards(driver, 1.4f);
+    driver.wait(1);
+    ASSERT_EQ(stateOf(driver, "SignWalker"), "walk");
+    expectOnThePost("stepping");
+}
+
 // Cards laid on the desk before the start: the viewfinder that asks for them does not come over the cards' contents.
 TEST(M220002016, CardsAlreadyLaidAtTheStartLeaveNoViewfinder) {
     Driver driver;
