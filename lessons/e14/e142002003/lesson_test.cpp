@@ -100,9 +100,10 @@ TEST(E142002003, OpensTheMenuWithoutTheLeafletAndTogglesTheGuide) {
     EXPECT_TRUE(driver.isVisible("guideImg"));
 }
 
-// On each food's travel every place on the way names itself by its stop, in the order of the travel's picture and in
-// letters that read on a small tablet, with the leaflet and without, where the four stops were blank discs.
-TEST(E142002003, EachPlaceOfATravelNamesItself) {
+// On each food's travel every place on the way shows a picture of itself over its name by its stop, in the order of the
+// travel's picture and in letters that read on a small tablet, with the leaflet and without, where the four stops were
+// blank discs.
+TEST(E142002003, EachPlaceOfATravelShowsAndNamesItself) {
     for (const bool leaflet : {true, false}) {
         SCOPED_TRACE(leaflet ? "on the leaflet" : "without the leaflet");
         onEachScreen({{1024, 600}, {1024, 768}}, [leaflet](Driver& driver, int, int) {
@@ -134,6 +135,12 @@ TEST(E142002003, EachPlaceOfATravelNamesItself) {
                         (eye.worldToScreen(node.position() + half).y - eye.worldToScreen(node.position() - half).y) /
                         card->paintedSize().y;
                     EXPECT_GE(captionInkHeight(*card) * shown, ScreenCheck::smallestLetters) << card->caption;
+                    // The place itself stands over its name, whole in the picture, where the stops were blank discs.
+                    const String sight = formatText("Travel_{0}/Station_{1}/Sight", food, stop);
+                    ASSERT_TRUE(driver.isVisible(sight)) << sight;
+                    const Rect seen = *Sight::screenArea(*driver.find(sight));
+                    EXPECT_GT(seen.center().y, Sight::screenArea(node)->max().y) << card->caption;
+                    EXPECT_EQ(Sight::areaInPicture(*driver.find(sight))->size(), seen.size()) << card->caption;
                 }
                 driver.tap("returnButton");
                 driver.until("menu");
