@@ -275,45 +275,37 @@ TEST(VideoClip, AStandInLastsFromATenthOfASecondToAnHourAndTicksLessOftenWhenLon
     }
 }
 
-// Round the viewer a stand-in's running clock ticks by the horizon, beside the picture ahead: not where the buttons
-// below the view that follow the pupil's look come up to, 12 degrees down, which lay over it 17 degrees down.
-TEST(VideoClip, A360StandInsClockTicksByTheHorizonBesideThePictureAhead) {
-    const Shared<VideoClip> clip = make<VideoClip>();
-    clip->seconds = 20;
-    clip->caption = "한강과 다리";
-    clip->emoji = "🌉";
-    clip->horizon = Horizon::City;
-    clip->landmarks = {{.emoji = "🚲", .yaw = 90, .caption = "강변 자전거길"}};
-    VideoStream stream({.bytes = std::make_shared<const std::string>(clip->encodeStandIn())}, false);
-    const auto pictureAt = [&](int64_t frame) {
-        VideoPicture picture;
-        while (!(picture = stream.pictureAt(frame)) && stream.error().empty())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return picture;
+// Round the viewer a stand-in's running clock ticks by the horizon: not where the buttons below the view that follow
+// the pupil's look come up to, 12 degrees down, which lay over it 17 degrees down. Where nothing stands ahead it ticks
+// straight ahead, in the middle of the view at the start, clear of the buttons that lessons fix at the screen's
+// edges, which lay over it right of ahead; beside a picture ahead otherwise.
+TEST(VideoClip, A360StandInsClockTicksByTheHorizonAheadOrBesideThePictureAhead) {
+    struct Case {
+        const char* emoji;
+        float yaw;
+        float left, right;  // the least and most yaw that the clock reaches to
     };
-    while (!stream.info() && stream.error().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_TRUE(stream.info()) << stream.error();
-    const double rate = stream.info()->frameRate;
-    const VideoPicture first = pictureAt(int64_t(1.5 * rate)), later = pictureAt(int64_t(7.5 * rate));
-    ASSERT_TRUE(first && later) << stream.error();
-    // Where the grey picture changes, in degrees: yaw from ahead to the right, pitch up from the horizon.
-    float left = 180, right = -180, top = -90, bottom = 90;
-    for (int y = 0; y < first.height; ++y) {
-        for (int x = 0; x < first.width; ++x) {
-            const int before = first.planes[0][y * first.strides[0] + x],
-                      after = later.planes[0][y * later.strides[0] + x];
-            if (std::abs(before - after) < 48) continue;
-            const float yaw = (float(x) + 0.5f) / float(first.width) * 360 - 180;
-            const float pitch = 90 - (float(y) + 0.5f) / float(first.height) * 180;
-            left = std::min(left, yaw), right = std::max(right, yaw);
-            top = std::max(top, pitch), bottom = std::min(bottom, pitch);
-        }
+    for (const Case& expected : {Case{"", 90, -12, 12}, Case{"🌉", 90, 11, 45}, Case{"", 0, 11, 45}}) {
+        const Shared<VideoClip> clip = make<VideoClip>();
+        clip->seconds = 20;
+        clip->caption = "한강과 다리";
+        clip->emoji = expected.emoji;
+        clip->horizon = Horizon::City;
+        clip->landmarks = {{.emoji = "🚲", .yaw = expected.yaw, .caption = "강변 자전거길"}};
+        const std::optional<PicturesDiffer> differ =
+            wherePicturesDiffer({.bytes = std::make_shared<const std::string>(clip->encodeStandIn())}, 1.5, 7.5);
+        ASSERT_TRUE(differ) << "the clock ticks";
+        // In degrees: yaw from ahead to the right, pitch up from the horizon.
+        const float perDegree = float(differ->later.width) / 360;
+        const Rect& area = differ->area;
+        const float left = area.x / perDegree - 180, right = area.max().x / perDegree - 180;
+        const float top = 90 - area.y / perDegree, bottom = 90 - area.max().y / perDegree;
+        const std::string shown = std::string(expected.emoji) + " and a landmark at " + std::to_string(expected.yaw);
+        EXPECT_GT(bottom, -8) << shown << ": above the buttons below the view";
+        EXPECT_LT(top, 10) << shown << ": and in the view of a pupil who looks ahead";
+        EXPECT_GT(left, expected.left) << shown;
+        EXPECT_LT(right, expected.right) << shown;
     }
-    ASSERT_LT(left, right) << "the clock ticks";
-    EXPECT_GT(bottom, -8) << "above the buttons below the view";
-    EXPECT_LT(top, 10) << "and in the view of a pupil who looks ahead";
-    EXPECT_GT(left, 11) << "right of the picture ahead, 22 degrees wide";
-    EXPECT_LT(right, 45);
 }
 
 // A 360 stand-in that moves from place to place shows each from the picture that its second falls within: the rooms

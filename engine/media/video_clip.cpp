@@ -37,10 +37,13 @@ Bitmap paintClock(const Bitmap& backdrop, ClockPlace place, int second, int step
 constexpr int mostClockPictures = 120;
 
 /// Round the viewer the clock stands by the horizon: the buttons that some lessons keep below the view, wherever it
-/// turns, come up to some 12 degrees below it, where they covered it. It stands right of the picture ahead, or as
-/// near to it as the landmarks and their names leave room, so as to touch none of them.
+/// turns, come up to some 12 degrees below it, where they covered it. Where nothing stands ahead it stands straight
+/// ahead, in the middle of the view the pupil has when the video starts: the buttons that lessons fix on the screen
+/// keep to its edges, and those at the right lay over it right of ahead, or it ran off a narrower screen. Otherwise it
+/// stands right of the picture ahead, or as near to it as the landmarks and their names leave room, so as to touch
+/// none of them.
 ClockPlace clockRoundTheViewer(const PictureStandIn& picture) {
-    constexpr int width = 96, height = 24, top = 364, ahead = 822;
+    constexpr int width = 96, height = 24, top = 364, middle = 768 - width / 2, ahead = 822;
     const float perDegree = picture.size.x / 360;
     const auto yawOf = [&](int x) { return float(x) / perDegree - 180; };
     const float high = 90 - float(top) / perDegree, low = 90 - float(top + height) / perDegree, gap = 1.5f;
@@ -54,6 +57,7 @@ ClockPlace clockRoundTheViewer(const PictureStandIn& picture) {
         }
         return true;
     };
+    if (isClear(middle)) return {middle, top, width, height};
     const int most = int(picture.size.x) - width;
     for (int off = 0; off <= most; off += 2) {
         for (const int x : {ahead + off, ahead - off}) {

@@ -104,19 +104,10 @@ inline std::optional<Rect> clockArea(const String& lesson, const String& video) 
     driver.key("back");
     driver.untilScene("Main", 2);
     if (!differ) return std::nullopt;
-    const VideoPicture& later = differ->later;
-    const auto grey = [](const VideoPicture& picture, int x, int y) {
-        return picture.planes[0][y * picture.strides[0] + x];
-    };
-    int left = int(differ->area.x), right = int(differ->area.max().x) - 1, top = int(differ->area.y),
-        bottom = int(differ->area.max().y) - 1;
-    // The dark plate reaches past its figures: along the row below its bar, as far as it stays dark.
-    const int below = std::min(bottom + 1, later.height - 1);
-    while (left > 0 && grey(later, left - 1, below) < 80) --left;
-    while (right < later.width - 1 && grey(later, right + 1, below) < 80) ++right;
-    const float perDegree = float(later.width) / 360;
-    return Rect::between({float(left) / perDegree - 180, 90 - float(bottom + 1) / perDegree},
-                         {float(right + 1) / perDegree - 180, 90 - float(top) / perDegree});
+    const Rect plate = clockPlate(*differ);
+    const float perDegree = float(differ->later.width) / 360;
+    return Rect::between({plate.x / perDegree - 180, 90 - plate.max().y / perDegree},
+                         {plate.max().x / perDegree - 180, 90 - plate.y / perDegree});
 }
 
 /// Where a lesson's sights stand on the ground, half a step round from the north each, as wide in degrees as given: a

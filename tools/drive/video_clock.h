@@ -1,13 +1,16 @@
 #pragma once
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <optional>
 #include <thread>
 
 #include "engine/media/video_clip.h"
 #include "engine/media/video_player.h"
 #include "engine/media/video_stream.h"
+#include "engine/render/camera.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
 
@@ -45,6 +48,18 @@ inline std::optional<PicturesDiffer> wherePicturesDiffer(const MediaSource& sour
     return PicturesDiffer{Rect{float(left), float(top), float(right - left + 1), float(bottom - top + 1)}, after};
 }
 
+/// The dark plate round the clock's figures where `differ` found them: along the row below its bar, as far as it stays
+/// dark, in the picture's pixels from the top left.
+inline Rect clockPlate(const PicturesDiffer& differ) {
+    const VideoPicture& later = differ.later;
+    const auto grey = [&](int x, int y) { return later.planes[0][y * later.strides[0] + x]; };
+    int left = int(differ.area.x), right = int(differ.area.max().x) - 1;
+    const int below = std::min(int(differ.area.max().y), later.height - 1);
+    while (left > 0 && grey(left - 1, below) < 80) --left;
+    while (right < later.width - 1 && grey(right + 1, below) < 80) ++right;
+    return {float(left), differ.area.y, float(right + 1 - left), differ.area.height};
+}
+
 /// Where the running clock of a flat stand-in video ticks, in its pixels from the top left: where its pictures at 1.5
 /// and 5.5 seconds differ.
 inline std::optional<Rect> clockInThePicture(const MediaSource& source) {
@@ -70,6 +85,48 @@ inline List<String> buttonsOverTheClock(Driver& driver, VideoPlayer& player, Nod
         const std::optional<Rect> place = Sight::screenArea(button->node());
         if (place && place->overlaps(shown)) over.add(String(button->node().name()));
     }
+    return over;
+}
+
+/// What covers the running clock of the 360 stand-in that `player` plays round the eye of `camera`, as the camera
+/// looks now: the names of the visible buttons and texts over its plate, and "off the screen" where part of the plate
+/// lies past the screen's edge or behind the eye; "no clock" if none ticks.
+inline List<String> whatCoversTheClockRoundTheViewer(Driver& driver, VideoPlayer& player, const Camera& camera) {
+    const MediaSource source = player.clip() ? player.clip()->source() : MediaSource{.address = player.url()};
+    const std::optional<PicturesDiffer> differ = wherePicturesDiffer(source, 1.5, 5.5);
+    if (!differ) return {"no clock"};
+    const Rect plate = clockPlate(*differ);
+    const float perDegree = float(differ->later.width) / 360, toRadians = std::numbers::pi_v<float> / 180;
+    const Vec3 eye = camera.node().position();
+    const Quat turn = player.node().rotation();
+    // Points round the plate's outline, as the camera shows them: yaw clockwise from the sphere's north, pitch up.
+    float left = 1e9f, right = -1e9f, low = 1e9f, high = -1e9f;
+    bool behind = false;
+    for (int i = 0; i <= 8; ++i) {
+        for (int j = 0; j <= 8; ++j) {
+            if (i % 8 != 0 && j % 8 != 0) continue;
+            const float yaw = ((plate.x + plate.width * float(i) / 8) / perDegree - 180) * toRadians;
+            const float pitch = (90 - (plate.y + plate.height * float(j) / 8) / perDegree) * toRadians;
+            const Vec3 way(std::sin(yaw) * std::cos(pitch), std::sin(pitch), std::cos(yaw) * std::cos(pitch));
+            const Vec3 seen = camera.worldToScreen(eye + turn * way * 10);
+            behind = behind || seen.z <= 0;
+            left = std::min(left, seen.x), right = std::max(right, seen.x);
+            low = std::min(low, seen.y), high = std::max(high, seen.y);
+        }
+    }
+    const Rect shown = Rect::between({left, low}, {right, high});
+    const Rect screen = camera.pixelRect();
+    List<String> over;
+    if (behind || shown.x < screen.x || shown.y < screen.y || shown.max().x > screen.max().x ||
+        shown.max().y > screen.max().y)
+        over.add("off the screen");
+    const auto addOver = [&](Node& node) {
+        if (!driver.isVisible(Ref<Node>(&node))) return;
+        const std::optional<Rect> place = Sight::screenArea(node);
+        if (place && place->overlaps(shown)) over.add(String(node.name()));
+    };
+    for (const Ref<Button>& button : findComponents<Button>()) addOver(button->node());
+    for (const Ref<Text>& text : findComponents<Text>()) addOver(text->node());
     return over;
 }
 

@@ -7,6 +7,7 @@
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/video_clock.h"
 
 namespace vq::app::e151002065 {
 namespace {
@@ -551,6 +552,25 @@ TEST(LandUseScreens, TheDamsPowerReachesHousesClearOfTheSideButtons) {
             EXPECT_FALSE(seen->overlaps(*side)) << model << " under " << button;
         }
     }
+}
+
+// The mountains' 360 video, as it starts, shows its running clock whole and under none of the lesson's buttons and
+// texts: it stood right of straight ahead, under the side buttons on a wide screen and past the right edge on a small
+// tablet.
+TEST(LandUseScreens, TheMountainVideosClockStandsWholeAndClearOfTheButtons) {
+    onEachScreen({{1280, 720}, {1024, 600}}, [](Driver& driver, int, int) {
+        driver.launch("e151002065");
+        driver.until("마커 없이 보기", 10);
+        driver.tap("마커 없이 보기");
+        driver.until("산지의 이용", 40);
+        driver.tap("산지의 이용");
+        const Ref<VideoPlayer> player = driver.get<VideoPlayer>("VideoPlayer360");
+        driver.waitFor([&] { return player->isPlaying(); }, "the mountain video", 10);
+        driver.wait(2);
+        Sight::lookAgain();
+        for (const String& over : whatCoversTheClockRoundTheViewer(driver, *player, *Camera::main()))
+            ADD_FAILURE() << "the clock under " << over;
+    });
 }
 
 }  // namespace
