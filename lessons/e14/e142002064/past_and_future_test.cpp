@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/texture.h"
 #include "frameworks/phase_scene/vr_menu_test.h"
 #include "lessons/e14/e142002064/past_and_future.h"
 #include "tools/drive/driver.h"
@@ -99,6 +100,29 @@ TEST(E142002064, InThe3DViewTheWardsButtonsAreInFrontToBeTouched) {
     }
     driver.tap("Btn_Finish");
     driver.untilQuit();
+}
+
+/// The picture round the pupil, of the surroundings at PATH, which the pupil sees.
+static Horizon surroundingsSeen(Driver& driver, const char* path) {
+    EXPECT_TRUE(driver.isVisible(path)) << path;
+    return driver.get<Renderer>(path)->material()->texture()->horizon;
+}
+
+// The old and the future classrooms and the grandfather's ward stand within walls, where the pupil stood in a village
+// under the sky, and on a city square among tower blocks.
+TEST(E142002064, TheClassroomsAndTheWardAreRooms) {
+    Driver driver;
+    toTheAttendanceBook(driver);
+    EXPECT_EQ(surroundingsSeen(driver, "Classroom/Surroundings"), Horizon::Indoor);
+    driver.gaze("Interaction2");
+    driver.until("Btn_ToFuture", 15);
+    EXPECT_EQ(surroundingsSeen(driver, "Playground/Surroundings"), Horizon::Village);  // the yard lies outside
+    driver.tap("Btn_ToFuture");
+    driver.until("Btn_Tablet", 20);
+    EXPECT_EQ(surroundingsSeen(driver, "Phase2/Surroundings"), Horizon::Indoor);
+    driver.tap("옛날과 미래 2");
+    driver.until("Btn_Bracelet", 90);
+    EXPECT_EQ(surroundingsSeen(driver, "Ward/Surroundings"), Horizon::Indoor);
 }
 
 // The bracelet's button stands beside the grandfather, clear of him, where it lay across his face.
