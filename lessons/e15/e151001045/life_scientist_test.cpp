@@ -10,6 +10,7 @@
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/video_clock.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq {
@@ -22,6 +23,45 @@ void untilTime(Driver& driver, const char* sphere, double seconds) {
 }
 
 bool playing(Driver& driver, const char* screen) { return driver.get<VideoPlayer>(screen)->isPlaying(); }
+
+/// The share of points over the screen, every 16 pixels, at which the picture that the 360 video `sphere` shows now
+/// differs in grey by 48 or more from `bare` painted at its size: what stands in the pupil's view that `bare` lacks.
+/// Its running clock does not count.
+float shareUnlike(Driver& driver, const char* sphere, PictureStandIn bare) {
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>(sphere);
+    const MediaSource source = player->clip() ? player->clip()->source() : MediaSource{.address = player->url()};
+    const std::optional<Rect> clock = clockInThePicture(source);
+    VideoStream stream(source, false);
+    while (!stream.info() && stream.error().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(stream.info()) << stream.error();
+    if (!stream.info()) return 0;
+    VideoPicture shown;
+    while (!(shown = stream.pictureAt(int64_t(player->time() * stream.info()->frameRate))) && stream.error().empty())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!shown) return 0;
+    bare.size = {float(shown.width), float(shown.height)};
+    const Bitmap painted = bare.paint();
+    const float perDegree = float(shown.width) / 360, turned = driver.find(sphere)->rotation().eulerAngles().y;
+    const Camera& camera = *Camera::main();
+    int points = 0, unlike = 0;
+    for (float y = 8; y < Screen::size().y; y += 16) {
+        for (float x = 8; x < Screen::size().x; x += 16) {
+            const Vec3 way = camera.screenRay({x, y}).direction;
+            const float yaw = std::atan2(way.x, way.z) * 180 / std::numbers::pi_v<float> - turned;
+            const float pitch = std::asin(way.y) * 180 / std::numbers::pi_v<float>;
+            const float around = std::fmod(std::fmod(yaw + 180, 360) + 360, 360);
+            const int column = std::min(int(around * perDegree), shown.width - 1);
+            const int up = std::clamp(int((90 + pitch) * perDegree), 0, shown.height - 1), row = shown.height - 1 - up;
+            if (clock && clock->contains({float(column), float(row)})) continue;
+            const Color ink = painted.pixel(column, up);
+            const float grey = 0.299f * ink.r + 0.587f * ink.g + 0.114f * ink.b;
+            const float expected = shown.fullRange ? 255 * grey : 16 + 219 * grey;
+            ++points;
+            unlike += std::abs(shown.planes[0][row * shown.strides[0] + column] - expected) >= 48;
+        }
+    }
+    return points ? float(unlike) / points : 0;
+}
 
 }  // namespace
 
@@ -192,12 +232,43 @@ TEST(E151001045, TheWorkBoardStandsClearOfTheSitesName) {
     // the picture of the research site's video, "Pelzo18_360_movie3.mp4", with its name
     PictureStandIn site;
     site.caption = "온실 연구 현장";
-    site.horizon = Horizon::Forest;
+    site.horizon = Horizon::Indoor;
+    site.color = Color::hex(0xcfe8d2), site.sky = Color::hex(0xeef8f1), site.ground = Color::hex(0x8a6a4a);
+    site.landmarks = {{.emoji = "🌱", .yaw = -50, .caption = "새싹", .size = 14},
+                      {.emoji = "🪴", .yaw = 30, .caption = "화분", .size = 14},
+                      {.emoji = "🌿", .yaw = 100, .size = 16},
+                      {.emoji = "🧑‍🌾", .yaw = 160, .caption = "연구원", .size = 16},
+                      {.emoji = "🌾", .yaw = -110, .caption = "벼", .size = 16}};
     site.size = {1440, 720};
     EXPECT_EQ(
         captionPointsBehind(site, driver.get<UiRect>("Work_Board")->worldCorners(), Camera::main()->node().position(),
                             driver.find("Work_Sphere")->rotation().eulerAngles().y),
         0);
+}
+
+// When the lab's video stops for a closer look, the researcher, the microscope and the glassware stand in the view, and
+// the research site is a greenhouse: the lab was an empty room, and the greenhouse a forest.
+TEST(E151001045, TheLabShowsItsResearcherAndTheSiteIsAGreenhouse) {
+    Driver driver;
+    driver.launch("e151001045");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Btn_Start");
+    driver.tap("Btn_Start");
+    driver.until("Btn_ToLab");
+    driver.tap("Btn_ToLab");
+    untilTime(driver, "Lab_Sphere", 20);  // stopped for a closer look, the view bowed to the floor before the board
+    PictureStandIn emptyLab;
+    emptyLab.caption = "생명 과학 연구실";
+    emptyLab.horizon = Horizon::Indoor;
+    EXPECT_GT(shareUnlike(driver, "Lab_Sphere", emptyLab), 0.01f);
+
+    driver.tap("Btn_Phase_3");
+    untilTime(driver, "Work_Sphere", 8);
+    PictureStandIn forest;
+    forest.caption = "온실 연구 현장";
+    forest.horizon = Horizon::Forest;
+    EXPECT_GT(shareUnlike(driver, "Work_Sphere", forest), 0.2f);
 }
 
 }  // namespace vq
