@@ -356,4 +356,30 @@ TEST(E152002070, TheCourtyardsNameStandsClearOfTheTreasuresBoards) {
     EXPECT_EQ(captionPointsBehind(courtyard, scripture, eye), 0) << "the scripture's board";
 }
 
+// The tour's places of the two stone pagodas show each pagoda drawn as it stands, where a rock stood for each.
+TEST(E152002070, TheToursPagodasAreDrawnAsPagodas) {
+    Driver driver;
+    app::phase_scene::launchInTheViewer(driver, "e152002070");
+    driver.until("Btn_Tour");
+    pick(driver, "Btn_Tour");
+    const Ref<Node> speeds = driver.find("Speeds");
+    const Shared<Material> place = Assets::find<Material>("PlaceSphere");
+    const auto landmarkShown = [&]() -> Landmark { return place->textures()["_Tex"]->landmarks[0]; };
+    for (int at = 0; at < 5; ++at) {
+        const String sign = "Sign_" + std::to_string(at);
+        driver.waitFor([&] { return driver.find(sign.c_str())->activeInHierarchy(); }, sign, 60);
+        if (at == 4) {
+            EXPECT_EQ(landmarkShown().caption, "다보탑");
+            EXPECT_EQ(landmarkShown().emoji, "");
+            EXPECT_GE(landmarkShown().draw.size(), 5);  // its storeys
+        }
+        pick(driver, sign.c_str(), at != 0);
+        driver.gaze("RouteMap");
+        driver.waitFor([&] { return !speeds->active(); }, "the video's end", 20);
+    }
+    driver.waitFor([&] { return landmarkShown().caption == "석가탑"; }, "the place of Seokgatap", 60);
+    EXPECT_EQ(landmarkShown().emoji, "");
+    EXPECT_GE(landmarkShown().draw.size(), 5);
+}
+
 }  // namespace vq
