@@ -16,6 +16,16 @@
 namespace vq {
 namespace {
 
+// Launches the lesson in 3D and starts it, up to its way to the lab.
+void startIn3D(Driver& driver) {
+    driver.launch("e151001045");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Btn_Start");
+    driver.tap("Btn_Start");
+    driver.until("Btn_ToLab");
+}
+
 /// Until the timeline of the 360 video `sphere` has passed `seconds`.
 void untilTime(Driver& driver, const char* sphere, double seconds) {
     const Ref<Director> director = driver.get<Director>(sphere);
@@ -174,12 +184,7 @@ TEST(E151001045, TheSoundButtonStaysOffTheScreenAtRestIn3DMode) {
 
 TEST(E151001045, StartsTheInterviewAfreshAndMutesBothSounds) {
     Driver driver;
-    driver.launch("e151001045");
-    driver.until("Btn_3DMode");
-    driver.tap("Btn_3DMode");
-    driver.until("Btn_Start");
-    driver.tap("Btn_Start");
-    driver.until("Btn_ToLab");
+    startIn3D(driver);
     driver.tap("인터뷰");  // the menu lies along the screen's lower edge
     untilTime(driver, "Talk_Sphere", 3);
     EXPECT_TRUE(driver.isVisible("Talk_Back"));
@@ -220,12 +225,7 @@ namespace vq {
 // shows on its sky, where the board lay over its dark tag and "현장" showed beside the subtitles.
 TEST(E151001045, TheWorkBoardStandsClearOfTheSitesName) {
     Driver driver;
-    driver.launch("e151001045");
-    driver.until("Btn_3DMode");
-    driver.tap("Btn_3DMode");
-    driver.until("Btn_Start");
-    driver.tap("Btn_Start");
-    driver.until("Btn_ToLab");
+    startIn3D(driver);
     driver.tap("Btn_Phase_3");
     driver.until("Work_Board");
 
@@ -250,12 +250,7 @@ TEST(E151001045, TheWorkBoardStandsClearOfTheSitesName) {
 // the research site is a greenhouse: the lab was an empty room, and the greenhouse a forest.
 TEST(E151001045, TheLabShowsItsResearcherAndTheSiteIsAGreenhouse) {
     Driver driver;
-    driver.launch("e151001045");
-    driver.until("Btn_3DMode");
-    driver.tap("Btn_3DMode");
-    driver.until("Btn_Start");
-    driver.tap("Btn_Start");
-    driver.until("Btn_ToLab");
+    startIn3D(driver);
     driver.tap("Btn_ToLab");
     untilTime(driver, "Lab_Sphere", 20);  // stopped for a closer look, the view bowed to the floor before the board
     PictureStandIn emptyLab;
