@@ -247,10 +247,10 @@ TEST(E162002110, OnASmallTabletTheSitesSignsReadFromTheOverview) {
     EXPECT_GE(seen, 4);
 }
 
-// From the island's overview no rock of the eastern islet stands before its sites' names, on a wide and on a small
-// screen: its peak's green top hid the end of the peninsula rock's name, and the gate rock's lintel the foot of its
-// own.
-TEST(E162002110, FromTheOverviewTheEasternSitesNamesShowWhole) {
+// From the island's overview no rock stands before the names of the sites below the peaks, on a wide and on a small
+// screen: the eastern islet's green top hid the end of the peninsula rock's name, the gate rock's lintel the foot of
+// its own, and the western islet's peak the first letter of the cave rock's, which read "형제굴 바위".
+TEST(E162002110, FromTheOverviewTheSitesNamesBelowThePeaksShowWhole) {
     for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 600)}) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
         const ScreenSize screen(width, height);
@@ -268,7 +268,7 @@ TEST(E162002110, FromTheOverviewTheEasternSitesNamesShowWhole) {
         const Bitmap withoutRocks = Display::screenshot();
         for (const Ref<Renderer>& rock : rocks) rock->setEnabled(true);
         const Vec2 scale(float(withRocks.width()) / width, float(withRocks.height()) / height);
-        for (const int n : {4, 5}) {
+        for (const int n : {3, 4, 5}) {
             // The name on its sign's face, which hides what lies behind it: only what stands before it shows there.
             const std::optional<Rect> letters = Sight::screenArea(*driver.find(formatText("Panel_{0}/Label", n)));
             const std::optional<Rect> face = Sight::screenArea(*driver.find(formatText("Panel_{0}/Face", n)));
@@ -277,11 +277,13 @@ TEST(E162002110, FromTheOverviewTheEasternSitesNamesShowWhole) {
             int covered = 0;
             for (int y = int(name->min().y * scale.y) + 1; y < int(name->max().y * scale.y) - 1; ++y) {
                 for (int x = int(name->min().x * scale.x) + 1; x < int(name->max().x * scale.x) - 1; ++x) {
+                    // Only the white letters count, not the plate's blue round them.
                     const Color a = withRocks.pixel(x, y), b = withoutRocks.pixel(x, y);
+                    if (b.r + b.g + b.b < 2.4f) continue;
                     if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.05f) ++covered;
                 }
             }
-            EXPECT_EQ(covered, 0) << "pixels of site " << n << "'s name under a rock";
+            EXPECT_EQ(covered, 0) << "pixels of site " << n << "'s letters under a rock";
         }
     }
 }
