@@ -1187,6 +1187,32 @@ TEST_P(M211001051, OnASmallTabletTheCrossbowsDrawingReadsFromWhereItIsChosen) {
     }
 }
 
+// The dim behind the explanations frames their card in both steps: in the forest it reached far below the card, an
+// empty dark pane over the grass before the pupil, and in the room it stood round the card on every side.
+TEST_P(M211001051, TheExplanationsDimFramesItsCard) {
+    const auto expectFramed = [&](const String& canvas) {
+        SCOPED_TRACE(canvas);
+        driver.waitFor([&] { return driver.isVisible(canvas + "/Explain_0"); }, "the first explanation", 20);
+        Sight::lookAgain();
+        const std::optional<Rect> dim = Sight::screenArea(*driver.find(canvas + "/ExplainBG"));
+        const std::optional<Rect> card = Sight::screenArea(*driver.find(canvas + "/Explain_0"));
+        ASSERT_TRUE(dim && card);
+        EXPECT_EQ(dim->intersection(*card), *card) << "the card within its dim";
+        const Vec2 round = dim->size() - card->size();
+        EXPECT_LT(round.x, 0.15f * card->size().x) << "the dim's sides beside the card";
+        EXPECT_LT(round.y, 0.4f * card->size().y) << "the dim above and below the card";
+    };
+    driver.launch("m211001051");
+    driver.until("Btn_Start", 20);
+    driver.tap("Btn_Start");
+    driver.tap(inViewer() ? "Btn_VR" : "Btn_Tablet");
+    driver.untilScene(inViewer() ? "m211001051_#02.VR_Step1" : "m211001051_#02.Tablet_Step1", 20);
+    expectFramed("ExplainCanvas");
+    dwell("Btn_Step2");
+    driver.untilScene(inViewer() ? "m211001051_#02.VR_Step2" : "m211001051_#02.Tablet_Step2", 20);
+    expectFramed("InfoCanvas");
+}
+
 INSTANTIATE_TEST_SUITE_P(, M211001051, testing::Bool(),
                          [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
 
