@@ -159,7 +159,8 @@ TEST(E161001048, TheMenuStartsEachSectionAtItsPlaceAndLeavingStopsTheMovie) {
 namespace vq {
 
 // The words of the main menu at the feet read in each eye of the viewer on a small tablet, the menu whole within each
-// eye as the pupil looks down at it and off the middle of the view while the head rests.
+// eye as the pupil looks down at it and clear of the middle of the view by more than a resting head's sway: the first
+// phase's view rested with the gaze's dot a hair under "끝내기", so that the slightest nod ended the lesson.
 TEST(E161001048Menu, TheViewersMainMenuReadsOnASmallTablet) {
     app::phase_scene::expectTheViewersMenuReadsOnEachScreen("e161001048");
 }
