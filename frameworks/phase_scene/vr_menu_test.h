@@ -19,6 +19,10 @@ namespace vq::app::phase_scene {
 /// starts with the view as bowed as the head), or before the device is handed on to play anew.
 inline void levelTheHead(Driver& driver) { driver.turn(0, -Motion::pitch()); }
 
+/// Degrees round the middle of each eye within which a pupil's head sways as it rests: nothing to choose may lie there
+/// while it does, or the slightest nod chooses it.
+inline constexpr float restingSway = 4;
+
 /// Launches the lesson `code` and chooses the viewer at its mode choice.
 inline void launchInTheViewer(Driver& driver, const String& code) {
     driver.launch(code);
@@ -33,14 +37,16 @@ inline void gazeOnceRested(Driver& driver, const String& button, float timeout =
     driver.gaze(button);
 }
 
-/// As the pupil of the lesson `code` chooses the viewer and looks down at the main menu once it has come: it lies off
-/// the middle of each eye while the head rests, then whole within each eye, every button's words 12 px high or more.
+/// As the pupil of the lesson `code` chooses the viewer and looks down at the main menu once it has come: it lies
+/// clear of the middle of each eye by more than the resting sway while the head rests, a still gaze there chooses
+/// nothing, then whole within each eye, every button's words 12 px high or more.
 inline void expectTheViewersMenuReads(Driver& driver, const String& code) {
     launchInTheViewer(driver, code);
     const Ref<Node> menu = driver.find("Viewer/MainMenu");
     driver.waitFor([&] { return menu->activeInHierarchy(); }, "the main menu", 60);
     driver.wait(3);  // the first phase fades in and sets its view
-    EXPECT_EQ(onEyeMiddles(*menu), List<String>()) << "at rest";
+    EXPECT_EQ(onEyeMiddles(*menu, restingSway), List<String>()) << "at rest";
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze(menu);
     EXPECT_EQ(outsideEachEye(*menu), List<String>());
     for (const Ref<Button>& button : menu->getAllInChildren<Button>()) {
@@ -85,9 +91,9 @@ inline void expectEachChoiceAsksTheSameBow(const String& code, const List<String
     EXPECT_NEAR(pitchAndHeading(Camera::main()->node().forward()).x, 0, 1 - 0.06f * bow) << "the head lifted";
 }
 
-/// The same on a small tablet and on a wide phone.
+/// The same on a small tablet, a 720p phone and a wide phone.
 inline void expectTheViewersMenuReadsOnEachScreen(const String& code) {
-    onEachScreen({{1024, 600}, {2400, 1080}},
+    onEachScreen({{1024, 600}, {1280, 720}, {2400, 1080}},
                  [&](Driver& driver, int, int) { expectTheViewersMenuReads(driver, code); });
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
 
 #include "engine/core/format.h"
+#include "engine/render/camera.h"
 #include "engine/render/drawn_record.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
@@ -87,17 +89,31 @@ inline List<String> modelsOutsideTheScreen(const Node& node) {
     return faults;
 }
 
-/// Which of the node's buttons lie on the middle of an eye's picture, where the gaze pointer aims, as the viewer last
-/// drew them: one sentence for each button and eye.
-inline List<String> onEyeMiddles(const Node& node) {
+/// Which of the node's buttons lie on the middle of an eye's picture, where the gaze pointer aims, or within
+/// `marginDegrees` of it round the eye (by the main camera's view), as the viewer last drew them: one sentence for each
+/// button and eye.
+inline List<String> onEyeMiddles(const Node& node, float marginDegrees = 0) {
+    // The margin's share of an eye's height: a point that far above the line of sight, one metre before the eye.
+    float share = 0;
+    if (const Ref<Camera> camera = Camera::main(); camera && marginDegrees > 0) {
+        const Node& eye = camera->node();
+        const Vec3 ahead = eye.position() + eye.forward(),
+                   above = ahead + eye.up() * std::tan(marginDegrees * float(M_PI) / 180);
+        share = std::abs(camera->worldToViewport(above).y - camera->worldToViewport(ahead).y);
+    }
     List<String> faults;
     for (const Ref<Button>& button : node.getAllInChildren<Button>()) {
         const Ref<Graphic> face = button->node().get<Graphic>();
         if (!face) continue;
         for (const DrawnShape& shape : DrawnRecord::of(*face)) {
-            if (shape.eye != Eye::None && shape.alpha > 0.05f && shape.area.contains(shape.picture.center()))
-                faults.add(button->node().path() + " lies on the middle of the " +
-                           (shape.eye == Eye::Left ? "left" : "right") + " eye");
+            if (shape.eye == Eye::None || shape.alpha <= 0.05f) continue;
+            const Vec2 middle = shape.picture.center();
+            const float margin = share * shape.picture.height,
+                        dx = std::max({shape.area.x - middle.x, 0.0f, middle.x - shape.area.max().x}),
+                        dy = std::max({shape.area.y - middle.y, 0.0f, middle.y - shape.area.max().y});
+            if (shape.area.contains(middle) || std::hypot(dx, dy) < margin)
+                faults.add(formatText("{0} lies {1} px from the middle of the {2} eye", button->node().path(),
+                                      std::hypot(dx, dy), shape.eye == Eye::Left ? "left" : "right"));
         }
     }
     return faults;
