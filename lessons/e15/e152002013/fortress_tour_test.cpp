@@ -61,6 +61,32 @@ TEST(E152002013OnEachScreen, TheStoryButtonKeepsClearOfTheGates) {
     });
 }
 
+// On the model, on the screen and in each eye of the viewer, each gate's name keeps clear of every gate: the south
+// gate's, raised over the gate nearest the pupil, stood on the north gate behind it and hid it.
+TEST(E152002013OnEachScreen, TheGatesNamesLeaveEveryGateInSight) {
+    for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+        onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int, int) {
+            SCOPED_TRACE(mode);
+            enterVrMenuLesson(driver, "e152002013", mode);
+            driver.until("GateChoice");
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            for (int label = 0; label < 4; ++label) {
+                const std::map<Eye, Rect> name = areaInEachEye(*driver.find(formatText("GateBadge_{0}", label)));
+                ASSERT_FALSE(name.empty()) << "gate " << label << "'s name is seen";
+                for (int gate = 0; gate < 4; ++gate) {
+                    for (const char* part : {"Tower_{0}", "Roof_{0}"}) {
+                        for (const auto& [eye, area] : areaInEachEye<Renderer>(*driver.find(formatText(part, gate)))) {
+                            EXPECT_FALSE(name.contains(eye) && area.overlaps(name.at(eye)))
+                                << "gate " << label << "'s name lies on gate " << gate;
+                        }
+                    }
+                }
+            }
+        });
+    }
+}
+
 // The narration's words, at the foot of each eye, read in the viewer of a 4:3 tablet: they stood 11 pixels high.
 TEST_F(E152002013, TheNarrationReadsInTheViewerOfATablet) {
     const ScreenSize screen(1024, 768);
