@@ -226,6 +226,38 @@ TEST_F(E151001003, OnTheMountainEachSpotShowsItsPhotoAndItsMushroom) {
     EXPECT_FALSE(Stereo::isActive());
 }
 
+// Each mushroom's photo shows that mushroom: the red cap with white spots of the poisonous fly agaric, which the pupil
+// learns to know it by, is the fly agaric's alone. The oyster, shiitake, enoki and reishi mushrooms all showed it.
+TEST_F(E151001003, EachMushroomsPhotoShowsItsOwnMushroom) {
+    const auto redShare = [](const Bitmap& picture) {
+        int red = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const Color c = picture.pixel(x, y);
+                if (c.a > 0.5f && c.r > 0.75f && c.g < 0.35f && c.b < 0.3f) ++red;
+            }
+        }
+        return float(red) / float(picture.width() * picture.height());
+    };
+    enter("VR로 보기");
+    dwell("PlayMountBtn");
+    driver.wait(12);
+    for (int spot = 1; spot <= 5; ++spot) {
+        const String popup = formatText("MushroomPopup_{0}", spot - 1);
+        dwell(formatText("Fly_{0}/Btn", spot));
+        driver.wait(6);
+        dwell(formatText("Mushroom_{0}/Btn", 10 + spot));
+        ASSERT_TRUE(driver.isVisible(popup)) << spot;
+        const Bitmap photo = driver.get<Image>(popup + "/Picture")->sprite()->pixels();
+        if (spot == 4)
+            EXPECT_GT(redShare(photo), 0.03f) << "the fly agaric's red cap";
+        else
+            EXPECT_LT(redShare(photo), 0.005f) << popup << " shows a fly agaric's red cap";
+        dwell(popup + "/Close");
+        dwell("Back_Point/Btn");
+    }
+}
+
 // A mushroom's photo window left open goes with its spot's search point when the pupil goes back to the start, where
 // it stayed before the start's photo and then swept through the pupil's face on the flight to the tree stump, which
 // lies straight behind it.
