@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "common/vr_kit/kit_lesson_test.h"
 #include "lessons/e15/e151001003/search_flow.h"
 #include "tools/drive/legibility.h"
@@ -14,6 +17,16 @@ protected:
     E151001003() : KitLessonTest("e151001003", "StartBtn", 15, 2.5f) {}
 
     Ref<FlowManager> flow() { return FlowManager::Instance(); }
+
+    /// The share of the pixels of the picture that a window shows which are of the colour.
+    float shareOf(const String& window, const std::function<bool(Color)>& colour) {
+        const Bitmap picture = driver.get<Image>(window + "/Picture")->sprite()->pixels();
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                count += picture.pixel(x, y).a > 0.5f && colour(picture.pixel(x, y));
+        return float(count) / float(picture.width() * picture.height());
+    }
 
     /// How far the camera rig stands from a room's spot, on the floor.
     float fromSpot(int room) {
@@ -41,7 +54,16 @@ TEST_F(E151001003, ThePupilWalksThroughTheHouseAndFindsEveryMould) {
         }
         const String look = formatText("Look_{0}/Btn", mould);
         dwell(look);
-        EXPECT_TRUE(driver.isVisible(formatText("MouldPopup_{0}", mould - 1))) << mould;
+        const String popup = formatText("MouldPopup_{0}", mould - 1);
+        EXPECT_TRUE(driver.isVisible(popup)) << mould;
+        // The mould itself, black or a dark blue-green, and not only the bread, the orange or the window it grows on.
+        EXPECT_GT(shareOf(popup,
+                          [](Color c) {
+                              return std::max({c.r, c.g, c.b}) < 0.3f ||
+                                     (c.g > c.r + 0.1f && c.b > c.r + 0.05f && c.g < 0.7f);
+                          }),
+                  0.02f)
+            << popup << " shows no mould";
         if (mould == 2) {
             EXPECT_EQ(driver.get<Text>("SearchText")->text(), "곰팡이 5개중 1개를 찾으셨습니다.");
             dwell(look);
@@ -229,16 +251,7 @@ TEST_F(E151001003, OnTheMountainEachSpotShowsItsPhotoAndItsMushroom) {
 // Each mushroom's photo shows that mushroom: the red cap with white spots of the poisonous fly agaric, which the pupil
 // learns to know it by, is the fly agaric's alone. The oyster, shiitake, enoki and reishi mushrooms all showed it.
 TEST_F(E151001003, EachMushroomsPhotoShowsItsOwnMushroom) {
-    const auto redShare = [](const Bitmap& picture) {
-        int red = 0;
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x) {
-                const Color c = picture.pixel(x, y);
-                if (c.a > 0.5f && c.r > 0.75f && c.g < 0.35f && c.b < 0.3f) ++red;
-            }
-        }
-        return float(red) / float(picture.width() * picture.height());
-    };
+    const auto flyAgaricRed = [](Color c) { return c.r > 0.75f && c.g < 0.35f && c.b < 0.3f; };
     enter("VR로 보기");
     dwell("PlayMountBtn");
     driver.wait(12);
@@ -248,11 +261,10 @@ TEST_F(E151001003, EachMushroomsPhotoShowsItsOwnMushroom) {
         driver.wait(6);
         dwell(formatText("Mushroom_{0}/Btn", 10 + spot));
         ASSERT_TRUE(driver.isVisible(popup)) << spot;
-        const Bitmap photo = driver.get<Image>(popup + "/Picture")->sprite()->pixels();
         if (spot == 4)
-            EXPECT_GT(redShare(photo), 0.03f) << "the fly agaric's red cap";
+            EXPECT_GT(shareOf(popup, flyAgaricRed), 0.03f) << "the fly agaric's red cap";
         else
-            EXPECT_LT(redShare(photo), 0.005f) << popup << " shows a fly agaric's red cap";
+            EXPECT_LT(shareOf(popup, flyAgaricRed), 0.005f) << popup << " shows a fly agaric's red cap";
         dwell(popup + "/Close");
         dwell("Back_Point/Btn");
     }
