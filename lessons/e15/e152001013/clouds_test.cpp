@@ -4,6 +4,7 @@
 #include "lessons/e15/e152001013/clouds.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::e152001013 {
 namespace {
@@ -187,6 +188,25 @@ TEST(E152001013Held, TheAirsNameStandsClearOfTheThermometer) {
         const std::array<Vec3, 4> up = driver.find("UpBtn")->get<UiRect>()->worldCorners();
         EXPECT_LT(labelTop, up[0].y) << width << "x" << height << ": the name reaches the button that raises the air";
     }
+}
+
+// With all three cards on the desk the camera stands back to show them, and the air's name, too small there to read,
+// goes until the pupil comes near, where it stood as a speck of 6 to 9 pixels; held near, it reads again.
+TEST(E152001013Desk, WithAllThreeCardsOnTheDeskTheAirsNameGoesUntilItReads) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.checksLetterSizes = true;
+        driver.launch("e152001013");
+        driver.until("Btn_Quit");
+        driver.untilHidden("TitleGroup/Content/Title");
+        for (const char* card : {"Cloud_Rain", "Cloud_Snow", "Cloud_Normal"}) driver.marker(card);
+        driver.wait(2);  // the letters are checked at each step
+        EXPECT_TRUE(driver.isVisible("Mountain"));
+        driver.marker("-");
+        driver.wait(2);
+        EXPECT_TRUE(driver.isVisible("AirLabel"));
+        EXPECT_GE(letterPixels(*driver.get<Text3D>("AirLabel"), *driver.get<Camera>("OrbitCamera")), 12);
+    });
 }
 
 TEST_F(E152001013, TheCloudRisesLevelByLevelToTheTopAndHomeBringsItDown) {
