@@ -209,6 +209,27 @@ TEST_F(E152002010, TheBeaconViewerStaysWithinItsPicturesAndTheTowerOpens) {
     EXPECT_EQ(driver.get<CanvasGroup>("ImagePanel")->alpha(), 0);
 }
 
+// Under each page's risen model the notebook lies open on the record's writing and, on the right, its picture of the
+// building or machine, where the right page was a bare sheet that only its caption called a picture.
+TEST_F(E152002010, UnderEachModelTheNotebookShowsItsPicture) {
+    untilBook();
+    const List<String> emoji = {"🏯", "🗼", "🔥", "🏗️", "🎡"};
+    for (int page = 0; page < 5; ++page) {
+        SCOPED_TRACE(page);
+        if (page > 0) turnRight(page);
+        driver.tap("Btn_Apply");
+        untilModel();
+        for (const char* half : {"NoteHalf_0", "NoteHalf_1"}) ASSERT_TRUE(driver.isVisible(half)) << half;
+        const Shared<Texture> writing = driver.get<Renderer>("NoteHalf_0")->sharedMaterial()->texture();
+        const Shared<Texture> picture = driver.get<Renderer>("NoteHalf_1")->sharedMaterial()->texture();
+        EXPECT_EQ(picture->emoji, emoji[page]) << picture->caption;
+        EXPECT_TRUE(picture->caption.ends_with("그림")) << picture->caption;
+        EXPECT_NE(writing->emoji, picture->emoji);
+        driver.tap("Btn_OK");
+        driver.waitFor([&] { return !data->isApplyRun && driver.isVisible("Btn_Apply"); }, "the book again", 10);
+    }
+}
+
 // The book's title before it, tilted to the camera, reads upright and from left to right on the marker.
 TEST_F(E152002010, TheTitleBeforeTheBookReadsUpright) {
     driver.wait(1);
