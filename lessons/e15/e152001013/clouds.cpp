@@ -194,6 +194,13 @@ void Normalcloud::ExpansionButton() {
     ArCamera->orthographicSize = 2.8f;
 }
 
+// Left on as the content closed, the magnifier went on zooming the shared camera in on the cloud of the next card.
+void Normalcloud::Stop() {
+    if (expansionindex <= 0) return;
+    expansionindex = 1;
+    ShrinkButton();
+}
+
 void Normalcloud::ShrinkButton() {
     if (--expansionindex != 0) return;
     cloudParticle->size = FloatRange(0, float(Upindex));
@@ -245,6 +252,12 @@ void FallingCloud::ExpansionButton() {
         firstStepIn();
         gExpansionButton->hide();
     }
+}
+
+void FallingCloud::Stop() {
+    if (expansionindex <= 0) return;
+    expansionindex = 1;
+    ShrinkButton();
 }
 
 void FallingCloud::ShrinkButton() {

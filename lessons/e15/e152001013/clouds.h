@@ -95,6 +95,8 @@ public:
     bool expansioncheck = false;
 
     void Play() override {}
+    /// The content closes: the magnifier goes off, as by its own control.
+    void Stop() override;
     void UpButton();
     void DownButton();
     void HomeButton();
@@ -129,6 +131,8 @@ public:
     int expansionindex = 0;
     bool expansioncheck = false;
 
+    /// The content closes: the magnifier goes off, as by its own control.
+    void Stop() override;
     void HomeButton();
     void ExpansionButton();
     void ShrinkButton();

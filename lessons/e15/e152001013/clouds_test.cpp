@@ -190,6 +190,27 @@ TEST(E152001013Held, TheAirsNameStandsClearOfTheThermometer) {
     }
 }
 
+// The content closed with a magnifier on switches it off: the next card's cloud is seen whole rather than through the
+// close-up, where the snow cloud's grey filled the screen, and back at the ordinary cloud the magnifier's button shows.
+TEST_F(E152001013, ClosingTheContentSwitchesItsMagnifierOff) {
+    show("Cloud_Normal");
+    driver.tap("Expand_Normal");
+    driver.wait(1);
+    const Camera& camera = *driver.get<Camera>("OrbitCamera");
+    ASSERT_LT(camera.orthographicSize, 5);
+    show("Cloud_Snow");
+    EXPECT_EQ(camera.orthographicSize, 5);
+    EXPECT_TRUE(driver.isVisible("Expand_Snow"));
+    driver.tap("Expand_Snow");
+    driver.wait(1);
+    ASSERT_TRUE(driver.isVisible("Shrink_Snow"));
+    show("Cloud_Normal");
+    EXPECT_FALSE(camera.orthographic) << "the snow's magnifier left the camera as it was";
+    EXPECT_TRUE(driver.isVisible("Expand_Normal"));
+    EXPECT_FALSE(driver.isVisible("Shrink_Normal"));
+    EXPECT_EQ(camera.orthographicSize, 5);
+}
+
 // With all three cards on the desk the camera stands back to show them, and the air's name, too small there to read,
 // goes until the pupil comes near, where it stood as a speck of 6 to 9 pixels; held near, it reads again.
 TEST(E152001013Desk, WithAllThreeCardsOnTheDeskTheAirsNameGoesUntilItReads) {
