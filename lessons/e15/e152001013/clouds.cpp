@@ -194,11 +194,14 @@ void Normalcloud::ExpansionButton() {
     ArCamera->orthographicSize = 2.8f;
 }
 
-// Left on as the content closed, the magnifier went on zooming the shared camera in on the cloud of the next card.
+// Left on as the content closed, the magnifier went on zooming the shared camera in on the cloud of the next card; and
+// the camera, which the magnifier's own off leaves flat, showed that cloud flat and far too large.
 void Normalcloud::Stop() {
-    if (expansionindex <= 0) return;
-    expansionindex = 1;
-    ShrinkButton();
+    if (expansionindex > 0) {
+        expansionindex = 1;
+        ShrinkButton();
+    }
+    if (ArCamera) ArCamera->orthographic = false;
 }
 
 void Normalcloud::ShrinkButton() {

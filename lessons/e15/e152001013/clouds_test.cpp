@@ -200,6 +200,7 @@ TEST_F(E152001013, ClosingTheContentSwitchesItsMagnifierOff) {
     ASSERT_LT(camera.orthographicSize, 5);
     show("Cloud_Snow");
     EXPECT_EQ(camera.orthographicSize, 5);
+    EXPECT_FALSE(camera.orthographic) << "the snow cloud is seen flat";
     EXPECT_TRUE(driver.isVisible("Expand_Snow"));
     driver.tap("Expand_Snow");
     driver.wait(1);
@@ -209,6 +210,13 @@ TEST_F(E152001013, ClosingTheContentSwitchesItsMagnifierOff) {
     EXPECT_TRUE(driver.isVisible("Expand_Normal"));
     EXPECT_FALSE(driver.isVisible("Shrink_Normal"));
     EXPECT_EQ(camera.orthographicSize, 5);
+    // Switched off by its own button, the ordinary cloud's magnifier leaves the camera flat until the content closes.
+    driver.tap("Expand_Normal");
+    driver.wait(1);
+    driver.tap("Shrink_Normal");
+    driver.wait(1);
+    show("Cloud_Snow");
+    EXPECT_FALSE(camera.orthographic) << "the snow cloud is seen flat";
 }
 
 // With all three cards on the desk the camera stands back to show them, and the air's name, too small there to read,
