@@ -178,6 +178,7 @@ void Normalcloud::HomeButton() {
     hide(Magnifier, waterparticle);
     expansionindex = 0;
     ArCamera->orthographicSize = 5;
+    ArCamera->orthographic = false;
     arrowTo(28);
     gExpansionButton->show();
     gShrinkButton->hide();
@@ -194,14 +195,11 @@ void Normalcloud::ExpansionButton() {
     ArCamera->orthographicSize = 2.8f;
 }
 
-// Left on as the content closed, the magnifier went on zooming the shared camera in on the cloud of the next card; and
-// the camera, which the magnifier's own off leaves flat, showed that cloud flat and far too large.
+// Left on as the content closed, the magnifier went on zooming the shared camera in on the cloud of the next card.
 void Normalcloud::Stop() {
-    if (expansionindex > 0) {
-        expansionindex = 1;
-        ShrinkButton();
-    }
-    if (ArCamera) ArCamera->orthographic = false;
+    if (expansionindex <= 0) return;
+    expansionindex = 1;
+    ShrinkButton();
 }
 
 void Normalcloud::ShrinkButton() {
@@ -210,6 +208,8 @@ void Normalcloud::ShrinkButton() {
     hide(waterparticle, gShrinkButton);
     expansioncheck = false;
     ArCamera->orthographicSize = float(orthographicSize);
+    // Left flat at that size, the camera showed the mountain and the air close up, as under the lens.
+    ArCamera->orthographic = false;
     ExpansionCanvas->node().show();
     gExpansionButton->show();
 }

@@ -210,11 +210,25 @@ TEST_F(E152001013, ClosingTheContentSwitchesItsMagnifierOff) {
     EXPECT_TRUE(driver.isVisible("Expand_Normal"));
     EXPECT_FALSE(driver.isVisible("Shrink_Normal"));
     EXPECT_EQ(camera.orthographicSize, 5);
-    // Switched off by its own button, the ordinary cloud's magnifier leaves the camera flat until the content closes.
-    driver.tap("Expand_Normal");
-    driver.wait(1);
-    driver.tap("Shrink_Normal");
-    driver.wait(1);
+}
+
+// The ordinary cloud's magnifier switched off by its own button or by home brings back the first view in depth, its
+// lens gone with the close-up, where the camera stayed flat on the mountain and the air close up under the lens.
+TEST_F(E152001013, TheOrdinaryCloudsMagnifierOffBringsBackTheFirstView) {
+    show("Cloud_Normal");
+    const Camera& camera = *driver.get<Camera>("OrbitCamera");
+    ASSERT_FALSE(camera.orthographic);
+    for (const char* off : {"Shrink_Normal", "Home_Normal"}) {
+        SCOPED_TRACE(off);
+        driver.tap("Expand_Normal");
+        driver.wait(1);
+        ASSERT_TRUE(driver.isVisible("Magnifier"));
+        driver.tap(off);
+        driver.wait(1);
+        EXPECT_FALSE(camera.orthographic);
+        EXPECT_FALSE(driver.isVisible("Magnifier"));
+        EXPECT_TRUE(driver.isVisible("Expand_Normal"));
+    }
     show("Cloud_Snow");
     EXPECT_FALSE(camera.orthographic) << "the snow cloud is seen flat";
 }
