@@ -174,6 +174,7 @@ void Normalcloud::HomeButton() {
     Upbtn->show();
     tween::fade(Textcanvas, 0, 0.5f);
     Airobj->show();
+    showAirsName(true);
     cloudaudio->stop();
     hide(Magnifier, waterparticle);
     expansionindex = 0;
@@ -190,9 +191,15 @@ void Normalcloud::ExpansionButton() {
     ArCamera->orthographic = true;
     if (++expansionindex != 1) return;
     ExpansionCanvas->node().hide();
+    showAirsName(false);
     show(waterparticle, gShrinkButton);
     gExpansionButton->hide();
     ArCamera->orthographicSize = 2.8f;
+}
+
+// Under the lens the air's name stood large across the screen's edge and under the close-up droplets.
+void Normalcloud::showAirsName(bool shown) {
+    if (const Ref<Node> name = Airobj ? Airobj->findDescendant("AirLabel") : Ref<Node>()) name->setActive(shown);
 }
 
 // Left on as the content closed, the magnifier went on zooming the shared camera in on the cloud of the next card.
@@ -211,6 +218,7 @@ void Normalcloud::ShrinkButton() {
     // Left flat at that size, the camera showed the mountain and the air close up, as under the lens.
     ArCamera->orthographic = false;
     ExpansionCanvas->node().show();
+    showAirsName(true);
     gExpansionButton->show();
 }
 

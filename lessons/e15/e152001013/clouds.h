@@ -109,6 +109,7 @@ private:
     Routine TextCanvasshow();
     Routine HomeButtonBlink();
     void arrowTo(float height, float time = 0.01f);
+    void showAirsName(bool shown);
 
     VQ_EXPOSE(Normalcloud, Airobj, ExpansionCanvas, Upbtn, downbtn, CamDummy, cloudParticle, gExpansionButton,
               gShrinkButton, waterparticles, waterparticle, Magnifier, Textcanvas, cloudnar, cloudaudio,

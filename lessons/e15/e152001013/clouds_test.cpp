@@ -223,8 +223,10 @@ TEST_F(E152001013, TheOrdinaryCloudsMagnifierOffBringsBackTheFirstView) {
         driver.tap("Expand_Normal");
         driver.wait(1);
         ASSERT_TRUE(driver.isVisible("Magnifier"));
+        EXPECT_FALSE(driver.isVisible("AirLabel")) << "the air's name stands across the edge, under the droplets";
         driver.tap(off);
         driver.wait(1);
+        EXPECT_TRUE(driver.isVisible("AirLabel"));
         EXPECT_FALSE(camera.orthographic);
         EXPECT_FALSE(driver.isVisible("Magnifier"));
         EXPECT_TRUE(driver.isVisible("Expand_Normal"));
