@@ -278,16 +278,21 @@ TEST(VideoClip, AStandInLastsFromATenthOfASecondToAnHourAndTicksLessOftenWhenLon
 // Round the viewer a stand-in's running clock ticks by the horizon: not where the buttons below the view that follow
 // the pupil's look come up to, 12 degrees down, which lay over it 17 degrees down. Where nothing stands ahead it ticks
 // straight ahead, in the middle of the view at the start, clear of the buttons that lessons fix at the screen's
-// edges, which lay over it right of ahead; beside a picture ahead otherwise.
+// edges, which lay over it right of ahead; beside a picture ahead otherwise, right of it or, for a lesson whose buttons
+// at the right lay over it there, left of it.
 TEST(VideoClip, A360StandInsClockTicksByTheHorizonAheadOrBesideThePictureAhead) {
     struct Case {
         const char* emoji;
         float yaw;
+        VideoClock clock;
         float left, right;  // the least and most yaw that the clock reaches to
     };
-    for (const Case& expected : {Case{"", 90, -12, 12}, Case{"🌉", 90, 11, 45}, Case{"", 0, 11, 45}}) {
+    for (const Case& expected : {Case{"", 90, VideoClock::Middle, -12, 12}, Case{"🌉", 90, VideoClock::Middle, 11, 45},
+                                 Case{"", 0, VideoClock::Middle, 11, 45}, Case{"", 90, VideoClock::Left, -12, 12},
+                                 Case{"🌉", 90, VideoClock::Left, -45, -11}, Case{"", 0, VideoClock::Left, -45, -11}}) {
         const Shared<VideoClip> clip = make<VideoClip>();
         clip->seconds = 20;
+        clip->clock = expected.clock;
         clip->caption = "한강과 다리";
         clip->emoji = expected.emoji;
         clip->horizon = Horizon::City;
@@ -300,7 +305,8 @@ TEST(VideoClip, A360StandInsClockTicksByTheHorizonAheadOrBesideThePictureAhead) 
         const Rect& area = differ->area;
         const float left = area.x / perDegree - 180, right = area.max().x / perDegree - 180;
         const float top = 90 - area.y / perDegree, bottom = 90 - area.max().y / perDegree;
-        const std::string shown = std::string(expected.emoji) + " and a landmark at " + std::to_string(expected.yaw);
+        const std::string shown = std::string(expected.emoji) + " and a landmark at " + std::to_string(expected.yaw) +
+                                  (expected.clock == VideoClock::Left ? ", left" : "");
         EXPECT_GT(bottom, -8) << shown << ": above the buttons below the view";
         EXPECT_LT(top, 10) << shown << ": and in the view of a pupil who looks ahead";
         EXPECT_GT(left, expected.left) << shown;

@@ -40,10 +40,13 @@ constexpr int mostClockPictures = 120;
 /// turns, come up to some 12 degrees below it, where they covered it. Where nothing stands ahead it stands straight
 /// ahead, in the middle of the view the pupil has when the video starts: the buttons that lessons fix on the screen
 /// keep to its edges, and those at the right lay over it right of ahead, or it ran off a narrower screen. Otherwise it
-/// stands right of the picture ahead, or as near to it as the landmarks and their names leave room, so as to touch
-/// none of them.
-ClockPlace clockRoundTheViewer(const PictureStandIn& picture) {
-    constexpr int width = 96, height = 24, top = 364, middle = 768 - width / 2, ahead = 822;
+/// stands right of the picture ahead, or left of it for a video whose lesson turns the picture ahead to the right of
+/// the view, or as near to that as the landmarks and their names leave room, so as to touch none of them.
+ClockPlace clockRoundTheViewer(const PictureStandIn& picture, VideoClock where) {
+    constexpr int width = 96, height = 24, top = 364, middle = 768 - width / 2, right = 822;
+    // As far left of straight ahead as `right` lies right of it.
+    const int ahead = where == VideoClock::Left ? 2 * 768 - right - width : right;
+    const int away = where == VideoClock::Left ? -1 : 1;
     const float perDegree = picture.size.x / 360;
     const auto yawOf = [&](int x) { return float(x) / perDegree - 180; };
     const float high = 90 - float(top) / perDegree, low = 90 - float(top + height) / perDegree, gap = 1.5f;
@@ -60,7 +63,7 @@ ClockPlace clockRoundTheViewer(const PictureStandIn& picture) {
     if (isClear(middle)) return {middle, top, width, height};
     const int most = int(picture.size.x) - width;
     for (int off = 0; off <= most; off += 2) {
-        for (const int x : {ahead + off, ahead - off}) {
+        for (const int x : {ahead + away * off, ahead - away * off}) {
             if (x >= 0 && x <= most && isClear(x)) return {x, top, width, height};
         }
     }
@@ -99,7 +102,7 @@ std::string VideoClip::encodeStandIn() const {
     picture.landmarks = landmarks;
     picture.size = is360 ? Vec2(1536, 768) : Vec2(640, 360);
     const auto clockOf = [&](const PictureStandIn& shown) {
-        return is360 ? clockRoundTheViewer(shown) : clockOnAFlatPicture(shown, clock);
+        return is360 ? clockRoundTheViewer(shown, clock) : clockOnAFlatPicture(shown, clock);
     };
     Bitmap backdrop = picture.paint();
     ClockPlace place = clockOf(picture);

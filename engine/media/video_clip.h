@@ -9,9 +9,11 @@
 
 namespace vq {
 
-/// Where a flat stand-in's running clock stands: between the picture and its caption, or at a top corner for a video
-/// whose buttons lie over its middle.
-enum class VideoClock { Middle, TopLeft, TopRight };
+/// Where a stand-in's running clock stands. On a flat one: between the picture and its caption, or at a top corner for
+/// a video whose buttons lie over its middle. Round the viewer: ahead if nothing stands there, else right of the
+/// picture ahead, or left of it for a lesson that turns the picture ahead to the right of the view, where the clock
+/// ran under the buttons at the screen's right or past its edge.
+enum class VideoClock { Middle, TopLeft, TopRight, Left };
 
 /// A place that a 360 video shows from a given second on, in place of the one before: the rooms of a tour filmed in
 /// one take. A picture of the stand-in that it begins within shows it already.
@@ -42,7 +44,7 @@ public:
     /// Of a 360 video, as of a 360 photo: a dark sky makes night.
     std::optional<Color> sky, ground;
     List<Landmark> landmarks;
-    /// Of a flat video.
+    /// `Left` is of a 360 video, the others of a flat one.
     VideoClock clock = VideoClock::Middle;
     /// Of a 360 video: the places that it shows after the first, in the order of their seconds.
     List<VideoSpot> spots;

@@ -6,6 +6,7 @@
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/video_clock.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::e162002076 {
@@ -431,6 +432,40 @@ TEST(E162002076Course, WithoutAGyroscopeAFingerTurnsTheViewAndATapPresses) {
 TEST(E162002076Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
     stage_menu::expectGazeShowsOverInTheViewer("e162002076",
                                                {"ModeCommon/ButtonMenuHome", "ModeCommon/ButtonMenuExit"});
+}
+
+// Each animal's 360 film, as it starts, shows its running clock whole and under none of the buttons and texts: it
+// stood right of the animal ahead, which the lesson turns to the right of the view, past the screen's right edge.
+TEST(E162002076Screen, EachAnimalsClockStandsClearOfTheButtons) {
+    struct Film {
+        const char* region;
+        EGameState state;
+        const char *group, *animal, *player;
+    };
+    for (const Film& film : {Film{"ButtonSelectNorth", eGAME_NORTH, "NorthAnimal", "Polarbear", "VideoPlayer"},
+                             Film{"ButtonSelectNorth", eGAME_NORTH, "NorthAnimal", "Reindeer", "VideoPlayer2"},
+                             Film{"ButtonMenuJangBogo", eGAME_SOUTH2, "SouthAnimal", "Penguin", "VideoPlayerAnimal360"},
+                             Film{"ButtonMenuJangBogo", eGAME_SOUTH2, "SouthAnimal", "Seal", "VideoPlayer"}}) {
+        onEachScreen({{1280, 720}, {1024, 600}}, [&](Driver& driver, int, int) {
+            SCOPED_TRACE(film.animal);
+            startIn3D(driver);
+            Pupil pupil{driver, false};
+            if (film.state == eGAME_SOUTH2) {
+                pupil.press("ButtonSelectSouth");
+                untilState(driver, eGAME_SOUTH);
+            }
+            pupil.press(film.region);
+            untilState(driver, film.state, 6);
+            driver.waitFor([&] { return shows(driver, film.group); }, film.group, 3);
+            pupil.press(String(film.animal) + "/Figure");
+            driver.waitFor([&] { return shows(driver, film.player); }, film.player, 3);
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            for (const String& over :
+                 whatCoversTheClockRoundTheViewer(driver, *driver.get<VideoPlayer>(film.player), *Camera::main()))
+                ADD_FAILURE() << "the clock under " << over;
+        });
+    }
 }
 
 }  // namespace
