@@ -206,6 +206,20 @@ TEST_F(E161001016, TheSeasHintAsksForADepth) {
     EXPECT_TRUE(contains(driver.text("NarrationText"), "깊이를 고르고"));
 }
 
+// At the start the submarine waiting at the pier looks like one, a tower standing on its hull: it was a bare yellow
+// capsule lying on the pier.
+TEST_F(E161001016, TheSubmarineAtThePierStandsATowerOnItsHull) {
+    driver.gaze("Pier");
+    driver.step();
+    Sight::lookAgain();
+    ASSERT_TRUE(driver.isVisible("SubHull"));
+    ASSERT_TRUE(driver.isVisible("SubTower"));
+    const Rect hull = *Sight::screenArea(*driver.find("SubHull"));
+    const Rect tower = *Sight::screenArea(*driver.find("SubTower"));
+    EXPECT_GT(tower.center().y, hull.max().y) << "the tower rises above the hull";
+    EXPECT_LT(tower.width, hull.width / 2) << "the tower is a small part of the submarine";
+}
+
 // In the overview the close button's name lies within the panel, clear of the menu's home button just below the
 // board: it hung under the panel's foot, on the top of the home button.
 TEST_F(E161001016, TheOverviewsCloseNameLiesWithinItsPanel) {
