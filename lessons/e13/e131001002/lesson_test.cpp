@@ -47,6 +47,27 @@ protected:
             untilClear("02_Stage_Select");
         }
     }
+
+    /// With the head level and turned to the introduction, then to the zones' menu, neither the mountain nor its peak
+    /// lies on the board in either eye.
+    void expectTheMapBelowTheBoards() {
+        enter("e131001002");
+        const auto expectApart = [&](const String& board) {
+            face(board);
+            driver.turn(0, std::remainder(Camera::main()->node().euler().x, 360.0f));
+            driver.step();
+            for (const auto& [eye, area] : areaInEachEye(*driver.find(board))) {
+                for (const char* part : {"Hill", "Cap"}) {
+                    const std::map<Eye, Rect> seen = areaInEachEye<Renderer>(*driver.find(part));
+                    const auto same = seen.find(eye);
+                    EXPECT_TRUE(same == seen.end() || !area.overlaps(same->second)) << part << " on " << board;
+                }
+            }
+        };
+        expectApart("Popup");
+        dwell("Check_Btn");
+        expectApart("/Title");
+    }
 };
 
 TEST_P(E131001002, WalksBetweenTheZonesAndLeaves) {
@@ -236,6 +257,20 @@ TEST_P(E131001002, TheGazesDotRestsClearOfThePopupsWords) {
     expectTheDotRestsClear("the introduction");
     dwell("Check_Btn");
     expectTheDotRestsClear("the zones");
+}
+
+// Before the introduction and the zones' menu the model of the three places lies below the board, on the screen and
+// in each eye of the viewer, with the head level: the mountain's snowy peak stood over the board's lower left corner.
+TEST_P(E131001002, TheMapsMountainStandsBelowTheBoards) { expectTheMapBelowTheBoards(); }
+
+TEST_P(E131001002, TheMapsMountainStandsBelowTheBoardsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    expectTheMapBelowTheBoards();
+}
+
+TEST_P(E131001002, TheMapsMountainStandsBelowTheBoardsOnA4To3Tablet) {
+    const ScreenSize screen(1024, 768);
+    expectTheMapBelowTheBoards();
 }
 
 INSTANTIATE_TEST_SUITE_P(, E131001002, testing::Bool(), modeName);
