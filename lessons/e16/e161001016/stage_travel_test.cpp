@@ -220,6 +220,18 @@ TEST_F(E161001016, TheSubmarineAtThePierStandsATowerOnItsHull) {
     EXPECT_LT(tower.width, hull.width / 2) << "the tower is a small part of the submarine";
 }
 
+// At the start the hot-air balloon waiting in the field hangs by its ropes over its basket: its envelope floated over
+// a bare box with nothing between them.
+TEST_F(E161001016, TheBalloonAtTheStartHangsByItsRopesOverItsBasket) {
+    driver.gaze("ParkedBalloon");
+    driver.step();
+    Sight::lookAgain();
+    for (const char* part : {"Envelope", "Ropes", "ParkedBasket"}) ASSERT_TRUE(driver.isVisible(part)) << part;
+    const Rect ropes = *Sight::screenArea(*driver.find("Ropes"));
+    EXPECT_LE(ropes.y, Sight::screenArea(*driver.find("ParkedBasket"))->max().y) << "the ropes reach the basket";
+    EXPECT_GE(ropes.max().y, Sight::screenArea(*driver.find("Envelope"))->y) << "the ropes reach the envelope";
+}
+
 // In the overview the close button's name lies within the panel, clear of the menu's home button just below the
 // board: it hung under the panel's foot, on the top of the home button.
 TEST_F(E161001016, TheOverviewsCloseNameLiesWithinItsPanel) {
