@@ -154,6 +154,22 @@ TEST_P(E132001001, TheGazesDotRestsClearOfThePopupsWords) {
     expectTheDotRestsClear("the oyster's popup");
 }
 
+// On a small tablet the close button stands clear above an ocean animal's popup of two lines, where the popup's top
+// lay over the button's lower half.
+TEST_P(E132001001, TheCloseButtonStandsClearOfTheOceanPopups) {
+    const ScreenSize tablet(1024, 600);
+    enter("e132001001");
+    dwell("CheckButton");
+    dwell("Ocean_Select_Btn");
+    untilClear("04_Ocean");
+    dwell("CheckButton");
+    dwell("Ocean_Mackerel");
+    driver.until("Closing", 5);
+    driver.wait(1);
+    const Rect closing = *Sight::screenArea(*driver.find("Closing"));
+    EXPECT_FALSE(Sight::screenArea(*driver.find("Popup_0"))->overlaps(closing));
+}
+
 INSTANTIATE_TEST_SUITE_P(, E132001001, testing::Bool(), modeName);
 
 // The scene-number fades count the scenes of lesson.yaml from 0; 0 leaves the screen black.
