@@ -1,6 +1,7 @@
 #include "lessons/e13/e131001006/lesson.h"
 #include "engine/render/display.h"
 #include "frameworks/viewer_scene/viewer_test.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 
 namespace vq::app::e131001006 {
@@ -319,6 +320,37 @@ TEST_P(E131001006OnTheScreen, TheEarthsCloudsShowWhite) {
             const Color pixel = shot.pixel(int(at.x), int(at.y));
             EXPECT_GT(std::min({pixel.r, pixel.g, pixel.b}), 0.8f) << puff->path() << " shows grey";
         }
+    }
+}
+
+// On the Moon each crater's floor shows darker than the ground about it, a hollow in the shade of its rim, where the
+// floor, lit full by the sun, showed as light as the ground or lighter and the crater a grey ring lying on it.
+TEST_P(E131001006OnTheScreen, TheCratersFloorsLieDarkerThanTheGround) {
+    toTheMoon();
+    dwell("Point02");
+    untilClear("04_Moon_2_Crater");
+    dwell("Check_Btn");
+    for (int crater = 0; crater < 4; ++crater) {
+        const Ref<Node> floor = driver.find(formatText("Crater_{0}/Pit", crater));
+        face(floor->path());
+        driver.step();
+        const Bitmap shot = Display::screenshot();
+        const Vec3 middle = floor->position();
+        const float across = floor->get<Renderer>()->bounds().size.x;
+        const auto luminance = [&](Vec3 at) {
+            const Vec3 pixel = Camera::main()->worldToScreen(at);
+            return relativeLuminance(shot.pixel(int(pixel.x), int(pixel.y)));
+        };
+        // The ground just before the rim, and the darkest of the floor along a line from its near side to its far
+        // one, beside its middle, clear of the gaze's mark: seen low across it, much of the floor lies behind the rim.
+        Vec3 away = middle - Camera::main()->node().position();
+        away = Vec3(away.x, 0, away.z).normalized();
+        const Vec3 aside(away.z, 0, -away.x);
+        const float ground = luminance(middle - away * (across / 0.8f / 2 + 1));
+        float pit = 1;
+        for (float along = -0.4f; along <= 0.4f; along += 0.05f)
+            pit = std::min(pit, luminance(middle + (aside * 0.15f + away * along) * across));
+        EXPECT_GE((ground + 0.05f) / (pit + 0.05f), 3.0f) << floor->path() << " shows little darker than the ground";
     }
 }
 
