@@ -89,6 +89,25 @@ TEST(E161001089, MakesOxygenAndWatchesTheIncenseGlowGrow) {
     driver.untilScene("Main");
 }
 
+// In the gas step the flask's body ends at its shoulder, under the clear neck, where it was one cone whose point stood
+// up within the neck and showed through its glass in the close-ups.
+TEST(E161001089, TheFlasksBodyEndsAtTheShoulderUnderTheNeck) {
+    Driver driver;
+    startTheGas(driver, "Btn_O2");
+    const Ref<Node> flask = driver.find("TriAngleFlask");
+    const Bounds neck = flask->find("Neck")->get<Renderer>()->bounds();
+    float shoulder = -1e9f, shoulderWidth = 0;
+    for (const Ref<Node>& part : flask->children()) {
+        const String& name = part->name();
+        if (name == "Neck" || name == "SideArm" || name == "Stopper" || name == "Flask_Glow") continue;
+        const Bounds body = part->get<Renderer>()->bounds();
+        EXPECT_LE(body.max().y, neck.min().y + 0.01f) << part->name() << " stands up within the neck";
+        if (body.max().y > shoulder) shoulder = body.max().y, shoulderWidth = body.size.x;
+    }
+    EXPECT_NEAR(shoulder, neck.min().y, 0.01f) << "the neck stands on the shoulder";
+    EXPECT_GE(shoulderWidth, neck.size.x) << "the shoulder closes about the neck's foot";
+}
+
 TEST(E161001089, CarbonDioxideClousTheLimewaterAndPutsTheIncenseOut) {
     Driver driver;
     openMenu(driver);
