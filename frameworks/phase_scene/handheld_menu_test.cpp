@@ -110,7 +110,7 @@ struct TiltToTheMenu {
 TEST(PhaseLessonsInThreeDMode, ANarrationTiltedUnderTheMenuWaitsUntilTheDeviceIsLowered) {
     const TiltToTheMenu tilts[] = {
         {"e151001043", "Btn_Home", 20, "Lesson/Phase0/Menu/Welcome/Line"},
-        {"e151001045", "Btn_Home", 30, "Lesson/Phase0/Welcome/Line"},
+        {"e151001045", "Btn_Home", 41, "Lesson/Phase0/Welcome/Line"},
         {"e161001072", "Btn_Phase_3", 25, "Lesson/Phase4/Subtitle/Line"},
     };
     for (const TiltToTheMenu& tilt : tilts) {

@@ -37,6 +37,16 @@ inline void gazeOnceRested(Driver& driver, const String& button, float timeout =
     driver.gaze(button);
 }
 
+/// As the pupil of the lesson `code` chooses the viewer and rests the head once `shown` has come and faded in: none of
+/// its buttons lies within the resting sway of the middle of either eye, and a still gaze there chooses nothing.
+inline void expectTheRestingGazeChoosesNothing(Driver& driver, const String& code, const String& shown) {
+    launchInTheViewer(driver, code);
+    driver.until(shown, 60);
+    driver.wait(3);  // the first phase fades in and sets its view
+    EXPECT_EQ(onEyeMiddles(*driver.find(shown), restingSway), List<String>()) << "at rest";
+    driver.holdStill(Driver::stillSeconds);
+}
+
 /// As the pupil of the lesson `code` chooses the viewer and looks down at the main menu once it has come: it lies
 /// clear of the middle of each eye by more than the resting sway while the head rests, a still gaze there chooses
 /// nothing, then whole within each eye, every button's words 12 px high or more.

@@ -217,6 +217,14 @@ TEST(E151001045Menu, TheViewersMainMenuReadsOnASmallTablet) {
     app::phase_scene::expectTheViewersMenuReadsOnEachScreen("e151001045");
 }
 
+// In the viewer the welcome's start button lies clear of the middle of each eye by more than a resting head's sway,
+// and a still gaze there starts nothing, on three screens: the gaze's dot rested on its top edge.
+TEST(E151001045Menu, TheRestingGazeStartsNothingInTheViewer) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2400, 1080}}, [](Driver& driver, int, int) {
+        app::phase_scene::expectTheRestingGazeChoosesNothing(driver, "e151001045", "Phase0");
+    });
+}
+
 }  // namespace vq
 
 namespace vq {
