@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/ground_animals/ground_animals_test.h"
+#include "frameworks/phase_scene/vr_menu_test.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
@@ -167,6 +168,14 @@ TEST(E132001057, EachAnimalMovesWithinEachEyeInAHeadset) {
             }
             dwellOn(driver, "Btn_Next_" + number);
         }
+    });
+}
+
+// In the viewer the places' buttons lie clear of the middle of each eye by more than a resting head's sway, and a
+// still gaze there chooses no place, on three screens: they lay 17 to 46 px from the gaze's dot.
+TEST(E132001057, TheRestingGazeChoosesNoPlaceInTheViewer) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2400, 1080}}, [](Driver& driver, int, int) {
+        app::phase_scene::expectTheRestingGazeChoosesNothing(driver, "e132001057", "Places");
     });
 }
 
