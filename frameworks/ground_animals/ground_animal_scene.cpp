@@ -151,11 +151,14 @@ void ViewFit::fit() {
     UiRect& rect = UiRect::of(node());
     if (!offset_) offset_ = rect.offset();
     const float canvasWidth = UiRect::of(*parent).size().x;
-    if (const bool narrow = canvasWidth < narrowerThan; narrow != narrow_ || (narrow && narrowFromMiddle)) {
+    const bool narrow = canvasWidth < narrowerThan, viewer = Stereo::isActive();
+    if (narrow != narrow_ || viewer != viewer_ || (narrow && narrowFromMiddle)) {
         narrow_ = narrow;
+        viewer_ = viewer;
         Vec2 offset = *offset_ + (narrow ? narrowOffset : Vec2());
         // The anchor's place, from the canvas's middle, is taken off again.
         if (narrow && narrowFromMiddle) offset.x = narrowOffset.x - (rect.anchor().min.x - 0.5f) * canvasWidth;
+        if (viewer) offset += viewerOffset;
         if (offset != rect.offset()) rect.setOffset(offset);
     }
     float room = std::max(canvasWidth - 2 * margin, 1.0f);

@@ -107,7 +107,8 @@ class ViewWidth : public Component {
 /// `narrowInViewer` an eye is given no more than `narrowWidth` either: an eye of a wide phone's viewer, wider than
 /// a 16:9 screen's, would leave cards laid to stay above the resting gaze over it. With `narrowFromMiddle` the
 /// narrow view's `narrowOffset` is taken from the canvas's middle, whatever the anchor, so that a rectangle keeps to
-/// one side of the middle by the same amount on a 4:3 eye as on a wider one.
+/// one side of the middle by the same amount on a 4:3 eye as on a wider one. In the viewer it moves by `viewerOffset`
+/// besides, where the screen's place would leave something to choose on the resting gaze.
 class ViewFit : public Component {
 public:
     float margin = 24;
@@ -117,6 +118,7 @@ public:
     float narrowWidth = 0;        ///< 0: as wide as the margins let it
     bool narrowInViewer = false;  ///< `narrowWidth` holds in the viewer's eyes too
     bool narrowFromMiddle = false;
+    Vec2 viewerOffset;
 
 private:
     void onEnable() override { fit(); }  // before it is first drawn
@@ -125,8 +127,10 @@ private:
 
     std::optional<Vec2> offset_;  // as the scene data placed it
     bool narrow_ = false;
+    bool viewer_ = false;
 
-    VQ_EXPOSE(ViewFit, margin, shrinks, narrowerThan, narrowOffset, narrowWidth, narrowInViewer, narrowFromMiddle)
+    VQ_EXPOSE(ViewFit, margin, shrinks, narrowerThan, narrowOffset, narrowWidth, narrowInViewer, narrowFromMiddle,
+              viewerOffset)
 };
 
 }  // namespace vq::app::ground_animals

@@ -563,4 +563,13 @@ TEST(E132001033, EachCaptionStandsAboveTheMenuOnTheScreen) {
     });
 }
 
+// In the viewer the places' buttons lie clear of the middle of each eye by more than a resting head's sway, and a
+// still gaze there chooses no place, on small tablets, a 720p phone and a wide phone: they lay 16 to 92 px from the
+// gaze's dot, the middle place's right above it.
+TEST(E132001033Viewer, TheRestingGazeChoosesNoPlace) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2400, 1080}}, [](Driver& driver, int, int) {
+        app::phase_scene::expectTheRestingGazeChoosesNothing(driver, "e132001033", "Places");
+    });
+}
+
 }  // namespace vq
