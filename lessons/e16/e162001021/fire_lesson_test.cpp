@@ -6,6 +6,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e162001021 {
 namespace {
@@ -251,6 +252,21 @@ TEST(E162001021Screens, EachFireSourceTakesATouchOnItsName) {
             }
         }
     }
+}
+
+// Once the marker is taken away, the free view starts far enough back that the bench and every name on it lie whole
+// on a phone, tablets and a wide phone: it started at the distance of the camera's home button, where the gas
+// bottles' names ran past the right edge and the fire sources' past the left.
+TEST(E162001021Screens, TheFreeViewStartsWithTheBenchAndItsNamesWhole) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        untilTheChoices(driver);
+        driver.marker("-");
+        driver.wait(1);  // the pivot eases back to the marker's place
+        Sight::lookAgain();
+        EXPECT_EQ(modelsOutsideTheScreen(*driver.find("Bench")), List<String>());
+        for (const char* name : {"LensLabel", "TorchLabel", "StickLabel", "OxygenLabel", "CarbonDioxideLabel"})
+            EXPECT_EQ(outsideTheScreen(*driver.find(name)), List<String>()) << name;
+    });
 }
 
 // The opening message stands clear of the buttons in the top-left corner, where its top edge lay under "화면 원위치".
