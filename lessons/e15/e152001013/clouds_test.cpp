@@ -5,6 +5,8 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e152001013 {
 namespace {
@@ -286,6 +288,36 @@ TEST_F(E152001013, TheCloudRisesLevelByLevelToTheTopAndHomeBringsItDown) {
     EXPECT_FALSE(driver.find("DownBtn")->active());
     EXPECT_NEAR(driver.find("CamDummy")->localPosition().y, start, 0.01f);
     EXPECT_FALSE(driver.find("Magnifier")->active());
+}
+
+// Under the magnifier the ordinary cloud's close-up, its lens and droplets, lies whole on the screen and clear of every
+// button, on a phone, tablets and a wide phone, before the cloud rises and once the way down shows: it sat at the
+// right edge, partly past it and under "올리기".
+TEST(E152001013Screens, TheMagnifiedCloudLiesWholeAndClearOfTheButtons) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e152001013");
+        driver.until("Btn_Quit");
+        driver.wait(1.5f);
+        driver.marker("Cloud_Normal");
+        driver.wait(1.5f);
+        driver.tap("Expand_Normal");
+        for (const bool risen : {false, true}) {
+            SCOPED_TRACE(risen ? "risen a level" : "at the start");
+            driver.wait(1);
+            Sight::lookAgain();
+            const Ref<Node> closeUp = driver.find("NormalCloseDrops");
+            ASSERT_TRUE(driver.isVisible("Magnifier"));
+            EXPECT_EQ(modelsOutsideTheScreen(*closeUp), List<String>());
+            const Rect seen = *Sight::screenArea(*closeUp);
+            for (const char* button :
+                 {"UpBtn", "DownBtn", "Home_Normal", "Shrink_Normal", "Btn_Quit", "Btn_CloseContent"}) {
+                if (!driver.isVisible(button)) continue;
+                EXPECT_FALSE(seen.overlaps(*Sight::screenArea(*driver.find(button)))) << "under " << button;
+            }
+            if (!risen) driver.tap("UpBtn");
+        }
+        EXPECT_TRUE(driver.isVisible("DownBtn"));
+    });
 }
 
 }  // namespace
