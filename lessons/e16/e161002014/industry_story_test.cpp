@@ -5,6 +5,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e161002014 {
 namespace {
@@ -199,22 +200,63 @@ TEST_F(E161002014, EachOpenedItemStandsInTheMiddleOfTheFreeView) {
     }
 }
 
+/// Once a group has opened, the buttons of its `row` lie whole on the screen, clear of the narration
+/// and of each of its `places`.
+void expectItemButtonsClear(Driver& driver, const char* row, const List<String>& places) {
+    driver.until(row);
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const Ref<Node> buttons = driver.find(row);
+    EXPECT_EQ(outsideTheScreen(*buttons), List<String>());
+    const Rect narration = *Sight::screenArea(*driver.find("StoryNarration"));
+    for (const Ref<Button>& item : buttons->getAllInChildren<Button>()) {
+        const Rect area = *Sight::screenArea(item->node());
+        EXPECT_FALSE(area.overlaps(narration)) << item->node().name() << " on the narration";
+        for (const String& place : places)
+            EXPECT_FALSE(area.overlaps(*Sight::screenArea(*driver.find(place))))
+                << item->node().name() << " on " << place;
+    }
+}
+
+/// Launches the lesson, lays the marker and opens the group of `button` once the menu has come.
+void openGroupOnTheMarker(Driver& driver, const char* button) {
+    driver.launch("e161002014");
+    driver.until("Btn_Quit");
+    driver.wait(1);
+    driver.marker("Industry");
+    driver.waitFor([&] { return driver.get<CanvasGroup>("IntroSelect")->alpha() == 1; }, "the menu", 3);
+    driver.tap(button);
+}
+
 // On the marker the shipyard's places stand clear of the row of its item buttons, and the row clear of the narration
 // under it, where the row lay across the middle of the screen over the places.
 TEST(E161002014Marker, TheShipyardsPlacesStandClearOfItsItemButtons) {
     onEachScreen({{1280, 720}, {1024, 600}}, [&](Driver& driver, int, int) {
-        driver.launch("e161002014");
-        driver.until("Btn_Quit");
-        driver.wait(1);
-        driver.marker("Industry");
-        driver.waitFor([&] { return driver.get<CanvasGroup>("IntroSelect")->alpha() == 1; }, "the menu", 3);
-        driver.tap("Btn_Ship");
-        driver.until("Btn_OnClickShipBtn_05");
-        Sight::lookAgain();
-        const Rect row = *Sight::screenArea(*driver.find("ShipButtons"));
-        EXPECT_FALSE(row.overlaps(*Sight::screenArea(*driver.find("StoryNarration"))));
-        for (const char* place : {"Cutting", "Blocks", "GantryCrane", "HullPaint", "Launching"})
-            EXPECT_FALSE(row.overlaps(*Sight::screenArea(*driver.find(place)))) << place;
+        openGroupOnTheMarker(driver, "Btn_Ship");
+        expectItemButtonsClear(driver, "ShipButtons", {"Cutting", "Blocks", "GantryCrane", "HullPaint", "Launching"});
+    });
+}
+
+// The car factory's buttons stand down the right edge, each whole, clear of the narration and of the five places, on
+// the marker and in the free view, on phones and tablets: the welding and the painting, nearest the pupil, lay under
+// the narration, and the row above it over them.
+TEST(E161002014Marker, TheCarFactorysPlacesStandClearOfItsItemButtons) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int, int) {
+        const List<String> places = {"Press", "Welding", "Painting", "Assembly", "Testing"};
+        openGroupOnTheMarker(driver, "Btn_Car");
+        {
+            SCOPED_TRACE("on the marker");
+            expectItemButtonsClear(driver, "CarButtons", places);
+            for (const String& place : places) {
+                EXPECT_FALSE(Sight::screenArea(*driver.find(place))
+                                 ->overlaps(*Sight::screenArea(*driver.find("StoryNarration"))))
+                    << place << " under the narration";
+            }
+        }
+        SCOPED_TRACE("in the free view");
+        driver.marker("-");
+        driver.wait(2);  // the camera eases back
+        expectItemButtonsClear(driver, "CarButtons", places);
     });
 }
 
