@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/model/skinned_mesh_renderer.h"
+#include "engine/xr/desk.h"
 #include "lessons/e13/e132002002/castaway.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e132002002 {
@@ -49,6 +51,21 @@ TEST(E132002002, TheStepsReadOnASmallTablet) {
         // The ink of a line of Hangul stands some nine tenths of its letters' height.
         EXPECT_GE(captionInkHeight(*picture) * shown / 0.9f, ScreenCheck::smallestLetters) << picture->caption;
     }
+}
+
+/// The row of steps and the marker-free button stand above the strip of number keys that the desktop lays along the
+/// foot of the picture, where the steps' bottom lay over the strip's words on every screen.
+TEST(E132002002, TheStepsStandAboveTheDesktopsMarkerStrip) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.launch("e132002002");
+        driver.until("마커 없이 하기", 15);
+        ASSERT_FALSE(Desk::hint().empty());
+        for (const char* name : {"Steps", "markerlessButton"}) {
+            const std::optional<Rect> area = Sight::screenArea(*driver.find(name));  // y up
+            ASSERT_TRUE(area) << name;
+            EXPECT_GE(area->y, Desk::hintHeight(float(height))) << name << " at " << width << " x " << height;
+        }
+    });
 }
 
 /// How high the letters of a model's name tag stand on the screen: a twelfth of the model's size across, drawn at the
