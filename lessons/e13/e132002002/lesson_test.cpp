@@ -68,6 +68,23 @@ TEST(E132002002, TheStepsStandAboveTheDesktopsMarkerStrip) {
     });
 }
 
+/// While the pupil looks for each card the story stays in sight through the viewfinder: no picture of it lies over
+/// the castaway and his name, where one of an island, which no card shows, lay over them.
+TEST(E132002002, TheViewfinderLeavesTheCastawayInSight) {
+    Driver driver;
+    driver.launch("e132002002");
+    driver.until("progress", 15);
+    ASSERT_TRUE(driver.isVisible("Castaway"));
+    const std::optional<Rect> figure = Sight::screenArea(*driver.find("Castaway"));
+    ASSERT_TRUE(figure);
+    for (Ref<Node> part : driver.find("progress")->descendants()) {
+        const Ref<Image> image = part->get<Image>();
+        if (!image || !image->sprite() || !Sight::isVisible(*part)) continue;
+        const std::optional<Rect> area = Sight::screenArea(*part);
+        EXPECT_FALSE(area && area->overlaps(*figure)) << part->name() << " lies over the castaway";
+    }
+}
+
 /// How high the letters of a model's name tag stand on the screen: a twelfth of the model's size across, drawn at the
 /// top of its box.
 float tagLetterPixels(SkinnedMeshRenderer& model) {
