@@ -85,6 +85,39 @@ TEST(E132002002, TheViewfinderLeavesTheCastawayInSight) {
     }
 }
 
+/// Each need's narration, after the opening and after each game, is heard to its end before the step's hold stops
+/// the sound, where the hold cut each of the three off in its second sentence.
+TEST(E132002002, EachNarrationIsHeardToItsEnd) {
+    Driver driver;
+    driver.launch("e132002002");
+    const Ref<PlayManager_e132002002> play = driver.get<PlayManager_e132002002>("PlayManager");
+    const Ref<AudioSource> voice = driver.get<AudioSource>("PlayManager");
+    const auto narrating = [&] { return voice->isPlaying() && play->narr_audioClip.contains(voice->clip()); };
+    const auto heard = [&](int game) {
+        driver.waitFor(narrating, "the narration", 20);
+        const Shared<AudioClip> clip = voice->clip();
+        float reached = 0;
+        while (narrating() && voice->clip() == clip) {
+            reached = voice->time();
+            driver.step();
+        }
+        EXPECT_GE(reached, clip->length() - 0.1f)
+            << "the narration before game " << game << " of " << clip->length() << " s";
+    };
+    heard(1);
+    driver.until("progress", 15);
+    driver.marker("SO32_002_mark1");
+    driver.until("island");
+    catchAll(driver, 1);
+    driver.marker("-");
+    heard(2);
+    driver.until("markerlessButton", 15);
+    driver.tap("마커 없이 하기");
+    driver.until("island");
+    catchAll(driver, 2);
+    heard(3);
+}
+
 /// How high the letters of a model's name tag stand on the screen: a twelfth of the model's size across, drawn at the
 /// top of its box.
 float tagLetterPixels(SkinnedMeshRenderer& model) {
