@@ -395,6 +395,33 @@ TEST(M231001073Screens, TheWarmAirsNameGivesWayInThePointsCloseUps) {
     }
 }
 
+// Through the stages of the fronts the warm air's name stands whole, on the screen and in each eye of the viewer: in
+// the viewer it stood faded to two thirds before the first two stages, taken for a close-up.
+TEST(M231001073Screens, TheWarmAirsNameStandsWholeThroughTheStages) {
+    const String warm = "Obj_Step2_Txt_Hot/Plate/Text";
+    for (const bool inViewer : {false, true}) {
+        SCOPED_TRACE(inViewer ? "in the viewer" : "on the screen");
+        onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}}, [&](Driver& driver, int, int) {
+            start(driver, inViewer);
+            selectByGaze(driver, "Btn_Step1_Start");
+            untilShown(driver, "Btn_Step1_Low", 5);
+            tour(driver, "Btn_Step1_Low", ContentsDes::Des_Step1_Low, "Obj_Step1_Air_Up",
+                 models().isComplete_Step1_Low);
+            tour(driver, "Btn_Step1_High", ContentsDes::Des_Step1_High, "Obj_Step1_Air_Down",
+                 models().isComplete_Step1_High);
+            selectByGaze(driver, "Btn_Detail_Low");
+            selectByGaze(driver, "Btn_Step2_Start");
+            for (int stage = 1; stage <= 4; ++stage) {
+                driver.waitFor([&] { return shows(driver, "UI_Step2/Btn_Next"); }, "the stage panel", 10);
+                driver.gaze(warm);
+                ASSERT_TRUE(driver.isVisible(warm)) << stage;
+                EXPECT_EQ(Sight::opacity(*driver.find(warm)), 1.0f) << stage;
+                selectByGaze(driver, "UI_Step2/Btn_Next");
+            }
+        });
+    }
+}
+
 /// The way back to the start, beside the way out, reads from the final view and from a point's close-up, facing the
 /// pupil, on a small tablet, before the eyes and in each eye of the viewer: it stood 11 pixels high. So do the final
 /// view's ways to the points and the summary's buttons, which stood just under 12.
