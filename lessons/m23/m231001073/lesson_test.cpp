@@ -422,6 +422,61 @@ TEST(M231001073Screens, TheWarmAirsNameStandsWholeThroughTheStages) {
     }
 }
 
+/// How much of the part's picture, as last drawn, lies on the board's card (without its soft shadow) in the same eye:
+/// one share for each eye that draws it.
+List<float> shareOnTheBoard(const Node& board, const Node& part) {
+    List<float> shares;
+    const std::vector<DrawnShape> boards = DrawnRecord::of(*board.get<Graphic>());
+    for (const DrawnShape& shape : DrawnRecord::of(*part.get<Graphic>())) {
+        float share = 0;
+        for (const DrawnShape& face : boards) {
+            const Rect card = face.fill.width > 0 ? face.fill : face.area;
+            if (face.eye != shape.eye || !card.overlaps(shape.area)) continue;
+            const Rect on = card.intersection(shape.area);
+            share = std::max(share, on.width * on.height / (shape.area.width * shape.area.height));
+        }
+        shares.add(share);
+    }
+    return shares;
+}
+
+// The quiz's way to hand in stands with its name on the quiz's board, and the summary's ways on stand with theirs under
+// its board, with the head at rest, on the screen and in each eye of the viewer: the names hung over the boards' foot,
+// half on the map.
+TEST(M231001073Screens, TheQuizsAndTheSummarysButtonsKeepOffTheBoardsFoot) {
+    for (const bool inViewer : {false, true}) {
+        SCOPED_TRACE(inViewer ? "in the viewer" : "on the screen");
+        onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}}, [&](Driver& driver, int, int) {
+            start(driver, inViewer);
+            toTheFinalView(driver);
+            selectByGaze(driver, "Btn_Quiz_A");
+            video_lobby::restHead(driver);
+            Sight::lookAgain();
+            for (const char* part : {"Btn_Quiz_Next", "Btn_Quiz_Next/Caption"}) {
+                const List<float> shares = shareOnTheBoard(*driver.find("UI_Quiz/Board"), *driver.find(part));
+                ASSERT_EQ(shares.size(), inViewer ? 2u : 1u) << part;
+                for (const float share : shares) EXPECT_GE(share, 0.99f) << part;
+            }
+            for (const int answer : {3, 4, 6}) selectAtOnce(driver, "UI_Quiz/Answers/Btn_" + std::to_string(answer));
+            selectAtOnce(driver, "Btn_Quiz_Next");
+            untilShown(driver, "Btn_Return_A", 12);
+            selectByGaze(driver, "Btn_Return_A");
+            quiz(driver, 'B', {0, 2, 7}, true);
+            quiz(driver, 'C', {1, 4, 5}, true);
+            untilShown(driver, "UI_Canvas/UI_Result", 20);
+            video_lobby::restHead(driver);
+            Sight::lookAgain();
+            for (const char* part :
+                 {"Btn_Result_Next", "Btn_Result_Next/Caption", "Btn_Result_Confirm", "Btn_Result_Confirm/Caption"}) {
+                const List<float> shares =
+                    shareOnTheBoard(*driver.find("UI_Canvas/UI_Result/Board"), *driver.find(part));
+                ASSERT_EQ(shares.size(), inViewer ? 2u : 1u) << part;
+                for (const float share : shares) EXPECT_EQ(share, 0.0f) << part;
+            }
+        });
+    }
+}
+
 /// The way back to the start, beside the way out, reads from the final view and from a point's close-up, facing the
 /// pupil, on a small tablet, before the eyes and in each eye of the viewer: it stood 11 pixels high. So do the final
 /// view's ways to the points and the summary's buttons, which stood just under 12.
