@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/display.h"
 #include "engine/render/drawn_record.h"
 #include "engine/render/stand_in/picture.h"
 #include "lessons/m21/m211001050/weathering.h"
@@ -226,6 +227,29 @@ TEST_F(WeatheringLesson, TheCavesPastAndPresentShowTheLimestoneCutOpen) {
     EXPECT_GT(roof.back().second - roof.front().first, 400) << "a wide cave";
     EXPECT_GE(roof.size(), 4u) << "stalactites hang across it";
     EXPECT_GE(floor.size(), 4u) << "stalagmites rise from its floor";
+}
+
+// The plants' cut-away shows the root that its name tells of, down the crack that it widens, where the crack stood
+// before the root and hid it whole.
+TEST_F(WeatheringLesson, ThePlantsCutAwayShowsTheRootInTheCrack) {
+    toLobby();
+    open("Pin_Plants", "Plants_4");
+    driver.until("Btn_Side", 5);
+    driver.tap("자른 면 보기");
+    driver.until("Btn_Outside", 4);
+    driver.wait(2.1f);
+    const Rect root = *Sight::screenArea(*driver.find("Plants_Side/Roots/Root"));
+    const Color brown = driver.find("Plants_Side/Roots/Root")->get<MeshRenderer>()->material()->color();
+    const Bitmap shot = Display::screenshot();
+    int shown = 0, all = 0;
+    for (int y = int(root.y); y < int(root.max().y); ++y) {
+        for (int x = int(root.x); x < int(root.max().x); ++x, ++all) {
+            const Color pixel = shot.pixel(x, y);
+            shown += std::abs(pixel.r - brown.r) + std::abs(pixel.g - brown.g) + std::abs(pixel.b - brown.b) < 0.25f;
+        }
+    }
+    ASSERT_GT(all, 0);
+    EXPECT_GT(float(shown) / float(all), 0.3f) << "of the root's place shows the root";
 }
 
 // Once all three contents were seen, a content picked again on the globe brings its start panel beside the way to
