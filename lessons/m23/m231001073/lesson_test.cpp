@@ -477,6 +477,40 @@ TEST(M231001073Screens, TheQuizsAndTheSummarysButtonsKeepOffTheBoardsFoot) {
     }
 }
 
+// The words drawn on the summary's two pages, the fronts' names and the points' weather, read with the head at rest
+// on a small tablet, on the screen and in each eye of the viewer: the fronts' names stood 10 pixels high.
+TEST(M231001073Screens, TheSummarysDrawnWordsAreLargeEnoughToRead) {
+    for (const bool inViewer : {false, true}) {
+        SCOPED_TRACE(inViewer ? "in the viewer" : "on the screen");
+        onEachScreen({{1024, 600}}, [&](Driver& driver, int, int) {
+            start(driver, inViewer);
+            toTheFinalView(driver);
+            quiz(driver, 'A', {3, 4, 6}, true);
+            quiz(driver, 'B', {0, 2, 7}, true);
+            quiz(driver, 'C', {1, 4, 5}, true);
+            untilShown(driver, "UI_Canvas/UI_Result", 20);
+            for (const String page : {"Img_Result_1", "Img_Result_2"}) {
+                if (page == "Img_Result_2") selectByGaze(driver, "Btn_Result_Next");
+                video_lobby::restHead(driver);
+                Sight::lookAgain();
+                const Texture& picture = *driver.get<Image>(page)->sprite();
+                const PictureStandIn drawing{.color = picture.color, .size = picture.size, .draw = picture.draw};
+                const List<std::pair<String, Rect>> words = paintedTexts(drawing);
+                ASSERT_FALSE(words.empty()) << page;
+                const std::vector<DrawnShape> shown = DrawnRecord::of(*driver.get<Image>(page));
+                ASSERT_EQ(shown.size(), inViewer ? 2u : 1u) << page;
+                for (const DrawnShape& shape : shown) {
+                    for (const auto& [text, ink] : words) {
+                        // The ink of a line of Hangul stands some nine tenths of its letters' height.
+                        const float letters = ink.height * shape.area.height / drawing.paintedSize().y / 0.9f;
+                        EXPECT_GE(letters, ScreenCheck::smallestLetters) << page << ": " << text;
+                    }
+                }
+            }
+        });
+    }
+}
+
 /// The way back to the start, beside the way out, reads from the final view and from a point's close-up, facing the
 /// pupil, on a small tablet, before the eyes and in each eye of the viewer: it stood 11 pixels high. So do the final
 /// view's ways to the points and the summary's buttons, which stood just under 12.
