@@ -7,6 +7,7 @@
 #include "engine/render/stand_in/picture.h"
 #include "lessons/m21/m211001050/weathering.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
@@ -189,44 +190,6 @@ TEST_F(WeatheringLesson, TheThreeContentsThenTheWorldAndACapture) {
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
-}
-
-// The cave's past and present are drawn as one block of limestone cut open: a narrow dark crack running down through
-// the rock, then a wide dark hollow with pale speleothems hanging in it and rising from its floor, where a rock and a
-// hole stood for them.
-TEST_F(WeatheringLesson, TheCavesPastAndPresentShowTheLimestoneCutOpen) {
-    toLobby();
-    open("Pin_Water", "Water_4");
-    driver.tap("동굴의 옛날과 지금");
-    // Each as painted, its rows counted from the top: where a row's pixels are dark, as runs from left to right.
-    const auto darkRuns = [&](const String& name, int row) {
-        driver.until(name, 8);
-        const Texture& picture = *driver.get<Image>(name)->sprite();
-        EXPECT_EQ(picture.emoji, "") << name;
-        const Bitmap painted =
-            PictureStandIn{.color = picture.color, .size = picture.size, .draw = picture.draw}.paint();
-        std::vector<std::pair<int, int>> runs;
-        for (int x = 0; x < painted.width(); ++x) {
-            const Color c = painted.pixel(x, painted.height() - 1 - row);
-            if (c.r + c.g + c.b >= 1.2f) continue;
-            if (!runs.empty() && runs.back().second == x)
-                ++runs.back().second;
-            else
-                runs.push_back({x, x + 1});
-        }
-        return runs;
-    };
-    for (const int row : {90, 150, 210, 270}) {
-        const std::vector<std::pair<int, int>> crack = darkRuns("LimestoneAnim/Past", row);
-        ASSERT_EQ(crack.size(), 1u) << "one crack across row " << row;
-        EXPECT_LT(crack[0].second - crack[0].first, 40) << "a narrow crack at row " << row;
-    }
-    const std::vector<std::pair<int, int>> roof = darkRuns("LimestoneAnim/Now", 180),
-                                           floor = darkRuns("LimestoneAnim/Now", 285);
-    ASSERT_FALSE(roof.empty());
-    EXPECT_GT(roof.back().second - roof.front().first, 400) << "a wide cave";
-    EXPECT_GE(roof.size(), 4u) << "stalactites hang across it";
-    EXPECT_GE(floor.size(), 4u) << "stalagmites rise from its floor";
 }
 
 // The plants' cut-away shows the root that its name tells of, down the crack that it widens, where the crack stood
@@ -569,6 +532,44 @@ TEST_P(WeatheringOnEachScreen, EachStartPanelLeavesTheGuidesAndThePinsClear) {
         for (const char* each : {"Pin_Wind", "Pin_Water", "Pin_Plants"})
             EXPECT_FALSE(area(each).overlaps(area(panel))) << each << " stands behind " << panel;
     }
+}
+
+// The cave's past and present are drawn as one block of limestone cut open: a narrow dark crack running down through
+// the rock, then a wide dark hollow with pale speleothems hanging in it and rising from its floor, where a rock and a
+// hole stood for them; the words at their foot read from a small tablet to a wide phone.
+TEST_P(WeatheringOnEachScreen, TheCavesPastAndPresentShowTheLimestoneCutOpen) {
+    driver.wait(2);
+    open("Pin_Water", "Water_4");
+    driver.tap("동굴의 옛날과 지금");
+    // Each as painted, its rows counted from the top: where a row's pixels are dark, as runs from left to right.
+    const auto darkRuns = [&](const String& name, int row) {
+        driver.until(name, 8);
+        const Texture& picture = *driver.get<Image>(name)->sprite();
+        EXPECT_EQ(picture.emoji, "") << name;
+        const Bitmap painted =
+            PictureStandIn{.color = picture.color, .size = picture.size, .draw = picture.draw}.paint();
+        std::vector<std::pair<int, int>> runs;
+        for (int x = 0; x < painted.width(); ++x) {
+            const Color c = painted.pixel(x, painted.height() - 1 - row);
+            if (c.r + c.g + c.b >= 1.2f) continue;
+            if (!runs.empty() && runs.back().second == x)
+                ++runs.back().second;
+            else
+                runs.push_back({x, x + 1});
+        }
+        return runs;
+    };
+    for (const int row : {90, 150, 210, 270}) {
+        const std::vector<std::pair<int, int>> crack = darkRuns("LimestoneAnim/Past", row);
+        ASSERT_EQ(crack.size(), 1u) << "one crack across row " << row;
+        EXPECT_LT(crack[0].second - crack[0].first, 40) << "a narrow crack at row " << row;
+    }
+    const std::vector<std::pair<int, int>> roof = darkRuns("LimestoneAnim/Now", 180),
+                                           floor = darkRuns("LimestoneAnim/Now", 285);
+    ASSERT_FALSE(roof.empty());
+    EXPECT_GT(roof.back().second - roof.front().first, 400) << "a wide cave";
+    EXPECT_GE(roof.size(), 4u) << "stalactites hang across it";
+    EXPECT_GE(floor.size(), 4u) << "stalagmites rise from its floor";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WeatheringOnEachScreen,
