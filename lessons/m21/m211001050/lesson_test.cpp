@@ -45,6 +45,15 @@ protected:
         EXPECT_TRUE(shown(shownStage)) << "the oldest stage shows first";
     }
 
+    /// Picks a content on the globe, opens it and turns to its cut-away view, grown whole.
+    void openCutAway(const String& pin, const String& shownStage) {
+        open(pin, shownStage);
+        driver.until("Btn_Side", 5);
+        driver.tap("자른 면 보기");
+        driver.until("Btn_Outside", 4);
+        driver.wait(2.1f);  // a press while the side view grows does nothing
+    }
+
     /// The content's cut-away view and back to its outside. The cut-away stands at least half as tall to the eye as the
     /// rock outside, where it shrank to a small block on the card.
     void sideView(const String& side, const String& outside) {
@@ -196,11 +205,7 @@ TEST_F(WeatheringLesson, TheThreeContentsThenTheWorldAndACapture) {
 // before the root and hid it whole.
 TEST_F(WeatheringLesson, ThePlantsCutAwayShowsTheRootInTheCrack) {
     toLobby();
-    open("Pin_Plants", "Plants_4");
-    driver.until("Btn_Side", 5);
-    driver.tap("자른 면 보기");
-    driver.until("Btn_Outside", 4);
-    driver.wait(2.1f);
+    openCutAway("Pin_Plants", "Plants_4");
     const Rect root = *Sight::screenArea(*driver.find("Plants_Side/Roots/Root"));
     const Color brown = driver.find("Plants_Side/Roots/Root")->get<MeshRenderer>()->material()->color();
     const Bitmap shot = Display::screenshot();
@@ -468,11 +473,7 @@ TEST_P(WeatheringOnEachScreen, TheAgeBarsEndsReadApartFromTheHandleAndTheEdge) {
 /// over most of the parts.
 TEST_P(WeatheringOnEachScreen, TheWindsCutAwayShowsThePartsItsNamesTell) {
     driver.wait(2);
-    open("Pin_Wind", "Wind_4");
-    driver.until("Btn_Side", 5);
-    driver.tap("자른 면 보기");
-    driver.until("Btn_Outside", 4);
-    driver.wait(2.1f);
+    openCutAway("Pin_Wind", "Wind_4");
     const Rect controls = *Sight::screenArea(*driver.find("RightButtons"));
     for (const char* part : {"Cut_Hard/Cap", "Cut_Soft/Neck"}) {
         const String holder = String(part).substr(0, String(part).find('/'));
