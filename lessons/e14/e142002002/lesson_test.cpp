@@ -98,10 +98,29 @@ TEST_P(E142002002, TheVillagesMenuHoldsBothItsButtons) {
     expectWholeInEachPicture("Menu");
 }
 
-// At the end of each family's talk the summary stands above the family, and each name stands whole below it: in the
-// village the ends of Dad's and Mom's names showed under the summary's lower edge, and in the city the two were gone
-// behind it.
-TEST_P(E142002002, EachFamilysNamesStandClearOfTheSummary) {
+class E142002002Names : public E142002002 {
+protected:
+    /// Each family member's name is in sight and lies nowhere under the board, in each eye that draws both.
+    void expectTheNamesClearOf(const String& board) {
+        const std::vector<DrawnShape> boards = DrawnRecord::of(*driver.get<Image>(board));
+        ASSERT_FALSE(boards.empty()) << board << " is in sight";
+        for (const Ref<Text3D>& name : findComponents<Text3D>()) {
+            if (name->node().name() != "Name") continue;
+            const std::vector<DrawnShape> shapes = DrawnRecord::of(*name);
+            EXPECT_FALSE(shapes.empty()) << name->text << " is in sight";
+            for (const DrawnShape& shape : shapes)
+                for (const DrawnShape& drawn : boards)
+                    if (drawn.eye == shape.eye)
+                        EXPECT_FALSE(shape.area.overlaps(drawn.fill)) << name->text << " lies under " << board;
+        }
+    }
+};
+
+// As the pupil comes into each home the opening popup stands above the family, each name whole below it, where in
+// the apartment Dad's name was hidden behind it and Mom's showed only its foot under its edge. At the end of each
+// talk so does the summary: in the village the ends of Dad's and Mom's names showed under the summary's lower edge,
+// and in the city the two were gone behind it.
+TEST_P(E142002002Names, EachFamilysNamesStandClearOfThePopups) {
     enter("e142002002");
     dwell("CheckButton");
     for (const auto& [place, outside, check, house, inside] :
@@ -113,26 +132,20 @@ TEST_P(E142002002, EachFamilysNamesStandClearOfTheSummary) {
         if (*check) dwell(check);
         dwell(house);
         untilClear(inside);
+        driver.until("CheckButtonIn", 10);
+        expectTheNamesClearOf("Popup");
         driver.waitFor([&] { return active("Closing"); }, "the closing popup", 120);
         driver.wait(1.5f);
         face("Closing/Title");
         driver.gaze("Closing/Title");
         driver.wait(0.5f);
         expectWholeWhereTheEyesRest("Closing");
-        const std::vector<DrawnShape> summary = DrawnRecord::of(*driver.get<Image>("Closing"));
-        ASSERT_FALSE(summary.empty());
-        for (const Ref<Text3D>& name : findComponents<Text3D>()) {
-            if (name->node().name() != "Name") continue;
-            const std::vector<DrawnShape> shapes = DrawnRecord::of(*name);
-            EXPECT_FALSE(shapes.empty()) << name->text << " is in sight";
-            for (const DrawnShape& shape : shapes)
-                for (const DrawnShape& board : summary)
-                    if (board.eye == shape.eye)
-                        EXPECT_FALSE(shape.area.overlaps(board.fill)) << name->text << " lies under the summary";
-        }
+        expectTheNamesClearOf("Closing");
         if (*check) untilClear("02_Stage_Select");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, E142002002Names, testing::Bool(), modeName);
 
 // Each home's name, turned to the pupil who looks at it from the street, hangs clear of the home: in the city the front
 // half of "다영이네 아파트" ran into the apartment's wall.
