@@ -108,6 +108,70 @@ TEST_P(E142001005, TheNamesOfTheWaysOnStandClearOfTheirButtonsEnds) {
     expectNamesClear("the flower");
 }
 
+// Each plant walked up to looks like what it is: a flower's petals ring its heart, a hydrangea's small flowers cluster
+// in a ball and a tree's turned leaves crown its trunk, where each was one coloured ball on a stick.
+TEST_P(E142001005, EachPlantWalkedUpToLooksLikeItself) {
+    // Where each of its parts lies in the picture, as the last frame drew it.
+    const auto drawn = [&](const String& prefix) {
+        std::vector<Rect> areas;
+        for (const Ref<Renderer>& part : driver.find("Flower")->getAllInChildren<Renderer>())
+            if (part->node().name().starts_with(prefix) || part->node().parent()->name().starts_with(prefix))
+                for (const DrawnShape& shape : DrawnRecord::of(*part))
+                    if (shape.eye != Eye::Right) areas.push_back(shape.area);
+        return areas;
+    };
+    const auto expectRinged = [&](const std::vector<Rect>& round, Vec2 middle, const String& what) {
+        int left = 0, right = 0, above = 0, below = 0;
+        for (const Rect& area : round) {
+            left += area.center().x < middle.x - 2;
+            right += area.center().x > middle.x + 2;
+            above += area.center().y > middle.y + 2;
+            below += area.center().y < middle.y - 2;
+        }
+        EXPECT_TRUE(left && right && above && below) << what << " lies all to one side";
+    };
+    enter("e142001005");
+    dwell("Check_Btn");
+    for (const auto& [season, scene, plants] :
+         {std::tuple{"Season_01", "Scene02", 5}, std::tuple{"Season_02", "Scene03", 5},
+          std::tuple{"Season_03", "Scene04", 3}}) {
+        dwell(season);
+        untilClear(scene);
+        dwell("PF_ConePoint_1");
+        for (int plant = 0; plant < plants; ++plant) {
+            const String detail = String(scene) + "_" + String(1, char('A' + plant));
+            SCOPED_TRACE(detail);
+            untilClear(detail);
+            walkUp();
+            face("Flower/Fact");
+            driver.gaze("Flower/Fact");
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            if (driver.find("Flower")->findDescendant("Trunk")) {
+                const std::vector<Rect> trunk = drawn("Trunk"), crown = drawn("Leaves_");
+                ASSERT_FALSE(trunk.empty());
+                EXPECT_GE(crown.size(), 4u) << "the crown's leaves in sight";
+                for (const Rect& leaves : crown) EXPECT_GT(leaves.center().y, trunk[0].center().y);
+            } else {
+                const std::vector<Rect> hearts = drawn("Heart"), petals = drawn("Petal_");
+                ASSERT_FALSE(hearts.empty());
+                EXPECT_GE(petals.size(), 4 * hearts.size()) << "petals round each heart";
+                Rect all = hearts[0];
+                for (const Rect& heart : hearts)
+                    all =
+                        Rect::between(Vec2(std::min(all.x, heart.x), std::min(all.y, heart.y)),
+                                      Vec2(std::max(all.max().x, heart.max().x), std::max(all.max().y, heart.max().y)));
+                expectRinged(petals, all.center(), "the petals");
+            }
+            dwell("Front_Btn");
+        }
+        untilClear(String(scene) + "_A");
+        walkUp();
+        dwell("Main_Btn");
+        untilClear("MainMenu");
+    }
+}
+
 TEST_P(E142001005, TheBackKeyLeavesByTheExitRule) {
     enter("e142001005");
     driver.key("back");
