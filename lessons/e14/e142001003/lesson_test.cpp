@@ -1,5 +1,7 @@
 #include "lessons/e14/e142001003/lesson.h"
+#include "engine/render/drawn_record.h"
 #include "frameworks/viewer_scene/viewer_test.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e142001003 {
 namespace {
@@ -75,6 +77,34 @@ TEST_P(E142001003, TheDeskOfSceneCStandsClearOfTheWayOn) {
         }
     }
     EXPECT_GT(drawn, 0) << "the desk is in sight beside the board";
+}
+
+// In the volcano's scene the ash rises from the crater on the volcano's top and the lava runs down from it to the
+// ground before the pupil, in each eye too: the ash was one ball that hung apart over the cone's point, and the lava
+// lay only on the ground.
+TEST_P(E142001003, TheVolcanosAshAndLavaComeFromItsCrater) {
+    enter("e142001003", "VR_Btn");
+    dwell("Check_Btn");
+    dwell("ConePoint_02");
+    untilClear("02_SceneB");
+    face("Things/Crater");
+    driver.gaze("Things/Crater");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const auto drawn = [&](const String& name) {
+        std::map<Eye, Rect> areas;
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.find(name)->get<Renderer>()))
+            areas[shape.eye] = shape.area;
+        return areas;
+    };
+    const std::map<Eye, Rect> crater = drawn("Things/Crater"), ash = drawn("Ash/Puff_1"), flow = drawn("Flow");
+    ASSERT_EQ(crater.size(), inViewer() ? 2u : 1u) << "the crater in sight";
+    for (const auto& [eye, rim] : crater) {
+        ASSERT_TRUE(ash.contains(eye) && flow.contains(eye)) << "the ash and the lava in sight";
+        EXPECT_TRUE(ash.at(eye).overlaps(rim)) << "the ash rises from the crater";
+        EXPECT_TRUE(flow.at(eye).overlaps(rim)) << "the lava runs from the crater";
+        EXPECT_LE(flow.at(eye).y, 1) << "down to the foot of the picture, where the lava on the ground lies";
+    }
 }
 
 // The gaze's dot at rest lies on no word or button of the opening popup nor of the first scene's.
