@@ -79,6 +79,33 @@ TEST_P(E142001003, TheDeskOfSceneCStandsClearOfTheWayOn) {
     EXPECT_GT(drawn, 0) << "the desk is in sight beside the board";
 }
 
+// In the earthquake's scene the leaning buildings show rows of windows on the sides turned to the pupil, and the
+// rubble is a heap of broken pieces: the buildings were blank grey slabs and the rubble one smooth grey stone.
+TEST_P(E142001003, TheEarthquakesBuildingsShowTheirWindows) {
+    enter("e142001003", "VR_Btn");
+    dwell("Check_Btn");
+    dwell("ConePoint_01");
+    untilClear("02_SceneA");
+    driver.until("Sign", 10);
+    Sight::lookAgain();
+    int seen = 0;
+    for (int building = 0; building < 4; ++building) {
+        const Ref<Node> node = driver.find("Building_" + std::to_string(building));
+        for (const DrawnShape& block : DrawnRecord::of(*node->find("Block")->get<Renderer>())) {
+            if (block.area.width < block.whole.width / 2) continue;  // mostly past the edge of the picture
+            ++seen;
+            int windows = 0;
+            for (const Ref<Renderer>& part : node->getAllInChildren<Renderer>())
+                if (part->node().name().starts_with("Window_"))
+                    for (const DrawnShape& window : DrawnRecord::of(*part))
+                        windows += window.eye == block.eye && window.area.overlaps(block.area);
+            EXPECT_GE(windows, 4) << node->name() << " shows its windows";
+        }
+    }
+    EXPECT_GE(seen, 2) << "the buildings in sight";
+    EXPECT_GE(driver.find("Rubble")->getAllInChildren<Renderer>().size(), 4u) << "the rubble's pieces";
+}
+
 // In the volcano's scene the ash rises from the crater on the volcano's top and the lava runs down from it to the
 // ground before the pupil, in each eye too: the ash was one ball that hung apart over the cone's point, and the lava
 // lay only on the ground.
