@@ -148,8 +148,8 @@ TEST_P(E142002002Names, EachFamilysNamesStandClearOfThePopups) {
 INSTANTIATE_TEST_SUITE_P(, E142002002Names, testing::Bool(), modeName);
 
 // Each home's name, turned to the pupil who looks at it from the street, hangs clear of the home: in the city the front
-// half of "다영이네 아파트" ran into the apartment's wall.
-TEST_P(E142002002, EachHomesNameHangsClearOfIt) {
+// half of "다영이네 아파트" ran into the apartment's wall. The home shows its door and windows.
+TEST_P(E142002002, EachHomeShowsItsDoorAndWindowsWithItsNameClearOfIt) {
     enter("e142002002");
     dwell("CheckButton");
     for (const auto& [place, outside, house] : {std::tuple{"City_Btn", "03_City_Outside", "DayoungHouse"},
@@ -178,6 +178,22 @@ TEST_P(E142002002, EachHomesNameHangsClearOfIt) {
             EXPECT_EQ(inside, 0) << name->text << " runs into " << part->node().name();
         }
         EXPECT_TRUE(driver.isVisible(String(house) + "/Board"));
+
+        // Its door and windows show on the walls turned to the street, where the home was a blank box.
+        face(String(house) + "/Door");
+        driver.gaze(String(house) + "/Door");
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const Ref<Node> home = driver.find(house);
+        const Ref<Node> walls = home->find(house == String("DayoungHouse") ? "Block" : "Walls");
+        std::map<String, int> onTheWalls;
+        for (const DrawnShape& wall : DrawnRecord::of(*walls->get<Renderer>()))
+            for (const Ref<Renderer>& part : home->getAllInChildren<Renderer>())
+                for (const DrawnShape& shape : DrawnRecord::of(*part))
+                    if (shape.eye == wall.eye && wall.area.contains(shape.area.center()))
+                        ++onTheWalls[part->node().name().starts_with("Window_") ? "windows" : part->node().name()];
+        EXPECT_GE(onTheWalls["Door"], 1) << "the door in sight";
+        EXPECT_GE(onTheWalls["windows"], 3) << "the windows in sight";
         dwell("Back_Btn");
         untilClear("02_Stage_Select");
     }
