@@ -147,6 +147,39 @@ TEST_P(E142002002Names, EachFamilysNamesStandClearOfThePopups) {
 
 INSTANTIATE_TEST_SUITE_P(, E142002002Names, testing::Bool(), modeName);
 
+// As each family talks, every speech bubble that comes up over a speaker lies whole on the screen and within each
+// eye of the viewer while the head rests where it came in: in the viewer Dad's bubbles ran past the left edge of each
+// eye, "💬 회사와 가게에서 일해요" showing only its end.
+TEST_P(E142002002, EachSpeechBubbleShowsWholeWhereTheEyesRest) {
+    enter("e142002002");
+    dwell("CheckButton");
+    for (const auto& [place, outside, check, house, inside, bubbles] :
+         {std::tuple{"City_Btn", "03_City_Outside", "CheckButtonOut", "DayoungHouse", "04_City_Apt_Inside", 3},
+          std::tuple{"Country_Btn", "05_Country_Outside", "", "MinJunHouse", "06_Country_House_Inside", 2}}) {
+        SCOPED_TRACE(inside);
+        dwell(place);
+        untilClear(outside);
+        if (*check) dwell(check);
+        dwell(house);
+        untilClear(inside);
+        for (int bubble = 0; bubble < bubbles; ++bubble) {
+            const String name = "Bubble_" + std::to_string(bubble);
+            driver.waitFor([&] { return active(name); }, name, 120);
+            driver.wait(0.1f);
+            Sight::lookAgain();
+            const std::vector<DrawnShape> shapes = DrawnRecord::of(*driver.get<Text3D>(name));
+            EXPECT_EQ(shapes.size(), inViewer() ? 2u : 1u) << name << " in each picture";
+            for (const DrawnShape& shape : shapes) {
+                EXPECT_GE(shape.whole.x, shape.picture.x) << name << " past the left edge";
+                EXPECT_LE(shape.whole.max().x, shape.picture.max().x) << name << " past the right edge";
+                EXPECT_LE(shape.whole.max().y, shape.picture.max().y) << name << " past the top edge";
+            }
+        }
+        driver.waitFor([&] { return active("Closing"); }, "the closing popup", 120);
+        if (*check) untilClear("02_Stage_Select");
+    }
+}
+
 // Each home's name, turned to the pupil who looks at it from the street, hangs clear of the home: in the city the front
 // half of "다영이네 아파트" ran into the apartment's wall. The home shows its door and windows.
 TEST_P(E142002002, EachHomeShowsItsDoorAndWindowsWithItsNameClearOfIt) {
