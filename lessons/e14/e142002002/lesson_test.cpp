@@ -6,8 +6,24 @@
 namespace vq::app::e142002002 {
 namespace {
 
+/// A family's home: the place's button, its street, the street's popup button (none in the village), the house and
+/// its inside.
+struct Home {
+    const char *place, *outside, *check, *house, *inside;
+};
+constexpr Home city{"City_Btn", "03_City_Outside", "CheckButtonOut", "DayoungHouse", "04_City_Apt_Inside"},
+    village{"Country_Btn", "05_Country_Outside", "", "MinJunHouse", "06_Country_House_Inside"};
+
 class E142002002 : public ViewerLessonTest {
 protected:
+    /// From the choice of places into the home, once the inside has faded in.
+    void walkInto(const Home& home) {
+        dwell(home.place);
+        untilClear(home.outside);
+        if (*home.check) dwell(home.check);
+        dwell(home.house);
+        untilClear(home.inside);
+    }
     bool active(const String& name) { return driver.find(name)->activeInHierarchy(); }
     bool talking(const String& member, const String& parameter) {
         return driver.get<Animator>(member)->getBool(parameter);
@@ -123,15 +139,9 @@ protected:
 TEST_P(E142002002Names, EachFamilysNamesStandClearOfThePopups) {
     enter("e142002002");
     dwell("CheckButton");
-    for (const auto& [place, outside, check, house, inside] :
-         {std::tuple{"City_Btn", "03_City_Outside", "CheckButtonOut", "DayoungHouse", "04_City_Apt_Inside"},
-          std::tuple{"Country_Btn", "05_Country_Outside", "", "MinJunHouse", "06_Country_House_Inside"}}) {
-        SCOPED_TRACE(inside);
-        dwell(place);
-        untilClear(outside);
-        if (*check) dwell(check);
-        dwell(house);
-        untilClear(inside);
+    for (const Home& home : {city, village}) {
+        SCOPED_TRACE(home.inside);
+        walkInto(home);
         driver.until("CheckButtonIn", 10);
         expectTheNamesClearOf("Popup");
         driver.waitFor([&] { return active("Closing"); }, "the closing popup", 120);
@@ -141,7 +151,7 @@ TEST_P(E142002002Names, EachFamilysNamesStandClearOfThePopups) {
         driver.wait(0.5f);
         expectWholeWhereTheEyesRest("Closing");
         expectTheNamesClearOf("Closing");
-        if (*check) untilClear("02_Stage_Select");
+        if (*home.check) untilClear("02_Stage_Select");
     }
 }
 
@@ -153,15 +163,9 @@ INSTANTIATE_TEST_SUITE_P(, E142002002Names, testing::Bool(), modeName);
 TEST_P(E142002002, EachSpeechBubbleShowsWholeWhereTheEyesRest) {
     enter("e142002002");
     dwell("CheckButton");
-    for (const auto& [place, outside, check, house, inside, bubbles] :
-         {std::tuple{"City_Btn", "03_City_Outside", "CheckButtonOut", "DayoungHouse", "04_City_Apt_Inside", 3},
-          std::tuple{"Country_Btn", "05_Country_Outside", "", "MinJunHouse", "06_Country_House_Inside", 2}}) {
-        SCOPED_TRACE(inside);
-        dwell(place);
-        untilClear(outside);
-        if (*check) dwell(check);
-        dwell(house);
-        untilClear(inside);
+    for (const auto& [home, bubbles] : {std::pair{city, 3}, std::pair{village, 2}}) {
+        SCOPED_TRACE(home.inside);
+        walkInto(home);
         for (int bubble = 0; bubble < bubbles; ++bubble) {
             const String name = "Bubble_" + std::to_string(bubble);
             driver.waitFor([&] { return active(name); }, name, 120);
@@ -176,7 +180,7 @@ TEST_P(E142002002, EachSpeechBubbleShowsWholeWhereTheEyesRest) {
             }
         }
         driver.waitFor([&] { return active("Closing"); }, "the closing popup", 120);
-        if (*check) untilClear("02_Stage_Select");
+        if (*home.check) untilClear("02_Stage_Select");
     }
 }
 
