@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
+#include "engine/render/model/skinned_mesh_renderer.h"
 #include "lessons/m21/m210001010/virtual.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -141,6 +143,41 @@ TEST(M210001010, TheCreaturesNamesReadOnASmallTablet) {
         SCOPED_TRACE(toText(x) + " " + toText(y) + " " + toText(angle));
         driver.marker("VirtualCard", x, y, angle);
         driver.wait(1);
+    }
+}
+
+// Each creature's name reads whole over the pictures of the creatures behind it, before the card and on it however
+// the card lies: on the card the names of a lower row lay under the pictures of the row above.
+TEST(M210001010, EachCreaturesNameLiesOverThePicturesBehindIt) {
+    const auto namesClear = [](Driver& driver) {
+        Sight::lookAgain();
+        // of each creature its picture and, over its top, its name's tag, each with its distance before the eye
+        std::vector<std::pair<DrawnShape, DrawnShape>> drawn;
+        for (int index = 0; index < 12; ++index) {
+            std::vector<DrawnShape> own = DrawnRecord::of(*driver.get<SkinnedMeshRenderer>(creature(index)));
+            ASSERT_EQ(own.size(), 2u) << creature(index);
+            if (own[0].area.y > own[1].area.y) std::swap(own[0], own[1]);
+            drawn.emplace_back(own[0], own[1]);
+        }
+        for (int named = 0; named < 12; ++named) {
+            for (int other = 0; other < 12; ++other) {
+                const Rect meet = drawn[other].first.area.intersection(drawn[named].second.area);
+                if (other == named || meet.width < 2 || meet.height < 2) continue;
+                // a picture nearer the eye over any of the tag hides that part of it
+                EXPECT_LT(drawn[named].second.farthest, drawn[other].first.nearest)
+                    << creature(named) << "'s name under " << creature(other) << "'s picture";
+            }
+        }
+    };
+    Driver driver;
+    openVirtual(driver);
+    driver.wait(1);
+    namesClear(driver);
+    for (const auto [x, y, angle] : {std::tuple(0.f, 0.f, 0.f), {-0.5f, 0.f, 15.f}, {0.5f, 0.5f, 45.f}}) {
+        SCOPED_TRACE(toText(x) + " " + toText(y) + " " + toText(angle));
+        driver.marker("VirtualCard", x, y, angle);
+        driver.wait(1);
+        namesClear(driver);
     }
 }
 
