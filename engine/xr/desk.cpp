@@ -181,8 +181,11 @@ void paintHint(tracking::Picture& frame) {
     const Rect band(0, float(frame.height) - height, float(frame.width), height);
     Painter painter(bitmap);
     painter.rect(band, 0, stand_in::faded(stand_in::ink, 0.6f));
-    // As large as the band's height holds: the painter shrinks the letters to their line.
-    painter.text(hint, Rect(12, band.y, band.width - 24, band.height), height, stand_in::paper);
+    // As large as the band holds over a margin of two of the screen's pixels, so that no letter runs down to the
+    // picture's foot, where the screen's edge takes its lowest pixels: the painter shrinks the letters to their line.
+    const float eyeHeight = StereoView::eyeSize().y;
+    const float margin = eyeHeight > 0 ? 2.5f * float(frame.height) / eyeHeight : height / 10;
+    painter.text(hint, Rect(12, band.y, band.width - 24, band.height - margin), height - margin, stand_in::paper);
     frame = toPicture(bitmap);
 }
 

@@ -2,8 +2,11 @@
 
 #include "engine/render/drawn_record.h"
 #include "engine/render/model/skinned_mesh_renderer.h"
+#include "engine/xr/desk.h"
+#include "engine/xr/tracking/picture.h"
 #include "lessons/m21/m210001010/virtual.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -179,6 +182,36 @@ TEST(M210001010, EachCreaturesNameLiesOverThePicturesBehindIt) {
         driver.wait(1);
         namesClear(driver);
     }
+}
+
+// On the desktop the strip that names the number keys' card shows whole along the screen's foot, its letters clear of
+// the edge and of the strip's ends, where they ran down to the foot and lost their lowest pixels.
+TEST(M210001010, TheDesktopsNumberKeyStripShowsWhole) {
+    const auto sizes = {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768), std::pair(2160, 1080)};
+    onEachScreen(sizes, [](Driver& driver, int width, int height) {
+        openVirtual(driver);
+        ASSERT_EQ(Desk::hint(), "숫자 키로 마커 놓기 :   [1] 가상 생물");
+        const tracking::Picture picture = Desk::paint();
+        const float band = Desk::hintHeight(float(picture.height));
+        // the letters' ink, in the picture's rows from the top and its columns
+        int top = picture.height, bottom = -1, left = picture.width, right = -1;
+        for (int y = int(float(picture.height) - band) - 1; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const std::uint8_t* pixel = &picture.rgba[4 * (y * picture.width + x)];
+                if (std::min({pixel[0], pixel[1], pixel[2]}) < 200) continue;
+                top = std::min(top, y), bottom = std::max(bottom, y);
+                left = std::min(left, x), right = std::max(right, x);
+            }
+        }
+        ASSERT_GE(bottom, top) << width << " x " << height;
+        const float toScreen = float(height) / float(picture.height);
+        EXPECT_GE(float(picture.height - 1 - bottom) * toScreen, 2)
+            << "below the letters, " << width << " x " << height;
+        EXPECT_GE(float(top) - (float(picture.height) - band), 1) << "over the letters, " << width << " x " << height;
+        EXPECT_GT(left, 0) << width << " x " << height;
+        EXPECT_LT(right, picture.width - 1) << width << " x " << height;
+        EXPECT_GE(float(bottom - top + 1) * toScreen, ScreenCheck::smallestLetters) << width << " x " << height;
+    });
 }
 
 // The medal shows over the open table: it dims the table, whose title lay half under its card on a tall screen.
