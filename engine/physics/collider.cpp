@@ -88,13 +88,22 @@ Solid Collider::solid() {
     makings.height = height;
     makings.boxSize = boxSize;
     makings.center = center;
-    if (isFitted) makings.room = fit_.of(owner);
+    if (isFitted) makings.room = fittedRoom();
     if (isMesh) makings.triangles = triangles_.get();
     if (!made_ || std::memcmp(&makings, &madeFrom_, sizeof makings) != 0) {
         made_ = makeSolid(makings.room);
         std::memcpy(static_cast<void*>(&madeFrom_), &makings, sizeof makings);
     }
     return *made_;
+}
+
+Bounds Collider::fittedRoom() {
+    Bounds room = fit_.of(node());
+    for (const Ref<Node>& part : covers) {
+        if (!part || !part->activeInHierarchy()) continue;
+        if (const std::optional<Bounds> more = Fit::ofPart(node(), *part)) room.include(*more);
+    }
+    return room;
 }
 
 Solid Collider::makeSolid(const Bounds& fitted) {

@@ -29,12 +29,14 @@ public:
 class Collider : public Component {
 public:
     ColliderKind kind = ColliderKind::Box;
-    bool isTrigger = false;      ///< reports overlaps and stops nothing
-    Vec3 boxSize;                ///< a box's full extents, in the node's space
-    float radius = 0;            ///< of a sphere or capsule
-    float height = 0;            ///< of a capsule, caps included
-    int axis = 1;                ///< a capsule lies along 0: x, 1: y, 2: z
-    Vec3 center;                 ///< from the node's origin; if no measure is given, from the middle of what is fitted
+    bool isTrigger = false;  ///< reports overlaps and stops nothing
+    Vec3 boxSize;            ///< a box's full extents, in the node's space
+    float radius = 0;        ///< of a sphere or capsule
+    float height = 0;        ///< of a capsule, caps included
+    int axis = 1;            ///< a capsule lies along 0: x, 1: y, 2: z
+    Vec3 center;             ///< from the node's origin; if no measure is given, from the middle of what is fitted
+    /// Active nodes below whose rooms a fitted box takes in beside the node's own: a button's caption beside its face.
+    List<Ref<Node>> covers;
     Shared<Mesh> collisionMesh;  ///< none: the node's own mesh or terrain, or else its box
     bool convex = false;         ///< a mesh counts as its hull; always so for a trigger or on a moving body
     Shared<PhysicsMaterial> physicsMaterial;
@@ -53,7 +55,8 @@ public:
     /// All that are enabled on active nodes, oldest first.
     static const std::vector<Collider*>& all();
 
-    VQ_EXPOSE(Collider, kind, isTrigger, boxSize, radius, height, axis, center, collisionMesh, convex, physicsMaterial)
+    VQ_EXPOSE(Collider, kind, isTrigger, boxSize, radius, height, axis, center, covers, collisionMesh, convex,
+              physicsMaterial)
 
 protected:
     void onEnable() override;
@@ -61,6 +64,8 @@ protected:
 
 private:
     bool prepareTriangles();
+    /// The node's fitted room, with that of the covered nodes.
+    Bounds fittedRoom();
     Solid makeSolid(const Bounds& room);
 
     /// What a shape was made from: the node's world matrix, the fields, and what the shape was fitted to.

@@ -23,6 +23,10 @@ class Fit {
 public:
     Bounds of(Node& node);
 
+    /// The room that `part`, a node below `owner`, takes up in `owner`'s space: that of its own rectangle or renderer,
+    /// placed by the local poses between them; nothing if it has neither.
+    static std::optional<Bounds> ofPart(Node& owner, Node& part);
+
 private:
     void search(Node& node);
 

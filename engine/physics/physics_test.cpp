@@ -90,6 +90,29 @@ TEST_F(PhysicsTest, ACollidersSizeFollowsItsUiRectangle) {
     EXPECT_FALSE(fromFront(2.1f));
 }
 
+// A button's collider that covers its caption takes in the caption's rectangle beside its own, where it is placed and
+// scaled, for as long as the caption is active.
+TEST_F(PhysicsTest, AColliderTakesInTheRectanglesItCovers) {
+    driver.scene(R"(
+- Board:
+    Canvas: {mode: world}
+    size: [20, 10]
+    scale: 1
+    children:
+      - Key:
+          size: [2, 2]
+          Collider: {covers: Caption}
+          children: [{Caption: {size: [3, 1], offset: [3.5, 0], scale: 2}}]
+)");
+    const Ref<Node> key = findNode("Key");
+    for (const float x : {0.0f, 2.5f, 6.4f}) EXPECT_EQ(fromFront(x).node, key) << x;
+    EXPECT_FALSE(fromFront(6.6f));
+    EXPECT_FALSE(fromFront(-1.1f));
+    findNode("Caption")->hide();
+    EXPECT_FALSE(fromFront(2.5f));
+    EXPECT_EQ(fromFront(0.9f).node, key);
+}
+
 // A shape is kept from cast to cast; each change between two casts shows at the second.
 TEST_F(PhysicsTest, EachChangeToAColliderOrWhatItFitsShowsAtTheNextCast) {
     driver.scene(R"(

@@ -160,6 +160,17 @@ TEST_F(E161002013Parts, LeavingABeforeItsDwellEndsDoesNothingAndResetStartsTheLe
     EXPECT_LT(distance(driver.find("UserHead")->position(), Vec3(0, 0.65f, -7.5f)), 0.01f);
 }
 
+// A button's name under its face takes the gaze as its face does: the start button's name, looked at, starts the
+// lesson, where the gaze passed through it and nothing came.
+TEST_F(E161002013Parts, LookingAtAButtonsNameChoosesIt) {
+    driver.until("Start");
+    const Rect face = *Sight::screenArea(*driver.find("Start/Gauge"));
+    const Rect name = *Sight::screenArea(*driver.find("Start/Caption"));
+    ASSERT_LT(name.max().y, face.y) << "the name lies wholly under the face";
+    dwellOn("Start/Caption");
+    EXPECT_TRUE(on("RoomRoot"));
+}
+
 TEST_F(E161002013Parts, ALostConnectionShowsThePopupAndStartsTheVideoAgain) {
     TV_ScreenPlayer& tv = *driver.get<TV_ScreenPlayer>("RoomTv");
     Settings::set("probe_address", ScriptedServer::refusedUrl());
