@@ -285,6 +285,45 @@ TEST(E152001008Screens, TheChildRunsOverTheRoadInSightAndThePraiseStandsClearOfT
     }
 }
 
+// At the traffic light the light stands whole in sight below the step bar, from 14 m before the line, where the pupil
+// brakes, until the car stops before it, on each screen: it stood behind the step bar.
+TEST(E152001008Screens, TheTrafficLightStandsClearOfTheStepBar) {
+    struct Drive : E152001008 {
+        void TestBody() override {}
+        using E152001008::accelerate, E152001008::belt, E152001008::brake, E152001008::driver, E152001008::next,
+            E152001008::SetUp, E152001008::slowStart, E152001008::toPoint, E152001008::untilOutcome;
+    };
+    for (const auto [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768), std::pair(2160, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Drive drive;
+        drive.SetUp();
+        Driver& driver = drive.driver;
+        drive.belt();
+        drive.slowStart();
+        drive.next();
+        const auto clear = [&](const char* when) {
+            Sight::lookAgain();
+            ASSERT_TRUE(driver.isVisible("TrafficLight")) << when;
+            const Rect light = *Sight::screenArea(*driver.find("TrafficLight"));
+            EXPECT_TRUE(light.x >= 0 && light.y >= 0 && light.max().x <= float(width) && light.max().y <= float(height))
+                << when << ": past the screen's edge";
+            for (const char* bar : {"Steps", "SequenceScroll"}) {
+                EXPECT_FALSE(Sight::screenArea(*driver.find(bar))->overlaps(light)) << when << ": behind " << bar;
+            }
+        };
+        drive.accelerate(6);
+        driver.waitFor([&] { return drive.toPoint(1) < 14; }, "the stop line", 30);
+        clear("nearing it");
+        drive.brake(4);
+        driver.waitFor([&] { return driver.find("Light_Red")->active(); }, "the red light", 30);
+        clear("at red");
+        drive.untilOutcome();
+        clear("stopped");
+    }
+}
+
 // The viewfinder that asks for the card shows the car printed on it, where its frame stood empty.
 TEST(E152001008Screens, TheViewfinderShowsTheCardsCar) {
     Driver driver;
