@@ -29,6 +29,7 @@ protected:
     /// the waits.
     void watchComparison() {
         if (!driver.find("CompareWindow")->activeInHierarchy()) return;
+        if (eachComparisonFrame) eachComparisonFrame();
         const Shared<Texture> before = driver.get<Image>("Before")->sprite(),
                               after = driver.get<Image>("After")->sprite();
         const String pair = (before ? before->name() : "-") + "/" + (after ? after->name() : "-");
@@ -49,6 +50,7 @@ protected:
     void laundrysNameReadsFromTheCounter(int width, int height);
 
     List<String> comparisons, seenComparisons;  ///< shown, and seen by the pupil
+    std::function<void()> eachComparisonFrame;  ///< called from the waits while the comparison window is up
 };
 
 /// One experiment by gaze, to the tick of its task and the objects usable again.
@@ -351,6 +353,39 @@ TEST_P(M212001055, TheThingsNamesGiveWayToTheComparisonWindow) {
     driver.waitFor([&] { return ticked(2); }, "the laundry's task", 200);
     driver.waitFor([&] { return manager()->mainOBJ[5]->isInteraction; }, "the objects again", 300);
     EXPECT_TRUE(driver.isVisible("LaundryLabel/Plate")) << "the name comes back with the objects";
+}
+
+// The refrigerator's door, open while the meat thaws, runs through no part of the comparison windows that come up
+// before the pupil, nor a window through it: the door's upper corner cut through the meat's window on its right side.
+TEST_P(M212001055, TheOpenDoorStaysClearOfTheMeatsComparison) {
+    start();
+    int frames = 0;
+    float nearest = 1e9f;
+    eachComparisonFrame = [&] {
+        const std::array<Vec3, 4> corners = UiRect::of(*driver.find("CompareWindow")).worldCorners();
+        const Ref<MeshRenderer> door = driver.get<MeshRenderer>("DoorPanel");
+        const Mat4 toDoor = door->node().worldMatrix().inverse();
+        const Bounds box = door->localBounds();
+        const Vec3 scale = door->node().worldScale();
+        // Points every centimetre over the window, against the door's slab, in metres.
+        const int across = 110, up = 62;
+        for (int i = 0; i <= across; ++i) {
+            for (int j = 0; j <= up; ++j) {
+                const float u = float(i) / across, v = float(j) / up;
+                const Vec3 at = corners[0] + (corners[3] - corners[0]) * u + (corners[1] - corners[0]) * v;
+                const Vec3 local = toDoor.transformPoint(at) - box.center;
+                const Vec3 half = box.extents();
+                const float outside =
+                    std::max({(std::abs(local.x) - half.x) * scale.x, (std::abs(local.y) - half.y) * scale.y,
+                              (std::abs(local.z) - half.z) * scale.z});
+                nearest = std::min(nearest, outside);
+            }
+        }
+        ++frames;
+    };
+    fridgeAndMeat();
+    EXPECT_GT(frames, 0) << "the comparisons came up";
+    EXPECT_GT(nearest, 0.01f) << "the door runs through the window";
 }
 
 // The cake box goes into the freezer and stays there through its comparison and explanation; its name stood on above
