@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "lessons/e15/e152001008/car_safety.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
@@ -228,25 +230,35 @@ TEST(E152001008Screens, TheBeltWarningStandsClearOfTheSubtitle) {
     });
 }
 
-// The child runs over the road of the children's zone in the pupil's sight, clear of the step bar and of the zone's
-// warning, which lay over the road far ahead below the bar and hid the child as it ran; the praise for stopping then
-// stands clear of the belt's badge, whose end its taller box covered.
-TEST(E152001008Screens, TheChildRunsOverTheRoadInSightAndThePraiseStandsClearOfTheBadges) {
-    struct Drive : E152001008 {
-        void TestBody() override {}
-        using E152001008::accelerate, E152001008::belt, E152001008::brake, E152001008::driver, E152001008::next,
-            E152001008::SetUp, E152001008::slowStart, E152001008::toPoint, E152001008::untilOutcome;
-    };
+/// The fixture's drive, for a test that plays it on several screens.
+struct Drive : E152001008 {
+    void TestBody() override {}
+    using E152001008::accelerate, E152001008::belt, E152001008::brake, E152001008::driver, E152001008::next,
+        E152001008::SetUp, E152001008::slowStart, E152001008::toPoint, E152001008::untilOutcome;
+};
+
+/// Plays on from the traffic light's stretch, the belt fastened and the slow start passed, on a phone's and tablets'
+/// screens.
+void fromTheTrafficLightOnEachScreen(const std::function<void(Drive&, int width, int height)>& play) {
     for (const auto [width, height] :
          {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768), std::pair(2160, 1080)}) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
         const ScreenSize screen(width, height);
         Drive drive;
         drive.SetUp();
-        Driver& driver = drive.driver;
         drive.belt();
         drive.slowStart();
         drive.next();
+        play(drive, width, height);
+    }
+}
+
+// The child runs over the road of the children's zone in the pupil's sight, clear of the step bar and of the zone's
+// warning, which lay over the road far ahead below the bar and hid the child as it ran; the praise for stopping then
+// stands clear of the belt's badge, whose end its taller box covered.
+TEST(E152001008Screens, TheChildRunsOverTheRoadInSightAndThePraiseStandsClearOfTheBadges) {
+    fromTheTrafficLightOnEachScreen([](Drive& drive, int, int) {
+        Driver& driver = drive.driver;
         drive.accelerate(6);
         driver.waitFor([&] { return drive.toPoint(1) < 14; }, "the stop line", 30);
         drive.brake(4);
@@ -282,27 +294,14 @@ TEST(E152001008Screens, TheChildRunsOverTheRoadInSightAndThePraiseStandsClearOfT
             ASSERT_TRUE(driver.isVisible(badge)) << badge;
             EXPECT_FALSE(Sight::screenArea(*driver.find(badge))->overlaps(box)) << "the praise lies over " << badge;
         }
-    }
+    });
 }
 
 // At the traffic light the light stands whole in sight below the step bar, from 14 m before the line, where the pupil
 // brakes, until the car stops before it, on each screen: it stood behind the step bar.
 TEST(E152001008Screens, TheTrafficLightStandsClearOfTheStepBar) {
-    struct Drive : E152001008 {
-        void TestBody() override {}
-        using E152001008::accelerate, E152001008::belt, E152001008::brake, E152001008::driver, E152001008::next,
-            E152001008::SetUp, E152001008::slowStart, E152001008::toPoint, E152001008::untilOutcome;
-    };
-    for (const auto [width, height] :
-         {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768), std::pair(2160, 1080)}) {
-        SCOPED_TRACE(formatText("{0} x {1}", width, height));
-        const ScreenSize screen(width, height);
-        Drive drive;
-        drive.SetUp();
+    fromTheTrafficLightOnEachScreen([](Drive& drive, int width, int height) {
         Driver& driver = drive.driver;
-        drive.belt();
-        drive.slowStart();
-        drive.next();
         const auto clear = [&](const char* when) {
             Sight::lookAgain();
             ASSERT_TRUE(driver.isVisible("TrafficLight")) << when;
@@ -321,7 +320,7 @@ TEST(E152001008Screens, TheTrafficLightStandsClearOfTheStepBar) {
         clear("at red");
         drive.untilOutcome();
         clear("stopped");
-    }
+    });
 }
 
 // The viewfinder that asks for the card shows the car printed on it, where its frame stood empty.
