@@ -4,6 +4,9 @@
 #include "frameworks/viewer_scene/viewer_test.h"
 #include "tools/drive/sight.h"
 
+#include <algorithm>
+#include <map>
+
 namespace vq::app::e132001006 {
 namespace {
 
@@ -165,6 +168,98 @@ TEST_P(E132001006, TheFenceHidesTheTrainWhole) {
         EXPECT_EQ(red, 0) << "the train shows with its front at " << front;
     }
     EXPECT_GT(ahead, 0) << "no car passed straight ahead";
+}
+
+// Where a thing lies in the picture last drawn: the span of each of its parts named with a word of `words` (its
+// wheels, its legs), and of all else that it is made of, its body.
+struct DrawnParts {
+    Rect body;
+    std::map<String, Rect> parts;
+    bool cut = false;  ///< part of its body runs past the picture's edge
+
+    DrawnParts(const Ref<Node>& thing, std::initializer_list<const char*> words) {
+        const auto join = [](Rect& into, Rect a) {
+            into = into.width <= 0
+                       ? a
+                       : Rect::between(Vec2(std::min(into.x, a.x), std::min(into.y, a.y)),
+                                       Vec2(std::max(into.max().x, a.max().x), std::max(into.max().y, a.max().y)));
+        };
+        for (const Ref<Renderer>& part : thing->getAllInChildren<Renderer>()) {
+            const String& name = part->node().name();
+            const auto word =
+                std::find_if(words.begin(), words.end(), [&](const char* w) { return contains(name, w); });
+            for (const DrawnShape& drawn : DrawnRecord::of(*part)) {
+                if (word != words.end()) {
+                    join(parts[*word], drawn.area);
+                } else {
+                    join(body, drawn.area);
+                    cut = cut || !(drawn.whole == drawn.area);
+                }
+            }
+        }
+    }
+    Rect operator[](const String& word) const { return parts.contains(word) ? parts.at(word) : Rect{}; }
+};
+
+// The carriages of the train and the cars on the road roll past on dark wheels under their bodies and show windows on
+// the side turned to the pupil, where each was one plain red, blue or yellow box.
+TEST_P(E132001006, TheTrainAndTheCarsRollByOnWheelsWithWindows) {
+    enter("e132001006");
+    dwell("CheckBtn");
+    const auto watch = [&](const String& button, const String& scene, std::initializer_list<const char*> groups) {
+        dwell(button);
+        untilClear(scene);
+        dwell("Click_Btn");
+        driver.until("Board");
+        driver.gaze("Board");
+        driver.turn(0, 0);
+        int seen = 0;
+        for (int sample = 0; sample < 30; ++sample) {
+            driver.wait(0.2f);
+            Sight::lookAgain();
+            for (const char* group : groups) {
+                for (const Ref<Node>& vehicle : driver.find(group)->children()) {
+                    const DrawnParts drawn(vehicle, {"Wheel", "Window"});
+                    if (drawn.body.width <= 0 || drawn.cut) continue;  // not whole in the view
+                    ++seen;
+                    EXPECT_GT(drawn["Wheel"].width, 0) << vehicle->path() << " in " << scene << " has no wheels";
+                    EXPECT_LT(drawn["Wheel"].y, drawn.body.y) << vehicle->path() << "'s wheels stand below its body";
+                    EXPECT_GT(drawn["Window"].width, 0) << vehicle->path() << " in " << scene << " has no windows";
+                }
+            }
+        }
+        EXPECT_GT(seen, 0) << "nothing came by in " << scene;
+    };
+    watch("Train_Noise", "03_01_Train", {"Train"});
+    dwell("Front_Btn");
+    untilClear("04_Airport");
+    dwell("Click_Btn");
+    watch("Front_Btn", "04_Car_Road", {"Cars", "Cars_Back"});
+}
+
+// In the classroom the desks and the chair stand on legs down to the floor, where their tops and the chair's seat hung
+// in the air.
+TEST_P(E132001006, TheDesksAndTheChairStandOnLegs) {
+    enter("e132001006");
+    dwell("CheckBtn");
+    dwell("School_Noise");
+    untilClear("05_School");
+    dwell("Click_Btn");
+    driver.until("Board");
+    driver.gaze("Board");
+    driver.turn(0, -20);
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    int seen = 0;
+    for (const Ref<Node>& thing : driver.find("Maker")->children()) {
+        if (!contains(thing->name(), "Desk") && thing->name() != "Chair") continue;
+        const DrawnParts drawn(thing, {"Leg"});
+        if (drawn.body.width <= 0 || drawn.cut) continue;  // not whole in the view
+        ++seen;
+        EXPECT_GT(drawn["Leg"].width, 0) << thing->name() << " has no legs";
+        EXPECT_LT(drawn["Leg"].y + 10, drawn.body.y) << thing->name() << "'s legs reach down below it";
+    }
+    EXPECT_GE(seen, 2) << "the desks and the chair out of sight";
 }
 
 // On a small tablet the places' buttons and the way out of the choice of a place were named 11 px high, in each eye
