@@ -2,6 +2,9 @@
 #include "frameworks/viewer_scene/viewer_test.h"
 #include "tools/drive/sight.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace vq::app::e132002004 {
 namespace {
 
@@ -59,6 +62,42 @@ TEST_P(E132002004, ChoosesAnAreaOnTheGlobeWalksIntoTheHouseAndGoesRound) {
     EXPECT_TRUE(isOpen("/Globe/Title"));
     dwell("Exit_Btn");
     driver.untilScene("Main");
+}
+
+// Beside the izba the woodcutter is a man with a head under his cap, and his hand holds the axe's handle through every
+// swing, where a red capsule stood by an axe that swung by itself.
+TEST_P(E132002004, TheWoodcutterHoldsTheAxeHeSwings) {
+    enter("e132002004");
+    dwell("CheckButton");
+    dwell("AreaB_Btn");
+    untilClear("SceneB01");
+    dwell("CheckButton");
+    dwell("B01Cone");
+    untilClear("SceneB02");
+    driver.gaze("Woodcutter");
+    const auto drawn = [&](const String& name) {
+        const Ref<Node> part = driver.find("Woodcutter")->findDescendant(name);
+        return part ? DrawnRecord::of(*part->get<Renderer>()) : std::vector<DrawnShape>{};
+    };
+    int seen = 0;
+    for (int sample = 0; sample < 14; ++sample) {
+        driver.wait(0.2f);  // through one blow
+        Sight::lookAgain();
+        for (const DrawnShape& body : drawn("Body")) {
+            ++seen;
+            const auto inEye = [&](const std::vector<DrawnShape>& shapes) {
+                const auto found = std::ranges::find(shapes, body.eye, &DrawnShape::eye);
+                return found == shapes.end() ? std::optional<DrawnShape>() : *found;
+            };
+            const auto head = inEye(drawn("Head"));
+            const auto hand = inEye(drawn("Hand"));
+            const auto handle = inEye(drawn("Handle"));
+            ASSERT_TRUE(head && hand && handle) << "the woodcutter without a head or a hand at " << sample;
+            EXPECT_GE(head->area.y, body.area.max().y - body.area.height * 0.2f) << "the head stands on the body";
+            EXPECT_TRUE(hand->area.overlaps(handle->area)) << "the hand off the handle at " << sample;
+        }
+    }
+    EXPECT_GT(seen, 0) << "the woodcutter out of sight";
 }
 
 // On a small tablet, the globe's choice of areas, in two rows, lies whole on the screen and in each eye of the viewer,
