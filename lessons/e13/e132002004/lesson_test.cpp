@@ -1,9 +1,11 @@
 #include "lessons/e13/e132002004/lesson.h"
+#include "engine/render/display.h"
 #include "frameworks/viewer_scene/viewer_test.h"
 #include "tools/drive/sight.h"
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 namespace vq::app::e132002004 {
 namespace {
@@ -98,6 +100,40 @@ TEST_P(E132002004, TheWoodcutterHoldsTheAxeHeSwings) {
         }
     }
     EXPECT_GT(seen, 0) << "the woodcutter out of sight";
+}
+
+// Inside each house its walls and ceiling close round the pupil: looking up, to the sides and behind, no sky shows,
+// where each house's inside was its back wall alone, standing under the open sky.
+TEST_P(E132002004, InsideEachHouseWallsAndACeilingCloseRound) {
+    enter("e132002004");
+    dwell("CheckButton");
+    dwell("AreaA_Btn");
+    const auto isSky = [](Color c) { return c.b > 0.75f && c.b > c.r + 0.15f; };
+    for (const auto& [first, point, inside] : {std::tuple{"SceneA01", "PF_MovePoint_Jeju", "SceneA_In"},
+                                               {"SceneB01", "PF_MovePoint_Izba", "SceneB_In"},
+                                               {"SceneC01", "PF_MovePoint_Water", "SceneC_In"},
+                                               {"SceneD01", "PF_MovePoint_House", "SceneD_In"}}) {
+        untilClear(first);
+        dwell("CheckButton");
+        dwell(point);
+        untilClear(inside);
+        dwell("CheckButton");
+        for (const auto& [yaw, pitch] : {std::pair{0.0f, 70.0f}, {90.0f, 25.0f}, {-90.0f, 25.0f}, {180.0f, 25.0f}}) {
+            driver.turn(yaw, 0);
+            driver.turn(0, pitch);
+            driver.wait(0.3f);
+            const Bitmap shot = Display::screenshot();
+            int sky = 0;
+            for (int y = 0; y < shot.height(); ++y) {
+                for (int x = 0; x < shot.width(); ++x) sky += isSky(shot.pixel(x, y));
+            }
+            EXPECT_LT(sky, shot.width() * shot.height() / 100)
+                << "the sky shows in " << inside << " looking " << yaw << "° round, " << pitch << "° up";
+            driver.turn(0, -pitch);
+            driver.turn(-yaw, 0);
+        }
+        dwell("Front_Btn");
+    }
 }
 
 // On a small tablet, the globe's choice of areas, in two rows, lies whole on the screen and in each eye of the viewer,
