@@ -1,6 +1,7 @@
 #include "lessons/e14/e141001007/lesson.h"
 #include "frameworks/viewer_scene/viewer_test.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e141001007 {
 namespace {
@@ -149,6 +150,42 @@ TEST_P(E141001007, TheGazesDotRestsClearOfThePopupsWords) {
     dwell("PF_ConePoint_A");
     untilClear("02_Main");
     expectTheDotRestsClear("the map's popup");
+}
+
+// On the island the pupil chooses a place on a map: the island drawn within its sea's shore, its three areas side by
+// side on it, each with a picture of what grows there above its own way in; where the popup sent the pupil to a map
+// and a board of three buttons came. At rest on the map the gaze's dot lies on none of its words and buttons.
+TEST_P(E141001007, TheAreasAreChosenOnAMapOfTheIsland) {
+    enter("e141001007", "Loading");
+    dwell("Check_Btn");
+    dwell("PF_ConePoint_A");
+    untilClear("02_Main");
+    dwell("Check_Btn");
+    driver.wait(1);  // the map opened
+    expectTheDotRestsClear("the map");
+    const auto drawn = [&](const String& name) {
+        const std::vector<DrawnShape> shapes = DrawnRecord::of(*driver.find(name)->get<Graphic>());
+        return shapes.empty() ? Rect{} : shapes.front().area;
+    };
+    const auto within = [](Rect inner, Rect outer) {
+        return inner.width > 0 && inner.x >= outer.x && inner.y >= outer.y && inner.max().x <= outer.max().x &&
+               inner.max().y <= outer.max().y;
+    };
+    const Rect island = drawn("Map/Board/Buttons/Island");
+    ASSERT_GT(island.width, 0) << "no island on the map";
+    float left = -INFINITY;
+    for (const char* area : {"A", "B", "C"}) {
+        const String patch = String("Island/Area_") + area;
+        const Rect ground = drawn(patch);
+        EXPECT_TRUE(within(ground, island)) << "area " << area << " off the island";
+        const Rect picture = drawn(patch + "/Picture");
+        const Rect way = drawn(String("Area") + area + "_Btn");
+        EXPECT_TRUE(within(picture, ground)) << "area " << area << "'s picture off its ground";
+        EXPECT_TRUE(within(way, ground)) << "area " << area << "'s way in off its ground";
+        EXPECT_GT(picture.y, way.max().y - 1) << "area " << area << "'s picture stands above its way in";
+        EXPECT_GT(ground.center().x, left) << "the areas lie side by side";
+        left = ground.center().x + ground.width / 2;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, E141001007, testing::Bool(), modeName);
