@@ -3,6 +3,8 @@
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
+#include <tuple>
+
 namespace vq::app::e141001007 {
 namespace {
 
@@ -223,7 +225,8 @@ TEST_P(E141001007SmallViewer, TheAreasSignsCanBeReadOnASmallTablet) {
 }
 
 // On a small tablet, on the screen and in each eye of the viewer, the area map's title and buttons read from the
-// first frame of its opening, where it grew from a fifth of its size and its words stood 5 to 6 pixels high.
+// first frame of its opening, where it grew from a fifth of its size and its words stood 5 to 6 pixels high, and its
+// way out as the eyes turn to it.
 TEST_P(E141001007SmallViewer, TheMapReadsAsItOpensOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     enter("e141001007", "Loading");
@@ -239,7 +242,8 @@ TEST_P(E141001007SmallViewer, TheMapReadsAsItOpensOnASmallTablet) {
         driver.wait(0.1f);
         if (!driver.find("Map")->activeInHierarchy()) continue;
         Sight::lookAgain();
-        for (const char* text : {"Map/Board/Title", "AreaA_Btn/Text", "AreaB_Btn/Text", "AreaC_Btn/Text"}) {
+        for (const char* text :
+             {"Map/Board/Title", "AreaA_Btn/Text", "AreaB_Btn/Text", "AreaC_Btn/Text", "Exit_Btn/Text"}) {
             if (!driver.isVisible(text)) continue;
             ++seen;
             EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters)
@@ -247,6 +251,11 @@ TEST_P(E141001007SmallViewer, TheMapReadsAsItOpensOnASmallTablet) {
         }
     }
     EXPECT_GT(seen, 0) << "the map opened";
+    // Turned to at the side of the map, the way out reads too: its word stood under 12 pixels high in each eye.
+    face("Exit_Btn");
+    driver.gaze("Exit_Btn");
+    Sight::lookAgain();
+    EXPECT_GE(letterPixels(*driver.get<Text>("Exit_Btn/Text")), ScreenCheck::smallestLetters);
 }
 
 INSTANTIATE_TEST_SUITE_P(, E141001007SmallViewer, testing::Bool(), modeName);
