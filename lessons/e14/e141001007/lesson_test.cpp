@@ -124,6 +124,46 @@ TEST_P(E141001007InTheViewer, AFinchTurnedToOpensItsSceneInSight) {
 
 INSTANTIATE_TEST_SUITE_P(, E141001007InTheViewer, testing::Values(true), modeName);
 
+// Close up, each finch shows its beak side-on through its sway, the shape that its card tells of, where it swayed
+// between facing the pupil and facing away, its beak pointing at the eyes or hidden behind its head.
+TEST_P(E141001007, EachFinchShowsItsBeakSideOn) {
+    enter("e141001007", "Loading");
+    dwell("Check_Btn");
+    dwell("PF_ConePoint_A");
+    untilClear("02_Main");
+    for (const auto& [area, scene, finch, closeUp] :
+         {std::tuple{"AreaA_Btn", "SceneA_Cactus", "PF_Finch_01A", "SceneA_CactusD"},
+          {"AreaB_Btn", "SceneB_Bug", "PF_Finch_02B", "SceneB_BugD02"},
+          {"AreaB_Btn", "SceneB_Bug", "PF_Finch_07B", "SceneB_BugD07"},
+          {"AreaC_Btn", "SceneC_Fruit", "PF_Finch_05C", "SceneC_FruitD03"},
+          {"AreaC_Btn", "SceneC_Fruit", "PF_Finch_07C", "SceneC_FruitD08"}}) {
+        SCOPED_TRACE(closeUp);
+        dwell("Check_Btn");
+        dwell(area);
+        untilClear(scene);
+        dwell(finch);
+        untilClear(closeUp);
+        expectTheDotRestsClear(closeUp);
+        face("Finch");
+        const Ref<Node> beak = driver.find("Finch/Beak");
+        int sideOn = 0, drawn = 0;
+        for (int sample = 0; sample < 30; ++sample) {
+            driver.wait(0.2f);  // through one sway and back
+            Sight::lookAgain();
+            if (DrawnRecord::of(*beak->get<Renderer>()).empty()) continue;
+            ++drawn;
+            const Vec3 base = beak->position();
+            const Vec3 along = (beak->toWorldPoint(Vec3(0, 1, 0)) - base).normalized();
+            const Vec3 toEye = (Camera::main()->node().position() - base).normalized();
+            sideOn += cross(along, toEye).length() > 0.7f;  // within 45° of square to the line of sight
+        }
+        EXPECT_GT(drawn, 20) << "the beak out of sight";
+        EXPECT_GE(sideOn, drawn * 0.9f) << "the beak seen end-on";
+        dwell("Back_Btn");
+        untilClear("02_Main");
+    }
+}
+
 TEST(E141001007Ship, BobsWithinItsHeightAndRollsBackAndForth) {
     Driver driver;
     driver.scene("- Camera: {tag: MainCamera, Camera: {}}");
