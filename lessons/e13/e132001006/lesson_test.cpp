@@ -262,6 +262,24 @@ TEST_P(E132001006, TheDesksAndTheChairStandOnLegs) {
     EXPECT_GE(seen, 2) << "the desks and the chair out of sight";
 }
 
+// In the bedroom the bed has a headboard standing above it, a pillow at its head and a blanket over it, where it was
+// one pale blue box.
+TEST_P(E132001006, TheBedHasAHeadboardAPillowAndABlanket) {
+    enter("e132001006");
+    dwell("CheckBtn");
+    dwell("Floor_Noise");
+    untilClear("05_Bedroom");
+    dwell("Click_Btn");
+    driver.gaze("Bed");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const DrawnParts bed(driver.find("Bed"), {"Headboard", "Pillow", "Blanket"});
+    ASSERT_GT(bed.body.width, 0) << "the bed out of sight";
+    for (const char* part : {"Headboard", "Pillow", "Blanket"}) EXPECT_GT(bed[part].width, 0) << "no " << part;
+    EXPECT_GT(bed["Headboard"].max().y, bed.body.max().y) << "the headboard stands above the bed";
+    EXPECT_GT(bed["Pillow"].center().y, bed["Blanket"].center().y) << "the pillow lies at the head, past the blanket";
+}
+
 // On a small tablet the places' buttons and the way out of the choice of a place were named 11 px high, in each eye
 // of the viewer, where the board already stands as wide as an eye lets it.
 TEST_P(E132001006, TheChoiceOfAPlaceReadsOnASmallTablet) {
