@@ -136,6 +136,65 @@ TEST_P(E132002004, InsideEachHouseWallsAndACeilingCloseRound) {
     }
 }
 
+// Inside the house on the water a hammock hangs by ropes between two posts, where a red capsule floated in the air;
+// inside the Jeju house the iron pot sits on its stone hearth with its lid on, where a black ball lay on the floor.
+TEST_P(E132002004, TheHammockHangsFromPostsAndThePotSitsOnItsHearth) {
+    enter("e132002004");
+    dwell("CheckButton");
+    dwell("AreaC_Btn");
+    // Where all of the thing's parts of that name were drawn, in the first picture (an eye of the viewer).
+    const auto span = [&](const String& thing, const String& part) {
+        Rect into;
+        for (const Ref<Renderer>& each : driver.find(thing)->getAllInChildren<Renderer>()) {
+            if (!contains(each->node().name(), part)) continue;
+            for (const DrawnShape& drawn : DrawnRecord::of(*each)) {
+                if (drawn.eye == Eye::Right) continue;
+                const Rect& a = drawn.area;
+                into = into.width <= 0
+                           ? a
+                           : Rect::between(Vec2(std::min(into.x, a.x), std::min(into.y, a.y)),
+                                           Vec2(std::max(into.max().x, a.max().x), std::max(into.max().y, a.max().y)));
+            }
+        }
+        return into;
+    };
+    const auto lookAt = [&](const String& thing) {
+        face(thing);
+        driver.gaze(thing);
+        driver.wait(0.3f);
+        Sight::lookAgain();
+    };
+    untilClear("SceneC01");
+    dwell("CheckButton");
+    dwell("PF_MovePoint_Water");
+    untilClear("SceneC_In");
+    dwell("CheckButton");
+    lookAt("Hammock/Cloth");
+    const Rect cloth = span("Hammock", "Cloth"), ropes = span("Hammock", "Rope");
+    const Rect left = span("Hammock", "Post_0"), right = span("Hammock", "Post_1");
+    ASSERT_TRUE(cloth.width > 0 && ropes.width > 0 && left.width > 0 && right.width > 0) << "the hammock's parts";
+    EXPECT_LT(left.max().x, cloth.x + 1) << "a post at the hammock's left end";
+    EXPECT_GT(right.x, cloth.max().x - 1) << "a post at the hammock's right end";
+    EXPECT_LT(std::max(left.y, right.y), cloth.y) << "the posts stand on the floor below the hammock";
+    EXPECT_GT(ropes.max().y, cloth.max().y) << "the ropes hold it up";
+
+    dwell("Front_Btn");
+    untilClear("SceneD01");
+    dwell("CheckButton");
+    dwell("Front_Btn");
+    untilClear("SceneA01");
+    dwell("CheckButton");
+    dwell("PF_MovePoint_Jeju");
+    untilClear("SceneA_In");
+    dwell("CheckButton");
+    lookAt("Kitchen_Pot");
+    const Rect pot = span("Kitchen", "Kitchen_Pot"), hearth = span("Kitchen", "Hearth"), lid = span("Kitchen", "Lid");
+    ASSERT_TRUE(pot.width > 0 && hearth.width > 0 && lid.width > 0) << "the kitchen's parts";
+    EXPECT_GT(pot.center().y, hearth.max().y - pot.height / 2) << "the pot sits on the hearth";
+    EXPECT_TRUE(pot.center().x > hearth.x && pot.center().x < hearth.max().x) << "the pot over the hearth";
+    EXPECT_GT(lid.center().y, pot.center().y) << "the lid on the pot";
+}
+
 // On a small tablet, the globe's choice of areas, in two rows, lies whole on the screen and in each eye of the viewer,
 // and its names and heading are large enough to read there.
 TEST_P(E132002004, TheGlobesChoiceOfAreasReadsWholeOnASmallTablet) {
