@@ -195,6 +195,36 @@ TEST_P(E132002004, TheHammockHangsFromPostsAndThePotSitsOnItsHearth) {
     EXPECT_GT(lid.center().y, pot.center().y) << "the lid on the pot";
 }
 
+// The globe looks like one: its lands lie on it as patches within its outline, nothing rises over its top, and it
+// stands on a stand, where the lands stuck out of its sides like ears under a ring that hung over it like a halo.
+TEST_P(E132002004, TheGlobesLandsLieOnItAndItStandsOnAStand) {
+    enter("e132002004");
+    dwell("CheckButton");
+    driver.gaze("Sea");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const auto drawn = [&](const String& name) {
+        for (const DrawnShape& each : DrawnRecord::of(*driver.find(name)->get<Renderer>())) {
+            if (each.eye != Eye::Right) return each.area;
+        }
+        return Rect{};
+    };
+    const Rect sea = drawn("Sea");
+    ASSERT_GT(sea.width, 0) << "the globe out of sight";
+    for (const Ref<Node>& part : driver.find("Earth")->children()) {
+        const Rect at = drawn(part->name());
+        if (at.width <= 0) continue;
+        if (contains(part->name(), "Land")) {
+            EXPECT_TRUE(at.x >= sea.x && at.max().x <= sea.max().x && at.max().y <= sea.max().y)
+                << part->name() << " sticks out of the globe";
+        }
+        EXPECT_LE(at.max().y, sea.max().y + 1) << part->name() << " rises over the globe";
+    }
+    for (const char* part : {"Stand_Post", "Stand_Foot", "Chosen"}) {
+        EXPECT_LT(driver.find(part)->position().y, driver.find("Sea")->position().y - 1.2f) << part << " under it";
+    }
+}
+
 // On a small tablet, the globe's choice of areas, in two rows, lies whole on the screen and in each eye of the viewer,
 // and its names and heading are large enough to read there.
 TEST_P(E132002004, TheGlobesChoiceOfAreasReadsWholeOnASmallTablet) {
