@@ -225,6 +225,21 @@ TEST_P(E132002004, TheGlobesLandsLieOnItAndItStandsOnAStand) {
     }
 }
 
+// Once an area is chosen the whole board of choices goes, its title and its way out too, as the globe comes forward
+// through where it stood, where a blank white board stayed that the globe passed through.
+TEST_P(E132002004, TheBoardOfChoicesGoesWithTheChoice) {
+    enter("e132002004");
+    dwell("CheckButton");
+    dwell("AreaA_Btn");
+    for (int sample = 0; sample < 10; ++sample) {
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        EXPECT_FALSE(driver.isVisible("/Globe/Title")) << "the board at " << sample;
+        EXPECT_FALSE(driver.find("Exit_Btn")->get<Collider>()->enabled()) << "the way out still chosen at " << sample;
+    }
+    untilClear("SceneA01");
+}
+
 // On a small tablet, the globe's choice of areas, in two rows, lies whole on the screen and in each eye of the viewer,
 // and its names and heading are large enough to read there.
 TEST_P(E132002004, TheGlobesChoiceOfAreasReadsWholeOnASmallTablet) {
