@@ -240,6 +240,32 @@ TEST_P(E132002004, TheBoardOfChoicesGoesWithTheChoice) {
     untilClear("SceneA01");
 }
 
+// Before the Jeju house the wall is piled of black stones of uneven sizes in courses, each over the joins below, where
+// ten equal black balls stood in a row.
+TEST_P(E132002004, TheJejuWallIsPiledOfUnevenStones) {
+    enter("e132002004");
+    dwell("CheckButton");
+    dwell("AreaA_Btn");
+    untilClear("SceneA01");
+    dwell("CheckButton");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    List<float> rows, widths;
+    for (const Ref<Node>& stone : driver.find("Place")->children()) {
+        if (!contains(stone->name(), "Wall_Stone")) continue;
+        for (const DrawnShape& drawn : DrawnRecord::of(*stone->get<Renderer>())) {
+            if (drawn.eye == Eye::Right || !(drawn.whole == drawn.area)) continue;
+            const float y = drawn.area.center().y;
+            if (!rows.any([&](float row) { return std::abs(row - y) < drawn.area.height * 0.4f; })) rows.add(y);
+            widths.add(drawn.area.width);
+        }
+    }
+    ASSERT_FALSE(widths.empty()) << "the wall out of sight";
+    EXPECT_GE(rows.size(), 3) << "the stones in courses";
+    const auto [narrowest, widest] = std::ranges::minmax(std::vector<float>(widths.begin(), widths.end()));
+    EXPECT_GT(widest, narrowest * 1.15f) << "stones of one size";
+}
+
 // On a small tablet, the globe's choice of areas, in two rows, lies whole on the screen and in each eye of the viewer,
 // and its names and heading are large enough to read there.
 TEST_P(E132002004, TheGlobesChoiceOfAreasReadsWholeOnASmallTablet) {
