@@ -241,7 +241,8 @@ TEST_P(E132002004, TheBoardOfChoicesGoesWithTheChoice) {
 }
 
 // Before the Jeju house the wall is piled of black stones of uneven sizes in courses, each over the joins below, where
-// ten equal black balls stood in a row.
+// ten equal black balls stood in a row; and the wall that lets the wind through its gaps holds each stone on those
+// below, where its upper stones floated over the gaps.
 TEST_P(E132002004, TheJejuWallIsPiledOfUnevenStones) {
     enter("e132002004");
     dwell("CheckButton");
@@ -264,6 +265,23 @@ TEST_P(E132002004, TheJejuWallIsPiledOfUnevenStones) {
     EXPECT_GE(rows.size(), 3) << "the stones in courses";
     const auto [narrowest, widest] = std::ranges::minmax(std::vector<float>(widths.begin(), widths.end()));
     EXPECT_GT(widest, narrowest * 1.15f) << "stones of one size";
+
+    // Past the cone, the wall with gaps for the wind: every stone lies on the ground or on stones below it.
+    dwell("A01Cone");
+    untilClear("SceneA02");
+    List<Bounds> stones;
+    for (const Ref<Node>& stone : driver.find("Place")->children()) {
+        if (contains(stone->name(), "Stone")) stones.add(stone->get<Renderer>()->bounds());
+    }
+    ASSERT_GT(stones.size(), 0);
+    for (const Bounds& stone : stones) {
+        const bool onTheGround = stone.min().y < 0.05f;
+        const bool onAStone = stones.any([&](const Bounds& below) {
+            return below.max().y > stone.min().y + 0.05f && below.center.y < stone.center.y &&
+                   std::abs(below.center.x - stone.center.x) < 0.4f * (below.size.x + stone.size.x);
+        });
+        EXPECT_TRUE(onTheGround || onAStone) << "a stone floats at " << stone.center.x << ", " << stone.center.y;
+    }
 }
 
 // On a small tablet, the globe's choice of areas, in two rows, lies whole on the screen and in each eye of the viewer,
