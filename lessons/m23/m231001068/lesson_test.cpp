@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "lessons/m23/m231001068/lesson.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -51,7 +53,8 @@ const MetalRuns metals[] = {
 
 String reading(Driver& driver) { return driver.get<Models>("Models")->reading(); }
 
-void playRun(Driver& driver, const MetalRuns& metal, int k) {
+/// One run of a metal's mass `k`; `putIn` looks at the apparatus once the sample is in its container.
+void playRun(Driver& driver, const MetalRuns& metal, int k, const std::function<void()>& putIn = {}) {
     const String panel = metal.panel;
     driver.until(panel);
     for (int other = 0; other < 3; ++other) {
@@ -64,6 +67,7 @@ void playRun(Driver& driver, const MetalRuns& metal, int k) {
     driver.until("Btn_PutSample");
     driver.tap("Btn_PutSample");
     EXPECT_EQ(reading(driver), metal.runs[k].reading) << metal.card << " mass " << k + 1;
+    if (putIn) putIn();
     driver.until("Btn_Fire");
     driver.tap("Btn_Fire");
     driver.until("Btn_Measurement");
@@ -162,6 +166,27 @@ TEST(M231001068, ASecondCardBeforeAnyMassTakesThePupilToItsMetalAlone) {
     driver.until("UI_SelectGram_Guri");
     EXPECT_FALSE(driver.isVisible("UI_SelectGram_Magnesium"));
     EXPECT_TRUE(driver.get<Button>("UI_SelectGram_Guri/Row/Btn_2")->interactable);
+}
+
+/// The steel wool of every mass lies on the beaker's floor, where it hung in the middle of
+/// the beaker, its foot a third of the way up the glass.
+TEST(M231001068, TheSteelWoolLiesOnTheBeakersFloor) {
+    Driver driver;
+    toTheMetalsChoice(driver);
+    driver.marker("-");
+    driver.marker("Iron");
+    driver.marker("-");
+    const auto onTheFloor = [&] {
+        ASSERT_TRUE(driver.isVisible("Fire_Iron"));
+        const Bounds glass = driver.get<Renderer>("Bowl_Beaker/Glass")->bounds();
+        const Bounds wool = driver.get<Renderer>("Fire_Iron")->bounds();
+        EXPECT_NEAR(wool.min().y, glass.min().y + 0.04f * (glass.size.y / 1.2f), 0.02f) << "the wool's foot";
+        EXPECT_LT(wool.max().y, glass.max().y);
+    };
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(formatText("mass {0}", k + 1));
+        playRun(driver, metals[0], k, onTheFloor);
+    }
 }
 
 /// On a small tablet the scale's figures read from where the whole scale shows on the start card, where its grams
