@@ -53,8 +53,8 @@ const MetalRuns metals[] = {
 
 String reading(Driver& driver) { return driver.get<Models>("Models")->reading(); }
 
-/// One run of a metal's mass `k`; `putIn` looks at the apparatus once the sample is in its container.
-void playRun(Driver& driver, const MetalRuns& metal, int k, const std::function<void()>& putIn = {}) {
+/// One run of a metal's mass `k`; `heating` looks at the apparatus as the heating starts.
+void playRun(Driver& driver, const MetalRuns& metal, int k, const std::function<void()>& heating = {}) {
     const String panel = metal.panel;
     driver.until(panel);
     for (int other = 0; other < 3; ++other) {
@@ -67,9 +67,9 @@ void playRun(Driver& driver, const MetalRuns& metal, int k, const std::function<
     driver.until("Btn_PutSample");
     driver.tap("Btn_PutSample");
     EXPECT_EQ(reading(driver), metal.runs[k].reading) << metal.card << " mass " << k + 1;
-    if (putIn) putIn();
     driver.until("Btn_Fire");
     driver.tap("Btn_Fire");
+    if (heating) heating();
     driver.until("Btn_Measurement");
     EXPECT_GT(driver.get<Renderer>(metal.oxide)->material()->getFloat("_Ani"), 1) << "the metal has turned";
     driver.tap("Btn_Measurement");
@@ -187,6 +187,28 @@ TEST(M231001068, TheSteelWoolLiesOnTheBeakersFloor) {
         SCOPED_TRACE(formatText("mass {0}", k + 1));
         playRun(driver, metals[0], k, onTheFloor);
     }
+}
+
+/// Over the copper the lamp stands where the tripod's feet do and its flame burns between the wick and the crucible on
+/// the ring, where the lamp hung above the tripod's feet, its wick ran up through the crucible's floor and the flame
+/// rose out of the powder.
+TEST(M231001068, TheLampsFlameBurnsUnderTheCrucible) {
+    Driver driver;
+    toTheMetalsChoice(driver);
+    driver.marker("-");
+    driver.marker("Guri");
+    driver.marker("-");
+    playRun(driver, metals[2], 0, [&] {
+        driver.wait(1);
+        ASSERT_TRUE(driver.isVisible("Lamp") && driver.isVisible("Bowl_Dogani/Crucible"));
+        const Bounds lamp = driver.get<Renderer>("Lamp")->bounds();
+        const Bounds tripod = driver.get<Renderer>("Tripod")->bounds();
+        const Bounds crucible = driver.get<Renderer>("Bowl_Dogani/Crucible")->bounds();
+        EXPECT_NEAR(lamp.min().y, tripod.min().y, 0.02f) << "the lamp's foot";
+        EXPECT_LT(lamp.max().y, crucible.min().y) << "the wick";
+        const float flame = driver.find("Effect_Guri")->position().y;
+        EXPECT_TRUE(flame > lamp.max().y && flame < crucible.min().y) << "the flame at " << flame;
+    });
 }
 
 /// On a small tablet the scale's figures read from where the whole scale shows on the start card, where its grams
