@@ -657,6 +657,27 @@ TEST(M222001063Screens, TheEastKoreaCurrentsCaptionStandsClearOfTheSeasName) {
     });
 }
 
+// On the screen, from a 4:3 tablet to a wide phone, the follow panel on the map's left and the delivery panel on its
+// right stand whole before the pupil, where on a 4:3 screen the follow buttons ran past its left edge and the request,
+// the book and the clock past its right.
+TEST(M222001063Screens, TheFollowAndTheDeliveryPanelsStandWholeOnTheScreen) {
+    onEachScreen({{1024, 768}, {1280, 800}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        toTheCurrentsOnTheScreen(driver);
+        for (const char* current : {"Btn_YellowSea", "Btn_Kuroshio", "Btn_EastKorea"}) {
+            driver.until(current, 120);
+            Sight::lookAgain();
+            EXPECT_EQ(outsideTheScreen(*driver.find("Follow")), List<String>{}) << current;
+            driver.tap(current);
+        }
+        driver.until("QuestUI", 160);
+        driver.until("Btn_Item_0", 10);
+        driver.wait(1.2f);  // the form opens
+        Sight::lookAgain();
+        EXPECT_TRUE(driver.isVisible("Item"));
+        EXPECT_EQ(outsideTheScreen(*driver.find("QuestUI")), List<String>{});
+    });
+}
+
 TEST_P(M222001063Currents, TheFadePictureIsShownOnlyWhileAFadeCoversOrUncoversTheScene) {
     enterMenu();
     driver.waitFor([&] { return !shown("Fade"); }, "the menu's fade-in ending", 3);
