@@ -678,6 +678,39 @@ TEST(M222001063Screens, TheFollowAndTheDeliveryPanelsStandWholeOnTheScreen) {
     });
 }
 
+// Escaped to the island, the pupil sees its pines without name tags, where the tags' letters stood 11 px high beside
+// the success popup and one ran under it.
+TEST(M222001063Screens, TheIslandsPinesCarryNoTagsBesideTheSuccessPopup) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.checksLetterSizes = true;
+        driver.launch("m222001063");
+        driver.until("시작하기");
+        driver.tap("시작하기");
+        driver.tap("Btn_Tablet");
+        driver.untilScene("m222001063_SellectContents", 30);
+        driver.tap("Btn_GuideTide");
+        driver.until("GuideTide_1", 60);
+        driver.tap("Btn_TidalFlat");
+        driver.until("Btn_Begin", 30);
+        driver.tap("Btn_Begin");
+        driver.tap("Btn_Days");
+        driver.wait(0.7f);
+        driver.tap("Btn_Day_18");
+        driver.wait(0.7f);
+        driver.tap("Hour_3");
+        driver.until("Btn_Dig", 10);
+        driver.tap("Btn_Dig");
+        driver.until("Btn_DigStart", 5);
+        driver.tap("Btn_DigStart");
+        driver.until("Btn_Island", 40);
+        driver.tap("Btn_Island");
+        driver.until("Success", 5);
+        driver.wait(1);
+        EXPECT_TRUE(driver.isVisible("Pine_1"));
+    });
+}
+
 TEST_P(M222001063Currents, TheFadePictureIsShownOnlyWhileAFadeCoversOrUncoversTheScene) {
     enterMenu();
     driver.waitFor([&] { return !shown("Fade"); }, "the menu's fade-in ending", 3);
