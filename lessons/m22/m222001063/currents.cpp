@@ -377,6 +377,10 @@ void Frax_MarineCurrents::Button_UpRequestForm() {
         tween::kill(*requestForm);
         tween::moveLocal(*requestForm, Vec3(), 1);
         tween::scale(*requestForm, Vec3(1, 1, 1), 1);
+        if (const Ref<Node> words = requestForm->find("Words")) {
+            tween::kill(*words);
+            tween::fade(*words, 1, 1);
+        }
     }
     if (barrierForm) barrierForm->show();
     if (formIcon) formIcon->hide();
@@ -389,6 +393,11 @@ void Frax_MarineCurrents::Button_FoldingRequestForm() {
         tween::kill(*requestForm);
         tween::move(*requestForm, requestFormPos->position(), 1);
         tween::scale(*requestForm, Vec3(0.25f, 0.25f, 0.25f), 1);
+        // Its words would stand a few pixels high on the folded note: they go as it folds.
+        if (const Ref<Node> words = requestForm->find("Words")) {
+            tween::kill(*words);
+            tween::fade(*words, 0, 0.5f);
+        }
     }
     if (barrierForm) barrierForm->hide();
     if (formIcon) formIcon->show();

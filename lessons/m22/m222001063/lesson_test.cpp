@@ -365,7 +365,8 @@ TEST_P(M222001063, TheFollowPanelTheSeasAndTheRequestFormReadOnASmallTablet) {
     driver.waitFor([&] { return shown("QuestUI"); }, "the delivery game", 120);
     driver.waitFor([&] { return shown("FormBarrier"); }, "the request", 10);
     driver.wait(1.1f);  // the form opens
-    for (const char* text : {"RequestForm/Title", "RequestForm/Item", "RequestForm/Point", "Btn_Fold/Text"})
+    for (const char* text :
+         {"RequestForm/Words/Title", "RequestForm/Words/Item", "RequestForm/Words/Point", "Btn_Fold/Text"})
         readable(text);
     look("Btn_Fold");
     driver.wait(1.1f);  // the form folds away
@@ -544,10 +545,16 @@ TEST_P(M222001063, TheDeliveryPanelReads) {
             EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
         }
     };
-    reads({"RequestForm/Title", "RequestForm/Item", "RequestForm/Point", "Btn_Fold/Text"});
+    reads({"RequestForm/Words/Title", "RequestForm/Words/Item", "RequestForm/Words/Point", "Btn_Fold/Text"});
     look("Btn_Fold");
     driver.wait(1.1f);  // the form folds away
     reads({"Btn_Item_0/Text", "Btn_Item_4/Text", "Btn_Help/Text", "QuestUI/Count"});
+    // The note that the form folds to keeps none of its words, which stood 4 pixels high there.
+    driver.gaze("FormIcon");
+    driver.checksLetterSizes = true;
+    driver.checkScreen();
+    for (const char* text : {"RequestForm/Words/Title", "RequestForm/Words/Item", "Btn_Fold/Text"})
+        EXPECT_FALSE(driver.isVisible(text)) << text;
 }
 
 // On a small tablet, in each eye of its viewer, what the ship carries, the currents to send it by, the way to learn
