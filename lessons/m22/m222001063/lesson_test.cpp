@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/render/mesh_renderer.h"
+#include "frameworks/phase_scene/vr_menu_test.h"
 #include "frameworks/program_kit/program_manager.h"
 #include "frameworks/program_kit/scene_manager.h"
 #include "lessons/m22/m222001063/currents.h"
@@ -715,6 +716,46 @@ TEST(M222001063Screens, TheIslandsPinesCarryNoTagsBesideTheSuccessPopup) {
         driver.until("Success", 5);
         driver.wait(1);
         EXPECT_TRUE(driver.isVisible("Pine_1"));
+    });
+}
+
+// In the viewer no button lies within a resting head's sway of the middle of an eye, where the gaze rests: neither
+// the way out as the menu comes with the head level, nor the tide guide's two ways on where the guide was chosen or
+// with the head level again, nor the hours where the clock button was, nor the time's buttons where an hour was.
+// "나가기" lay 2 degrees above the level gaze, the guide's buttons and the hours under the gaze that chose them.
+TEST(M222001063Viewer, TheRestingGazeFindsNoButtonByTheMenuTheGuideAndTheHours) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        using app::phase_scene::restingSway;
+        const auto clear = [&](const char* board, const char* when) {
+            driver.wait(0.6f);
+            EXPECT_EQ(onEyeMiddles(*driver.find(board), restingSway), List<String>()) << when;
+            driver.holdStill(Driver::stillSeconds);
+        };
+        const auto choose = [&](const char* button) {
+            driver.until(button, 120);
+            driver.gaze(button);
+            driver.wait(2.3f);
+        };
+        driver.launch("m222001063");
+        driver.until("시작하기");
+        driver.tap("시작하기");
+        driver.tap("Btn_VR");
+        driver.untilScene("m222001063_SellectContents", 30);
+        clear("Menu", "the menu with the head level");
+        choose("Btn_GuideTide");
+        driver.until("GuideTide_1", 60);
+        clear("Menu", "the guide's ways on where the guide was chosen");
+        app::phase_scene::levelTheHead(driver);
+        clear("Menu", "the guide's ways on with the head level");
+        choose("Btn_TideGo");
+        driver.untilScene("m222001063_Tide", 30);
+        driver.until("Controller", 90);
+        driver.holdStill(Driver::stillSeconds);
+        choose("Btn_Clock");
+        clear("HourPanel", "the hours where the clock button was");
+        choose("Btn_Hour_4");
+        driver.until("Btn_Clock", 5);
+        clear("Controller", "the time's buttons where the hour was");
     });
 }
 
