@@ -759,6 +759,46 @@ TEST(M222001063Viewer, TheRestingGazeFindsNoButtonByTheMenuTheGuideAndTheHours) 
     });
 }
 
+// In the viewer, as the request folds away the items lie clear of where the gaze chose the fold, and once the ship is
+// sent the way to learn how lies clear of where the gaze chose the current, each by more than a resting head's sway:
+// the items lay just under the fold button and the help just under the last current, and the slightest nod chose them.
+TEST(M222001063Viewer, TheRestingGazeFindsNeitherTheItemsNorTheHelpByTheDeliveryBoard) {
+    onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int, int) {
+        const auto shown = [&](const String& name) { return driver.find(name)->activeInHierarchy(); };
+        const auto choose = [&](const String& button) {
+            driver.waitFor([&] { return shown(button); }, button, 120);
+            driver.gaze(button);
+            driver.wait(2.3f);
+        };
+        const auto clear = [&](const char* when) {
+            driver.wait(0.6f);
+            EXPECT_EQ(onEyeMiddles(*driver.find("QuestUI"), app::phase_scene::restingSway), List<String>()) << when;
+        };
+        driver.launch("m222001063");
+        driver.until("시작하기");
+        driver.tap("시작하기");
+        driver.tap("Btn_VR");
+        driver.untilScene("m222001063_SellectContents", 30);
+        driver.holdStill(Driver::stillSeconds);
+        choose("Btn_MarineCurrents");
+        driver.untilScene("m222001063_MarineCurrents", 30);
+        for (const char* current : {"Btn_YellowSea", "Btn_Kuroshio", "Btn_EastKorea"}) {
+            driver.waitFor([&] { return shown(current); }, current, 120);
+            driver.holdStill(Driver::stillSeconds);
+            choose(current);
+        }
+        driver.waitFor([&] { return shown("FormBarrier"); }, "the request", 160);
+        driver.wait(1.1f);  // the form opens
+        const Ref<Frax_MarineCurrents> marine = driver.get<Frax_MarineCurrents>("Manager");
+        choose("Btn_Fold");
+        clear("the items, where the fold was chosen");
+        choose(formatText("Btn_Item_{0}", marine->answer_ItemNum));
+        // The Kuroshio is the lowest of the currents to send by, the nearest to the help.
+        choose("Btn_Leg_2");
+        clear("the help, where the last current was chosen");
+    });
+}
+
 TEST_P(M222001063Currents, TheFadePictureIsShownOnlyWhileAFadeCoversOrUncoversTheScene) {
     enterMenu();
     driver.waitFor([&] { return !shown("Fade"); }, "the menu's fade-in ending", 3);
