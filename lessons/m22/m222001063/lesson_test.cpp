@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/stand_in/picture.h"
 #include "frameworks/phase_scene/vr_menu_test.h"
 #include "frameworks/program_kit/program_manager.h"
 #include "frameworks/program_kit/scene_manager.h"
@@ -797,6 +798,54 @@ TEST(M222001063Viewer, TheRestingGazeFindsNeitherTheItemsNorTheHelpByTheDelivery
         choose("Btn_Leg_2");
         clear("the help, where the last current was chosen");
     });
+}
+
+// The wall map draws the coasts: the peninsula reaching down from the continent, with the islands of Japan across the
+// East Sea, and every mark of the currents and of the delivery routes, the duck's and the ship's start lie on the sea
+// between them, where the land was three plain blocks, the peninsula standing apart from the continent and the Yellow
+// Sea current running over the continent's corner.
+TEST(M222001063Screens, TheMapDrawsTheCoastsAndTheCurrentsRunOnTheSea) {
+    Driver driver;
+    toTheCurrentsOnTheScreen(driver);
+    const Ref<Node> map = driver.find("Map");
+    const Shared<Texture> picture = driver.get<Renderer>("Map/Lands")->material()->texture();
+    ASSERT_TRUE(picture);
+    // A point of the map, in its units from its middle, in the picture's pixels from its top left.
+    const auto onLand = [&](Vec2 point) {
+        const Vec2 pixel((point.x + 4) * picture->width() / 8, (3 - point.y) * picture->height() / 6);
+        for (const Figure& figure : picture->draw) {
+            const List<float>& corners = figure.polygon;
+            bool inside = false;
+            for (int i = 0, j = corners.size() / 2 - 1; i < corners.size() / 2; j = i++) {
+                const Vec2 a(corners[2 * i], corners[2 * i + 1]), b(corners[2 * j], corners[2 * j + 1]);
+                if ((a.y > pixel.y) != (b.y > pixel.y) && pixel.x < a.x + (pixel.y - a.y) * (b.x - a.x) / (b.y - a.y))
+                    inside = !inside;
+            }
+            if (inside) return true;
+            if (figure.circle.size() >= 3) {
+                const float rx = figure.circle[2], ry = figure.circle.size() > 3 ? figure.circle[3] : rx;
+                const Vec2 d((pixel.x - figure.circle[0]) / rx, (pixel.y - figure.circle[1]) / ry);
+                if (d.x * d.x + d.y * d.y <= 1) return true;
+            }
+        }
+        return false;
+    };
+    for (const Vec2 land : {Vec2(0.4f, 0.5f), Vec2(0.3f, 2.0f), Vec2(-3, 1), Vec2(3.3f, 0.6f)})
+        EXPECT_TRUE(onLand(land)) << "the peninsula, where it joins the continent, the continent and Japan";
+    int marks = 0;
+    std::vector<Ref<Node>> nodes{map};
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        for (const Ref<Node>& child : nodes[i]->children()) nodes.push_back(child);
+        const String name = nodes[i]->name();
+        bool mark = name == "Duck" || name == "Ship" || name == "ColdCurrent";
+        for (const char* kind : {"Arrow_", "Dot_", "Cold_", "Point_", "Landscaping_", "Label_"})
+            mark = mark || name.starts_with(kind);
+        if (!mark) continue;
+        const Vec3 at = map->toLocalPoint(nodes[i]->position());
+        EXPECT_FALSE(onLand(at.xy())) << nodes[i]->path() << " at " << at.x << ", " << at.y;
+        ++marks;
+    }
+    EXPECT_GT(marks, 100);
 }
 
 TEST_P(M222001063Currents, TheFadePictureIsShownOnlyWhileAFadeCoversOrUncoversTheScene) {
