@@ -991,6 +991,26 @@ TEST_P(M222001063, DigsClamsOnTheBaredFlatEscapesBeforeTheTideAndReturnsToTheMen
     backToMenu("Btn_MenuSuccess");
 }
 
+// As the digging begins, the bucket that the clams jump into stands whole in sight beside them, on the screen and in
+// each eye of the viewer, where it lay past the bottom corner of the screen.
+TEST_P(M222001063, TheBucketStandsInSightAsTheDiggingBegins) {
+    enterTidalFlat();
+    chooseDayAndHour(18, 3);
+    driver.waitFor([&] { return shown("Btn_Dig"); }, "the clam button at low water", 10);
+    holdStill();
+    press("Btn_Dig");
+    driver.waitFor([&] { return shown("Btn_DigStart"); }, "the digging tutorial", 5);
+    holdStill();
+    press("Btn_DigStart");
+    driver.wait(0.5f);
+    if (viewer) driver.gaze("Clam_2");  // the pupil looks down to the clams
+    driver.wait(0.1f);
+    const std::optional<Rect> seen = Sight::areaInPicture(*driver.find("Bucket"));
+    const std::optional<Rect> whole = Sight::screenArea(*driver.find("Bucket"));
+    ASSERT_TRUE(seen && whole) << "the bucket is out of sight";
+    EXPECT_NEAR(seen->width * seen->height, whole->width * whole->height, 1) << "the bucket is cut";
+}
+
 TEST_P(M222001063, WalksTheRouteThatTheLowestWaterOpensAndReturnsToTheMenu) {
     enterTidalFlat();
     chooseDayAndHour(18, 4);
