@@ -760,6 +760,56 @@ TEST(M222001063Viewer, TheRestingGazeFindsNoButtonByTheMenuTheGuideAndTheHours) 
     });
 }
 
+// In the viewer, once both tides are found, the end's two buttons lie clear of where the gaze closed the high tide's
+// panel, and back in the menu its buttons lie clear of where the gaze chose the way back, each by more than a resting
+// head's sway: "처음 화면으로" lay under that gaze, and the menu's "나가기" 3 degrees from the next.
+TEST(M222001063Viewer, TheRestingGazeFindsNoButtonByTheTidesEndAndTheMenuAfter) {
+    onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int, int) {
+        using app::phase_scene::restingSway;
+        const auto shown = [&](const String& name) { return driver.find(name)->activeInHierarchy(); };
+        const auto look = [&](const String& button) {
+            driver.waitFor([&] { return shown(button); }, button, 120);
+            driver.gaze(button);
+            driver.wait(2.3f);
+        };
+        const auto press = [&](const String& button) {
+            look(button);
+            driver.holdStill(Driver::stillSeconds);
+        };
+        driver.launch("m222001063");
+        driver.until("시작하기");
+        driver.tap("시작하기");
+        driver.tap("Btn_VR");
+        driver.untilScene("m222001063_SellectContents", 30);
+        driver.holdStill(Driver::stillSeconds);
+        press("Btn_GuideTide");
+        driver.until("GuideTide_1", 60);
+        driver.holdStill(Driver::stillSeconds);
+        look("Btn_TideGo");
+        driver.untilScene("m222001063_Tide", 30);
+        driver.waitFor([&] { return shown("Controller"); }, "the time controller", 90);
+        driver.holdStill(Driver::stillSeconds);
+        press("Btn_Clock");
+        look("Btn_Hour_4");
+        press("Btn_Low");
+        driver.waitFor([&] { return shown("Page_1"); }, "the low tide's second page", 60);
+        press("Btn_CloseLow");
+        press("Btn_Clock");
+        look("Btn_Hour_9");
+        press("Btn_High");
+        look("Btn_CloseHigh");
+        driver.waitFor([&] { return shown("EndPopup"); }, "the end", 5);
+        driver.wait(0.5f);
+        EXPECT_EQ(onEyeMiddles(*driver.find("EndPopup"), restingSway), List<String>()) << "the end";
+        driver.holdStill(Driver::stillSeconds);
+        look("Btn_Replay");
+        driver.untilScene("m222001063_SellectContents", 30);
+        driver.wait(1);
+        EXPECT_EQ(onEyeMiddles(*driver.find("Menu"), restingSway), List<String>()) << "the menu after";
+        driver.holdStill(Driver::stillSeconds);
+    });
+}
+
 // In the viewer, as the request folds away the items lie clear of where the gaze chose the fold, and once the ship is
 // sent the way to learn how lies clear of where the gaze chose the current, each by more than a resting head's sway:
 // the items lay just under the fold button and the help just under the last current, and the slightest nod chose them.
