@@ -810,6 +810,35 @@ TEST(M222001063Viewer, TheRestingGazeFindsNoButtonByTheTidesEndAndTheMenuAfter) 
     });
 }
 
+// In the viewer, back in the menu from the delivery game's result, its buttons lie clear of where the gaze chose the
+// way back by more than a resting head's sway, where that gaze came to rest on "나가기".
+TEST(M222001063Viewer, TheWayBackFromTheDeliveryResultLeavesTheMenusButtonsClearOfTheGaze) {
+    onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int, int) {
+        const auto shown = [&](const String& name) { return driver.find(name)->activeInHierarchy(); };
+        const auto look = [&](const String& button) {
+            driver.waitFor([&] { return shown(button); }, button, 160);
+            driver.holdStill(Driver::stillSeconds);
+            driver.gaze(button);
+            driver.wait(2.3f);
+        };
+        driver.launch("m222001063");
+        driver.until("시작하기");
+        driver.tap("시작하기");
+        driver.tap("Btn_VR");
+        driver.untilScene("m222001063_SellectContents", 30);
+        look("Btn_MarineCurrents");
+        driver.untilScene("m222001063_MarineCurrents", 30);
+        for (const char* current : {"Btn_YellowSea", "Btn_Kuroshio", "Btn_EastKorea"}) look(current);
+        // The game's clock runs out with nothing delivered.
+        driver.waitFor([&] { return shown("ResultPanel"); }, "the result", 200);
+        look("Btn_Replay");
+        driver.untilScene("m222001063_SellectContents", 30);
+        driver.wait(1);
+        EXPECT_EQ(onEyeMiddles(*driver.find("Menu"), app::phase_scene::restingSway), List<String>());
+        driver.holdStill(Driver::stillSeconds);
+    });
+}
+
 // In the viewer, as the request folds away the items lie clear of where the gaze chose the fold, and once the ship is
 // sent the way to learn how lies clear of where the gaze chose the current, each by more than a resting head's sway:
 // the items lay just under the fold button and the help just under the last current, and the slightest nod chose them.
