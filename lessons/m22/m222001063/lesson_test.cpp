@@ -1003,6 +1003,26 @@ TEST_P(M222001063Currents, TheTutorialRingsThePanelsPartsAndItsEndStartsTheQuest
     EXPECT_TRUE(shown("FormBarrier")) << "a request stands open again";
 }
 
+// The delivery's tutorial reads on a small tablet and stands clear of the East Sea's name on the map behind it, from
+// 4:3 to a wide phone, where its title stood 10 px high and its right edge cut the name in two, only "해" showing.
+TEST(M222001063Screens, TheTutorialReadsAndLeavesTheEastSeasNameWhole) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        toTheCurrentsOnTheScreen(driver);
+        driver.find("Tutorial")->show();
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const std::optional<Rect> card = Sight::screenArea(*driver.find("Tutorial/Card"));
+        const std::optional<Rect> name = Sight::screenArea(*driver.find("Label_EastSea/Plate"));
+        ASSERT_TRUE(card && name);
+        EXPECT_FALSE(card->overlaps(*name))
+            << "the card's right edge at " << card->max().x << ", the name from " << name->x;
+        driver.find("Hint_Second")->show();
+        driver.step();
+        for (const char* text : {"Tutorial/Title", "Hint_Second"})
+            EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
+    });
+}
+
 TEST_P(M222001063Currents, ATutorialVideoThatCannotOpenStillOffersTheStart) {
     enterCurrents();
     driver.get<VideoPlayer>("Tutorial/Video")->setUrl("file:///no/such/video.mp4");
