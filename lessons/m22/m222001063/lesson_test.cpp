@@ -624,13 +624,25 @@ TEST_P(M222001063Currents, TheChosenCurrentFliesToTheMiddleAndTheLastRideEndsIts
     EXPECT_FALSE(sound->voice->isPlaying());
 }
 
-/// From the launch, on the screen, into the ocean currents.
-void toTheCurrentsOnTheScreen(Driver& driver) {
+/// From the launch into the menu, on the screen or in the viewer.
+void toTheMenu(Driver& driver, bool viewer) {
     driver.launch("m222001063");
     driver.until("시작하기");
     driver.tap("시작하기");
-    driver.tap("Btn_Tablet");
+    driver.tap(viewer ? "Btn_VR" : "Btn_Tablet");
     driver.untilScene("m222001063_SellectContents", 30);
+}
+
+/// In the viewer, rests the gaze on the button once it shows, as long as choosing it takes.
+void choose(Driver& driver, const String& button, float within = 120) {
+    driver.waitFor([&] { return driver.find(button)->activeInHierarchy(); }, button, within);
+    driver.gaze(button);
+    driver.wait(2.3f);
+}
+
+/// From the launch, on the screen, into the ocean currents.
+void toTheCurrentsOnTheScreen(Driver& driver) {
+    toTheMenu(driver, false);
     driver.tap("Btn_MarineCurrents");
     driver.untilScene("m222001063_MarineCurrents", 30);
 }
@@ -693,11 +705,7 @@ TEST(M222001063Screens, TheIslandsPinesCarryNoTagsBesideTheSuccessPopup) {
     onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
         driver.checksScreen = Driver::ScreenChecks::Always;
         driver.checksLetterSizes = true;
-        driver.launch("m222001063");
-        driver.until("시작하기");
-        driver.tap("시작하기");
-        driver.tap("Btn_Tablet");
-        driver.untilScene("m222001063_SellectContents", 30);
+        toTheMenu(driver, false);
         driver.tap("Btn_GuideTide");
         driver.until("GuideTide_1", 60);
         driver.tap("Btn_TidalFlat");
@@ -732,29 +740,20 @@ TEST(M222001063Viewer, TheRestingGazeFindsNoButtonByTheMenuTheGuideAndTheHours) 
             EXPECT_EQ(onEyeMiddles(*driver.find(board), restingSway), List<String>()) << when;
             driver.holdStill(Driver::stillSeconds);
         };
-        const auto choose = [&](const char* button) {
-            driver.until(button, 120);
-            driver.gaze(button);
-            driver.wait(2.3f);
-        };
-        driver.launch("m222001063");
-        driver.until("시작하기");
-        driver.tap("시작하기");
-        driver.tap("Btn_VR");
-        driver.untilScene("m222001063_SellectContents", 30);
+        toTheMenu(driver, true);
         clear("Menu", "the menu with the head level");
-        choose("Btn_GuideTide");
+        choose(driver, "Btn_GuideTide");
         driver.until("GuideTide_1", 60);
         clear("Menu", "the guide's ways on where the guide was chosen");
         app::phase_scene::levelTheHead(driver);
         clear("Menu", "the guide's ways on with the head level");
-        choose("Btn_TideGo");
+        choose(driver, "Btn_TideGo");
         driver.untilScene("m222001063_Tide", 30);
         driver.until("Controller", 90);
         driver.holdStill(Driver::stillSeconds);
-        choose("Btn_Clock");
+        choose(driver, "Btn_Clock");
         clear("HourPanel", "the hours where the clock button was");
-        choose("Btn_Hour_4");
+        choose(driver, "Btn_Hour_4");
         driver.until("Btn_Clock", 5);
         clear("Controller", "the time's buttons where the hour was");
     });
@@ -767,20 +766,12 @@ TEST(M222001063Viewer, TheRestingGazeFindsNoButtonByTheTidesEndAndTheMenuAfter) 
     onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int, int) {
         using app::phase_scene::restingSway;
         const auto shown = [&](const String& name) { return driver.find(name)->activeInHierarchy(); };
-        const auto look = [&](const String& button) {
-            driver.waitFor([&] { return shown(button); }, button, 120);
-            driver.gaze(button);
-            driver.wait(2.3f);
-        };
+        const auto look = [&](const String& button) { choose(driver, button); };
         const auto press = [&](const String& button) {
-            look(button);
+            choose(driver, button);
             driver.holdStill(Driver::stillSeconds);
         };
-        driver.launch("m222001063");
-        driver.until("시작하기");
-        driver.tap("시작하기");
-        driver.tap("Btn_VR");
-        driver.untilScene("m222001063_SellectContents", 30);
+        toTheMenu(driver, true);
         driver.holdStill(Driver::stillSeconds);
         press("Btn_GuideTide");
         driver.until("GuideTide_1", 60);
@@ -818,14 +809,9 @@ TEST(M222001063Viewer, TheWayBackFromTheDeliveryResultLeavesTheMenusButtonsClear
         const auto look = [&](const String& button) {
             driver.waitFor([&] { return shown(button); }, button, 160);
             driver.holdStill(Driver::stillSeconds);
-            driver.gaze(button);
-            driver.wait(2.3f);
+            choose(driver, button);
         };
-        driver.launch("m222001063");
-        driver.until("시작하기");
-        driver.tap("시작하기");
-        driver.tap("Btn_VR");
-        driver.untilScene("m222001063_SellectContents", 30);
+        toTheMenu(driver, true);
         look("Btn_MarineCurrents");
         driver.untilScene("m222001063_MarineCurrents", 30);
         for (const char* current : {"Btn_YellowSea", "Btn_Kuroshio", "Btn_EastKorea"}) look(current);
@@ -845,36 +831,27 @@ TEST(M222001063Viewer, TheWayBackFromTheDeliveryResultLeavesTheMenusButtonsClear
 TEST(M222001063Viewer, TheRestingGazeFindsNeitherTheItemsNorTheHelpByTheDeliveryBoard) {
     onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int, int) {
         const auto shown = [&](const String& name) { return driver.find(name)->activeInHierarchy(); };
-        const auto choose = [&](const String& button) {
-            driver.waitFor([&] { return shown(button); }, button, 120);
-            driver.gaze(button);
-            driver.wait(2.3f);
-        };
         const auto clear = [&](const char* when) {
             driver.wait(0.6f);
             EXPECT_EQ(onEyeMiddles(*driver.find("QuestUI"), app::phase_scene::restingSway), List<String>()) << when;
         };
-        driver.launch("m222001063");
-        driver.until("시작하기");
-        driver.tap("시작하기");
-        driver.tap("Btn_VR");
-        driver.untilScene("m222001063_SellectContents", 30);
+        toTheMenu(driver, true);
         driver.holdStill(Driver::stillSeconds);
-        choose("Btn_MarineCurrents");
+        choose(driver, "Btn_MarineCurrents");
         driver.untilScene("m222001063_MarineCurrents", 30);
         for (const char* current : {"Btn_YellowSea", "Btn_Kuroshio", "Btn_EastKorea"}) {
             driver.waitFor([&] { return shown(current); }, current, 120);
             driver.holdStill(Driver::stillSeconds);
-            choose(current);
+            choose(driver, current);
         }
         driver.waitFor([&] { return shown("FormBarrier"); }, "the request", 160);
         driver.wait(1.1f);  // the form opens
         const Ref<Frax_MarineCurrents> marine = driver.get<Frax_MarineCurrents>("Manager");
-        choose("Btn_Fold");
+        choose(driver, "Btn_Fold");
         clear("the items, where the fold was chosen");
-        choose(formatText("Btn_Item_{0}", marine->answer_ItemNum));
+        choose(driver, formatText("Btn_Item_{0}", marine->answer_ItemNum));
         // The Kuroshio is the lowest of the currents to send by, the nearest to the help.
-        choose("Btn_Leg_2");
+        choose(driver, "Btn_Leg_2");
         clear("the help, where the last current was chosen");
     });
 }
