@@ -187,6 +187,24 @@ TEST(M210001016, TheSurfacesNameReadsOnASmallTablet) {
     }
 }
 
+// On a small tablet each layer's panel names the rock of its picture in letters that read, where the name lay painted
+// along the picture's foot some 8 pixels high.
+TEST(M210001016, EachLayersRockIsNamedInLettersThatReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Journey journey;
+    auto& driver = journey.driver;
+    driver.checksLetterSizes = true;
+    driver.tap("⛏️ 땅속으로 들어가기");
+    for (const auto& [layer, rock] :
+         {std::pair(0, "화강암 · 현무암"), {1, "감람암"}, {2, "액체 철 · 니켈"}, {3, "고체 철 · 니켈"}}) {
+        journey.untilStep(2 * layer + 2);
+        const String name = formatText("PanelRockName_{0}", layer);
+        marker_kit::expectReadable(driver, {name.c_str()});
+        EXPECT_EQ(driver.text(name), rock);
+        if (layer < 3) driver.tap("다음 층으로 ▶");
+    }
+}
+
 // Passing through the inner core, the tunnel's glowing walls keep their shading, as they showed one flat bright yellow
 // where their colour and glow together ran past full brightness.
 TEST(M210001016, TheInnerCoresWallsKeepTheirShading) {
