@@ -9,6 +9,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300116 {
 
@@ -117,6 +118,72 @@ TEST_F(RiverMorning, TheRisenSunShinesThroughTheMist) {
     const Color pixel = Display::screenshot().pixel(int(sun.x), int(sun.y));
     EXPECT_GT(pixel.r, 0.95f) << pixel.r << ", " << pixel.g << ", " << pixel.b;
     EXPECT_LT(pixel.b, 0.35f);
+}
+
+// On a small tablet of 1024 x 600, on the screen and in the viewer, each creature's description reads as the eyes
+// rest on it, where in the viewer its letters stood under 12 pixels high in each eye.
+TEST(RiverMorningOnASmallTablet, EachDescriptionReads) {
+    const ScreenSize screen(1024, 600);
+    for (const char* mode : {"Btn_Screen", "Btn_VR"}) {
+        Driver driver;
+        driver.launch("c000300116");
+        driver.untilScene("SelectVRMode");
+        driver.tap(mode);
+        driver.untilScene("Main_Start");
+        driver.until("Otter/Picture", 60);
+        for (const char* creature : {"Duck", "Otter", "Minnow"}) {
+            driver.gaze(String(creature) + "/Picture");
+            driver.wait(0.5f);
+            driver.gaze(String(creature) + "/Info");
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            EXPECT_GE(letterPixels(*driver.get<Text>(String(creature) + "/Info/About")), ScreenCheck::smallestLetters)
+                << creature << " " << mode;
+        }
+    }
+}
+
+// As the pupil reads each creature's description, its plate keeps the sky behind it out: where the risen sun stood
+// behind the otter's, it showed through as a dark disc over the last lines.
+TEST_F(RiverMorning, TheSunDoesNotShowThroughADescription) {
+    begin("Btn_Screen");
+    driver.until("Minnow/Picture", 20);
+    int behind = 0;
+    for (const char* creature : {"Duck", "Otter", "Minnow"}) {
+        driver.gaze(String(creature) + "/Picture");
+        driver.wait(0.5f);
+        driver.gaze(String(creature) + "/Info");
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const auto sun = Sight::screenArea(*driver.find("SunDisc"));
+        const auto info = Sight::screenArea(*driver.find(String(creature) + "/Info"));
+        ASSERT_TRUE(info) << creature;
+        if (!sun || !sun->overlaps(*info)) continue;
+        ++behind;
+        // The plate's median shade where the sun lies behind it, and in a strip of the same rows at its left.
+        const Rect over = sun->intersection(*info);
+        const Rect aside{info->x + info->width * 0.05f, over.y, info->width * 0.2f, over.height};
+        const Bitmap shot = Display::screenshot();
+        const auto shade = [&](Rect area) {
+            std::vector<float> channels[3];
+            for (int y = int(area.y); y < int(area.max().y); ++y) {
+                for (int x = int(area.x); x < int(area.max().x); ++x) {
+                    const Color pixel = shot.pixel(x, y);
+                    channels[0].push_back(pixel.r), channels[1].push_back(pixel.g), channels[2].push_back(pixel.b);
+                }
+            }
+            for (auto& values : channels)
+                std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+            return Color(channels[0][channels[0].size() / 2], channels[1][channels[1].size() / 2],
+                         channels[2][channels[2].size() / 2]);
+        };
+        const Color there = shade(over), plate = shade(aside);
+        EXPECT_LT(std::max({std::abs(there.r - plate.r), std::abs(there.g - plate.g), std::abs(there.b - plate.b)}),
+                  0.02f)
+            << creature << ": " << there.r << ", " << there.g << ", " << there.b << " where the plate is " << plate.r
+            << ", " << plate.g << ", " << plate.b;
+    }
+    EXPECT_GT(behind, 0) << "the sun stands behind no description";
 }
 
 // From the ferry, before the ride, the landing's sign across the river stood 8 pixels high in each eye of the viewer
