@@ -372,8 +372,8 @@ TEST_P(M221001057ViewerBench, TheButtonsSignsAndTipReadInEachEye) {
     readable("Btn_TipClose", "Btn_TipClose/Text");
 }
 
-// In the viewer the column of element buttons stands in sight from the resting head, clear of both meters' faces with
-// every element on the bench: it stood over the voltmeter's face and its 15V.
+// In the viewer the column of element buttons stands in sight from the resting head, clear of both meters' faces and
+// names with every element on the bench: it stood over the voltmeter's face and its 15V.
 TEST_P(M221001057ViewerBench, TheElementButtonsStandClearOfTheMeters) {
     const ScreenSize screen(GetParam().first, GetParam().second);
     viewer = true;
@@ -394,6 +394,12 @@ TEST_P(M221001057ViewerBench, TheElementButtonsStandClearOfTheMeters) {
             ASSERT_TRUE(buttons.contains(shape.eye)) << "the column is not drawn in an eye";
             const Rect both = buttons.at(shape.eye).intersection(shape.area);
             EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the column stands over " << face;
+        }
+    }
+    for (const char* name : {"Ammeter/Name/Text", "Voltmeter/Name/Text"}) {
+        for (const auto& [eye, area] : areaInEachEye(*driver.find(name))) {
+            const Rect both = buttons.at(eye).intersection(area);
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the column stands over " << name;
         }
     }
 }
@@ -1119,6 +1125,17 @@ TEST(M221001057Screens, TheElementButtonsKeepWithinTheScreenAtEveryShape) {
     }
 }
 
+/// How high the letters of the name painted on an element button stand where the button is drawn `shownHeight`
+/// pixels high: the name is the drawing's last text, or else its caption, and a line of Hangul inks some nine tenths
+/// of its letters' height.
+float nameLetters(Driver& driver, const String& button, float shownHeight) {
+    Shared<Texture> picture = driver.get<Image>(button)->sprite();
+    if (picture->atlas) picture = picture->atlas;
+    const auto inks = paintedTexts(*picture);
+    const float ink = inks.empty() ? captionInkHeight(*picture) : inks.last().second.height;
+    return ink * shownHeight / picture->paintedSize().y / 0.9f;
+}
+
 /// On the screen the name painted on each element button, off and on, reads at every shape: the names stood 6 to 7
 /// pixels high along the buttons' feet.
 TEST(M221001057Screens, TheElementButtonsNamesRead) {
@@ -1139,14 +1156,9 @@ TEST(M221001057Screens, TheElementButtonsNamesRead) {
             for (int n = 0; n < 4; ++n) {
                 const String name = formatText("PanelBtn_{0}", n);
                 ASSERT_TRUE(bench.driver.isVisible(name)) << name;
-                Shared<Texture> picture = bench.driver.get<Image>(name)->sprite();
-                if (picture->atlas) picture = picture->atlas;
-                // The name is the drawing's last text, or else its caption; a line of Hangul inks some nine tenths
-                // of its letters' height.
-                const auto inks = paintedTexts(*picture);
-                const float ink = inks.empty() ? captionInkHeight(*picture) : inks.last().second.height;
-                const float shown = Sight::screenArea(*bench.driver.find(name))->height / picture->paintedSize().y;
-                EXPECT_GE(ink * shown / 0.9f, ScreenCheck::smallestLetters) << picture->name();
+                EXPECT_GE(nameLetters(bench.driver, name, Sight::screenArea(*bench.driver.find(name))->height),
+                          ScreenCheck::smallestLetters)
+                    << name;
             }
         }
     }
@@ -1205,9 +1217,33 @@ TEST_P(M221001057Viewer, TheElementButtonsAreInSightOfTheRestingHead) {
     EXPECT_TRUE(driver.find("Switch")->activeInHierarchy());
 }
 
+/// In the viewer the name on each element button reads in each eye of the resting head, where on a tablet of 1280 x 720
+/// it stood 9 pixels high and on one of 1024 x 600 7.
+TEST_P(M221001057Viewer, TheElementButtonsNamesReadInEachEye) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    driver.launch("m221001057");
+    driver.until("시작하기");
+    driver.tap("시작하기");
+    driver.tap("🥽 VR 기기로 보기");
+    driver.untilScene("m221001057_Play", 30);
+    driver.until("EventPanel", 30);
+    driver.holdStill(6);
+    for (const Ref<Node>& button : driver.get<Frax_EventManager>("Manager")->objPanalBtnArr) button->show();
+    driver.step();
+    Sight::lookAgain();
+    for (int n = 0; n < 4; ++n) {
+        const String name = formatText("PanelBtn_{0}", n);
+        const std::map<Eye, Rect> eyes = areaInEachEye(*driver.find(name));
+        EXPECT_EQ(eyes.size(), 2) << name;
+        for (const auto& [eye, area] : eyes)
+            EXPECT_GE(nameLetters(driver, name, area.height), ScreenCheck::smallestLetters) << name;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, M221001057Viewer,
-                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
-                                         std::pair(2400, 1080)),
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768),
+                                         std::pair(1280, 800), std::pair(2400, 1080)),
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
