@@ -405,8 +405,8 @@ TEST_P(M221001057ViewerBench, TheElementButtonsStandClearOfTheMeters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, M221001057ViewerBench,
-                         testing::Values(std::pair(1280, 720), std::pair(1280, 800), std::pair(1024, 768),
-                                         std::pair(2400, 1080)),
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 600), std::pair(1280, 800),
+                                         std::pair(1024, 768), std::pair(2400, 1080)),
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
