@@ -541,6 +541,37 @@ TEST_P(M221001057SmallTablet, TheWayBackTheQuizsHintAndTheEndsButtonsRead) {
         readable(button, {"EndPopup", "Btn_EndRestart", "Btn_EndExit"});
 }
 
+// On a small tablet the buttons that bring each meter's scale close, and the one that shows the current's way, read
+// where the pupil faces them over the lit bench, on the screen and in each eye of the viewer: the scales' stood 8 to 9
+// pixels high on their wide plates, and the current's way in the viewer just under 12.
+TEST_P(M221001057SmallTablet, TheMetersCloseViewButtonsRead) {
+    viewer = GetParam();
+    const auto readable = [&](const String& text) {
+        if (viewer) driver.gaze(text);
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        ASSERT_TRUE(driver.isVisible(text)) << text;
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+        if (viewer) driver.turn(0, -40);  // off the button again, before its ring fills
+    };
+    setUpTheBench();
+    buildAmmeterCircuit();
+    ASSERT_TRUE(lit());
+    readable("Btn_AmZoom/Text");
+    readable("BtnFlow/Text");
+    press("Btn_AmZoom");
+    driver.waitFor([&] { return shown("AmScale_1"); }, "the ammeter's scale", 15);
+    press("Btn_ZoomBack");
+    driver.waitFor([&] { return shown("VmIntro_0"); }, "the voltmeter", 10);
+    press("Btn_VmStart");
+    part(2);  // the ammeter off the bench takes every wire out
+    buildVoltmeterCircuit();
+    press("MainSwitch");
+    press("Lever");
+    ASSERT_TRUE(lit());
+    readable("Btn_VmZoom/Text");
+}
+
 TEST(M221001057Opening, TheSignsReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     Driver driver;
