@@ -14,6 +14,15 @@
 namespace vq::app::c000300116 {
 
 /// A pupil who has chosen how to watch, and waits on the ferry for the morning.
+/// Looks at the creature's picture, which opens its description, and then at the description.
+void readDescription(Driver& driver, const char* creature) {
+    driver.gaze(String(creature) + "/Picture");
+    driver.wait(0.5f);
+    driver.gaze(String(creature) + "/Info");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+}
+
 class RiverMorning : public testing::Test {
 protected:
     void begin(const char* mode) {
@@ -132,11 +141,7 @@ TEST(RiverMorningOnASmallTablet, EachDescriptionReads) {
         driver.untilScene("Main_Start");
         driver.until("Otter/Picture", 60);
         for (const char* creature : {"Duck", "Otter", "Minnow"}) {
-            driver.gaze(String(creature) + "/Picture");
-            driver.wait(0.5f);
-            driver.gaze(String(creature) + "/Info");
-            driver.wait(0.5f);
-            Sight::lookAgain();
+            readDescription(driver, creature);
             EXPECT_GE(letterPixels(*driver.get<Text>(String(creature) + "/Info/About")), ScreenCheck::smallestLetters)
                 << creature << " " << mode;
         }
@@ -150,11 +155,7 @@ TEST_F(RiverMorning, TheSunDoesNotShowThroughADescription) {
     driver.until("Minnow/Picture", 20);
     int behind = 0;
     for (const char* creature : {"Duck", "Otter", "Minnow"}) {
-        driver.gaze(String(creature) + "/Picture");
-        driver.wait(0.5f);
-        driver.gaze(String(creature) + "/Info");
-        driver.wait(0.5f);
-        Sight::lookAgain();
+        readDescription(driver, creature);
         const auto sun = Sight::screenArea(*driver.find("SunDisc"));
         const auto info = Sight::screenArea(*driver.find(String(creature) + "/Info"));
         ASSERT_TRUE(info) << creature;

@@ -22,15 +22,20 @@ namespace {
 using program_kit::Frax_ProgramManager;
 using program_kit::VRState;
 
+/// From the launch onto the bench, on the tablet or in the viewer.
+void enterBench(Driver& driver, bool viewer) {
+    driver.launch("m221001057");
+    driver.until("시작하기");
+    driver.tap("시작하기");
+    driver.tap(viewer ? "🥽 VR 기기로 보기" : "📱 화면으로 보기");
+    driver.untilScene("m221001057_Play", 30);
+}
+
 /// Plays the bench as a pupil would: by touch on the tablet, by gaze in the viewer.
 class PlaysTheBench {
 protected:
     void enterPlay() {
-        driver.launch("m221001057");
-        driver.until("시작하기");
-        driver.tap("시작하기");
-        driver.tap(viewer ? "🥽 VR 기기로 보기" : "📱 화면으로 보기");
-        driver.untilScene("m221001057_Play", 30);
+        enterBench(driver, viewer);
         driver.until("EventPanel", 30);
     }
 
@@ -1232,11 +1237,7 @@ class M221001057Viewer : public testing::TestWithParam<std::pair<int, int>> {};
 TEST_P(M221001057Viewer, TheElementButtonsAreInSightOfTheRestingHead) {
     const ScreenSize screen(GetParam().first, GetParam().second);
     Driver driver;
-    driver.launch("m221001057");
-    driver.until("시작하기");
-    driver.tap("시작하기");
-    driver.tap("🥽 VR 기기로 보기");
-    driver.untilScene("m221001057_Play", 30);
+    enterBench(driver, true);
     driver.until("Opening_0", 30);
     ASSERT_TRUE(Stereo::isActive());
     EXPECT_EQ(elementButtonsAmiss(driver, "Opening_0"), "");
@@ -1253,11 +1254,7 @@ TEST_P(M221001057Viewer, TheElementButtonsAreInSightOfTheRestingHead) {
 TEST_P(M221001057Viewer, TheElementButtonsNamesReadInEachEye) {
     const ScreenSize screen(GetParam().first, GetParam().second);
     Driver driver;
-    driver.launch("m221001057");
-    driver.until("시작하기");
-    driver.tap("시작하기");
-    driver.tap("🥽 VR 기기로 보기");
-    driver.untilScene("m221001057_Play", 30);
+    enterBench(driver, true);
     driver.until("EventPanel", 30);
     driver.holdStill(6);
     for (const Ref<Node>& button : driver.get<Frax_EventManager>("Manager")->objPanalBtnArr) button->show();
