@@ -314,6 +314,33 @@ TEST(VideoClip, A360StandInsClockTicksByTheHorizonAheadOrBesideThePictureAhead) 
     }
 }
 
+// A 360 stand-in whose lesson turns it away from the view as it starts, or lays a panel over the view's middle, has its
+// clock tick where it names, whatever stands ahead: below the horizon left of ahead, and whole at the seam behind.
+TEST(VideoClip, A360StandInsClockTicksWhereTheVideoPlacesIt) {
+    struct Case {
+        Vec2 at;
+        float yaw, pitch;  // of the clock's middle
+    };
+    for (const Case& expected : {Case{{-70, -30}, -70, -30}, Case{{430, 10}, 70, 10}, Case{{179, 0}, 168.75f, 0}}) {
+        const Shared<VideoClip> clip = make<VideoClip>();
+        clip->seconds = 20;
+        clip->caption = "어촌 마을";
+        clip->horizon = Horizon::Sea;
+        clip->clockAt = expected.at;
+        clip->landmarks = {{.emoji = "⛵", .yaw = expected.yaw, .caption = "고깃배"}};
+        const std::optional<PicturesDiffer> differ =
+            wherePicturesDiffer({.bytes = std::make_shared<const std::string>(clip->encodeStandIn())}, 1.5, 7.5);
+        ASSERT_TRUE(differ) << "the clock ticks";
+        const float perDegree = float(differ->later.width) / 360;
+        const Rect plate = clockPlate(*differ);
+        const std::string shown = std::to_string(expected.at.x) + ", " + std::to_string(expected.at.y);
+        EXPECT_NEAR(plate.center().x / perDegree - 180, expected.yaw, 1) << shown;
+        // The bar and the figures lie in the plate's upper part.
+        EXPECT_NEAR(90 - differ->area.center().y / perDegree, expected.pitch, 3) << shown;
+        EXPECT_LT(plate.width / perDegree, 30) << shown << ": on one side of the seam";
+    }
+}
+
 // A 360 stand-in that moves from place to place shows each from the picture that its second falls within: the rooms
 // of a tour in one take, held one frame each.
 TEST(VideoClip, A360StandInShowsEachOfItsSpotsFromItsSecond) {

@@ -1,5 +1,8 @@
 #include "engine/media/video_clip.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/format.h"
 #include "engine/core/text.h"
 #include "engine/media/media_input.h"
@@ -41,13 +44,21 @@ constexpr int mostClockPictures = 120;
 /// ahead, in the middle of the view the pupil has when the video starts: the buttons that lessons fix on the screen
 /// keep to its edges, and those at the right lay over it right of ahead, or it ran off a narrower screen. Otherwise it
 /// stands right of the picture ahead, or left of it for a video whose lesson turns the picture ahead to the right of
-/// the view, or as near to that as the landmarks and their names leave room, so as to touch none of them.
-ClockPlace clockRoundTheViewer(const PictureStandIn& picture, VideoClock where) {
+/// the view, or as near to that as the landmarks and their names leave room, so as to touch none of them. A video whose
+/// lesson turns it away from the view as it starts, or lays a panel over the view's middle, names its place.
+ClockPlace clockRoundTheViewer(const PictureStandIn& picture, VideoClock where, std::optional<Vec2> at) {
     constexpr int width = 96, height = 24, top = 364, middle = 768 - width / 2, right = 822;
+    const float perDegree = picture.size.x / 360;
+    if (at) {
+        // Even pixels, the whole clock on one side of the seam behind the viewer.
+        const auto even = [](float pixels) { return 2 * int(std::round(pixels / 2)); };
+        const float yaw = std::remainder(at->x, 360.0f), pitch = std::clamp(at->y, -80.0f, 80.0f);
+        const int x = std::clamp(even((yaw + 180) * perDegree - width / 2.0f), 0, int(picture.size.x) - width);
+        return {x, even((90 - pitch) * perDegree - height / 2.0f), width, height};
+    }
     // As far left of straight ahead as `right` lies right of it.
     const int ahead = where == VideoClock::Left ? 2 * 768 - right - width : right;
     const int away = where == VideoClock::Left ? -1 : 1;
-    const float perDegree = picture.size.x / 360;
     const auto yawOf = [&](int x) { return float(x) / perDegree - 180; };
     const float high = 90 - float(top) / perDegree, low = 90 - float(top + height) / perDegree, gap = 1.5f;
     const List<Rect> areas = landmarkAreas(picture);
@@ -102,7 +113,7 @@ std::string VideoClip::encodeStandIn() const {
     picture.landmarks = landmarks;
     picture.size = is360 ? Vec2(1536, 768) : Vec2(640, 360);
     const auto clockOf = [&](const PictureStandIn& shown) {
-        return is360 ? clockRoundTheViewer(shown, clock) : clockOnAFlatPicture(shown, clock);
+        return is360 ? clockRoundTheViewer(shown, clock, clockAt) : clockOnAFlatPicture(shown, clock);
     };
     Bitmap backdrop = picture.paint();
     ClockPlace place = clockOf(picture);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -128,6 +130,14 @@ inline List<String> whatCoversTheClockRoundTheViewer(Driver& driver, VideoPlayer
     for (const Ref<Button>& button : findComponents<Button>()) addOver(button->node());
     for (const Ref<Text>& text : findComponents<Text>()) addOver(text->node());
     return over;
+}
+
+/// Fails for each thing that covers the running clock of the 360 stand-in that `player` plays, as the main camera looks
+/// now, after a fresh survey of the screen; `what` names the film in the failure.
+inline void expectTheClockUncovered(Driver& driver, VideoPlayer& player, const String& what) {
+    Sight::lookAgain();
+    for (const String& over : whatCoversTheClockRoundTheViewer(driver, player, *Camera::main()))
+        ADD_FAILURE() << "the clock of " << what << " under " << over;
 }
 
 }  // namespace vq

@@ -313,5 +313,38 @@ TEST(E131002056Screen, TheMonorailRidesAmongMountains) {
     EXPECT_LT(hills, all / 100) << hills << " of " << all << " green above the horizon";
 }
 
+// Each film shows its running clock whole and uncovered as it starts, as the pupil looks then: a village's under the
+// panel that tells of it, held below the view's middle, and a ride's where the pressed button left the view. The
+// farming village's and the rides' films are turned away from the view, their clocks past the screen's left edge, and
+// the fishing village's clock lay under the panel in the middle.
+TEST_P(E131002056, EachFilmsClockShowsUncoveredAsItStarts) {
+    const bool viewer = GetParam();
+    struct Village {
+        const char *button, *step1, *traffic, *ride;
+    };
+    for (const Village& village :
+         {Village{"BtnRural", "RuralStep1", "BtnTrafficRural", "BtnRideCultivator"},
+          Village{"BtnFishingVillage", "FishingStep1", "BtnTrafficFishingVillage", "BtnRideBoat"},
+          Village{"BtnMountainVillage", "MountainStep1", "BtnTrafficMountainVillage", "BtnRideMonorail"}}) {
+        SCOPED_TRACE(village.button);
+        onEachScreen({{1280, 720}, {1024, 600}, {2160, 1080}}, [&](Driver& driver, int, int) {
+            toSelection(driver, viewer);
+            Pupil pupil{driver, viewer};
+            pupil.press(village.button);
+            driver.waitFor([&] { return driver.find(village.step1)->activeInHierarchy(); }, village.step1, 5);
+            if (video(driver)->node().active()) {
+                driver.waitFor([&] { return video(driver)->isPaused(); }, "the village's first picture", 10);
+                driver.wait(1);  // the fade lifts
+                expectTheClockUncovered(driver, *video(driver), "the village's film");
+            }
+            pupil.press(village.traffic);
+            pupil.press(village.ride);
+            driver.waitFor([&] { return video(driver)->isPlaying() && !video(driver)->isPaused(); }, "the ride", 5);
+            driver.wait(0.5f);
+            expectTheClockUncovered(driver, *video(driver), "the ride");
+        });
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::e131002056
