@@ -13,6 +13,7 @@
 #include "engine/media/video_player.h"
 #include "engine/media/video_stream.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
 
@@ -90,15 +91,13 @@ inline List<String> buttonsOverTheClock(Driver& driver, VideoPlayer& player, Nod
     return over;
 }
 
-/// What covers the running clock of the 360 stand-in that `player` plays round the eye of `camera`, as the camera
-/// looks now: the names of the visible buttons and texts over its plate, and "off the screen" where part of the plate
-/// lies past the screen's edge or behind the eye; "no clock" if none ticks.
-inline List<String> whatCoversTheClockRoundTheViewer(Driver& driver, VideoPlayer& player, const Camera& camera) {
-    const MediaSource source = player.clip() ? player.clip()->source() : MediaSource{.address = player.url()};
-    const std::optional<PicturesDiffer> differ = wherePicturesDiffer(source, 1.5, 5.5);
-    if (!differ) return {"no clock"};
-    const Rect plate = clockPlate(*differ);
-    const float perDegree = float(differ->later.width) / 360, toRadians = std::numbers::pi_v<float> / 180;
+/// What covers the area `plate` of the 360 video that `player` plays round the eye of `camera`, in the video's pixels
+/// from the top left, `perDegree` of them to a degree: the names of the visible buttons, texts, panels and pictures
+/// over it as the camera looks now, and "off the screen" where part of it lies past the screen's edge or behind the
+/// eye.
+inline List<String> whatCoversRoundTheViewer(Driver& driver, VideoPlayer& player, const Camera& camera, Rect plate,
+                                             float perDegree) {
+    const float toRadians = std::numbers::pi_v<float> / 180;
     const Vec3 eye = camera.node().position();
     const Quat turn = player.node().rotation();
     // Points round the plate's outline, as the camera shows them: yaw clockwise from the sphere's north, pitch up.
@@ -129,7 +128,26 @@ inline List<String> whatCoversTheClockRoundTheViewer(Driver& driver, VideoPlayer
     };
     for (const Ref<Button>& button : findComponents<Button>()) addOver(button->node());
     for (const Ref<Text>& text : findComponents<Text>()) addOver(text->node());
+    // The panels and pictures over the video, but for those that span the whole screen: a fade or a tint.
+    for (const Ref<Image>& image : findComponents<Image>()) {
+        const std::optional<Rect> place = Sight::screenArea(image->node());
+        if (place && place->x <= screen.x && place->y <= screen.y && place->max().x >= screen.max().x &&
+            place->max().y >= screen.max().y)
+            continue;
+        if (image->node().get<Button>() || Sight::opacity(image->node()) < 0.2f) continue;
+        addOver(image->node());
+    }
     return over;
+}
+
+/// What covers the running clock of the 360 stand-in that `player` plays round the eye of `camera`, as the camera
+/// looks now: the names of the visible buttons, texts, panels and pictures over its plate, and "off the screen" where
+/// part of the plate lies past the screen's edge or behind the eye; "no clock" if none ticks.
+inline List<String> whatCoversTheClockRoundTheViewer(Driver& driver, VideoPlayer& player, const Camera& camera) {
+    const MediaSource source = player.clip() ? player.clip()->source() : MediaSource{.address = player.url()};
+    const std::optional<PicturesDiffer> differ = wherePicturesDiffer(source, 1.5, 5.5);
+    if (!differ) return {"no clock"};
+    return whatCoversRoundTheViewer(driver, player, camera, clockPlate(*differ), float(differ->later.width) / 360);
 }
 
 /// Fails for each thing that covers the running clock of the 360 stand-in that `player` plays, as the main camera looks
