@@ -180,9 +180,11 @@ Routine VideoController::videoMirrorMazeStart() {
     VideoMirrorRoomStart();
 }
 
+// The room faces the scene's way too, its lights before their buttons, whether the maze turned the video or not.
 Routine VideoController::videoMirrorRoomStart() {
     for (const Ref<Node>& node : {panelMirrorMazeStart, panelMirrorMazeSelect, MirrorMazeSelectGroup}) node->hide();
     stageMenuController->ChangeStageMenu(2);
+    videoPlayer->node().setLocalRotation(scenesTurn_);
     show("VideoMirrorRoom.mp4");
     roomEndTold_ = false;
     panelMirrorRoom->show();

@@ -4,6 +4,7 @@
 #include "lessons/e14/e142001042/mirror_videos.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/video_clock.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::e142001042 {
@@ -132,6 +133,56 @@ TEST_P(E142001042, OnlyTheRoomWalkedToItsEndBringsTheEndPanel) {
     driver.waitFor([&] { return shows(driver, "PanelMirrorMazeSelect"); }, "the three ways", 20);
     driver.wait(3);
     EXPECT_FALSE(shows(driver, "PanelCheck")) << "the maze's first video ended";
+}
+
+// Each film of the maze and the room shows its running clock whole and uncovered as it starts, as the pupil looks
+// then: it lay under the panels of the maze's start, of the three ways and of the room, or, the films turned a quarter
+// by the maze, past the screen's left edge. After the maze the room faces the scene's way again: it stayed turned, its
+// lights a quarter left of their buttons, the green one behind the pupil.
+TEST_P(E142001042, EachFilmsClockShowsUncoveredAsItStarts) {
+    const bool viewer = GetParam();
+    onEachScreen({{1280, 720}, {1024, 600}, {2160, 1080}}, [&](Driver& driver, int, int) {
+        launch(driver, viewer);
+        Pupil pupil{driver, viewer};
+        const auto expectClock = [&](const char* what) {
+            driver.wait(0.5f);
+            expectTheClockUncovered(driver, *video(driver), what);
+        };
+        pupil.press("ButtonMirrorMaze");
+        driver.waitFor([&] { return shows(driver, "PanelMirrorMazeStart"); }, "the maze's start", 5);
+        driver.waitFor([&] { return video(driver)->isPaused(); }, "the first pictures held", 5);
+        expectClock("the maze's entrance, held");
+        pupil.press("ButtonMirrorMazeStart");
+        expectClock("the maze's entrance");
+        driver.waitFor([&] { return video(driver)->url().ends_with("VideoMirrorMaze2.mp4"); }, "the three ways", 20);
+        expectClock("the three ways");
+        driver.waitFor([&] { return shows(driver, "PanelMirrorMazeSelect"); }, "the choice", 20);
+        pupil.press("ButtonMirrorMazeSelect");
+        pupil.press("ButtonMirrorMaze1");
+        driver.waitFor([&] { return video(driver)->url().ends_with("VideoMirrorMaze3.mp4"); }, "the third video", 3);
+        expectClock("the maze's inside");
+        driver.waitFor([&] { return video(driver)->url().ends_with("VideoMirrorMaze5.mp4"); }, "the last video", 20);
+        expectClock("the maze's exit");
+        driver.waitFor([&] { return shows(driver, "PanelMirrorRoom"); }, "the room", 30);
+        EXPECT_NEAR(turn(driver), 0, 0.1f) << "the room faces the scene's way, its lights before their buttons";
+        driver.gaze("ButtonStartMirrorRoom");  // its panel lies away from where the maze's last way left the look
+        expectClock("the room, held");
+        pupil.press("ButtonStartMirrorRoom");
+        expectClock("the room");
+    });
+    // Straight to the room.
+    onEachScreen({{1280, 720}, {1024, 600}, {2160, 1080}}, [&](Driver& driver, int, int) {
+        launch(driver, viewer);
+        Pupil pupil{driver, viewer};
+        pupil.press("ButtonMirrorRoom");
+        driver.waitFor([&] { return shows(driver, "PanelMirrorRoom"); }, "the room", 5);
+        driver.waitFor([&] { return video(driver)->isPaused(); }, "the first pictures held", 5);
+        driver.wait(0.5f);
+        expectTheClockUncovered(driver, *video(driver), "the room chosen, held");
+        pupil.press("ButtonStartMirrorRoom");
+        driver.wait(0.5f);
+        expectTheClockUncovered(driver, *video(driver), "the room chosen");
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(, E142001042, testing::Bool(),
