@@ -341,6 +341,36 @@ TEST(VideoClip, A360StandInsClockTicksWhereTheVideoPlacesIt) {
     }
 }
 
+// A 360 stand-in whose lesson turns it a quarter to the left shows its picture ahead, its landmarks and its clock a
+// quarter to the right, so that they face the pupil: the same picture and clock, turned.
+TEST(VideoClip, A360StandInTurnedAheadShowsItsPictureAndClockTurned) {
+    const auto encoded = [](float ahead) {
+        const Shared<VideoClip> clip = make<VideoClip>();
+        clip->seconds = 20;
+        clip->caption = "서울에서 포항까지";
+        clip->emoji = "🚌";
+        clip->horizon = Horizon::City;
+        clip->ahead = ahead;
+        clip->landmarks = {{.emoji = "🛣️", .yaw = 0, .caption = "고속도로"}};
+        return wherePicturesDiffer({.bytes = std::make_shared<const std::string>(clip->encodeStandIn())}, 1.5, 7.5);
+    };
+    const std::optional<PicturesDiffer> ahead = encoded(0), turned = encoded(90);
+    ASSERT_TRUE(ahead && turned) << "the clocks tick";
+    const int quarter = ahead->later.width / 4;
+    EXPECT_EQ(turned->area.x, ahead->area.x + float(quarter)) << "the clock";
+    EXPECT_EQ(turned->area.y, ahead->area.y);
+    const VideoPicture &before = ahead->later, &after = turned->later;
+    int unlike = 0;
+    for (int y = 0; y < before.height; y += 7) {
+        for (int x = 0; x < before.width; x += 5) {
+            const int there = (x + quarter) % before.width;
+            unlike += std::abs(before.planes[0][y * before.strides[0] + x] -
+                               after.planes[0][y * after.strides[0] + there]) > 24;
+        }
+    }
+    EXPECT_LT(unlike, 20) << "pixels of the picture unlike where it is turned to";
+}
+
 // A 360 stand-in that moves from place to place shows each from the picture that its second falls within: the rooms
 // of a tour in one take, held one frame each.
 TEST(VideoClip, A360StandInShowsEachOfItsSpotsFromItsSecond) {

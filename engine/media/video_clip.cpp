@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/format.h"
 #include "engine/core/text.h"
@@ -38,6 +39,22 @@ Bitmap paintClock(const Bitmap& backdrop, ClockPlace place, int second, int step
 }
 
 constexpr int mostClockPictures = 120;
+
+/// The picture turned about the viewer by `pixels` to the right, what passes its right edge coming in at its left.
+Bitmap turned(const Bitmap& picture, int pixels) {
+    const int width = picture.width();
+    pixels = ((pixels % width) + width) % width;
+    if (pixels == 0) return picture;
+    Bitmap out = picture;
+    const size_t channels = picture.height() > 1 ? size_t(picture.row(1) - picture.row(0)) / size_t(width) : 4;
+    for (int y = 0; y < picture.height(); ++y) {
+        const uint8_t* from = picture.row(y);
+        uint8_t* to = out.row(y);
+        std::memcpy(to + pixels * channels, from, (width - pixels) * channels);
+        std::memcpy(to, from + (width - pixels) * channels, pixels * channels);
+    }
+    return out;
+}
 
 /// Round the viewer the clock stands by the horizon: the buttons that some lessons keep below the view, wherever it
 /// turns, come up to some 12 degrees below it, where they covered it. Where nothing stands ahead it stands straight
@@ -112,10 +129,20 @@ std::string VideoClip::encodeStandIn() const {
     picture.ground = ground;
     picture.landmarks = landmarks;
     picture.size = is360 ? Vec2(1536, 768) : Vec2(640, 360);
+    // Turned by an even number of pixels, as the clock's place is even.
+    const int turn = is360 ? 2 * int(std::round(std::remainder(ahead, 360.0f) * picture.size.x / 720)) : 0;
     const auto clockOf = [&](const PictureStandIn& shown) {
-        return is360 ? clockRoundTheViewer(shown, clock, clockAt) : clockOnAFlatPicture(shown, clock);
+        if (!is360) return clockOnAFlatPicture(shown, clock);
+        if (clockAt) return clockRoundTheViewer(shown, clock, clockAt);
+        ClockPlace place = clockRoundTheViewer(shown, clock, std::nullopt);
+        const int width = int(shown.size.x);
+        place.x = ((place.x + turn) % width + width) % width;
+        // Whole on one side of the seam behind the viewer.
+        if (place.x + place.width > width) place.x = place.x + place.width / 2 > width ? 0 : width - place.width;
+        return place;
     };
-    Bitmap backdrop = picture.paint();
+    const auto paint = [&](const PictureStandIn& shown) { return turned(shown.paint(), turn); };
+    Bitmap backdrop = paint(picture);
     ClockPlace place = clockOf(picture);
 
     // One picture a second, or fewer in a long video, is all that the clock needs, and costs a thirtieth.
@@ -135,7 +162,7 @@ std::string VideoClip::encodeStandIn() const {
             there.emoji = spot->emoji;
             if (spot->horizon != Horizon::None) there.horizon = spot->horizon;
             there.landmarks = spot->landmarks;
-            backdrop = there.paint();
+            backdrop = paint(there);
             place = clockOf(there);
             encoder.paint(asVideoPicture(backdrop));
         }

@@ -46,9 +46,13 @@ public:
     List<Landmark> landmarks;
     /// `Left` is of a 360 video, the others of a flat one.
     VideoClock clock = VideoClock::Middle;
-    /// Of a 360 video: the yaw (clockwise from its ahead) and pitch (above the horizon) of the clock's middle, in
-    /// degrees, for a lesson that turns the video away from the pupil's view as it starts or lays a panel where the
-    /// clock would stand. It stands there whatever the landmarks; `clock` then has no say.
+    /// Of a 360 video: the yaw, clockwise from its north, that the picture's ahead is painted at, with its landmarks,
+    /// caption and clock turned alike, for a lesson that turns the video by as much the other way, so that its ahead
+    /// faces the pupil as it starts.
+    float ahead = 0;
+    /// Of a 360 video: the yaw (clockwise from its north, after `ahead`) and pitch (above the horizon) of the clock's
+    /// middle, in degrees, for a lesson that turns the video away from the pupil's view as it starts or lays a panel
+    /// where the clock would stand. It stands there whatever the landmarks; `clock` then has no say.
     std::optional<Vec2> clockAt;
     /// Of a 360 video: the places that it shows after the first, in the order of their seconds.
     List<VideoSpot> spots;
@@ -68,7 +72,7 @@ private:
 
     mutable std::shared_ptr<const std::string> standIn_;
 
-    VQ_EXPOSE(VideoClip, caption, seconds, emoji, color, horizon, sky, ground, landmarks, clock, clockAt, spots)
+    VQ_EXPOSE(VideoClip, caption, seconds, emoji, color, horizon, sky, ground, landmarks, ahead, clock, clockAt, spots)
 };
 
 }  // namespace vq

@@ -6,7 +6,9 @@
 #include "lessons/e15/e151002073/island_trip.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/video_clock.h"
 
 namespace vq::app::e151002073 {
 namespace {
@@ -194,6 +196,41 @@ TEST_P(E151002073, TheRoulettesTurnReadsOnItsFace) {
     Pupil pupil{driver, viewer};
     toTheRoulette(driver, pupil);
     EXPECT_GE(letterContrast(*driver.get<Text>("TurnButton/Text")), 4.5f);
+}
+
+// Each film of the trip shows its running clock whole and uncovered as it starts, as the pupil looks then: the lesson
+// turns the films a quarter to the left, and their clocks stood by the horizon behind the pupil's left shoulder.
+TEST_P(E151002073, EachFilmsClockShowsUncoveredAsItStarts) {
+    const bool viewer = GetParam();
+    onEachScreen({{1280, 720}, {1024, 600}, {2160, 1080}}, [&](Driver& driver, int, int) {
+        launch(driver, viewer);
+        Pupil pupil{driver, viewer};
+        const auto expectClockOf = [&](const char* film, const char* what) {
+            driver.waitFor([&] { return video(driver)->url().ends_with(film) && video(driver)->isPlaying(); }, what,
+                           200);
+            driver.wait(1);
+            expectTheClockUncovered(driver, *video(driver), what);
+        };
+        pupil.press("ButtonSelectPrepare");
+        nextLabel(driver, 80);
+        pupil.press("ButtonMenuSelectMenu");
+        expectClockOf("VideoSeoulToPohang.mp4", "the road to Pohang");
+        expectClockOf("VideoPohangToPohang.mp4", "the bus terminal");
+        nextLabel(driver, 200);
+        pupil.press("ButtonMenuSelectMenu");
+        driver.waitFor([&] { return video(driver)->frame() >= 3128 && video(driver)->isPlaying(); }, "the ferry", 5);
+        expectClockOf("VideoPohangToPohang.mp4", "the ferry");
+        expectClockOf("VideoPohangToUlleungdo.mp4", "Ulleungdo");
+        nextLabel(driver, 200);
+        pupil.press("ButtonMenuSelectMenu");
+        expectClockOf("VideoUlleungdoToDokdo.mp4", "the sea to Dokdo");
+        driver.waitFor([&] { return shows(driver, "TurnWheelWindow"); }, "the roulette", 120);
+        driver.wait(1);
+        pupil.press("TurnButton");
+        driver.waitFor([&] { return shows(driver, "PanelSelectDokdo"); }, "Dokdo", 150);
+        pupil.press("ButtonSelectDokdoView");
+        expectClockOf("VideoDokdo.mp4", "Dokdo");
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, E151002073, testing::Values(false, true),
