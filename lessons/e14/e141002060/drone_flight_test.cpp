@@ -5,7 +5,9 @@
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/video_clock.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::e141002060 {
@@ -85,6 +87,38 @@ struct Flight {
 };
 
 class E141002060 : public testing::TestWithParam<bool> {};
+
+// Each place's film shows its running clock whole and uncovered as the pupil comes to the place, and as the drone
+// lifts off from the screen, as the pupil looks then: the lesson turns the films by 40 to 90 degrees to the left, and
+// the clocks stood past the screen's left edge or behind the pupil.
+TEST_P(E141002060, EachFilmsClockShowsUncoveredAsItStarts) {
+    const bool viewer = GetParam();
+    for (const char* place : {"ButtonMenuDrone", "ButtonMenuCity", "ButtonMenuFarm", "ButtonMenuSea"}) {
+        SCOPED_TRACE(place);
+        for (const auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 600}, std::pair{2160, 1080}}) {
+            SCOPED_TRACE(toText(width) + " x " + toText(height));
+            const ScreenSize screen(width, height);
+            Flight flight{.viewer = viewer};
+            Driver& driver = flight.driver;
+            flight.launch();
+            const auto expectClock = [&](const char* what) {
+                const Ref<VideoPlayer> shown =
+                    flight.ascent()->node().localPosition().y < 1 ? flight.ascent() : flight.descent();
+                expectTheClockUncovered(driver, *shown, what);
+            };
+            flight.pupil.press(place);
+            driver.waitFor([&] { return flight.blinks(flight.control("ButtonAutoLiftOff")); }, "the first pictures",
+                           10);
+            expectClock("the place");
+            // In the viewer the pupil turns to the flight's buttons at the right to lift off.
+            if (viewer) continue;
+            driver.tap("ButtonAutoLiftOff3D");
+            driver.waitFor([&] { return flight.ascent()->isPlaying(); }, "the lift-off", 5);
+            driver.wait(0.5f);
+            expectClock("the lift-off");
+        }
+    }
+}
 
 // A village from the ground to the top and back: lift-off ends in a hover at frame 40, the first stage at frame 591
 // holds with its narration, the top reads 150 m, a descent goes on at the mirrored frame, and landing readies a new
