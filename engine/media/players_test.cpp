@@ -371,6 +371,28 @@ TEST(VideoClip, A360StandInTurnedAheadShowsItsPictureAndClockTurned) {
     EXPECT_LT(unlike, 20) << "pixels of the picture unlike where it is turned to";
 }
 
+// A flat stand-in can show a drawing where its emoji would stand, and the steps of the drawing from their seconds:
+// a thing that no emoji shows, as it moves.
+TEST(VideoClip, AFlatStandInShowsItsDrawingAndEachStepFromItsSecond) {
+    const Shared<VideoClip> clip = make<VideoClip>();
+    clip->seconds = 8;
+    clip->caption = "열리는 둥근 지붕";
+    clip->draw = {{.rect = {240, 60, 160, 120}, .color = Color(1, 0, 0, 1)}};
+    clip->spots = {{.from = 4.5f,
+                    .caption = "열리는 둥근 지붕",
+                    .draw = {{.rect = {240, 60, 160, 120}, .color = Color(0, 0, 1, 1)}}}};
+    const MediaSource video{.bytes = std::make_shared<const std::string>(clip->encodeStandIn())};
+    // The grey of the drawing's middle, from the top left: red is lighter than blue, the card lighter than both.
+    const auto greyAt = [&](double second) {
+        const std::optional<PicturesDiffer> differ = wherePicturesDiffer(video, 0.5, second);
+        if (!differ) return -1;
+        const VideoPicture& picture = differ->later;
+        return int(picture.planes[0][(120 * picture.height / 360) * picture.strides[0] + picture.width / 2]);
+    };
+    EXPECT_NEAR(greyAt(2.5), 76, 20) << "the red drawing";
+    EXPECT_NEAR(greyAt(6.5), 29, 20) << "the blue step";
+}
+
 // A 360 stand-in that moves from place to place shows each from the picture that its second falls within: the rooms
 // of a tour in one take, held one frame each.
 TEST(VideoClip, A360StandInShowsEachOfItsSpotsFromItsSecond) {

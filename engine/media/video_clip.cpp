@@ -122,7 +122,8 @@ std::string VideoClip::encodeStandIn() const {
     const bool is360 = horizon != Horizon::None;
     PictureStandIn picture;
     picture.caption = caption;
-    picture.emoji = emoji.empty() && !is360 ? String("🎬") : emoji;
+    picture.emoji = emoji.empty() && !is360 && draw.empty() ? String("🎬") : emoji;
+    picture.over = is360 ? List<Figure>{} : draw;
     picture.color = color;
     picture.horizon = horizon;
     picture.sky = sky;
@@ -150,7 +151,7 @@ std::string VideoClip::encodeStandIn() const {
     const int step = std::max(int(std::ceil(length / mostClockPictures)), 1);
     VideoEncoder encoder(backdrop.width(), backdrop.height(), 1, step);
     encoder.paint(asVideoPicture(backdrop));
-    List<VideoSpot> places = is360 ? spots : List<VideoSpot>{};
+    List<VideoSpot> places = spots;
     places.sort([](const VideoSpot& a, const VideoSpot& b) { return a.from < b.from; });
     int next = 0;
     for (int second = 0; float(second) < length; second += step) {
@@ -160,6 +161,7 @@ std::string VideoClip::encodeStandIn() const {
             PictureStandIn there = picture;
             there.caption = spot->caption;
             there.emoji = spot->emoji;
+            there.over = is360 ? List<Figure>{} : spot->draw;
             if (spot->horizon != Horizon::None) there.horizon = spot->horizon;
             there.landmarks = spot->landmarks;
             backdrop = paint(there);

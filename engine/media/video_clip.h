@@ -15,8 +15,9 @@ namespace vq {
 /// ran under the buttons at the screen's right or past its edge.
 enum class VideoClock { Middle, TopLeft, TopRight, Left };
 
-/// A place that a 360 video shows from a given second on, in place of the one before: the rooms of a tour filmed in
-/// one take. A picture of the stand-in that it begins within shows it already.
+/// A place that a video shows from a given second on, in place of the one before: the rooms of a tour filmed in one
+/// take, or the steps of a flat video's drawing as a thing moves. A picture of the stand-in that it begins within shows
+/// it already.
 struct VideoSpot {
     float from = 0;  ///< Seconds.
     String caption;
@@ -24,8 +25,10 @@ struct VideoSpot {
     /// `None` keeps the video's own.
     Horizon horizon = Horizon::None;
     List<Landmark> landmarks;
+    /// Of a flat video, as the video's own `draw`.
+    List<Figure> draw;
 
-    VQ_EXPOSE(VideoSpot, from, caption, emoji, horizon, landmarks)
+    VQ_EXPOSE(VideoSpot, from, caption, emoji, horizon, landmarks, draw)
 };
 
 /// A video inside a package: its file if there is one, else a stand-in. The packer describes the videos of the
@@ -44,6 +47,9 @@ public:
     /// Of a 360 video, as of a 360 photo: a dark sky makes night.
     std::optional<Color> sky, ground;
     List<Landmark> landmarks;
+    /// Of a flat video without an emoji: a drawing where the emoji would stand, in the picture's pixels (640 x 360)
+    /// from the top left, for a thing that no emoji shows.
+    List<Figure> draw;
     /// `Left` is of a 360 video, the others of a flat one.
     VideoClock clock = VideoClock::Middle;
     /// Of a 360 video: the yaw, clockwise from its north, that the picture's ahead is painted at, with its landmarks,
@@ -54,7 +60,7 @@ public:
     /// middle, in degrees, for a lesson that turns the video away from the pupil's view as it starts or lays a panel
     /// where the clock would stand. It stands there whatever the landmarks; `clock` then has no say.
     std::optional<Vec2> clockAt;
-    /// Of a 360 video: the places that it shows after the first, in the order of their seconds.
+    /// The places or steps that it shows after the first, in the order of their seconds.
     List<VideoSpot> spots;
 
     /// The bytes of a small MP4 that shows the description with a running clock. Throws `std::runtime_error`.
@@ -72,7 +78,8 @@ private:
 
     mutable std::shared_ptr<const std::string> standIn_;
 
-    VQ_EXPOSE(VideoClip, caption, seconds, emoji, color, horizon, sky, ground, landmarks, ahead, clock, clockAt, spots)
+    VQ_EXPOSE(VideoClip, caption, seconds, emoji, color, horizon, sky, ground, landmarks, draw, ahead, clock, clockAt,
+              spots)
 };
 
 }  // namespace vq

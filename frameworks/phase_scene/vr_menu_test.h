@@ -4,7 +4,10 @@
 
 #include <cmath>
 
+#include "common/media/media_cache.h"
+#include "engine/core/files.h"
 #include "engine/device/sensors.h"
+#include "engine/media/media_source.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/xr/gaze_onset.h"
@@ -14,6 +17,14 @@
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::phase_scene {
+
+/// The film `name` of the lesson `code` that the driver has launched, once the lesson's downloader has brought it into
+/// the media cache.
+inline MediaSource downloadedFilm(Driver& driver, const String& code, const String& name) {
+    const String path = MediaCache::path(code, name);
+    driver.waitFor([&] { return Files::size(path) > 0; }, name + " in the media cache", 60);
+    return {.address = path};
+}
 
 /// The head comes level again, as a pupil's does after a choice below the view to see what it brought (each phase
 /// starts with the view as bowed as the head), or before the device is handed on to play anew.

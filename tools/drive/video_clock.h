@@ -25,6 +25,33 @@ struct PicturesDiffer {
     VideoPicture later;
 };
 
+/// The picture of `source` at `seconds`; an empty one if the video cannot be read.
+inline VideoPicture videoPictureAt(const MediaSource& source, double seconds) {
+    VideoStream stream(source, false);
+    while (!stream.info() && stream.error().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!stream.info()) return {};
+    VideoPicture picture;
+    while (!(picture = stream.pictureAt(int64_t(seconds * stream.info()->frameRate))) && stream.error().empty())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return picture;
+}
+
+/// The share, from 0 to 1, of the pixels within `area` of a flat picture of 640 x 360 (or as many in proportion), from
+/// its top left, whose grey is unlike `grey` by more than `by`, or, with a negative `by`, darker than `grey`.
+inline float shareUnlike(const VideoPicture& picture, Rect area, int grey, int by = 30) {
+    if (!picture) return 0;
+    const float scale = float(picture.width) / 640;
+    int unlike = 0, all = 0;
+    for (int y = int(area.y * scale); y < std::min(int(area.max().y * scale), picture.height); ++y) {
+        for (int x = int(area.x * scale); x < std::min(int(area.max().x * scale), picture.width); ++x) {
+            const int value = picture.planes[0][y * picture.strides[0] + x];
+            unlike += by < 0 ? value < grey : std::abs(value - grey) > by;
+            ++all;
+        }
+    }
+    return all ? float(unlike) / float(all) : 0;
+}
+
 /// Where the pictures of `source` at `first` and `later` seconds differ in grey by 48 or more; none if they are alike
 /// or the video cannot be read.
 inline std::optional<PicturesDiffer> wherePicturesDiffer(const MediaSource& source, double first, double later) {

@@ -31,6 +31,8 @@ Color cardColor(const PictureStandIn& picture) {
     return picture.color.value_or(rgb(palette[seed % std::size(palette)]));
 }
 
+void paintFigure(Painter& painter, const Figure& figure);
+
 void paintCard(const PictureStandIn& picture, Painter& painter, Vec2 size) {
     const Color color = cardColor(picture);
     const float unit = std::min(size.x, size.y);
@@ -41,7 +43,8 @@ void paintCard(const PictureStandIn& picture, Painter& painter, Vec2 size) {
 
     const bool isBright = color.r * 0.3f + color.g * 0.59f + color.b * 0.11f > 0.5f;
     const Color letters = isBright ? darker(color, 0.85f) : paper;
-    if (picture.emoji.empty()) {
+    const bool drawn = picture.emoji.empty() && !picture.over.empty();
+    if (picture.emoji.empty() && !drawn) {
         const Rect box{size.x * 0.07f, size.y * 0.1f, size.x * 0.86f, size.y * 0.8f};
         painter.text(picture.caption, box, std::min(size.y * 0.5f, size.x * 0.15f), letters);
         return;
@@ -67,6 +70,7 @@ void paintCard(const PictureStandIn& picture, Painter& painter, Vec2 size) {
     glow.blur = row.height * 0.5f;
     painter.circle({size.x / 2, row.y + row.height / 2}, row.height * 0.6f, glow);
     painter.text(picture.emoji, row, row.height, paper);
+    for (const Figure& figure : drawn ? picture.over : List<Figure>{}) paintFigure(painter, figure);
     if (band == 0) return;
     const Rect label{unit * 0.06f, size.y - band, size.x - unit * 0.12f, band - unit * 0.055f};
     painter.rect(label, unit * 0.06f, faded(paper, 0.93f));

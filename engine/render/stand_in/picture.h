@@ -75,6 +75,9 @@ struct PictureStandIn {
     std::optional<Color> color;
     Vec2 size;  ///< Pixels. Zero: 640 x 480 for a card or drawing, 256 x 256 for a cut-out, 4096 x 2048 for a photo.
     List<Figure> draw;
+    /// Of a card without an emoji: a drawing where its emoji would stand, in its pixels from the top left, for a thing
+    /// that no emoji shows; the caption keeps its plate at the foot.
+    List<Figure> over;
     /// Of a catalogue card's picture, whose top corners carry the card's marks: a row of several emoji keeps below
     /// them.
     bool cardMarks = false;

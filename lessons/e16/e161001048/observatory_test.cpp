@@ -9,6 +9,7 @@
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/video_clock.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::e161001048 {
@@ -280,6 +281,19 @@ TEST(E161001048, TheObservatoryAndTheTelescopeShowTheirNamesClearOfTheBoard) {
                                << right << " degrees, " << low << " to " << high << " up";
         }
     }
+}
+
+// The film of the opening dome shows the observatory's dome opening: the dark slit in it widens as the film plays,
+// where it showed a still museum's emoji.
+TEST(E161001048, TheDomesFilmShowsTheDomeOpening) {
+    Driver driver;
+    driver.launch("e161001048");
+    const MediaSource film = phase_scene::downloadedFilm(driver, "e161001048", "Pelzo22_moive1.mp4");
+    const Rect slit{285, 62, 70, 76};
+    const float closed = shareUnlike(videoPictureAt(film, 1.5), slit, 60, -1);
+    const float open = shareUnlike(videoPictureAt(film, 8.5), slit, 60, -1);
+    EXPECT_LT(closed, 0.2f) << "the slit shut at the start";
+    EXPECT_GT(open, 0.5f) << "the slit open at the end";
 }
 
 }  // namespace vq::app::e161001048
