@@ -6,6 +6,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/video_clock.h"
 
 namespace vq::app::e131002055 {
 
@@ -164,4 +165,20 @@ TEST(E131002055, TheWaysBadgeReadsInTheViewerOfASmallTablet) {
     EXPECT_GE(letterPixels(*driver.get<Text>("Phase1_3/minimap/Way/Text")), ScreenCheck::smallestLetters);
 }
 
+namespace app::e131002055 {
+
+// The film of ox carts and palanquins shows both: the ox and its cart at the left, the palanquin on its bearers' poles
+// at the right, where it showed an ox alone in the middle.
+TEST(E131002055, TheOxCartFilmShowsTheCartAndThePalanquin) {
+    Driver driver;
+    phase_scene::launchInTheViewer(driver, "e131002055");
+    const VideoPicture picture =
+        videoPictureAt(phase_scene::downloadedFilm(driver, "e131002055", "Pelzo55_movie1.mp4"), 1.5);
+    ASSERT_TRUE(picture);
+    const int card = picture.planes[0][20 * picture.width / 640 * picture.strides[0] + picture.width / 2];
+    EXPECT_GT(shareUnlike(picture, {40, 70, 160, 140}, card), 0.2f) << "the ox and its cart at the left";
+    EXPECT_GT(shareUnlike(picture, {440, 50, 170, 150}, card), 0.2f) << "the palanquin at the right";
+}
+
+}  // namespace app::e131002055
 }  // namespace vq
