@@ -6,6 +6,7 @@
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/video_clock.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::e141002062 {
@@ -239,6 +240,30 @@ TEST_P(E141002062, APlaceWithoutAVisitSaysSoUnderItsName) {
     driver.waitFor([&] { return visit.shows("Step1"); }, "the arrival", 5);
     EXPECT_EQ(driver.get<Text>("TextTitle")->text(), "소방서");
     EXPECT_FALSE(visit.shows("PlaceNotReady"));
+}
+
+// Each way's film shows its running clock whole and uncovered as it starts, as the pupil looks then: the fire station's
+// way to the garage, the office's way in and its way to the service centre; it stood right of the place ahead, past
+// the edge of the view.
+TEST_P(E141002062, EachWaysClockShowsUncoveredAsItStarts) {
+    for (const bool fire : {false, true}) {
+        SCOPED_TRACE(fire ? "the fire station" : "the office");
+        onEachScreen({{1280, 720}, {1024, 600}, {2160, 1080}}, [&](Driver& driver, int, int) {
+            Visit visit{driver, GetParam()};
+            visit.launch();
+            const auto expectClock = [&](const char* what) {
+                driver.wait(1);
+                expectTheClockUncovered(driver, *visit.video(), what);
+            };
+            const auto stop = [&] { return fire ? visit.visits()->fireVideoState : visit.visits()->countyVideoState; };
+            visit.press(fire ? "ButtonFireStation" : "ButtonCountyOffice");
+            driver.waitFor([&] { return visit.video()->isPaused(); }, "the still", 10);
+            expectClock("the arrival");
+            visit.press("BtnEntry", 60);
+            driver.waitFor([&] { return stop() == 2; }, "the way on", 20);
+            expectClock("the way on");
+        });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, E141002062, testing::Bool(),
