@@ -4,7 +4,9 @@
 #include "lessons/e14/e142001039/biodome.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/video_clock.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::e142001039 {
@@ -51,6 +53,23 @@ Pupil enterByTheBar(Driver& driver, int stage) {
 }
 
 class E142001039 : public testing::TestWithParam<bool> {};
+
+// The entrance's film and each zone's show their running clock whole and uncovered as they start, as the pupil looks
+// then: the entrance's lay under its panel, the tropical, desert and Mediterranean zones' stood by the horizon beside
+// the zone's picture, past the edge of the view of a pupil who looks at the zone's sign.
+TEST_P(E142001039, EachFilmsClockShowsUncoveredAsItStarts) {
+    for (const char* zone :
+         {"", "BtnTropicalZone", "BtnDesert", "BtnMediterraneanSea", "BtnTemperateZone", "BtnPolarRegion"}) {
+        SCOPED_TRACE(*zone ? zone : "the entrance");
+        onEachScreen({{1280, 720}, {1024, 600}, {2160, 1080}}, [&](Driver& driver, int, int) {
+            launch(driver, GetParam());
+            Pupil pupil{driver, GetParam()};
+            if (*zone) toTheZoneSign(pupil, zone);
+            driver.wait(0.5f);
+            expectTheClockUncovered(driver, *dome(driver), *zone ? "the zone" : "the entrance");
+        });
+    }
+}
 
 // The entrance holds the panorama from frame 610 for three seconds; the polar tour then shows its sign, offers its
 // one plant, opens its sign with the birch's video and texts, and ends back at the selection.
