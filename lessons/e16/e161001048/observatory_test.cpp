@@ -296,4 +296,28 @@ TEST(E161001048, TheDomesFilmShowsTheDomeOpening) {
     EXPECT_GT(open, 0.5f) << "the slit open at the end";
 }
 
+// The tour's film shows its running clock whole and uncovered as it starts, on the screen and in the viewer, as the
+// pupil looks then, below the board of subtitles: in the viewer it stood past the eyes' left edge, the lesson turning
+// the film 45 degrees away from the view.
+TEST(E161001048, TheToursClockShowsUncoveredAsItStarts) {
+    for (const bool viewer : {true, false}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "on the screen");
+        onEachScreen({{1280, 720}, {1024, 600}, {2160, 1080}}, [&](Driver& driver, int, int) {
+            if (viewer) {
+                app::phase_scene::launchInTheViewer(driver, "e161001048");
+            } else {
+                driver.launch("e161001048");
+                driver.until("Btn_3DMode");
+                driver.tap("Btn_3DMode");
+            }
+            driver.until("Phase0/Choice/Btn_Watch");
+            viewer ? driver.gaze("Phase0/Choice/Btn_Watch") : driver.tap("Phase0/Choice/Btn_Watch");
+            const Ref<VideoPlayer> tour = driver.get<VideoPlayer>("MovieSphere");
+            driver.waitFor([&] { return driver.isVisible("MovieSphere") && tour->isPlaying(); }, "the tour", 40);
+            driver.wait(1);
+            expectTheClockUncovered(driver, *tour, "the tour");
+        });
+    }
+}
+
 }  // namespace vq::app::e161001048
