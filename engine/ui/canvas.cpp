@@ -555,21 +555,27 @@ float NearFade::strength() {
     const Ref<Canvas> canvas = Canvas::of(node());
     const Ref<Camera> viewer = canvas ? canvas->eventCamera() : Camera::main();
     if (!viewer) return 1;
+    const Node& eye = viewer->node();
+    // Read from its -z side: seen from within about 6 degrees of its edge it fades, and from behind it is gone.
+    const Vec3 toEye = eye.position() - node().position();
+    const float behind = hidesBack && toEye.length() > 1e-6f ? dot(toEye.normalized(), node().forward()) : -1;
+    if (behind >= 0) return 0;
+    const float facing = std::min(-behind / 0.1f, 1.0f);
+    const float edge = facing * facing * (3 - 2 * facing);
     float width = 0;
     for (const Ref<Node>& child : node().children()) {
         if (!child->activeInHierarchy() || !child->get<UiRect>()) continue;
         width = std::max(width, UiRect::of(*child).rect().width * std::abs(child->worldScale().x));
     }
-    if (width <= 0) return 1;
-    const Node& eye = viewer->node();
+    if (width <= 0) return edge;
     const float distance = (node().position() - eye.position()).length();
     const Vec3 ahead = eye.position() + eye.forward() * std::max(distance, viewer->nearClip);
     const float share =
         std::abs(viewer->worldToViewport(ahead + eye.right() * width).x - viewer->worldToViewport(ahead).x);
-    if (share <= fadesFrom) return 1;
+    if (share <= fadesFrom) return edge;
     if (share >= fadesTo || fadesTo <= fadesFrom) return 0;
     const float t = (fadesTo - share) / (fadesTo - fadesFrom);
-    return t * t * (3 - 2 * t);
+    return edge * t * t * (3 - 2 * t);
 }
 
 void NearFade::onEnable() { apply(); }

@@ -158,6 +158,9 @@ class NearFade : public Component {
 public:
     float fadesFrom = 0.8f;  ///< the share of the eye's width that the widest child may fill at full strength
     float fadesTo = 0.95f;   ///< the share at which it is gone
+    /// Also gone while the eye stands behind the canvas, where its words would read mirrored, and fading as the eye
+    /// comes round to its edge: a map or a board that the pupil walks past and round.
+    bool hidesBack = false;
 
     /// Its strength for the camera whose rays reach its canvas (the main one), as it stands now: 1 to 0.
     float strength();
@@ -169,7 +172,7 @@ private:
 
     List<Ref<CanvasGroup>> groups_;  ///< the groups it put on its children
 
-    VQ_EXPOSE(NearFade, fadesFrom, fadesTo, strength)
+    VQ_EXPOSE(NearFade, fadesFrom, fadesTo, hidesBack, strength)
 };
 
 /// On a world canvas: shows its children only once the eye comes near enough for the smallest of their letters to stand

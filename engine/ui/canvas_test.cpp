@@ -738,6 +738,52 @@ TEST_F(Canvases, ANearFadeGoesAsTheEyeComesTooNearToSeeItWholeAndComesBackAsItSt
     EXPECT_EQ(node("Label").get<NearFade>()->strength(), 1);
 }
 
+// A map read from its -z side, with `hidesBack`, is whole before it, still whole seen slantwise from well round its
+// side, fading as the eye comes round to its edge, and gone behind it, where its words read mirrored: it takes no
+// touches there. Without the option it is whole behind too.
+TEST_F(Canvases, ANearFadeThatHidesItsBackIsGoneBehindTheCanvas) {
+    Screen::resize(800, 600);
+    Launcher::sceneText(R"(
+- Eye: {tag: MainCamera, Camera: {fieldOfView: 70}}
+- Map:
+    position: [0, 0, 0]
+    Canvas: {mode: World}
+    size: [400, 100]
+    scale: 0.005
+    NearFade: {hidesBack: true}
+    children:
+      - Plate: {box: "#ff0000"}
+)");
+    struct Seen {
+        float degrees;  // round from straight before it, about its upright
+        bool whole, gone;
+    };
+    for (const bool hides : {true, false}) {
+        node("Map").get<NearFade>()->hidesBack = hides;
+        for (const Seen seen : {Seen{0, true, false},
+                                {60, true, false},
+                                {87, false, false},
+                                {95, !hides, hides},
+                                {180, !hides, hides},
+                                {-120, !hides, hides},
+                                {0, true, false}}) {
+            SCOPED_TRACE(formatText("{0} degrees, hiding its back {1}", seen.degrees, hides));
+            const float round = toRadians(seen.degrees);
+            const Vec3 at(6 * std::sin(round), 0, -6 * std::cos(round));
+            findNode("Eye")->setPosition(at);
+            findNode("Eye")->setRotation(Quat::lookRotation(-at, Vec3::up));
+            World::runFrame();
+            const float alpha = CanvasGroup::alphaAt(node("Plate"));
+            if (!hides && std::abs(seen.degrees) > 80 && std::abs(seen.degrees) < 100) continue;
+            if (seen.whole) EXPECT_EQ(alpha, 1);
+            if (seen.gone) EXPECT_EQ(alpha, 0);
+            if (!seen.whole && !seen.gone) EXPECT_GT(alpha, 0);
+            if (!seen.whole && !seen.gone) EXPECT_LT(alpha, 1);
+            EXPECT_EQ(CanvasGroup::blocksRaycastsAt(node("Plate")), alpha >= 1);
+        }
+    }
+}
+
 // A sign's words 0.3 units high stand 15 pixels high at 10.4 units before a 60-degree view 600 pixels high: nearer they
 // are whole; from beyond 12 units, under 13 pixels, they are taken away and take no touches, and between they fade in;
 // the board that holds them stays.

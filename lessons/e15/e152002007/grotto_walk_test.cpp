@@ -200,6 +200,67 @@ TEST_F(E152002007, ACeilingWithoutItsClipsStillEndsAndCarriesThePupilOn) {
     EXPECT_NEAR((playerAt() - driver.find("RoundHousePos_0")->position()).length(), 0, 0.05f);
 }
 
+// The eyes resting on the forward control walk the pupil from the entry through the corridor into the hall, the
+// controls riding along below the look, until the Buddha stops the body; resting on the back control walks the pupil
+// back out of the grotto's door. The controls stayed in the antechamber, and the body walked into the forward
+// control's own collider and stopped about 0.15 m on.
+TEST_F(E152002007, TheWalkingControlsWalkThePupilToTheBuddhaAndBackOutOfTheDoor) {
+    skipOpening();
+    driver.holdStill(Driver::stillSeconds);
+    const auto reach = [&](const char* control) {
+        const Vec3 apart = driver.find(control)->position() - Camera::main()->node().position();
+        return Vec2(apart.x, apart.z).length();
+    };
+    const float startZ = playerAt().z;
+    driver.gaze("WalkForward");
+    driver.wait(4);
+    EXPECT_GT(playerAt().z, startZ + 3.5f) << "a few seconds' gaze crosses the antechamber and more";
+    EXPECT_LT(reach("WalkForward"), 1.5f) << "the control walks on with the pupil";
+    driver.waitFor([&] { return !driver.get<PlayerMove>("Player")->_isMoveForward; }, "the walk's end", 10);
+    const float buddhaZ = driver.find("Buddha")->position().z;
+    EXPECT_GT(playerAt().z, buddhaZ - 2.5f) << "the walk goes on into the hall";
+    driver.wait(1);
+    EXPECT_LT(playerAt().z, buddhaZ - 0.8f) << "the Buddha stops the body";
+    EXPECT_LT(reach("WalkBack"), 1.5f);
+    driver.gaze("WalkBack");
+    driver.waitFor([&] { return playerAt().z < -0.5f; }, "out of the door", 20);
+    EXPECT_LT(reach("WalkBack"), 1.5f) << "the back control walks out with the pupil";
+    driver.gaze("Buddha");
+    driver.wait(0.3f);
+    EXPECT_FALSE(driver.get<PlayerMove>("Player")->_isMoveBack) << "looking up again stops the walk";
+}
+
+// Walking straight at each wall, carving and the Buddha, the body stops before it, on the side it came from: it
+// walked through them all.
+TEST_F(E152002007, TheWallsTheCarvingsAndTheBuddhaStopTheBody) {
+    skipOpening();
+    struct Case {
+        Vec3 from;
+        const char* obstacle;
+    };
+    const Case cases[] = {
+        {{0, 1.6f, 2}, "AnteWall_0"},  {{0, 1.6f, 2}, "AnteWall_1"},        {{2.1f, 1.6f, 2}, "AnteBackWall_1"},
+        {{0, 1.6f, 2}, "FirstLeft_2"}, {{0, 1.6f, 5.5f}, "CorridorWall_0"}, {{0, 1.6f, 9}, "HallWall_2"},
+        {{0, 1.6f, 9}, "HallWall_8"},  {{0, 1.6f, 9}, "Third_5"},           {{0, 1.6f, 8.6f}, "Buddha"}};
+    PlayerMove& walker = *driver.get<PlayerMove>("Player");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.obstacle);
+        driver.find("Player")->setPosition(each.from);
+        driver.step();
+        const Ref<Collider> obstacle = driver.get<Collider>(each.obstacle);
+        ASSERT_TRUE(obstacle) << "it has a collider";
+        const Vec3 centre = obstacle->bounds().center;
+        driver.gaze(each.obstacle);
+        walker.OnOverFoward(true);
+        driver.wait(4);  // far enough to walk through it and on
+        walker.OnOverFoward(false);
+        const Vec3 way = Vec3(centre.x - each.from.x, 0, centre.z - each.from.z).normalized();
+        const Vec3 body = playerAt();
+        EXPECT_LT(dot(Vec3(body.x - centre.x, 0, body.z - centre.z), way), 0) << "past its middle";
+        EXPECT_FALSE(obstacle->contains(Vec3(body.x, 0.8f, body.z))) << "inside it";
+    }
+}
+
 /// In the viewer, by the gaze alone: the skip, then the light, then the way on into the hall.
 class E152002007InTheViewer : public E152002007 {
 protected:
@@ -376,6 +437,25 @@ TEST_F(E152002007InTheViewer, EachMapStandsWholeBeforeTheGrottoFromWhereItOpens)
                     << part << " of map " << map;
             }
         }
+    }
+}
+
+// The corridor's map, open while the pupil walks on into the hall, is not read mirrored from behind there: it gives
+// way and takes no gaze or touch, and is whole again seen from before it.
+TEST_F(E152002007InTheViewer, AnOpenMapGivesWaySeenFromBehind) {
+    driver.waitFor([&] { return on("JumpOver"); }, "the skip", 10);
+    dwellOn("JumpOver");
+    untilEntry();
+    dwellOn("MiniMapBtn");
+    dwellOn("MapPoint_1_1");
+    driver.waitFor([&] { return CanvasGroup::alphaAt(*driver.find("MapTitle_2")) == 1; }, "the second map", 10);
+    for (const auto& [at, seen] : {std::pair{Vec3(-1.6f, 1.6f, 10.2f), false}, {Vec3(0, 1.6f, 5.5f), true}}) {
+        driver.find("Player")->setPosition(at);
+        driver.gaze("MapTitle_2");
+        driver.holdStill(1);
+        SCOPED_TRACE(seen ? "before it" : "behind it");
+        EXPECT_EQ(CanvasGroup::alphaAt(*driver.find("MapTitle_2")), seen ? 1 : 0);
+        EXPECT_EQ(CanvasGroup::blocksRaycastsAt(*driver.find("MapPoint_2_0/Face")), seen);
     }
 }
 
