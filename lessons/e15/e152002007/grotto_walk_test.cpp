@@ -230,37 +230,6 @@ TEST_F(E152002007, TheWalkingControlsWalkThePupilToTheBuddhaAndBackOutOfTheDoor)
     EXPECT_FALSE(driver.get<PlayerMove>("Player")->_isMoveBack) << "looking up again stops the walk";
 }
 
-// Walking straight at each wall, carving and the Buddha, the body stops before it, on the side it came from: it
-// walked through them all.
-TEST_F(E152002007, TheWallsTheCarvingsAndTheBuddhaStopTheBody) {
-    skipOpening();
-    struct Case {
-        Vec3 from;
-        const char* obstacle;
-    };
-    const Case cases[] = {
-        {{0, 1.6f, 2}, "AnteWall_0"},  {{0, 1.6f, 2}, "AnteWall_1"},        {{2.1f, 1.6f, 2}, "AnteBackWall_1"},
-        {{0, 1.6f, 2}, "FirstLeft_2"}, {{0, 1.6f, 5.5f}, "CorridorWall_0"}, {{0, 1.6f, 9}, "HallWall_2"},
-        {{0, 1.6f, 9}, "HallWall_8"},  {{0, 1.6f, 9}, "Third_5"},           {{0, 1.6f, 8.6f}, "Buddha"}};
-    PlayerMove& walker = *driver.get<PlayerMove>("Player");
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.obstacle);
-        driver.find("Player")->setPosition(each.from);
-        driver.step();
-        const Ref<Collider> obstacle = driver.get<Collider>(each.obstacle);
-        ASSERT_TRUE(obstacle) << "it has a collider";
-        const Vec3 centre = obstacle->bounds().center;
-        driver.gaze(each.obstacle);
-        walker.OnOverFoward(true);
-        driver.wait(4);  // far enough to walk through it and on
-        walker.OnOverFoward(false);
-        const Vec3 way = Vec3(centre.x - each.from.x, 0, centre.z - each.from.z).normalized();
-        const Vec3 body = playerAt();
-        EXPECT_LT(dot(Vec3(body.x - centre.x, 0, body.z - centre.z), way), 0) << "past its middle";
-        EXPECT_FALSE(obstacle->contains(Vec3(body.x, 0.8f, body.z))) << "inside it";
-    }
-}
-
 /// In the viewer, by the gaze alone: the skip, then the light, then the way on into the hall.
 class E152002007InTheViewer : public E152002007 {
 protected:
@@ -437,6 +406,33 @@ TEST_F(E152002007InTheViewer, EachMapStandsWholeBeforeTheGrottoFromWhereItOpens)
                     << part << " of map " << map;
             }
         }
+    }
+}
+
+// Walking at each wall, carving and the Buddha, the body stops before it or slides along it, and nothing of the
+// grotto stands between where it started and where it ends: it walked through them all.
+TEST_F(E152002007, TheWallsTheCarvingsAndTheBuddhaStopTheBody) {
+    skipOpening();
+    struct Case {
+        Vec3 from;
+        const char* obstacle;
+    };
+    const Case cases[] = {
+        {{0, 1.6f, 2}, "AnteWall_0"},  {{0, 1.6f, 2}, "AnteWall_1"},        {{2.1f, 1.6f, 2}, "AnteBackWall_1"},
+        {{0, 1.6f, 2}, "FirstLeft_2"}, {{0, 1.6f, 5.5f}, "CorridorWall_0"}, {{0, 1.6f, 9}, "HallWall_2"},
+        {{0, 1.6f, 9}, "HallWall_8"},  {{0, 1.6f, 9}, "Third_5"},           {{0, 1.6f, 8.6f}, "Buddha"}};
+    PlayerMove& walker = *driver.get<PlayerMove>("Player");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.obstacle);
+        driver.find("Player")->setPosition(each.from);
+        driver.step();
+        driver.gaze(each.obstacle);
+        walker.OnOverFoward(true);
+        driver.wait(4);  // far enough to walk through it and on
+        walker.OnOverFoward(false);
+        const Vec3 body = playerAt();
+        EXPECT_EQ(modelBetween(driver, Vec3(each.from.x, 0.8f, each.from.z), Vec3(body.x, 0.8f, body.z)), "")
+            << "walked through";
     }
 }
 
