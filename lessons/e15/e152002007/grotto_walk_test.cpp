@@ -216,11 +216,12 @@ TEST_F(E152002007, TheWalkingControlsWalkThePupilToTheBuddhaAndBackOutOfTheDoor)
     driver.wait(4);
     EXPECT_GT(playerAt().z, startZ + 3.5f) << "a few seconds' gaze crosses the antechamber and more";
     EXPECT_LT(reach("WalkForward"), 1.5f) << "the control walks on with the pupil";
-    driver.waitFor([&] { return !driver.get<PlayerMove>("Player")->_isMoveForward; }, "the walk's end", 10);
-    const float buddhaZ = driver.find("Buddha")->position().z;
-    EXPECT_GT(playerAt().z, buddhaZ - 2.5f) << "the walk goes on into the hall";
+    driver.wait(6);
+    const float buddhaZ = driver.find("Buddha")->position().z, stoppedZ = playerAt().z;
+    EXPECT_GT(stoppedZ, buddhaZ - 2.5f) << "the walk goes on into the hall";
+    EXPECT_LT(stoppedZ, buddhaZ - 0.8f) << "the Buddha stops the body";
     driver.wait(1);
-    EXPECT_LT(playerAt().z, buddhaZ - 0.8f) << "the Buddha stops the body";
+    EXPECT_NEAR(playerAt().z, stoppedZ, 0.01f) << "the eyes still on the control, the body stands before the Buddha";
     EXPECT_LT(reach("WalkBack"), 1.5f);
     driver.gaze("WalkBack");
     driver.waitFor([&] { return playerAt().z < -0.5f; }, "out of the door", 20);
@@ -434,6 +435,23 @@ TEST_F(E152002007, TheWallsTheCarvingsAndTheBuddhaStopTheBody) {
         EXPECT_EQ(modelBetween(driver, Vec3(each.from.x, 0.8f, each.from.z), Vec3(body.x, 0.8f, body.z)), "")
             << "walked through";
     }
+}
+
+// The gaze that rests on a wall, a carving, the Buddha, the floor or the pupil's own feet fills no ring and chooses
+// nothing, as before they stopped the body: only what can be chosen fills it.
+TEST_F(E152002007, TheGazeFillsNoRingOnTheWallsTheCarvingsTheBuddhaOrTheFloor) {
+    skipOpening();
+    const int64_t before = GazeOnset::choices();
+    for (const char* part : {"AnteWall_0", "AnteWall_1", "FirstRight_1", "Buddha", "Ground"}) {
+        SCOPED_TRACE(part);
+        driver.gaze(part);
+        driver.wait(1);
+        EXPECT_EQ(driver.get<Image>("Reticle")->fillAmount(), 0);
+    }
+    EXPECT_EQ(GazeOnset::choices(), before);
+    driver.gaze("MiniMapBtn");
+    driver.wait(1);
+    EXPECT_GT(driver.get<Image>("Reticle")->fillAmount(), 0) << "what can be chosen still fills it";
 }
 
 // The corridor's map, open while the pupil walks on into the hall, is not read mirrored from behind there: it gives
