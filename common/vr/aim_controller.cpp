@@ -69,12 +69,12 @@ void AimController::wake() {
 RayHit AimController::target(bool& through) const {
     const Ray gaze(player->node().position(), player->node().forward());
     through = false;
-    if (seeThrough.empty()) return Physics::raycast(gaze, maxDistance);
+    if (seeThrough.empty() && !passesUntouchable) return Physics::raycast(gaze, maxDistance);
     RayHit nearest;
     for (const RayHit& hit : Physics::raycastAll(gaze, maxDistance)) {
-        if (contains(hit.node->name(), seeThrough))
+        if (!seeThrough.empty() && contains(hit.node->name(), seeThrough))
             through = true;
-        else if (!nearest)
+        else if (!nearest && (!passesUntouchable || CanvasGroup::blocksRaycastsAt(*hit.node)))
             nearest = hit;
     }
     return nearest;

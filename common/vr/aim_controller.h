@@ -69,6 +69,9 @@ public:
     /// A target is taken in the frame the gaze first meets it, rather than in the next; the one it left is let go
     /// first, so that a gaze going straight from one target to another still completes.
     bool entersAtOnce = false;
+    /// A collider under a canvas group that takes no touches, as a world canvas that has given way, is no target:
+    /// the gaze passes through it to what lies behind.
+    bool passesUntouchable = false;
 
     void StartContent();
     void GotoSubTitle();
@@ -133,7 +136,7 @@ private:
 
     VQ_EXPOSE(AimController, gui_type, objAimForQAND, objAimForYELT, aimDuration, aimAudioSource, maxDistance,
               seeThrough, clicksMenuButtons, blinkSeconds, outlineStaysYellow, firesClickctrl, handsOverTargets,
-              entersAtOnce, StartContent, GotoSubTitle, PreviousMenu, GoToMainTitle)
+              entersAtOnce, passesUntouchable, StartContent, GotoSubTitle, PreviousMenu, GoToMainTitle)
 };
 
 }  // namespace vq::app

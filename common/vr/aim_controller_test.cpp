@@ -80,6 +80,45 @@ TEST_F(Aim, TheClickctrlOptionFiresAPlainClickctrlAndItsSoundFlag) {
     EXPECT_EQ(exits, 1);
 }
 
+// With the option, a button under a canvas group that takes no touches is passed through, to the one behind it; as
+// soon as the group takes touches again, it is chosen. Without the option it is chosen while it takes none.
+TEST(AimPastUntouchable, TheGazePassesAButtonWhoseGroupTakesNoTouchesToTheOneBehind) {
+    for (const bool passes : {true, false}) {
+        SCOPED_TRACE(passes ? "passing" : "not passing");
+        Driver driver;
+        driver.scene(formatText(R"(
+- Main Camera: {{tag: MainCamera, Camera: {{}}}}
+- Gaze: {{DummyCamera: {{}}}}
+- Aim:
+    AudioSource: [{{clip: common_gaze_enter}}, {{clip: common_gaze_select}}]
+    AimController: {{objAimForQAND: ~, objAimForYELT: Ring, aimAudioSource: ["Aim:AudioSource", "Aim:AudioSource#2"], passesUntouchable: {0}}}
+- UI: {{use: theme/canvas, children: [{{Ring: {{size: [50, 50], Image: {{fill: Radial, fillAmount: 0}}}}}}]}}
+- Board:
+    use: theme/world_canvas
+    position: [0, 0, 3]
+    size: [200, 200]
+    scale: 0.005
+    CanvasGroup: {{blocksRaycasts: false}}
+    children:
+      - Near: {{size: [100, 100], Collider: {{kind: Box, boxSize: [100, 100, 10]}}, VRInteractionButton: {{}}}}
+- Far: {{shape: cube, position: [0, 0, 6], collider: box, VRInteractionButton: {{}}}}
+)",
+                                passes ? "true" : "false"));
+        int near = 0, far = 0;
+        driver.get<clickctrl>("Near")->Click.add([&] { ++near; });
+        driver.get<clickctrl>("Far")->Click.add([&] { ++far; });
+        turnHead(driver, 0);
+        driver.wait(1.6f);
+        EXPECT_EQ(near, passes ? 0 : 1);
+        EXPECT_EQ(far, passes ? 1 : 0);
+        driver.get<CanvasGroup>("Board")->blocksRaycasts = true;
+        turnHead(driver, 90);
+        turnHead(driver, 0);
+        driver.wait(1.6f);
+        EXPECT_EQ(near, passes ? 1 : 2) << "taking touches again, it is chosen";
+    }
+}
+
 /// Records what the aim tells its targets, in order.
 class HandingAim : public AimController {
 public:

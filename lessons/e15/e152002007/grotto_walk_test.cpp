@@ -455,7 +455,8 @@ TEST_F(E152002007, TheGazeFillsNoRingOnTheWallsTheCarvingsTheBuddhaOrTheFloor) {
 }
 
 // The corridor's map, open while the pupil walks on into the hall, is not read mirrored from behind there: it gives
-// way and takes no gaze or touch, and is whole again seen from before it.
+// way and takes no gaze or touch, where a gaze on its unseen place carried the pupil; it is whole again seen from
+// before it.
 TEST_F(E152002007InTheViewer, AnOpenMapGivesWaySeenFromBehind) {
     driver.waitFor([&] { return on("JumpOver"); }, "the skip", 10);
     dwellOn("JumpOver");
@@ -470,6 +471,10 @@ TEST_F(E152002007InTheViewer, AnOpenMapGivesWaySeenFromBehind) {
         SCOPED_TRACE(seen ? "before it" : "behind it");
         EXPECT_EQ(CanvasGroup::alphaAt(*driver.find("MapTitle_2")), seen ? 1 : 0);
         EXPECT_EQ(CanvasGroup::blocksRaycastsAt(*driver.find("MapPoint_2_0/Face")), seen);
+        if (!seen) {
+            dwellAtOnce("MapPoint_2_2");
+            EXPECT_EQ(story().posNum, 1) << "the hidden map's place carried the pupil";
+        }
     }
 }
 
