@@ -181,6 +181,30 @@ TEST_F(E151001002, HeatRunsAlongTheRodAndPassesThroughTheJointOfTheBentRod) {
     EXPECT_GT(heat(other->node().name()).second, 0);
 }
 
+// The copper rods are rods, as thick at their ends as in their middle, where they tapered to points like needles.
+TEST_F(E151001002, TheCopperRodsAreAsThickAtTheirEndsAsInTheirMiddle) {
+    for (const auto& [button, parts] : {std::pair("Btn_Rod", std::vector<const char*>{"RodBar"}),
+                                        std::pair("Btn_BentRod", std::vector<const char*>{"RodA", "RodB"})}) {
+        driver.tap(button);
+        driver.wait(0.5f);
+        for (const char* part : parts) {
+            ASSERT_TRUE(driver.isVisible(part)) << part;
+            const Shared<Mesh> mesh = driver.get<MeshRenderer>(part)->mesh();
+            const Bounds bounds = mesh->bounds();
+            const float half = bounds.size.y / 2;
+            float atTheEnds = 0, inTheMiddle = 0;
+            for (const Vec3& vertex : mesh->vertices) {
+                const float across = Vec2(vertex.x, vertex.z).length();
+                const float along = std::abs(vertex.y - bounds.center.y);
+                if (along > 0.9f * half) atTheEnds = std::max(atTheEnds, across);
+                if (along < 0.1f * half) inTheMiddle = std::max(inTheMiddle, across);
+            }
+            EXPECT_GT(half, 10 * inTheMiddle) << part << " is long and thin";
+            EXPECT_NEAR(atTheEnds, inTheMiddle, 0.05f * inTheMiddle) << part;
+        }
+    }
+}
+
 TEST_F(E151001002, HeatRunsRoundTheRingAlongItsBonesAndOverTheSeamAndFades) {
     driver.tap("Btn_Ring");
     driver.wait(0.5f);
