@@ -311,13 +311,20 @@ TEST_F(Desert, PanelsExplainAndShowBothCamelsAndTheQuitPanelFollowsItsButtonsAnd
 // The hints over the four animals stand clear of them and of the stage bar, on the marker and without it, in letters
 // large enough to read: the camel's head and the beetle's back hid the first words of theirs, the fox's, pinned to the
 // sand before it, lay across its legs and body, the camel's, seen from further off, was too small on a small tablet,
-// and without the marker, where the camera stands nearer, the beetle's rose under the stage bar.
+// and without the marker, where the camera stands nearer, the beetle's rose under the stage bar. The card laid after
+// the desert was seen without it shows them as large as the card laid first: the camera stood back twice as far, as
+// though the larger desert before it stood on the card, and the camel's hint was 5 pixels high.
 TEST(DesertAnimals, TheTouchHintsStandClearOfTheirAnimals) {
-    for (const bool onMarker : {true, false}) {
+    enum Way { OnMarker, WithoutMarker, MarkerAfterwards };
+    for (const Way way : {OnMarker, WithoutMarker, MarkerAfterwards}) {
+        const bool onMarker = way == OnMarker;
         for (const auto [width, height] :
              {std::pair(1280, 720), std::pair(1280, 800), std::pair(1024, 768), std::pair(1024, 600),
               std::pair(1600, 900), std::pair(2340, 1080), std::pair(2400, 1080), std::pair(2560, 1080)}) {
-            SCOPED_TRACE(formatText("{0} x {1}{2}", width, height, onMarker ? "" : ", without the marker"));
+            SCOPED_TRACE(formatText("{0} x {1}{2}", width, height,
+                                    way == OnMarker        ? ""
+                                    : way == WithoutMarker ? ", without the marker"
+                                                           : ", the marker laid afterwards"));
             const ScreenSize screen(width, height);
             Driver driver;
             driver.launch("e132001034");
@@ -331,6 +338,10 @@ TEST(DesertAnimals, TheTouchHintsStandClearOfTheirAnimals) {
                 driver.until("마커 없이 보기", 6);
                 driver.tap("마커 없이 보기");
                 driver.wait(3);
+                if (way == MarkerAfterwards) {
+                    driver.marker("Desert");
+                    driver.wait(1);
+                }
             }
             driver.tap("Stage/Camel");
             for (const auto [tab, hint, model] : {std::tuple("StageMenu1", "CamelTouchCanvas", "CamelModel"),
