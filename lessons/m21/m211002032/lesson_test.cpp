@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "lessons/m21/m211002032/flood.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
@@ -40,6 +41,18 @@ int fellTrees(Driver& driver) {
     for (const Ref<Node>& tree : trees->children())
         if (const Ref<CreateCheck> check = tree->get<CreateCheck>(); check && check->isCreate) ++felled;
     return felled;
+}
+
+/// From the rained forest, fells its trees and goes on to the city, until it has risen.
+void toTheCity(Driver& driver) {
+    toTheRainedForest(driver);
+    arrowsLit(driver, 1);
+    driver.tap("Arrow_1");
+    driver.wait(1);
+    fellTrees(driver);
+    arrowsLit(driver, 2);
+    driver.tap("Arrow_2");
+    driver.until("tCloud", 30);
 }
 
 }  // namespace
@@ -204,13 +217,7 @@ TEST(FloodLesson, TheFacilitiesStandClearOfTheirPopupsAndButtons) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
         const ScreenSize screen(width, height);
         Driver driver;
-        toTheRainedForest(driver);
-        arrowsLit(driver, 1);
-        driver.tap("Arrow_1");
-        driver.wait(1);
-        fellTrees(driver);
-        arrowsLit(driver, 2);
-        driver.tap("Arrow_2");
+        toTheCity(driver);
         rainOn(driver, 17);
         arrowsLit(driver, 3);
         driver.tap("Arrow_3");
@@ -232,6 +239,36 @@ TEST(FloodLesson, TheFacilitiesStandClearOfTheirPopupsAndButtons) {
             const Rect area = *Sight::screenArea(*driver.find(facility));
             for (const Rect& cover : covers) EXPECT_FALSE(area.overlaps(cover)) << facility;
         }
+    }
+}
+
+// The city's buildings show rows of windows on their fronts and on the sides turned to the pupil, where each was a
+// blank grey box.
+TEST(FloodLesson, TheCitysBuildingsShowTheirWindows) {
+    Driver driver;
+    toTheCity(driver);
+    Sight::lookAgain();
+    // Where the screen shows it, not a camera that draws into a picture.
+    const auto onTheScreen = [](const Renderer& renderer) {
+        std::optional<Rect> area;
+        for (const DrawnShape& shape : DrawnRecord::of(renderer))
+            if (!shape.inTexture) area = shape.area;
+        return area;
+    };
+    for (int building = 1; building <= 10; ++building) {
+        const Ref<Node> node = driver.find(formatText("Building_{0}", building));
+        const Ref<Node> body = node->find("Block");
+        ASSERT_TRUE(body) << node->name() << " is more than a box";
+        const std::optional<Rect> block = onTheScreen(*body->get<Renderer>());
+        ASSERT_TRUE(block) << node->name();
+        int front = 0, side = 0;
+        for (const Ref<Renderer>& part : node->getAllInChildren<Renderer>()) {
+            if (!part->node().name().starts_with("Window_")) continue;
+            const std::optional<Rect> window = onTheScreen(*part);
+            (part->node().name().ends_with("_Side") ? side : front) += window && window->overlaps(*block);
+        }
+        EXPECT_GE(front, 3) << node->name() << " shows windows on its front";
+        EXPECT_GE(side, 3) << node->name() << " and on its side";
     }
 }
 
