@@ -11,6 +11,25 @@ namespace {
 
 float heightOf(Driver& driver, const char* name) { return driver.find(name)->localPosition().y; }
 
+/// Counts, frame by frame, the frames in which all the renderers below its object are dark, and those in which only
+/// some are.
+class CloudShades : public Component {
+public:
+    int allDark = 0, partlyDark = 0;
+
+private:
+    void update() override {
+        int dark = 0, all = 0;
+        for (const Ref<Renderer>& renderer : node().getAllInChildren<Renderer>()) {
+            const Color colour = renderer->sharedMaterial()->color();
+            dark += std::max({colour.r, colour.g, colour.b}) < 0.3f;
+            ++all;
+        }
+        allDark += all > 0 && dark == all;
+        partlyDark += dark > 0 && dark < all;
+    }
+};
+
 /// A step is over once the arrows are lit: the highest unlocked arrow blinks and the arrows answer again.
 void arrowsLit(Driver& driver, int top) {
     const Ref<Animator> blink = driver.find(formatText("Arrow_{0}", top))->get<Animator>();
@@ -240,6 +259,19 @@ TEST(FloodLesson, TheFacilitiesStandClearOfTheirPopupsAndButtons) {
             for (const Rect& cover : covers) EXPECT_FALSE(area.overlaps(cover)) << facility;
         }
     }
+}
+
+// As it rains the whole cloud darkens, a cloud of puffs, where one of its two balls stayed light grey beside the other.
+TEST(FloodLesson, TheWholeCloudDarkensAsItRains) {
+    Driver driver;
+    driver.launch("m211002032");
+    driver.until("Maker", 10);
+    driver.marker("FloodCard");
+    driver.until("tCloud", 30);
+    const Ref<CloudShades> shades = driver.find("tCloud")->add<CloudShades>();
+    driver.hold("tCloud", 2);
+    EXPECT_GT(shades->allDark, 10) << "dark while it rains";
+    EXPECT_EQ(shades->partlyDark, 0);
 }
 
 // The city's buildings show rows of windows on their fronts and on the sides turned to the pupil, where each was a
