@@ -131,6 +131,55 @@ TEST_F(Desert, TheCamelsLegsJoinItsPadsToItsBody) {
     }
 }
 
+// The fox's, the beetle's and the lizard's legs each reach from the sand into the body above them, where the fox stood
+// over four stumps apart from its belly, the beetle's legs hung beside its shell and the lizard's feet lay on the sand
+// beside its body.
+TEST_F(Desert, EveryAnimalsLegsReachIntoItsBody) {
+    driver.tap("마커 없이 보기");
+    waitForFade();
+    struct Row {
+        const char* tab;
+        const char* body;
+        bool capsule;  // else a ball
+        std::vector<String> legs;
+    };
+    for (const Row& row : {Row{"StageMenu2",
+                               "FoxModel/Model/Fox_Body",
+                               false,
+                               {"Fox_Foots/Foot_1", "Fox_Foots/Foot_2", "Fox_Foots/Foot_3", "Fox_Foots/Foot_4"}},
+                           Row{"StageMenu3",
+                               "BeetleModel/Beetle_Idle/Model/Shell",
+                               false,
+                               {"Leg_1", "Leg_2", "Leg_3", "Leg_4", "Leg_5", "Leg_6"}},
+                           Row{"StageMenu4",
+                               "LizardModel/LizardIdle/Lizard/Model/Lizard_Body",
+                               true,
+                               {"Lizard_Foots/FrontLeft/Leg", "Lizard_Foots/FrontRight/Leg",
+                                "Lizard_Foots/BackLeft/Leg", "Lizard_Foots/BackRight/Leg"}}}) {
+        driver.tap(row.tab);
+        const Ref<Node> body = driver.find(row.body);
+        const Vec3 extents = body->get<MeshRenderer>()->mesh()->bounds().extents();
+        // Within the body: its ball, or its capsule standing along its own y.
+        const auto within = [&](Vec3 point) {
+            if (!row.capsule) return (point / extents).length() <= 1;
+            const float reach = extents.y - extents.x;
+            return (point - Vec3(0, std::clamp(point.y, -reach, reach), 0)).length() <= extents.x;
+        };
+        // As the animal walks and lifts its feet too.
+        for (int moment = 0; moment < 16; ++moment) {
+            driver.wait(0.25f);
+            ASSERT_TRUE(body->activeInHierarchy()) << row.tab;
+            for (const String& name : row.legs) {
+                const Ref<Node> leg = body->parent()->find(name);
+                ASSERT_TRUE(leg) << name;
+                const float half = leg->get<MeshRenderer>()->mesh()->bounds().extents().y;
+                EXPECT_TRUE(within(body->toLocalPoint(leg->toWorldPoint(Vec3(0, half, 0)))))
+                    << row.body << ": " << name << " ends within the body, at " << moment * 0.25f + 0.25f << " s";
+            }
+        }
+    }
+}
+
 // The lizard's head sits on its body, the back of the skull within the body's front end, where a gap of sand lay
 // between them.
 // Back from the close-up of the camel's nose, the small cactus beside the camel stands where it stood, on the sand,
