@@ -3,6 +3,7 @@
 #include "common/ar/cam_zoom_rotation.h"
 #include "lessons/e15/e151001002/heat_colour.h"
 #include "lessons/e15/e151001002/prop_drag.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -234,6 +235,14 @@ TEST_F(E151001002, HeatRunsRoundTheRingAlongItsBonesAndOverTheSeamAndFades) {
     driver.tap("Btn_CandleOff");
     driver.wait(60);
     EXPECT_GT(heat(ring->mesh).first, 0.95f) << "and fades";
+}
+
+// The catalogue's previews of the rod, the bent rod and the ring draw each of copper, heated over the candle, where a
+// pair of chopsticks, a set square and a red ring stood for them.
+TEST(E151001002Catalogue, ThePreviewsDrawTheRodsAndTheRingOverTheCandle) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e151001002", 4,
+                        {{1, "구리 막대의 열 이동"}, {2, "꺾인 막대의 열 이동"}, {3, "구리 고리의 열 이동"}});
 }
 
 // The warning over the flame stands clear of the column of items at the left, from 4:3 to 21:9.
