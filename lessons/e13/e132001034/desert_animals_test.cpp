@@ -180,6 +180,43 @@ TEST_F(Desert, EveryAnimalsLegsReachIntoItsBody) {
     }
 }
 
+// Each part of each animal that has a story of its own answers a touch with it, the camel's hump too, which lay wholly
+// within the ball that took the touches of its body, so that a touch on it told of the camel's fur.
+TEST_F(Desert, EveryPartOfEachAnimalTellsItsOwnStoryWhenTouched) {
+    driver.tap("마커 없이 보기");
+    waitForFade();
+    struct Row {
+        const char* tab;
+        const char* part;
+        int voice;
+    };
+    const char* last = "";
+    for (const Row& row : {Row{"StageMenu1", "CamelModel/Model/Camel_Humps", eAUDIO_VOICE_NA_06_01_03},
+                           Row{"StageMenu1", "CamelModel/Model/Camel_Body", eAUDIO_VOICE_NA_06_01_07},
+                           Row{"StageMenu1", "CamelModel/Model/Head/Camel_Nose", eAUDIO_VOICE_NA_06_01_05},
+                           Row{"StageMenu1", "CamelModel/Model/Head/Camel_Mouth", eAUDIO_VOICE_NA_06_01_06},
+                           Row{"StageMenu1", "CamelModel/Model/Head/CamelEyelashes", eAUDIO_VOICE_NA_06_01_07_01},
+                           Row{"StageMenu1", "CamelModel/Model/Camel_Foot", eAUDIO_VOICE_NA_06_01_04},
+                           Row{"StageMenu2", "FoxModel/Model/Head/Fox_Ears", eAUDIO_VOICE_NA_06_01_15},
+                           Row{"StageMenu2", "FoxModel/Model/Fox_Body", eAUDIO_VOICE_NA_06_01_16},
+                           Row{"StageMenu2", "FoxModel/Model/Fox_Foots", eAUDIO_VOICE_NA_06_01_17},
+                           Row{"StageMenu3", "BeetleModel/Beetle_Idle", eAUDIO_VOICE_NA_06_01_13},
+                           Row{"StageMenu4", "Lizard/Model/Head/Lizard_Eyes", eAUDIO_VOICE_NA_06_01_09},
+                           Row{"StageMenu4", "Lizard/Model/Lizard_Foots", eAUDIO_VOICE_NA_06_01_11},
+                           Row{"StageMenu4", "Lizard/Model/Lizard_Body", eAUDIO_VOICE_NA_06_01_10}}) {
+        if (std::string_view(row.tab) != last) {
+            driver.tap(row.tab);
+            driver.wait(12);  // its first walk or timeline over
+            last = row.tab;
+        }
+        driver.tap(row.part);
+        EXPECT_EQ(voice(), row.voice) << row.part;
+        driver.wait(2);
+        if (driver.isVisible("돌아가기")) driver.tap("돌아가기");
+        driver.wait(2);
+    }
+}
+
 // The lizard's head sits on its body, the back of the skull within the body's front end, where a gap of sand lay
 // between them.
 // Back from the close-up of the camel's nose, the small cactus beside the camel stands where it stood, on the sand,
