@@ -397,9 +397,10 @@ TEST_F(Desert, PanelsExplainAndShowBothCamelsAndTheQuitPanelFollowsItsButtonsAnd
 // The hints over the four animals stand clear of them and of the stage bar, on the marker and without it, in letters
 // large enough to read: the camel's head and the beetle's back hid the first words of theirs, the fox's, pinned to the
 // sand before it, lay across its legs and body, the camel's, seen from further off, was too small on a small tablet,
-// and without the marker, where the camera stands nearer, the beetle's rose under the stage bar. The card laid after
-// the desert was seen without it shows them as large as the card laid first: the camera stood back twice as far, as
-// though the larger desert before it stood on the card, and the camel's hint was 5 pixels high.
+// and without the marker, where the camera stands nearer, the beetle's rose under the stage bar. None shows a pin that
+// ends beside its animal, where the fox's ended on the table before it and the camel's and the lizard's in the air.
+// The card laid after the desert was seen without it shows them as large as the card laid first: the camera stood back
+// twice as far, as though the larger desert before it stood on the card, and the camel's hint was 5 pixels high.
 TEST(DesertAnimals, TheTouchHintsStandClearOfTheirAnimals) {
     enum Way { OnMarker, WithoutMarker, MarkerAfterwards };
     for (const Way way : {OnMarker, WithoutMarker, MarkerAfterwards}) {
@@ -451,13 +452,17 @@ TEST(DesertAnimals, TheTouchHintsStandClearOfTheirAnimals) {
                     << bar->height;
                 EXPECT_GE(letterPixels(*driver.get<Text>(String(hint) + "/Hint/Plate")), ScreenCheck::smallestLetters)
                     << tab;
+                // A pin, where the hint shows one, ends on the animal.
+                if (driver.isVisible(String(hint) + "/Hint/Dot"))
+                    EXPECT_TRUE(animal->contains(Sight::screenArea(*driver.find(String(hint) + "/Hint/Dot"))->center()))
+                        << tab << ": the hint's pin ends beside the animal";
             }
         }
     }
 }
 
 // Without the marker, the hint that a finger turns the desert stands below the desert's ring, whole: it lay over the
-// ring's near side and the animals walking there.
+// ring's near side and the animals walking there. It is a caption, where a pin from it ended on the table below.
 TEST(DesertAnimals, TheTurningHintStandsBelowTheDesert) {
     for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(1024, 600),
                                        std::pair(1600, 900), std::pair(2340, 1080)}) {
@@ -476,6 +481,8 @@ TEST(DesertAnimals, TheTurningHintStandsBelowTheDesert) {
             << "the hint at " << words->x << ", " << words->y << " " << words->width << " x " << words->height
             << "; the ring at " << desert->x << ", " << desert->y << " " << desert->width << " x " << desert->height;
         EXPECT_GE(words->y, 0) << "and within the screen";
+        // A caption for the whole desert, with no pin that ends on the table below it.
+        EXPECT_FALSE(driver.isVisible("Rotation/Label/Dot"));
     }
 }
 
