@@ -42,6 +42,8 @@ void EyeRaycaster::update() {
         _reticle->ReticleImage()->setEnabled(!hit && _noneSelect_ReticleViewOn);
         return;
     }
+    // Straight from one item onto the next, the last one is left first, so the dwell runs on what the eyes meet now.
+    if (item != _lastInteractible) DeactiveLastInteractible();
     _reticle->Show();
     if (std::exchange(_isPlaySound, true)) return;
     _audioSource->play();
