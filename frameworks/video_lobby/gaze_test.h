@@ -40,6 +40,15 @@ inline void restHead(Driver& driver) {
     driver.wait(0.5f);
 }
 
+/// Looks at a button's caption to read it, `read` measuring it while the eyes are on it, and then straight ahead again
+/// before the ring has filled: the gaze takes a caption with its button's face, and a longer look would choose it.
+template <class Read>
+void readCaptionAndLookAway(Driver& driver, const String& caption, Read read) {
+    driver.gaze(caption);
+    read();
+    restHead(driver);
+}
+
 /// The mode screen's note keeps "VR 안경에" on one line, and the gaze pointer, with nothing to choose by gaze there,
 /// waits for the lobby that comes after the mode tapped on the screen.
 inline void expectTheModeScreenReadWhole(Driver& driver, const String& code) {

@@ -388,10 +388,11 @@ TEST_P(M231001071Captions, TheButtonsCaptionsAreLargeEnoughToRead) {
         const String text = button + "/Caption/Text";
         // Out of sight where the eyes rest, below the view to the right, as the way out stands.
         driver.waitFor([&] { return driver.find(button)->activeInHierarchy(); }, button, 60);
-        driver.gaze(text);
-        driver.until(button, 5);
-        ASSERT_TRUE(driver.isVisible(text)) << text;
-        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+        video_lobby::readCaptionAndLookAway(driver, text, [&] {
+            driver.until(button, 5);
+            ASSERT_TRUE(driver.isVisible(text)) << text;
+            EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+        });
     };
     start(driver, inViewer);
     readable("UI_Mission/Img_BG/Btn_Confirm");

@@ -216,11 +216,12 @@ TEST(M231001073Screens, TheExitsCaptionReadsFromTheCloseUps) {
                 selectByGaze(driver, choice);
                 untilShown(driver, "UI_Des", 5);
                 driver.wait(3);
-                driver.gaze("Btn_Exit/Caption/Text");
-                ASSERT_TRUE(driver.isVisible("Btn_Exit/Caption/Text")) << choice;
-                EXPECT_TRUE(readsForwards(*driver.get<Text>("Btn_Exit/Caption/Text"))) << choice;
-                EXPECT_GE(letterPixels(*driver.get<Text>("Btn_Exit/Caption/Text")), ScreenCheck::smallestLetters)
-                    << choice;
+                video_lobby::readCaptionAndLookAway(driver, "Btn_Exit/Caption/Text", [&] {
+                    ASSERT_TRUE(driver.isVisible("Btn_Exit/Caption/Text")) << choice;
+                    EXPECT_TRUE(readsForwards(*driver.get<Text>("Btn_Exit/Caption/Text"))) << choice;
+                    EXPECT_GE(letterPixels(*driver.get<Text>("Btn_Exit/Caption/Text")), ScreenCheck::smallestLetters)
+                        << choice;
+                });
                 driver.waitFor([&] { return shows(driver, "Btn_Step1_Low"); }, "the overview again", 60);
             }
         });

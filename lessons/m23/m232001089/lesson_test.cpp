@@ -513,9 +513,10 @@ TEST_P(M232001089MarsCaptions, TheHeadUpPanelsCaptionsAreLargeEnoughToRead) {
     EXPECT_GE(letterPixels(*driver.get<Text>("HUD/InfoText/Text")), ScreenCheck::smallestLetters) << "the hint";
     for (const String button : {"HUD/Btn_Rover", "HUD/Btn_Insight", "HUD/Btn_MRO", "HUD/Btn_Exit"}) {
         const String caption = button + "/Caption/Text";
-        driver.gaze(caption);
-        ASSERT_TRUE(driver.isVisible(caption)) << caption;
-        EXPECT_GE(letterPixels(*driver.get<Text>(caption)), ScreenCheck::smallestLetters) << caption;
+        video_lobby::readCaptionAndLookAway(driver, caption, [&] {
+            ASSERT_TRUE(driver.isVisible(caption)) << caption;
+            EXPECT_GE(letterPixels(*driver.get<Text>(caption)), ScreenCheck::smallestLetters) << caption;
+        });
     }
     // At a probe, the hint that a leant head looks round it.
     if (isHMD) {
