@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/engine.h"
+#include "engine/physics/queries.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/launcher.h"
 
@@ -94,6 +95,33 @@ TEST(Theme, RenamedPartsKeepWorking) {
     driver.tap("다음");
     driver.tap("Btn_OK");
     EXPECT_FALSE(driver.isVisible("Help"));
+}
+
+// A gaze button's caption takes the gaze as its face does, and one without a caption only its face: looking at the
+// words under a button chose nothing.
+TEST(Theme, TheGazeMeetsAGazeButtonAtItsCaption) {
+    Driver driver;
+    driver.scene(R"(
+- use: theme/stage
+- Board:
+    use: theme/world_canvas
+    position: [0, 1.5, 0]
+    children:
+      - Btn_Named: {use: theme/gaze_button, text: 관찰하기, offset: [-200, 0]}
+      - Btn_Bare: {use: theme/gaze_button, icon: play, offset: [200, 0]}
+)");
+    driver.step();
+    // What a gaze from before the board meets at a point of it.
+    const auto met = [](Vec3 at) {
+        const RayHit hit = Physics::raycast(Ray{at - Vec3(0, 0, 2), Vec3::forward});
+        return hit ? hit.node->path() : String("nothing");
+    };
+    const auto corners = driver.get<Text>("Btn_Named/Caption/Text")->uiRect().worldCorners();
+    const Vec3 words = (corners[0] + corners[2]) / 2;
+    EXPECT_EQ(met(words), "Board/Btn_Named") << "the caption's words";
+    const Vec3 apart = driver.find("Btn_Bare")->position() - driver.find("Btn_Named")->position();
+    EXPECT_EQ(met(words + apart), "nothing") << "where a caption would stand under the bare button";
+    EXPECT_EQ(met(driver.find("Btn_Bare")->position()), "Board/Btn_Bare") << "the bare button's face";
 }
 
 }  // namespace vq::theme_test
