@@ -2,8 +2,10 @@
 
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "engine/render/mesh_renderer.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::c030201010 {
@@ -241,6 +243,34 @@ TEST(C030201010, MarkerLostUnderTheTitleLeavesTheGuide) {
     driver.until("Guide");
     driver.tap("마커 없이 보기");
     driver.until("Btn_Plain");
+}
+
+// While 정약용 speaks his first pages he stands on the ground beside the crane, whole above the speech along the
+// screen's foot, his face showing under his hat, where he stood past the ground's front edge, his robe under the
+// speech and the brim of his hat over his face.
+TEST(C030201010, TheGuideStandsInSightAboveHisSpeech) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.launch("c030201010");
+        driver.marker("Marker");
+        driver.tap("시작");
+        driver.until("Btn_Coloring");
+        driver.tap("Btn_Coloring");
+        driver.until("Btn_Next");
+        driver.wait(1.2f);
+        const Ref<Node> guide = driver.find("ModelChar");
+        const Vec3 foot = driver.find("Ground")->toLocalPoint(guide->position());
+        EXPECT_LT(foot.x * foot.x / (0.65f * 0.65f) + foot.z * foot.z / (0.45f * 0.45f), 1)
+            << "on the ground at " << width << "x" << height;
+        const Rect speech = *Sight::screenArea(*driver.find("PagePopupScene1"));
+        // The robe, below the head, reaches lowest.
+        const Rect robe = *Sight::screenArea(*driver.find("ModelChar/Robe"));
+        EXPECT_GT(robe.y, speech.max().y) << "above the speech at " << width << "x" << height;
+        // The middle of the face, a little before the head's middle, shows the skin and not the hat's brim.
+        const Vec2 face = Camera::main()->worldToScreen(guide->toWorldPoint(Vec3(0, 0.3f, -0.04f))).xy();
+        const Color pixel = Display::screenshot().pixel(int(face.x), int(face.y));
+        EXPECT_GT(pixel.r, 0.6f) << "the face at " << width << "x" << height << ": " << pixel.r << ", " << pixel.g
+                                 << ", " << pixel.b;
+    });
 }
 
 }  // namespace vq::app::c030201010
