@@ -6,6 +6,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m220002021 {
 
@@ -16,6 +17,15 @@ Vec3 island(Driver& driver, int index) { return driver.find(formatText("Island_{
 Vec2 onScreen(Driver& driver, int index) { return Camera::main()->worldToScreen(island(driver, index)).xy(); }
 
 bool glows(Driver& driver, const String& name) { return driver.get<Outline>(name)->enabled(); }
+
+/// Where a pixel of the map's picture lies on the screen.
+Vec2 mapPixelOnScreen(Driver& driver, Vec2 pixel) {
+    const Ref<Node> map = driver.find("Map");
+    const auto renderer = map->get<MeshRenderer>();
+    const Vec2 size = renderer->texture()->paintedSize(), extent = renderer->size().xy();
+    const Vec3 local((pixel.x / size.x - 0.5f) * extent.x, (pixel.y / size.y - 0.5f) * extent.y, 0);
+    return Camera::main()->worldToScreen(map->toWorldPoint(local)).xy();
+}
 
 void openMap(Driver& driver) {
     driver.launch("m220002021");
@@ -144,15 +154,8 @@ TEST(M220002021, TheMapsOwnNamesRead) {
     onEachScreen({{1024, 600}, {2400, 1080}}, [](Driver& driver, int width, int height) {
         openMap(driver);
         driver.wait(2);
-        const Ref<Node> map = driver.find("Map");
-        const auto renderer = map->get<MeshRenderer>();
-        const Texture& picture = *renderer->texture();
-        const Vec2 size = picture.paintedSize(), extent = renderer->size().xy();
-        const auto onScreen = [&](Vec2 pixel) {
-            const Vec3 local((pixel.x / size.x - 0.5f) * extent.x, (pixel.y / size.y - 0.5f) * extent.y, 0);
-            return Camera::main()->worldToScreen(map->toWorldPoint(local)).xy();
-        };
-        const auto inks = paintedTexts(picture);
+        const auto onScreen = [&](Vec2 pixel) { return mapPixelOnScreen(driver, pixel); };
+        const auto inks = paintedTexts(*driver.get<MeshRenderer>("Map")->texture());
         ASSERT_GE(inks.size(), 7);
         for (const auto& [name, ink] : inks) {
             const float middle = ink.center().x;
@@ -172,6 +175,35 @@ TEST(M220002021, TheFirstIslandIsTheRedDotThatTheHintNames) {
     const Color pixel = Display::screenshot().pixel(int(dot.x), int(dot.y));
     EXPECT_GT(pixel.r, pixel.g + 0.4f) << pixel.r << ", " << pixel.g << ", " << pixel.b;
     EXPECT_GT(pixel.r, pixel.b + 0.4f);
+}
+
+// The names of the first and the last island stand clear of the places named on the map itself, on the marker and
+// without it, where the name of 소령도 covered the end of 황해 beside it once the map floated before the camera.
+TEST(M220002021, TheEndIslandsNamesLieOnNoNameOfTheMap) {
+    for (const bool withMarker : {true, false}) {
+        SCOPED_TRACE(withMarker ? "on the marker" : "without the marker");
+        onEachScreen({{1024, 600}, {1280, 720}}, [&](Driver& driver, int width, int height) {
+            driver.launch("m220002021");
+            driver.tap("시작하기");
+            if (withMarker)
+                driver.marker("KoreaMap");
+            else
+                driver.tap("마커 없이 보기");
+            driver.wait(2);
+            Sight::lookAgain();
+            const int last = driver.get<lineCtrl_m220002021>()->m_colPoint.size() - 1;
+            for (const auto& [name, ink] : paintedTexts(*driver.get<MeshRenderer>("Map")->texture())) {
+                const Vec2 a = mapPixelOnScreen(driver, ink.min()), b = mapPixelOnScreen(driver, ink.max());
+                const Rect onScreen = Rect::between(Vec2(std::min(a.x, b.x), std::min(a.y, b.y)),
+                                                    Vec2(std::max(a.x, b.x), std::max(a.y, b.y)));
+                for (const int index : {0, last}) {
+                    const String plate = formatText("Name_{0}/Plate", index);
+                    EXPECT_FALSE(Sight::screenArea(*driver.find(plate)).value().overlaps(onScreen))
+                        << plate << " on " << name << " at " << width << "x" << height;
+                }
+            }
+        });
+    }
 }
 
 }  // namespace vq::app::m220002021
