@@ -5,6 +5,7 @@
 #include "engine/render/display.h"
 #include "engine/render/mesh_renderer.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -271,6 +272,30 @@ TEST(C030201010, TheGuideStandsInSightAboveHisSpeech) {
         EXPECT_GT(pixel.r, 0.6f) << "the face at " << width << "x" << height << ": " << pixel.r << ", " << pixel.g
                                  << ", " << pixel.b;
     });
+}
+
+// The crane's close-up shows a drawing of the wooden crane, its four pulleys under the beam and four over the stone
+// as the words under it say, where it showed the emoji of a steel tower crane.
+TEST(C030201010, TheCloseUpShowsTheWoodenCrane) {
+    Driver driver;
+    driver.launch("c030201010");
+    driver.marker("Marker");
+    driver.tap("시작");
+    driver.until("Btn_Coloring");
+    driver.tap("Btn_Plain");
+    driver.until("Btn_Next");
+    for (int page = 0; page < 2; ++page) {
+        driver.wait(1.2f);
+        driver.tap("Btn_Next");
+    }
+    driver.wait(1.5f);
+    driver.tap("GujoonggiZoomButton");
+    ASSERT_TRUE(driver.isVisible("PopupGujoonggi/Window/Picture"));
+    const Shared<Texture> shown = driver.get<Image>("PopupGujoonggi/Window/Picture")->sprite();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->emoji, "");
+    ASSERT_FALSE(shown->draw.empty());
+    EXPECT_TRUE(paintedTexts(*shown).empty()) << "its words are the popup's";
 }
 
 }  // namespace vq::app::c030201010
