@@ -19,6 +19,17 @@ void readPages(Driver& driver) {
     }
 }
 
+/// The popup shows a drawing of its own in place of an emoji, without words, which are the popup's.
+void expectDrawnPicture(Driver& driver, const String& popup) {
+    SCOPED_TRACE(popup);
+    ASSERT_TRUE(driver.isVisible(popup + "/Window/Picture"));
+    const Shared<Texture> shown = driver.get<Image>(popup + "/Window/Picture")->sprite();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->emoji, "");
+    EXPECT_FALSE(shown->draw.empty());
+    EXPECT_TRUE(paintedTexts(*shown).empty());
+}
+
 /// On the marker, coloured, past the first pages.
 void pastThePages(Driver& driver) {
     driver.launch("c030201010");
@@ -86,6 +97,10 @@ TEST(C030201010, ColoursLiftsAnswersAndBuildsTheFortress) {
         driver.tap("Btn_Close");
     }
     readPages(driver);
+    // The other machines, a lifting pole and a cart, are drawn, where a gear stood for them.
+    driver.tap("더 알아보기");
+    expectDrawnPicture(driver, "PopupScene_2_10");
+    driver.tap("Btn_Close");
     driver.tap("돌 다듬기");
     readPages(driver);
     driver.until("화성 완성하기");
@@ -93,6 +108,10 @@ TEST(C030201010, ColoursLiftsAnswersAndBuildsTheFortress) {
     driver.until("ModelCastle");
     driver.wait(3);
     EXPECT_FALSE(driver.isVisible("PagePopupScene1"));
+    // The fortress's close-up shows its wall and gate pavilion, where the emoji of a castle of another land stood.
+    driver.tap("CastleZoomButton");
+    expectDrawnPicture(driver, "PopupScene_4_2");
+    driver.tap("Btn_Close");
     driver.tap("다시 해 보기");
     driver.until("돌 매달기");
     driver.tap("Btn_Exit");
@@ -275,7 +294,8 @@ TEST(C030201010, TheGuideStandsInSightAboveHisSpeech) {
 }
 
 // The crane's close-up shows a drawing of the wooden crane, its four pulleys under the beam and four over the stone
-// as the words under it say, where it showed the emoji of a steel tower crane.
+// as the words under it say, where it showed the emoji of a steel tower crane. (The other machines' note and the
+// fortress's close-up are looked at on the main path.)
 TEST(C030201010, TheCloseUpShowsTheWoodenCrane) {
     Driver driver;
     driver.launch("c030201010");
@@ -290,12 +310,7 @@ TEST(C030201010, TheCloseUpShowsTheWoodenCrane) {
     }
     driver.wait(1.5f);
     driver.tap("GujoonggiZoomButton");
-    ASSERT_TRUE(driver.isVisible("PopupGujoonggi/Window/Picture"));
-    const Shared<Texture> shown = driver.get<Image>("PopupGujoonggi/Window/Picture")->sprite();
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->emoji, "");
-    ASSERT_FALSE(shown->draw.empty());
-    EXPECT_TRUE(paintedTexts(*shown).empty()) << "its words are the popup's";
+    expectDrawnPicture(driver, "PopupGujoonggi");
 }
 
 }  // namespace vq::app::c030201010
