@@ -30,6 +30,22 @@ void expectDrawnPicture(Driver& driver, const String& popup) {
     EXPECT_TRUE(paintedTexts(*shown).empty());
 }
 
+/// The share of the pixels over the node on the screen that show the red of painted wood.
+float redShare(Node& node) {
+    Sight::lookAgain();
+    const Rect area = *Sight::screenArea(node);
+    const Bitmap picture = Display::screenshot();
+    int red = 0, all = 0;
+    for (int y = int(area.y); y < int(area.max().y); ++y) {
+        for (int x = int(area.x); x < int(area.max().x); ++x) {
+            const Color pixel = picture.pixel(x, y);
+            red += pixel.r > 0.5f && pixel.g < 0.3f && pixel.b < 0.3f;
+            ++all;
+        }
+    }
+    return float(red) / float(std::max(all, 1));
+}
+
 /// On the marker, coloured, past the first pages.
 void pastThePages(Driver& driver) {
     driver.launch("c030201010");
@@ -108,6 +124,8 @@ TEST(C030201010, ColoursLiftsAnswersAndBuildsTheFortress) {
     driver.until("ModelCastle");
     driver.wait(3);
     EXPECT_FALSE(driver.isVisible("PagePopupScene1"));
+    // The gate pavilion's red walls show under each of its two roofs, where round roofs like hats hid them.
+    EXPECT_GT(redShare(*driver.find("ModelCastle")), 0.01f);
     // The fortress's close-up shows its wall and gate pavilion, where the emoji of a castle of another land stood.
     driver.tap("CastleZoomButton");
     expectDrawnPicture(driver, "PopupScene_4_2");
