@@ -46,13 +46,19 @@ float redShare(Node& node) {
     return float(red) / float(std::max(all, 1));
 }
 
-/// On the marker, coloured, past the first pages.
-void pastThePages(Driver& driver) {
+/// On the marker, coloured, at the first page.
+void colour(Driver& driver) {
     driver.launch("c030201010");
     driver.marker("Marker");
     driver.tap("시작");
     driver.until("Btn_Coloring");
     driver.tap("Btn_Coloring");
+    driver.until("Btn_Next");
+}
+
+/// On the marker, coloured, past the first pages.
+void pastThePages(Driver& driver) {
+    colour(driver);
     readPages(driver);
 }
 
@@ -181,12 +187,7 @@ TEST(C030201010, CloseUpButtonKeepsOffTheButtonToSceneTwo) {
 // play, seed 299, 1,200 s).
 TEST(C030201010, CloseUpButtonFadesBeforeItsShadowLeavesTheScreen) {
     Driver driver;
-    driver.launch("c030201010");
-    driver.marker("Marker");
-    driver.tap("시작");
-    driver.until("Btn_Coloring");
-    driver.tap("Btn_Coloring");
-    driver.until("Btn_Next");
+    colour(driver);
     for (int page = 0; page < 2; ++page) {
         driver.wait(1.2f);
         driver.tap("Btn_Next");
@@ -288,12 +289,7 @@ TEST(C030201010, MarkerLostUnderTheTitleLeavesTheGuide) {
 // speech and the brim of his hat over his face.
 TEST(C030201010, TheGuideStandsInSightAboveHisSpeech) {
     onEachScreen({{1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
-        driver.launch("c030201010");
-        driver.marker("Marker");
-        driver.tap("시작");
-        driver.until("Btn_Coloring");
-        driver.tap("Btn_Coloring");
-        driver.until("Btn_Next");
+        colour(driver);
         driver.wait(1.2f);
         const Ref<Node> guide = driver.find("ModelChar");
         const Vec3 foot = driver.find("Ground")->toLocalPoint(guide->position());
