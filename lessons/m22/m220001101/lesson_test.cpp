@@ -252,6 +252,46 @@ TEST_P(Laboratory, BothRoomsArePlayedToTheirEndAndLeadBackToAFreshFirstRoom) {
     driver.untilScene("Main");
 }
 
+/// The tubes' numbers during the labels' quiz, and what each tube shows once the analysis has ended, stand clear of
+/// the tubes and of one another: one label of the three numbers lay over the tubes' middles, and the three results
+/// below the tubes on one another, on the sediments and on the table's label.
+TEST_P(Laboratory, TheTubesNumbersAndResultsStandClearOfTheTubes) {
+    const auto apart = [&](const String& one, const String& other) {
+        const std::optional<Rect> a = Sight::screenArea(*driver.find(one));
+        const std::optional<Rect> b = Sight::screenArea(*driver.find(other));
+        ASSERT_TRUE(a && b) << one << " or " << other << " is not in view";
+        EXPECT_FALSE(a->overlaps(*b)) << one << " lies on " << other;
+    };
+    playToTheLabels(driver);
+    driver.gaze("Tube_1");
+    driver.wait(0.2f);
+    for (int number = 0; number < 3; ++number) {
+        const String label = formatText("AnalysisLabel_{0}", number);
+        EXPECT_TRUE(driver.isVisible(label)) << label;
+        for (int tube = 0; tube < 3; ++tube) apart(label, formatText("TubeGlass_{0}", tube));
+    }
+
+    for (const auto [postIt, place] : {std::pair{1, 0}, {0, 1}, {2, 2}}) {
+        choose(formatText("Btn_PostIt_{0}", postIt));
+        choose(formatText("Btn_Place_{0}", place));
+    }
+    choose("Btn_Check");
+    choose("Btn_QuizCorrect");
+    driver.wait(4);
+    driver.holdStill(6);
+    choose("Btn_SkipAnalysis");
+    driver.wait(5.5f);
+    driver.gaze("Tube_1");
+    driver.wait(0.2f);
+    for (int result = 0; result < 3; ++result) {
+        const String plate = formatText("Highlight_Tube_{0}/Plate", result);
+        EXPECT_TRUE(driver.isVisible(plate)) << plate;
+        for (int tube = 0; tube < 3; ++tube) apart(plate, formatText("TubeGlass_{0}", tube));
+        for (int other = result + 1; other < 3; ++other) apart(plate, formatText("Highlight_Tube_{0}/Plate", other));
+        apart(plate, "TubeLabel");
+    }
+}
+
 // On a tablet without a gyroscope, by touch: the skip, the door before the mission's end, the bottle straight to the
 // bag, and Home.
 TEST(M220001101, ByTouchWithoutAGyroscopeTheBottleLeadsStraightToTheBag) {
