@@ -292,6 +292,43 @@ TEST_P(Laboratory, TheTubesNumbersAndResultsStandClearOfTheTubes) {
     }
 }
 
+/// On the screen, where a picture's pixels lie where the main camera puts them.
+class LaboratoryOnTheScreen : public Laboratory {};
+
+/// Each quiz's precipitate shows its colour in the glass that the pupil chose, plainly unlike the glass beside it:
+/// inside a blue liquid the yellow, the black and the blue precipitates all looked like the other glasses' water.
+TEST_P(LaboratoryOnTheScreen, EachPrecipitateShowsItsColourInItsGlass) {
+    playFirstRoom();
+    driver.holdStill(6);
+    choose("Btn_Skip2");
+    driver.waitFor([&] { return driver.find("Btn_Bag2")->activeInHierarchy(); }, "the bag", 10);
+    choose("Btn_Bag2");
+    driver.wait(1.5f);
+    // The front of the glass's bottom, where the precipitate settles, as the picture shows it.
+    const auto bottom = [&](const Bitmap& picture, int glass) {
+        const Vec3 front = driver.find(formatText("Precipitate_{0}", glass))->position() + Vec3(0, 0, -0.1f);
+        const Vec2 at = Camera::main()->worldToScreen(front).xy();
+        return picture.pixel(int(at.x), int(at.y));
+    };
+    for (const auto [glass, beside] : {std::pair{1, 0}, {2, 1}, {0, 1}}) {
+        SCOPED_TRACE(formatText("glass {0}", glass));
+        choose("Btn_Bottle2");
+        choose(formatText("Btn_Glass_{0}", glass));
+        driver.wait(1.5f);
+        shown("Answer");
+        driver.gaze(formatText("GlassModel_{0}", glass));
+        driver.wait(0.2f);
+        const Bitmap picture = Display::screenshot();
+        const Color with = bottom(picture, glass), without = bottom(picture, beside);
+        EXPECT_GT(std::abs(with.r - without.r) + std::abs(with.g - without.g) + std::abs(with.b - without.b), 0.3f)
+            << "the precipitate looks " << with.r << ", " << with.g << ", " << with.b << " beside " << without.r << ", "
+            << without.g << ", " << without.b;
+        choose("Btn_Obtain");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, LaboratoryOnTheScreen, testing::Values(false));
+
 // On a tablet without a gyroscope, by touch: the skip, the door before the mission's end, the bottle straight to the
 // bag, and Home.
 TEST(M220001101, ByTouchWithoutAGyroscopeTheBottleLeadsStraightToTheBag) {
