@@ -292,6 +292,29 @@ TEST_P(Laboratory, TheTubesNumbersAndResultsStandClearOfTheTubes) {
     }
 }
 
+/// After a wrong glass, the replay button on the quiz's board stands above the table as the pupil looks at it, where
+/// the bag before it hid its words.
+TEST_P(Laboratory, TheReplayButtonStandsClearOfTheBag) {
+    playFirstRoom();
+    driver.holdStill(6);
+    choose("Btn_Skip2");
+    driver.waitFor([&] { return driver.find("Btn_Bag2")->activeInHierarchy(); }, "the bag", 10);
+    choose("Btn_Bag2");
+    driver.wait(1.5f);
+    choose("Btn_Bottle2");
+    choose("Btn_Glass_2");
+    driver.wait(1.5f);
+    driver.gaze("Btn_Retry");
+    driver.wait(0.2f);
+    const Rect bag = *Sight::screenArea(*driver.find("BagModel2"));
+    for (const char* part : {"Btn_Retry", "Btn_Retry/Caption"}) {
+        EXPECT_TRUE(driver.isVisible(part)) << part;
+        EXPECT_FALSE(bag.overlaps(*Sight::screenArea(*driver.find(part)))) << part << " lies behind the bag";
+    }
+    choose("Btn_Retry");
+    EXPECT_FALSE(driver.find("Btn_Retry")->activeInHierarchy());
+}
+
 /// On the screen, where a picture's pixels lie where the main camera puts them.
 class LaboratoryOnTheScreen : public Laboratory {};
 
