@@ -234,4 +234,34 @@ TEST(M210002007OnEachScreen, TheMapsCityNamesReadWholeBesideTheClocks) {
     }
 }
 
+/// On a small tablet the cities' names painted on the map and the hours painted on the time zones read, where they
+/// stood 9 to 11 pixels high.
+TEST(M210002007OnASmallTablet, TheMapsNamesAndTheZonesHoursAreLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    open(driver, {2026, 3, 1, 10, 0, 0}, "세계 시각 비교하기");
+    driver.pinch(2);
+    driver.wait(0.6f);
+    ASSERT_TRUE(driver.isVisible("Zones"));
+    for (const char* quad : {"Map", "Zones"}) {
+        const Ref<Node> node = driver.find(quad);
+        const Shared<Texture> picture = driver.get<Renderer>(quad)->material()->texture();
+        const Vec2 size = picture->paintedSize();
+        // A point of the picture, from its top left, as the quad of 1.8 by 0.9 shows it on the screen.
+        const auto onScreen = [&](float x, float y) {
+            const Vec3 point(1.8f * (x / size.x - 0.5f), 0.9f * (0.5f - y / size.y), 0);
+            return Camera::main()->worldToScreen(node->toWorldPoint(point)).xy();
+        };
+        int texts = 0;
+        for (const Figure& figure : picture->draw) {
+            if (figure.text.empty()) continue;
+            ++texts;
+            const float letters = distance(onScreen(figure.at.x, figure.at.y - figure.size / 2),
+                                           onScreen(figure.at.x, figure.at.y + figure.size / 2));
+            EXPECT_GE(letters, 12) << figure.text << " on the " << quad;
+        }
+        EXPECT_GT(texts, 6) << quad;
+    }
+}
+
 }  // namespace vq::app::m210002007
