@@ -503,6 +503,7 @@ TEST(M220001101OnTablets, TheWaterStepReadsOnASmallTablet) {
 /// On a small tablet's and a laptop's screen and in each eye of their viewer, the tubes' numbers on the bench read as
 /// the pupil looks down at them for the drop, where they stood 6 to 9 pixels high, and so does the line that names the
 /// beakers above them, where it stood 8 pixels high.
+/// So do the test tubes' numbers that take the beakers' place for the labels' quiz.
 class TubesNumbers : public testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(TubesNumbers, ReadAtTheDrop) {
@@ -519,6 +520,19 @@ TEST_P(TubesNumbers, ReadAtTheDrop) {
         driver.gaze("DropLabel_1");
         driver.wait(0.5f);
         for (const char* text : {"DropLabel_0", "DropLabel_1", "DropLabel_2", "TubeLabel"}) {
+            ASSERT_TRUE(driver.isVisible(text)) << text;
+            EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
+        }
+        // The tubes' numbers in the beakers' place, once the tubes are zoomed for their labels.
+        driver.holdStill(6);
+        choose(driver, "Btn_Pipette");
+        driver.wait(1.5f);
+        driver.holdStill(6);
+        choose(driver, "Btn_Zoom");
+        driver.wait(1.5f);
+        driver.gaze("AnalysisLabel_1");
+        driver.wait(0.5f);
+        for (const char* text : {"AnalysisLabel_0", "AnalysisLabel_1", "AnalysisLabel_2"}) {
             ASSERT_TRUE(driver.isVisible(text)) << text;
             EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
         }
