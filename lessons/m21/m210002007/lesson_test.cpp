@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "lessons/m21/m210002007/time_difference.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -9,15 +11,19 @@ namespace vq::app::m210002007 {
 
 namespace {
 
-/// Launches at that moment, lays the map and opens an activity.
-void open(Driver& driver, DateTime moment, const char* activity) {
+/// Launches at that moment, lays the map (or goes on without it) and opens an activity.
+void open(Driver& driver, DateTime moment, const char* activity, bool marker = true) {
     DateTime::simulate(moment);
     driver.launch("m210002007");
     driver.tap("시작하기");
-    driver.marker("WorldMap");
+    if (marker) {
+        driver.marker("WorldMap");
+    } else {
+        driver.tap("마커 없이 보기");
+    }
     driver.wait(0.5f);
     driver.tap(activity);
-    driver.wait(0.5f);
+    driver.wait(marker ? 0.5f : 3.0f);  // without the marker the map eases to its place before the camera
 }
 
 /// "MM.DD 오전 hh:mm", as the clock's labels read even under the popup.
@@ -184,34 +190,47 @@ TEST(M210002007OnEachScreen, TheBackButtonKeepsClearOfTheClocks) {
     }
 }
 
-/// The buttons that choose the left clock's city stand off the map, whose painted cities they hid under the clock:
-/// London's and Bengaluru's names on a 16:9 screen, Seoul's too at 2:1.
+/// The buttons that choose the left clock's city stand left of the map, whose painted cities they hid under the clock:
+/// London's and Bengaluru's names on a 16:9 screen, Seoul's too at 2:1; and so they do without the marker, where the
+/// map stood larger under them.
 TEST(M210002007OnEachScreen, TheLeftClocksCityButtonsLeaveTheMapClear) {
     for (const auto& [width, height] :
          {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768), std::pair(2160, 1080)}) {
-        const ScreenSize screen(width, height);
-        Driver driver;
-        driver.checksScreen = Driver::ScreenChecks::Always;
-        open(driver, {2026, 3, 1, 10, 0, 0}, "세계 시각 비교하기");
-        const Rect map = *Sight::screenArea(*driver.find("Map"));
-        for (const char* button : {"Btn_FromSeoul", "Btn_FromLondon"}) {
-            const Rect both = map.intersection(*Sight::screenArea(*driver.find(button)));
-            EXPECT_TRUE(both.width <= 0 || both.height <= 0)
-                << button << " lies on the map at " << width << " x " << height;
+        for (const bool marker : {true, false}) {
+            const ScreenSize screen(width, height);
+            Driver driver;
+            driver.checksScreen = Driver::ScreenChecks::Always;
+            open(driver, {2026, 3, 1, 10, 0, 0}, "세계 시각 비교하기", marker);
+            // The map's left edge on the screen, from its foot to its top, which its tilt leans inwards.
+            const Ref<Node> map = driver.find("Map");
+            const Vec2 foot = Camera::main()->worldToScreen(map->toWorldPoint(Vec3(-0.9f, -0.45f, 0))).xy();
+            const Vec2 top = Camera::main()->worldToScreen(map->toWorldPoint(Vec3(-0.9f, 0.45f, 0))).xy();
+            const auto edgeAt = [&](float y) {
+                return foot.x + (top.x - foot.x) * std::clamp((y - foot.y) / (top.y - foot.y), 0.0f, 1.0f);
+            };
+            for (const char* button : {"Btn_FromSeoul", "Btn_FromLondon"}) {
+                const Rect area = *Sight::screenArea(*driver.find(button));
+                if (area.y > std::max(foot.y, top.y) || area.max().y < std::min(foot.y, top.y)) continue;
+                EXPECT_LT(area.max().x, std::min(edgeAt(area.y), edgeAt(area.max().y)))
+                    << button << " lies on the map at " << width << " x " << height
+                    << (marker ? "" : " without the marker");
+            }
+            driver.tap("런던 기준");
+            EXPECT_EQ(driver.text("CurrentName"), "런던의 시각");
         }
-        driver.tap("런던 기준");
-        EXPECT_EQ(driver.text("CurrentName"), "런던의 시각");
     }
 }
 
 /// The cities' names painted on the map read whole in the clocks' view: London's, at the map's top, lay under the
-/// left clock on a wide phone.
+/// left clock on a wide phone; without the marker the map stood larger, under the clocks and the cities' buttons.
 TEST(M210002007OnEachScreen, TheMapsCityNamesReadWholeBesideTheClocks) {
-    for (const auto& [width, height] :
-         {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768), std::pair(2160, 1080)}) {
+    for (const auto& [width, height, marker] :
+         {std::tuple(1280, 720, true), std::tuple(1024, 600, true), std::tuple(1024, 768, true),
+          std::tuple(2160, 1080, true), std::tuple(1280, 720, false), std::tuple(1024, 600, false),
+          std::tuple(1024, 768, false), std::tuple(2160, 1080, false)}) {
         const ScreenSize screen(width, height);
         Driver driver;
-        open(driver, {2026, 3, 1, 10, 0, 0}, "세계 시각 비교하기");
+        open(driver, {2026, 3, 1, 10, 0, 0}, "세계 시각 비교하기", marker);
         const Ref<Node> map = driver.find("Map");
         const Shared<Texture> picture = driver.get<Renderer>("Map")->material()->texture();
         const Vec2 size = picture->paintedSize();
@@ -228,39 +247,66 @@ TEST(M210002007OnEachScreen, TheMapsCityNamesReadWholeBesideTheClocks) {
                 const Rect both = words.intersection(*Sight::screenArea(*driver.find(panel)));
                 EXPECT_TRUE(both.width <= 0 || both.height <= 0)
                     << name << " at " << words.x << ", " << words.y << " lies under " << panel << " at " << width
-                    << " x " << height;
+                    << " x " << height << (marker ? "" : " without the marker");
             }
         }
     }
 }
 
-/// On a small tablet the cities' names painted on the map and the hours painted on the time zones read, where they
-/// stood 9 to 11 pixels high.
-TEST(M210002007OnASmallTablet, TheMapsNamesAndTheZonesHoursAreLargeEnoughToRead) {
-    const ScreenSize screen(1024, 600);
-    Driver driver;
-    open(driver, {2026, 3, 1, 10, 0, 0}, "세계 시각 비교하기");
-    driver.pinch(2);
-    driver.wait(0.6f);
-    ASSERT_TRUE(driver.isVisible("Zones"));
-    for (const char* quad : {"Map", "Zones"}) {
-        const Ref<Node> node = driver.find(quad);
-        const Shared<Texture> picture = driver.get<Renderer>(quad)->material()->texture();
-        const Vec2 size = picture->paintedSize();
-        // A point of the picture, from its top left, as the quad of 1.8 by 0.9 shows it on the screen.
-        const auto onScreen = [&](float x, float y) {
-            const Vec3 point(1.8f * (x / size.x - 0.5f), 0.9f * (0.5f - y / size.y), 0);
-            return Camera::main()->worldToScreen(node->toWorldPoint(point)).xy();
-        };
-        int texts = 0;
-        for (const Figure& figure : picture->draw) {
-            if (figure.text.empty()) continue;
-            ++texts;
-            const float letters = distance(onScreen(figure.at.x, figure.at.y - figure.size / 2),
-                                           onScreen(figure.at.x, figure.at.y + figure.size / 2));
-            EXPECT_GE(letters, 12) << figure.text << " on the " << quad;
+/// Once the date line is whole, its points stand clear of the panel that explains it and of the words above, with
+/// the marker and without, where without it the panel lay over the line's southern end.
+TEST(M210002007OnEachScreen, TheFinishedLineStandsClearOfItsPanel) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 600), std::pair(2160, 1080)}) {
+        for (const bool marker : {true, false}) {
+            const ScreenSize screen(width, height);
+            Driver driver;
+            open(driver, {2026, 3, 1, 10, 0, 0}, "날짜 변경선 그리기", marker);
+            std::vector<std::pair<Vec2, float>> points;
+            for (int i = 1; i < 16; ++i) points.emplace_back(onScreen(driver, i), 0.1f);
+            driver.dragViaPoints("TracePoint_0", points);
+            ASSERT_TRUE(driver.isVisible("TraceDone"));
+            for (int i = 0; i < 16; ++i) {
+                const Rect point = *Sight::screenArea(*driver.find(formatText("TracePoint_{0}", i)));
+                for (const char* panel : {"TraceDone", "TraceTexts"}) {
+                    const Rect both = point.intersection(*Sight::screenArea(*driver.find(panel)));
+                    EXPECT_TRUE(both.width <= 0 || both.height <= 0)
+                        << "point " << i << " lies under " << panel << " at " << width << " x " << height
+                        << (marker ? "" : " without the marker");
+                }
+            }
         }
-        EXPECT_GT(texts, 6) << quad;
+    }
+}
+
+/// On a small tablet the cities' names painted on the map and the hours painted on the time zones read, with the
+/// marker and without, where they stood 9 to 11 pixels high.
+TEST(M210002007OnASmallTablet, TheMapsNamesAndTheZonesHoursAreLargeEnoughToRead) {
+    for (const bool marker : {true, false}) {
+        const ScreenSize screen(1024, 600);
+        Driver driver;
+        open(driver, {2026, 3, 1, 10, 0, 0}, "세계 시각 비교하기", marker);
+        driver.pinch(2);
+        driver.wait(0.6f);
+        ASSERT_TRUE(driver.isVisible("Zones"));
+        for (const char* quad : {"Map", "Zones"}) {
+            const Ref<Node> node = driver.find(quad);
+            const Shared<Texture> picture = driver.get<Renderer>(quad)->material()->texture();
+            const Vec2 size = picture->paintedSize();
+            // A point of the picture, from its top left, as the quad of 1.8 by 0.9 shows it on the screen.
+            const auto onScreen = [&](float x, float y) {
+                const Vec3 point(1.8f * (x / size.x - 0.5f), 0.9f * (0.5f - y / size.y), 0);
+                return Camera::main()->worldToScreen(node->toWorldPoint(point)).xy();
+            };
+            int texts = 0;
+            for (const Figure& figure : picture->draw) {
+                if (figure.text.empty()) continue;
+                ++texts;
+                const float letters = distance(onScreen(figure.at.x, figure.at.y - figure.size / 2),
+                                               onScreen(figure.at.x, figure.at.y + figure.size / 2));
+                EXPECT_GE(letters, 12) << figure.text << " on the " << quad << (marker ? "" : " without the marker");
+            }
+            EXPECT_GT(texts, 6) << quad;
+        }
     }
 }
 
