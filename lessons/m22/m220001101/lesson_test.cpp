@@ -181,6 +181,14 @@ protected:
         EXPECT_EQ(lab().SceneState, Scene_State_m220001101::Mission02);
     }
 
+    /// In the second room, past its opening, with the bag opened.
+    void openTheBag() {
+        choose("Btn_Skip2");
+        driver.waitFor([&] { return driver.find("Btn_Bag2")->activeInHierarchy(); }, "the bag", 10);
+        choose("Btn_Bag2");
+        driver.wait(1.5f);
+    }
+
     Driver driver;
 };
 
@@ -188,10 +196,7 @@ TEST_P(Laboratory, BothRoomsArePlayedToTheirEndAndLeadBackToAFreshFirstRoom) {
     playFirstRoom();
     EXPECT_FALSE(driver.find("Env_Mission01")->activeInHierarchy());
     driver.holdStill(6);
-    choose("Btn_Skip2");
-    driver.waitFor([&] { return driver.find("Btn_Bag2")->activeInHierarchy(); }, "the bag", 10);
-    choose("Btn_Bag2");
-    driver.wait(1.5f);
+    openTheBag();
 
     // Quiz 0, yellow: a wrong glass first, then the one with potassium iodide.
     EXPECT_EQ(lab().Mission02QuizTitleText->text(), "<color=#D9A800FF>노란색</color> 앙금을 만들어 보세요");
@@ -297,10 +302,7 @@ TEST_P(Laboratory, TheTubesNumbersAndResultsStandClearOfTheTubes) {
 TEST_P(Laboratory, TheReplayButtonStandsClearOfTheBag) {
     playFirstRoom();
     driver.holdStill(6);
-    choose("Btn_Skip2");
-    driver.waitFor([&] { return driver.find("Btn_Bag2")->activeInHierarchy(); }, "the bag", 10);
-    choose("Btn_Bag2");
-    driver.wait(1.5f);
+    openTheBag();
     choose("Btn_Bottle2");
     choose("Btn_Glass_2");
     driver.wait(1.5f);
@@ -323,10 +325,7 @@ class LaboratoryOnTheScreen : public Laboratory {};
 TEST_P(LaboratoryOnTheScreen, EachPrecipitateShowsItsColourInItsGlass) {
     playFirstRoom();
     driver.holdStill(6);
-    choose("Btn_Skip2");
-    driver.waitFor([&] { return driver.find("Btn_Bag2")->activeInHierarchy(); }, "the bag", 10);
-    choose("Btn_Bag2");
-    driver.wait(1.5f);
+    openTheBag();
     // The front of the glass's bottom, where the precipitate settles, as the picture shows it.
     const auto bottom = [&](const Bitmap& picture, int glass) {
         const Vec3 front = driver.find(formatText("Precipitate_{0}", glass))->position() + Vec3(0, 0, -0.1f);
@@ -668,10 +667,7 @@ TEST_P(Laboratory, OnALargeTabletThePalettesBrushStandsClearOfTheColours) {
     const ScreenSize screen(2048, 1536);
     playFirstRoom();
     driver.holdStill(6);
-    choose("Btn_Skip2");
-    driver.waitFor([&] { return driver.find("Btn_Bag2")->activeInHierarchy(); }, "the bag", 10);
-    choose("Btn_Bag2");
-    driver.wait(1.5f);
+    openTheBag();
     driver.checksScreen = Driver::ScreenChecks::Always;
     for (const auto [quiz, glass] : {std::pair{0, 1}, {1, 2}, {2, 0}}) {
         driver.holdStill(6);
@@ -698,10 +694,7 @@ TEST_P(Laboratory, OnALargeTabletThePalettesBrushStandsClearOfTheColours) {
 TEST_P(Laboratory, ThePaintedRoomsPopupHoldsItsWordsAboveItsButton) {
     playFirstRoom();
     driver.holdStill(6);
-    choose("Btn_Skip2");
-    driver.waitFor([&] { return driver.find("Btn_Bag2")->activeInHierarchy(); }, "the bag", 10);
-    choose("Btn_Bag2");
-    driver.wait(1.5f);
+    openTheBag();
     for (const auto [quiz, glass] : {std::pair{0, 1}, {1, 2}, {2, 0}}) {
         driver.holdStill(6);
         choose("Btn_Bottle2");
@@ -829,10 +822,7 @@ TEST_P(LaboratoryOnASmallTablet, TheSecondRoomsWordsReadAndTheGlassesNamesStandA
     playFirstRoom();
     driver.checksLetterSizes = true;
     driver.holdStill(6);
-    choose("Btn_Skip2");
-    driver.waitFor([&] { return driver.find("Btn_Bag2")->activeInHierarchy(); }, "the bag", 10);
-    choose("Btn_Bag2");
-    driver.wait(1.5f);
+    openTheBag();
     driver.holdStill(6);
     choose("Btn_Bottle2");
     const Driver::ScreenChecks checks = driver.checksScreen;
