@@ -643,3 +643,49 @@ TEST(M220002051, ThePopupsCloseButtonsKeepTheirCaptionsOnThePopup) {
 
 }  // namespace
 }  // namespace vq::app::m220002051
+
+namespace vq::app::m220002051 {
+namespace {
+
+// On a small tablet, facing each room's graph once the friend's talk has shown its climate and its source, the pupil
+// reads both and the whole key at the graph's foot, where both lay under the graph's own panel and the table of the
+// object on the left stood before the key's first half, the object itself over the graph's first months.
+TEST(M220002051, EachRoomsGraphShowsItsClimateSourceAndKeyClearOfTheObjects) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    driver.launch("m220002051");
+    driver.until("Btn_Screen");
+    driver.tap("Btn_Screen");
+    driver.wait(1.2f);
+    driver.tap("Btn_Start");
+    driver.wait(1.5f);
+    for (int room = 0; room < 4; ++room) {
+        SCOPED_TRACE(rooms[room]);
+        const String at = std::to_string(room);
+        driver.tap("Btn_Skip");
+        driver.tap("Btn_Character_" + at);
+        untilOn(driver, "GraphInfo_" + at);
+        driver.wait(1);
+        driver.gaze("Graph_" + at);
+        driver.wait(0.3f);
+        for (const String& note : {"GraphInfo_" + at, "GraphCredit_" + at})
+            EXPECT_EQ(Sight::whyHidden(*driver.find(note)), "") << note;
+        const std::optional<Rect> graph = Sight::screenArea(*driver.find("Graph_" + at + "/Panel"));
+        ASSERT_TRUE(graph);
+        for (const Ref<Node>& place : driver.find("Finder_" + at)->children()) {
+            for (const Ref<Node>& part : place->children()) {
+                const std::optional<Rect> seen = Sight::screenArea(*part);
+                if (!seen) continue;
+                const Rect met = seen->intersection(*graph);
+                EXPECT_FALSE(met.width > 1 && met.height > 1) << part->name() << " stands before the graph";
+            }
+        }
+        choose(driver, "Btn_Home");
+        driver.wait(3);
+        ASSERT_EQ(manager(driver)->SceneState, State::Intro);
+    }
+}
+
+}  // namespace
+}  // namespace vq::app::m220002051
