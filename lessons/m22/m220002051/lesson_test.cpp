@@ -649,7 +649,8 @@ namespace {
 
 // On a small tablet, facing each room's graph once the friend's talk has shown its climate and its source, the pupil
 // reads both and the whole key at the graph's foot, where both lay under the graph's own panel and the table of the
-// object on the left stood before the key's first half, the object itself over the graph's first months.
+// object on the left stood before the key's first half, the object itself over the graph's first months; the note at
+// the graph's top reads too, where it stood 11 to 12 pixels high.
 TEST(M220002051, EachRoomsGraphShowsItsClimateSourceAndKeyClearOfTheObjects) {
     const ScreenSize screen(1024, 600);
     Driver driver;
@@ -681,6 +682,9 @@ TEST(M220002051, EachRoomsGraphShowsItsClimateSourceAndKeyClearOfTheObjects) {
                 EXPECT_FALSE(met.width > 1 && met.height > 1) << part->name() << " stands before the graph";
             }
         }
+        untilOn(driver, "Note_" + at);  // the last of the graph's steps: its note at the top reads too
+        driver.gaze("Graph_" + at + "/Note_" + at);
+        driver.wait(0.3f);
         choose(driver, "Btn_Home");
         driver.wait(3);
         ASSERT_EQ(manager(driver)->SceneState, State::Intro);
