@@ -248,4 +248,34 @@ TEST(M220001025, TheComposerComesWithTheNightSkyAndLeavesTheMarkerGuideClear) {
     EXPECT_TRUE(driver.isVisible("Programme"));
 }
 
+// Five fireworks, one of each of the first five metals, 1 s after the launch: as the composer comes back over the
+// night sky, 1 s after the last launch, its panels lie beside every burst, without the marker on a 4:3 tablet too,
+// where the chooser's panel hid the left of lithium's red ring.
+TEST(M220001025, TheComposerComingBackLeavesEveryBurstInSight) {
+    onEachScreen({{1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("m220001025");
+        driver.tap("시작하기");
+        driver.tap("마커 없이 보기");
+        driver.until("Chooser");
+        driver.tap("Btn_LeftPrev");
+        driver.tap("Btn_RightPrev");
+        for (int row = 0; row < 5; ++row) {
+            if (row > 0) driver.tap("Btn_LeftNext");
+            driver.tap("Btn_Add");
+        }
+        driver.tap("Btn_Play");
+        driver.until("Chooser", 4);
+        driver.wait(0.4f);  // the bursts at their widest
+        for (int group = 0; group < 5; ++group) {
+            const String fire = "Fire_" + std::to_string(group) + "_" + std::to_string(group);
+            ASSERT_TRUE(driver.isVisible(fire)) << fire;
+            const Rect burst = *Sight::screenArea(*driver.find(fire));
+            for (const char* panel : {"Chooser", "Buttons", "Programme"}) {
+                const Rect met = burst.intersection(*Sight::screenArea(*driver.find(panel)));
+                EXPECT_FALSE(met.width > 1 && met.height > 1) << fire << " under " << panel;
+            }
+        }
+    });
+}
+
 }  // namespace vq::app::m220001025
