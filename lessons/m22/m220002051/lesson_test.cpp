@@ -693,3 +693,27 @@ TEST(M220002051, EachRoomsGraphShowsItsClimateSourceAndKeyClearOfTheObjects) {
 
 }  // namespace
 }  // namespace vq::app::m220002051
+
+namespace vq::app::m220002051 {
+namespace {
+
+// On a small tablet, the viewer chosen by a touch, the choice of how to look stays in each eye while the screen
+// fades to the title: the captions of its two buttons read there with the head tilted a little, where they stood
+// under 12 pixels high.
+TEST(M220002051, TheWayToLookReadsInEachEyeAsTheViewerComesOn) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("m220002051");
+    driver.until("Btn_Viewer");
+    driver.tap("Btn_Viewer");
+    driver.turn(0, -10);
+    driver.step();
+    Sight::lookAgain();
+    for (const char* caption : {"Btn_Screen/Caption/Text", "Btn_Viewer/Caption/Text"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(caption)), 12) << caption;
+    driver.wait(0.3f);
+    EXPECT_TRUE(driver.isVisible("DividerLine"));
+}
+
+}  // namespace
+}  // namespace vq::app::m220002051
