@@ -531,9 +531,10 @@ TEST(M220002051, AFinderCountsEachNumberOnceAndReportsAPickWithoutItsModelsRepor
 namespace vq::app::m220002051 {
 namespace {
 
-// On a small tablet, on the screen and in each eye of its viewer, every room's popups, graph notes and friends' buttons
-// and the quiz's score board read, where the graph's note, the popup's verdict and button, the friends' buttons and
-// the scores stood 11 to 12 pixels high.
+// On a small tablet, on the screen and in each eye of its viewer, every room's popups, graph notes and friends'
+// buttons, the quiz's score board and the verdict on an answer read, where the graph's note, the popup's verdict and
+// button, the friends' buttons and the scores stood 11 to 12 pixels high, the answer's verdict under 12 with the gaze
+// on the answer.
 TEST(M220002051Screens, AllFourRoomsAndTheScoreBoardReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     for (const char* mode : {"Btn_Screen", "Btn_Viewer"}) {
@@ -545,6 +546,10 @@ TEST(M220002051Screens, AllFourRoomsAndTheScoreBoardReadOnASmallTablet) {
         driver.holdStill(Driver::stillSeconds);
         choose(driver, "QuizItem_0");
         ASSERT_TRUE(shown(driver, "QuestionPanel"));
+        driver.gaze("ScoreBoard");  // away from the panel: the answers open
+        driver.wait(0.3f);
+        choose(driver, "Answer_0");
+        EXPECT_TRUE(shown(driver, "ResultRight") || shown(driver, "ResultWrong"));
     }
 }
 
