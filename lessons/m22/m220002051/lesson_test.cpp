@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/drawn_record.h"
 
 #include "lessons/m22/m220002051/climate.h"
@@ -110,6 +112,22 @@ void visitAllFourRooms(Driver& driver) {
     ASSERT_EQ(manager(driver)->SceneState, State::Quiz);
 }
 
+/// Opens each question on the shelf and answers it by gaze, wrongly where `miss` says so; ends as the last panel has
+/// closed.
+void answerTheQuiz(Driver& driver, const std::function<bool(int)>& miss) {
+    for (int question = 0; question < 12; ++question) {
+        choose(driver, "QuizItem_" + std::to_string(question));
+        ASSERT_TRUE(shown(driver, "QuestionPanel")) << question;
+        const auto& quiz = manager(driver)->WordTexts->Quizs[question];
+        driver.gaze("ScoreBoard");  // away from the panel: the answers open
+        driver.wait(0.3f);
+        choose(driver, "Answer_" + std::to_string(miss(question) ? 1 - quiz.AnswerIndex : quiz.AnswerIndex));
+        EXPECT_TRUE(shown(driver, miss(question) ? "ResultWrong" : "ResultRight")) << question;
+        driver.wait(2.2f);
+    }
+    driver.wait(1.5f);
+}
+
 }  // namespace
 
 TEST(M220002051, OnTheScreenAllFourRoomsTheQuizAndTheScoreByGaze) {
@@ -119,18 +137,7 @@ TEST(M220002051, OnTheScreenAllFourRoomsTheQuizAndTheScoreByGaze) {
     EXPECT_TRUE(shown(driver, "ScoreBoard"));
     driver.holdStill(Driver::stillSeconds);
     // All right but one of the tropical questions and two of the continental ones.
-    for (int question = 0; question < 12; ++question) {
-        choose(driver, "QuizItem_" + std::to_string(question));
-        ASSERT_TRUE(shown(driver, "QuestionPanel")) << question;
-        const auto& quiz = manager(driver)->WordTexts->Quizs[question];
-        const bool miss = question == 4 || question == 9 || question == 10;
-        driver.gaze("ScoreBoard");  // away from the panel: the answers open
-        driver.wait(0.3f);
-        choose(driver, "Answer_" + std::to_string(miss ? 1 - quiz.AnswerIndex : quiz.AnswerIndex));
-        EXPECT_TRUE(shown(driver, miss ? "ResultWrong" : "ResultRight")) << question;
-        driver.wait(2.2f);
-    }
-    driver.wait(1.5f);
+    answerTheQuiz(driver, [](int question) { return question == 4 || question == 9 || question == 10; });
     ASSERT_EQ(manager(driver)->SceneState, State::End2);
     EXPECT_TRUE(shown(driver, "EndScore"));
     EXPECT_EQ(label(driver, "ScorePercent_0"), "100%");
@@ -544,12 +551,13 @@ TEST(M220002051Screens, AllFourRoomsAndTheScoreBoardReadOnASmallTablet) {
         startIn(driver, mode);
         visitAllFourRooms(driver);
         driver.holdStill(Driver::stillSeconds);
-        choose(driver, "QuizItem_0");
-        ASSERT_TRUE(shown(driver, "QuestionPanel"));
-        driver.gaze("ScoreBoard");  // away from the panel: the answers open
-        driver.wait(0.3f);
-        choose(driver, "Answer_0");
-        EXPECT_TRUE(shown(driver, "ResultRight") || shown(driver, "ResultWrong"));
+        answerTheQuiz(driver, [](int question) { return question % 3 == 0; });
+        ASSERT_EQ(manager(driver)->SceneState, State::End2);
+        for (const char* at : {"EndScore/EndRow_0", "EndScore/EndRow_3"}) {
+            driver.gaze(at);
+            driver.wait(0.5f);
+            EXPECT_GE(letterPixels(*driver.get<Text>(String(at) + "/EndName_" + at[16])), 12) << at;
+        }
     }
 }
 
