@@ -730,3 +730,36 @@ TEST(M220002051, TheWayToLookReadsInEachEyeAsTheViewerComesOn) {
 
 }  // namespace
 }  // namespace vq::app::m220002051
+
+namespace vq::app::m220002051 {
+namespace {
+
+// In the viewer, from a 4:3 tablet's screen to a 16:9 one, the popups of a wrong and of a right object lie whole in
+// each eye, the right one's model clear of it on its left, where the right one's panel ran past each eye's right edge.
+TEST(M220002051, InTheViewerTheObjectsPopupsLieWholeInEachEye) {
+    onEachScreen({{1024, 768}, {1280, 720}, {1024, 600}}, [](Driver& driver, int, int) {
+        startIn(driver, "Btn_Viewer");
+        afterIntro(driver);
+        choose(driver, "Btn_Character_2");
+        driver.wait(1.2f);
+        driver.wait(3);  // the friend walks in
+        choose(driver, "Object_Korea3");
+        driver.wait(0.6f);
+        ASSERT_TRUE(shown(driver, "WrongPopup"));
+        EXPECT_EQ(outsideEachEye(*driver.find("WrongPopup")), List<String>{});
+        driver.holdStill(Driver::stillSeconds);
+        choose(driver, "Btn_CloseWrong");
+        choose(driver, "Object_Korea7");
+        driver.wait(0.6f);
+        ASSERT_TRUE(shown(driver, "CorrectPopup"));
+        EXPECT_EQ(outsideEachEye(*driver.find("CorrectPopup")), List<String>{});
+        const std::map<Eye, Rect> panel = areaInEachEye(*driver.find("CorrectPopup/Panel"));
+        for (const auto& [eye, model] : areaInEachEye<Renderer>(*driver.find("Preview_6"))) {
+            ASSERT_TRUE(panel.count(eye));
+            EXPECT_LT(model.max().x, panel.at(eye).x) << "the model beside the popup in eye " << int(eye);
+        }
+    });
+}
+
+}  // namespace
+}  // namespace vq::app::m220002051
