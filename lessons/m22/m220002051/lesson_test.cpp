@@ -533,9 +533,6 @@ TEST(M220002051, AFinderCountsEachNumberOnceAndReportsAPickWithoutItsModelsRepor
     EXPECT_FALSE(driver.find("Object_1")->active());
 }
 
-}  // namespace vq::app::m220002051
-
-namespace vq::app::m220002051 {
 namespace {
 
 // On a small tablet, on the screen and in each eye of its viewer, every room's popups, graph notes and friends'
@@ -560,12 +557,6 @@ TEST(M220002051Screens, AllFourRoomsAndTheScoreBoardReadOnASmallTablet) {
         }
     }
 }
-
-}  // namespace
-}  // namespace vq::app::m220002051
-
-namespace vq::app::m220002051 {
-namespace {
 
 /// Where the eyes see each image on and below it, this survey.
 std::vector<DrawnShape> drawnBelow(Driver& driver, const String& name) {
@@ -609,12 +600,6 @@ TEST(M220002051, TheIntrosFriendsNamesStandClearOfOneAnotherAndOfTheButtonsBelow
     }
 }
 
-}  // namespace
-}  // namespace vq::app::m220002051
-
-namespace vq::app::m220002051 {
-namespace {
-
 /// Where the button's caption runs past its popup's panel, on the screen or in an eye, this survey.
 std::string captionOffItsPopup(Driver& driver, const String& button, const String& popup) {
     DrawnRecord::survey();
@@ -653,12 +638,6 @@ TEST(M220002051, ThePopupsCloseButtonsKeepTheirCaptionsOnThePopup) {
         EXPECT_EQ(captionOffItsPopup(driver, "Btn_CloseCorrect", "CorrectPopup"), "");
     }
 }
-
-}  // namespace
-}  // namespace vq::app::m220002051
-
-namespace vq::app::m220002051 {
-namespace {
 
 // On a small tablet, facing each room's graph once the friend's talk has shown its climate and its source, the pupil
 // reads both and the whole key at the graph's foot, where both lay under the graph's own panel and the table of the
@@ -704,12 +683,6 @@ TEST(M220002051, EachRoomsGraphShowsItsClimateSourceAndKeyClearOfTheObjects) {
     }
 }
 
-}  // namespace
-}  // namespace vq::app::m220002051
-
-namespace vq::app::m220002051 {
-namespace {
-
 // On a small tablet, the viewer chosen by a touch, the choice of how to look stays in each eye while the screen
 // fades to the title: the captions of its two buttons read there with the head tilted a little, where they stood
 // under 12 pixels high.
@@ -727,12 +700,6 @@ TEST(M220002051, TheWayToLookReadsInEachEyeAsTheViewerComesOn) {
     driver.wait(0.3f);
     EXPECT_TRUE(driver.isVisible("DividerLine"));
 }
-
-}  // namespace
-}  // namespace vq::app::m220002051
-
-namespace vq::app::m220002051 {
-namespace {
 
 // In the viewer, from a 4:3 tablet's screen to a 16:9 one, the popups of a wrong and of a right object lie whole in
 // each eye, the right one's model clear of it on its left, where the right one's panel ran past each eye's right edge.
