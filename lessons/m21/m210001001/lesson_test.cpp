@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/model/model.h"
+#include "engine/render/model/skinned_mesh_renderer.h"
 #include "lessons/m21/m210001001/weight_mass.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -361,6 +363,38 @@ TEST(M210001001, RefusedWeightsAndAnEmptyPanLeaveNoBlockBehind) {
     manager->ClickWeightFruit(3);  // nor on the spring: nothing hangs, so no block stays up
     EXPECT_EQ(manager->currentObject(), -1);
     EXPECT_FALSE(driver.isVisible("Block"));
+}
+
+// The trip's big load is a tied sack of rice and the scales' springs are coils of wire, on the trip and in the lab,
+// where the emoji of a rice plant hung from the scale for the bag and each spring was a plain rod.
+TEST(M210001001, TheRiceBagAndTheSpringsLookLikeThem) {
+    Driver driver;
+    driver.launch("m210001001");
+    driver.tap("시작하기");
+    const auto model = [&](const char* name) {
+        const Ref<SkinnedMeshRenderer> renderer = driver.get<SkinnedMeshRenderer>(name);
+        return renderer ? renderer->model() : nullptr;
+    };
+    const auto rings = [](const Shared<Model>& coil) {
+        int count = 0;
+        for (const ModelPart& part : coil->parts) count += part.shape == Shape::Torus;
+        return count;
+    };
+    ASSERT_TRUE(driver.isVisible("BigLoad"));
+    const Shared<Model> bag = model("BigLoad");
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->emoji, "") << "a cut-out stood for the bag";
+    EXPECT_GE(bag->parts.size(), 3) << "a sack, its neck and its tie";
+    for (const char* spring : {"BigSpring", "SmallSpring"}) {
+        EXPECT_TRUE(driver.isVisible(spring)) << spring;
+        ASSERT_TRUE(model(spring)) << spring;
+        EXPECT_GE(rings(model(spring)), 8) << spring;
+    }
+    driver.tap("무게 재기");
+    settle(driver);
+    EXPECT_TRUE(driver.isVisible("Spring"));
+    ASSERT_TRUE(model("Spring"));
+    EXPECT_GE(rings(model("Spring")), 8);
 }
 
 }  // namespace vq::app::m210001001
