@@ -91,6 +91,9 @@ void MarkerStory01::ClimateImageHide() {
 void MarkerStory01::OnClickCharacteristic() {
     ColorworldMap->hide();
     btnClickSound->play();
+    // The risen map brings its button back to the world map, also when the panel opens again or the pupil pages
+    // back from the house, whose buttons took its place.
+    TempUIShow();
     TempMapShow(index);
     CurrentCoroutine.start(*this, climateNarration(mapNarrations[index]));
 }

@@ -210,5 +210,33 @@ TEST_F(E162002019, EachHousesDetailsReadApartAndPointInSightOnTheMarker) {
     }
 }
 
+// The temperature map risen again, by paging back from the house or by the panel opened again, brings its button back
+// to the world map, where the house had hidden it and the pupil was left with the risen map and no way back from it.
+TEST_F(E162002019, TheRisenMapBringsItsButtonBackToTheWorldMapEachTime) {
+    untilOpeningEnds();
+    driver.tap("Btn_Climate_3");
+    untilNarration(7, 8);
+    for (int page = 1; page <= 5; ++page) driver.tap("Btn_PictureNext_3");
+    driver.waitFor([&] { return alpha("HouseGroup") == 1; }, "the house", 8);
+    EXPECT_EQ(alpha("TempGroup"), 0);
+    for (int page = 4; page >= 0; --page) driver.tap("Btn_PictureBack_3");
+    untilNarration(7, 8);
+    EXPECT_FLOAT_EQ(rise(3), 1);
+    EXPECT_EQ(alpha("TempGroup"), 1) << "paged back from the house";
+    driver.tap("Btn_TempBack");
+    EXPECT_TRUE(driver.isVisible("ColourSurface"));
+
+    for (int page = 1; page <= 5; ++page) driver.tap("Btn_PictureNext_3");
+    driver.waitFor([&] { return alpha("HouseGroup") == 1; }, "the house again", 8);
+    driver.tap("Btn_HouseBack");
+    driver.tap("Btn_PanelClose_3");
+    driver.waitFor([&] { return alpha("InforGroup") == 1; }, "the button that opens the panel again", 2);
+    driver.tap("Btn_ClimateInfor");
+    untilNarration(7, 8);
+    EXPECT_EQ(alpha("TempGroup"), 1) << "the panel opened again";
+    driver.tap("Btn_TempBack");
+    EXPECT_TRUE(driver.isVisible("ColourSurface"));
+}
+
 }  // namespace
 }  // namespace vq::app::e162002019
