@@ -334,9 +334,11 @@ void expectTheShapeTaskNamesReadApart(bool onTheMarker) {
             const std::optional<Rect> title = Sight::screenArea(*driver.find("TextAnswer"));
             ASSERT_TRUE(title) << task.group << screen;
             List<std::pair<String, Rect>> names;
+            List<std::pair<String, float>> sizes;  // of the names on the board, which the map's slant leaves alike
             for (const Ref<Node>& country : group->children()) {
                 const Ref<Node> text = country->find("Name/Plate/Text");
                 ASSERT_TRUE(text && driver.isVisible(text)) << country->name() << screen;
+                sizes.add({country->name(), text->worldScale().x});
                 EXPECT_GE(letterPixels(*text->get<Text>()), 12) << country->name() << screen;
                 const std::optional<Rect> area = Sight::screenArea(*text);
                 ASSERT_TRUE(area) << country->name() << screen;
@@ -345,6 +347,12 @@ void expectTheShapeTaskNamesReadApart(bool onTheMarker) {
                 EXPECT_FALSE(area->overlaps(*title)) << country->name() << " under the title" << screen;
                 names.add({country->name(), *area});
             }
+            // Each name as large as the others, whatever its country's own scale: Canada's, drawn smaller in the
+            // first task, stood a fifth smaller than its neighbours'.
+            float largest = 0;
+            for (const auto& [name, size] : sizes) largest = std::max(largest, size);
+            for (const auto& [name, size] : sizes)
+                EXPECT_GT(size, largest * 0.99f) << name << "'s name smaller than the others" << screen;
             if (onTheMarker) expectThePointsInSight(driver, group, String(" in ") + task.group + screen, true);
             for (const String& answer : task.answers) {
                 driver.tap(answer);
