@@ -28,7 +28,6 @@ struct Card {
     String name;
     Vec2 place;
     float angle = 0;
-    std::optional<Bounds> content;  // measured once, so that the view does not breathe with the lesson's animations
 };
 
 struct DeskState {
@@ -40,6 +39,10 @@ struct DeskState {
     Quat view;
     Vec2 viewSize;
     std::size_t offered = 0;
+    // What stands on each marker, by its id, measured when it is first laid: so that the view does not breathe with
+    // the lesson's animations, and a card laid again is framed as before, although its content may still stand where
+    // the lesson put it while the card was away, such as before the camera.
+    std::map<int, Bounds> contents;
 };
 
 DeskState desk;
@@ -82,18 +85,25 @@ Vec2 freePlace() {
     }
 }
 
+const Bounds& contentOn(const Marker& marker) {
+    auto found = desk.contents.find(marker.id());
+    if (found == desk.contents.end()) {
+        Bounds content(Vec3(0, leastHeadroom / 2, 0), Vec3(1, leastHeadroom, 1 / marker.aspect()));
+        if (marker.measureContent) content.include(marker.measureContent());
+        found = desk.contents.emplace(marker.id(), content).first;
+    }
+    return found->second;
+}
+
 /// The corners of the boxes that must stay in view. The desk's middle is among them, so that a lone marker can be
 /// seen to move.
 std::vector<Vec3> pointsToShow() {
     std::vector<Vec3> points = {Vec3()};
-    for (Card& card : desk.cards) {
+    for (const Card& card : desk.cards) {
         const Marker* marker = markerNamed(card.name);
         if (!marker) continue;
-        if (!card.content) {
-            card.content = Bounds(Vec3(0, leastHeadroom / 2, 0), Vec3(1, leastHeadroom, 1 / marker->aspect()));
-            if (marker->measureContent) card.content->include(marker->measureContent());
-        }
-        const Vec3 low = card.content->min(), high = card.content->max();
+        const Bounds& content = contentOn(*marker);
+        const Vec3 low = content.min(), high = content.max();
         for (int corner = 0; corner < 8; ++corner) {
             const Vec3 point(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z);
             points.push_back(centreOf(card) + Quat::euler(0, card.angle, 0) * point * marker->width);
@@ -222,7 +232,7 @@ List<String> Desk::markerNames() {
 }
 
 void Desk::lay(const String& name, std::optional<Vec2> place, float angle) {
-    Card card = cardNamed(name) ? *cardNamed(name) : Card{name, freePlace(), 0, {}};
+    Card card = cardNamed(name) ? *cardNamed(name) : Card{name, freePlace(), 0};
     card.place = place.value_or(card.place);
     card.angle = angle;
     take(name);

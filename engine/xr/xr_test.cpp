@@ -4,6 +4,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/device/device.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/xr/marker_dataset.h"
 #include "tools/drive/device_hand.h"
@@ -154,6 +155,37 @@ TEST_F(Xr, TheDeskFramesATargetAndItsStageAtAnySize) {
         EXPECT_GT(camera->worldToViewport(Vec3::up * 2 * width).y - camera->worldToViewport(Vec3()).y, 0.4f);
         hand.marker("-");
         target->node().destroyNow();
+    }
+}
+
+TEST_F(Xr, ACardLaidAgainIsFramedAsAtFirstWhereverItsContentStoodWhileItWasAway) {
+    const Ref<ImageTarget> target = addTarget("A");
+    const Ref<MeshRenderer> content = Node::create("Content", Ref<Node>(&target->node()))->add<MeshRenderer>();
+    content->setShape(Shape::Cube);
+    content->setSize(Vec3(1, 1.5f, 1));
+    content->node().setLocalPosition(Vec3(0, 0.75f, 0));
+    const auto heightOnScreen = [&] {
+        return camera->worldToViewport(Vec3(0, 1.5f, 0)).y - camera->worldToViewport(Vec3()).y;
+    };
+    hand.marker("A");
+    const float first = heightOnScreen();
+    ASSERT_GT(first, 0.2f);
+
+    for (const bool cleared : {true, false}) {
+        if (cleared) {
+            hand.marker("-");
+        } else {
+            Desk::take("A");
+            runXrFrames(2);
+        }
+        // The lesson floats the content before the camera while its marker is away, and glides it back once found.
+        content->node().setLocalPosition(Vec3(0, 2.5f, -1));
+        content->node().setLocalScale(Vec3(2, 2, 2));
+        hand.marker("A");
+        content->node().setLocalPosition(Vec3(0, 0.75f, 0));
+        content->node().setLocalScale(Vec3(1, 1, 1));
+        runXrFrames(5);
+        EXPECT_NEAR(heightOnScreen(), first, 1e-3f) << (cleared ? "the desk cleared" : "the card taken");
     }
 }
 
