@@ -147,6 +147,26 @@ TEST(M220002021, TheEndIslandsNamesRead) {
     });
 }
 
+// A map taken away floats before the camera; laid again, it comes back as large as the first time, where each new
+// laying framed it from further off and the islands' names shrank to 10 pixels on a small tablet.
+TEST(M220002021, TheMapLaidAgainIsAsLargeAsTheFirstTime) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    openMap(driver);
+    driver.wait(2);
+    const int last = driver.get<lineCtrl_m220002021>()->m_colPoint.size() - 1;
+    const float first = distance(onScreen(driver, 0), onScreen(driver, last));
+    const float letters = letterPixels(*driver.get<Text>("Name_0/Plate/Text"));
+    for (int again = 1; again <= 2; ++again) {
+        driver.marker("-");
+        driver.wait(3);
+        driver.marker("KoreaMap");
+        driver.wait(3);
+        EXPECT_NEAR(distance(onScreen(driver, 0), onScreen(driver, last)), first, first / 100) << again;
+        EXPECT_NEAR(letterPixels(*driver.get<Text>("Name_0/Plate/Text")), letters, 0.5f) << again;
+    }
+}
+
 // The places named on the map itself (the seas, Seoul and the islands of Jeju, Ulleung and Dokdo) read as well as the
 // islands' names on the line: the ink of each name's letters stands at least 11 pixels high on the screen, as 12-pixel
 // letters do, on a small phone and on a wide one.
