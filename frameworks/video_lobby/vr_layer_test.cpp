@@ -41,6 +41,20 @@ private:
     VQ_EXPOSE(Buttons, Btn_Exit, Btn_Map)
 };
 
+/// Counts the ends of the clips that it plays.
+class Clips : public Singleton<Clips, VideoModels> {
+public:
+    int ends = 0;
+
+private:
+    void OnMovieFinished(Ref<VideoPlayer> player) override {
+        VideoModels::OnMovieFinished(player);
+        ++ends;
+    }
+
+    VQ_EXPOSE(Clips)
+};
+
 struct VrLayer : testing::Test {
     void SetUp() override {
         driver.scene(R"(
@@ -161,6 +175,23 @@ TEST_P(VrExit, DecidesByTheMarkerFoundOnWaking) {
 
 INSTANTIATE_TEST_SUITE_P(, VrExit, testing::Bool(),
                          [](const auto& test) { return test.param ? "ToTheCatalogue" : "QuitsForALaterMarker"; });
+
+// The end of a clip is told once, after any number of clips, where each clip played before added one more return to
+// the map at the same end.
+TEST(VrVideo, EachClipsEndIsToldOnceHoweverManyClipsHavePlayed) {
+    Driver driver;
+    driver.scene("- Video: {use: video_sphere}\n- Clips: {Clips: {videoPlayer: Video}}", {"video_lobby"});
+    const Shared<VideoClip> clip = make<VideoClip>();
+    clip->seconds = 1;
+    const String path = Storage::path("MediaData/lobby/clip.mp4");
+    Files::writeText(path, clip->encodeStandIn());
+    const auto clips = Clips::Instance();
+    for (int played = 1; played <= 3; ++played) {
+        clips->PlayVideoAt(path);
+        driver.wait(1.5f);
+        EXPECT_EQ(clips->ends, played);
+    }
+}
 
 TEST(VrDownload, WithoutItsExitTheErrorPanelOffersOnlyTheRetry) {
     ScriptedServer server;

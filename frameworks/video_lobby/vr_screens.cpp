@@ -137,7 +137,10 @@ void VideoModels::PlayVideoAt(const String& path) {
     videoPlayer->setUrl(path);
     videoPlayer->mute = true;
     videoPlayer->play();
-    videoPlayer->ended += Callback<Ref<VideoPlayer>>{this, &VideoModels::OnMovieFinished};
+    // Listened to once, however many clips have played: a clip's end is one end.
+    const Callback<Ref<VideoPlayer>> finished{this, &VideoModels::OnMovieFinished};
+    videoPlayer->ended -= finished;
+    videoPlayer->ended += finished;
 }
 
 void VideoModels::PrepareVideo(const String& fileName) {
