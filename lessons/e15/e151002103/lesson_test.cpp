@@ -59,6 +59,32 @@ TEST(E151002103Viewer, TheButtonsBelowTheViewDoNotStayBehindInTheFlight) {
     video_lobby::expectTheButtonsBelowTheViewKeptOffTheFlight(driver, "Lobby/sumjin");
 }
 
+// Every flight ends before the map, so that the map and the chosen pin lie ahead all the way: the camera flew on
+// through the map, and a pupil who looked back before the video saw its guide and the pin's name 4 pixels high behind.
+TEST(E151002103Viewer, EveryFlightEndsBeforeTheMap) {
+    Driver driver;
+    video_lobby::startInMode(driver, "e151002103", true);
+    untilMap(driver);
+    const Ref<Node> camera = driver.find("Main Camera");
+    const float map = driver.find("Lobby/Gdo/Board")->position().z;
+    for (const video_lobby::LobbyRegion& region : lobby().regions) {
+        const float pin = driver.find("Lobby/" + region.name)->position().z;
+        ASSERT_LT(pin, map);
+        float furthest = 0;
+        select(driver, "Lobby/" + region.name);
+        driver.waitFor(
+            [&] {
+                furthest = std::max(furthest, camera->position().z);
+                return isPlaying(driver);
+            },
+            region.file, 5);
+        EXPECT_GT(furthest, 10) << region.name;
+        EXPECT_LT(furthest, pin - 1) << region.name;
+        video_lobby::selectAtOnce(driver, "GlobalButtons/Btn_GoFirst");
+        untilMap(driver);
+    }
+}
+
 // The map's title, painted on the board, lies under none of the pins that stand before the board.
 TEST(E151002103Screen, TheMapsTitleLiesUnderNoPin) {
     Driver driver;
