@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "lessons/m23/m232001086/lesson.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -300,6 +302,42 @@ TEST(M232001086, TheBillFollowsTheTariff) {
         EXPECT_EQ(show("Row_6/Txt_Rounddown"), c.rounddown) << at;
         EXPECT_EQ(show("Row_7/Txt_Total"), c.due) << at;
     }
+}
+
+// Each appliance set in the room has a build of its own, as the pupil sees it at the same place: the refrigerator and
+// the standing air conditioner tall and narrow, the television and the computer on its desk wide and low, the phone
+// narrower than both, where all seven were one cube under an emoji.
+TEST(M232001086, EachApplianceInTheRoomLooksLikeItself) {
+    Driver driver;
+    driver.launch("m232001086");
+    driver.tap("UI_Title/Content/Buttons/Btn_Start");
+    driver.until("Txt_Notification");
+    driver.marker("Home");
+    driver.until("UI_Mission", 3);
+    driver.tap("UI_Mission/Img_BG/Btn_Confirm");
+    driver.until("UI_Bottom");
+    std::map<String, Rect> seen;
+    for (const auto& [slot, product] : {std::pair{1, "Light"},
+                                        {2, "Television"},
+                                        {3, "Refrigerator"},
+                                        {4, "WashingMachine"},
+                                        {5, "AirConditioner"},
+                                        {6, "Computer"},
+                                        {7, "MobilePhone"}}) {
+        place(driver, formatText("Btn_{0}_{1}", slot, product), product, "A");
+        const Ref<Node> body = driver.find(formatText("ItemPoint_A/Model_{0}_{1}/Body", slot, product));
+        const std::optional<Rect> area = Sight::screenArea(*body);
+        ASSERT_TRUE(area) << product << " is not in sight";
+        seen[product] = *area;
+        driver.tap("UI_ProductSelect/Btn_None");
+        driver.until("UI_Bottom");
+    }
+    const auto tallness = [&](const String& product) { return seen[product].height / seen[product].width; };
+    for (const char* tall : {"Refrigerator", "AirConditioner", "Light"})
+        for (const char* wide : {"Television", "Computer"})
+            EXPECT_GT(tallness(tall), 1.4f * tallness(wide)) << tall << " beside " << wide;
+    for (const char* wide : {"Television", "Computer"})
+        EXPECT_LT(seen["MobilePhone"].width, 0.8f * seen[wide].width) << "the phone beside " << wide;
 }
 
 TEST(M232001086, AnEmptyRoomSharesNothing) {
