@@ -406,6 +406,60 @@ TEST(M231001072, ConvergenceAddsItsArrowGroupsAndLeavesByTheExit) {
     EXPECT_EQ(Time::scale(), 1);
 }
 
+// Each of the convergence's arrows narrows to a point at the end it points to, where its head is widest: the winds
+// gather towards the low along the ground, rise at its middle and leave it aloft. They were bars and cones, which
+// pointed nowhere.
+TEST(M231001072, TheConvergencesArrowsPointWhereTheAirGoes) {
+    // Of its mesh in the world, how wide it stands across the direction at its front end and where it is widest.
+    const auto expectPointing = [](Node& arrow, Vec3 direction) {
+        SCOPED_TRACE(arrow.name());
+        const Shared<Mesh> mesh = arrow.get<MeshRenderer>()->sharedMesh();
+        ASSERT_TRUE(mesh && !mesh->vertices.empty());
+        const Vec3 middle = arrow.position();
+        std::vector<std::pair<float, float>> alongAndAcross;
+        float front = -1e9f, back = 1e9f;
+        for (const Vec3& vertex : mesh->vertices) {
+            const Vec3 offset = arrow.toWorldPoint(vertex) - middle;
+            const float along = dot(offset, direction);
+            alongAndAcross.emplace_back(along, (offset - direction * along).length());
+            front = std::max(front, along);
+            back = std::min(back, along);
+        }
+        float widest = 0, widestAt = 0, tip = 0;
+        for (const auto& [along, across] : alongAndAcross) {
+            if (across > widest) widest = across, widestAt = along;
+            if (along > front - 0.05f * (front - back)) tip = std::max(tip, across);
+        }
+        EXPECT_LT(tip, 0.35f * widest) << "its front end is blunt";
+        EXPECT_GT(widestAt, (front + back) / 2) << "its head lies behind";
+    };
+    Driver driver;
+    openTheLesson(driver);
+    openCondition(driver, "Btn_Convergence");
+    driver.until("ConvergenceCanvas/Quiz1", 60);
+    driver.tap("ConvergenceCanvas/Quiz1/Answers/Btn_Right");
+    driver.until("ConvergenceCanvas/Quiz1Explain");
+    driver.tap("ConvergenceCanvas/Quiz1Explain/Btn_Confirm");
+    driver.until("ConvergenceCanvas/Quiz2");
+    driver.tap("ConvergenceCanvas/Quiz2/Answers/Btn_Right");
+    driver.until("ConvergenceCanvas/Btn_Main");
+    const Vec3 low = driver.find("LowPressure")->position();
+    const auto level = [](Vec3 v) { return Vec3(v.x, 0, v.z).normalized(); };
+    for (int n = 1; n <= 4; ++n) {
+        const Ref<Node> arrow = driver.find(formatText("CollectArrows/Collect_{0}", n));
+        EXPECT_TRUE(driver.isVisible(arrow));
+        expectPointing(*arrow, level(low - arrow->position()));
+    }
+    for (int n = 1; n <= 2; ++n) {
+        const Ref<Node> rise = driver.find(formatText("RiseBlueArrows/Rise_{0}", n));
+        EXPECT_TRUE(driver.isVisible(rise));
+        expectPointing(*rise, Vec3::up);
+        const Ref<Node> release = driver.find(formatText("ReleaseArrows/Release_{0}", n));
+        EXPECT_TRUE(driver.isVisible(release));
+        expectPointing(*release, level(release->position() - low));
+    }
+}
+
 TEST(M231001072, AVerticalDragLiftsTheModelAndAPinchScalesItNoFurtherThanThreefold) {
     Driver driver;
     openTheLesson(driver);
