@@ -197,6 +197,35 @@ TEST_F(E161001017, AReplayAskedForDuringAWalkIsCarriedOutWhenTheWalkEnds) {
     EXPECT_NEAR((playerAt() - driver.find("SeedPlace_2")->position()).length(), 0, 0.05f);
 }
 
+// The description opened at the end of a story, after its follow-up place too, tells the whole of its narration and
+// stays open while it is told: the narration stopped at the first comma, the plant's name alone, and the popup faded
+// away within a second of coming.
+TEST_F(E161001017, TheDescriptionTellsItsWholeNarrationAndStaysWhileItIsTold) {
+    const std::pair<int, const char*> tells[] = {
+        {0, "민들레, 박주가리, 단풍나무 씨는 바람에 날려 퍼져요. 가볍고 털이나 날개가 있어요."},
+        {3, "봉선화, 콩, 제비꽃은 열매 껍질이 터지거나 말리면서 씨가 튀어 나가 퍼져요."}};
+    for (const auto& [seed, narration] : tells) {
+        SCOPED_TRACE(seed);
+        play(seed);
+        if (seed < 3) {
+            untilShown("SpacePoint_" + toText(seed), 90);
+            driver.gaze("SpacePoint_" + toText(seed));
+        }
+        untilShown("Btn_Desc", 60);
+        driver.wait(0.6f);
+        driver.gaze("Btn_Desc");
+        const String popup = "DescPopup_" + toText(seed);
+        driver.until(popup, 4);
+        EXPECT_EQ(driver.get<AudioSource>("Manager")->clip()->text, narration);
+        driver.wait(3);
+        EXPECT_TRUE(driver.isVisible(popup)) << Sight::whyHidden(*driver.find(popup));
+        driver.untilHidden(popup, 30);
+        driver.gaze("Btn_EndHome");
+        driver.until("Board", 10);
+        driver.wait(2);  // the view turns back to the board
+    }
+}
+
 // In the viewer on a small tablet, the start button and the buttons back, home and out below the view are named in
 // letters large enough to read where the pupil looks at them.
 TEST(E161001017OnASmallTablet, NamesTheTitleMenusButtonsLargeEnoughInTheViewer) {
