@@ -7,6 +7,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e161001017 {
 namespace {
@@ -195,6 +196,45 @@ TEST_F(E161001017, AReplayAskedForDuringAWalkIsCarriedOutWhenTheWalkEnds) {
     driver.waitFor([&] { return fade->color.a > 0.9f; }, "the teleport's fade", 3);
     untilShown("PlayPoint_2", 10);
     EXPECT_NEAR((playerAt() - driver.find("SeedPlace_2")->position()).length(), 0, 0.05f);
+}
+
+// Brought to the follow-up place, on the screen and in the viewer, the pupil finds its point before the eyes, whole and
+// beside where the sight rests, waiting to be looked at: it stood where the seed's play point had turned the panels,
+// its name cut by the screen's left edge and out of both eyes.
+TEST(E161001017Modes, TheFollowUpsPointStandsBeforeTheEyesBesideWhereTheSightRests) {
+    for (const char* mode : {"Btn_Screen", "Btn_Viewer"}) {
+        SCOPED_TRACE(mode);
+        const bool viewer = String(mode) == "Btn_Viewer";
+        Driver driver;
+        driver.launch("e161001017");
+        driver.untilHidden("BackPanel");
+        driver.tap(mode);
+        driver.untilHidden("Loading");
+        driver.gaze("StartBtn");
+        driver.until("Board", 5);
+        driver.wait(2);
+        for (int seed = 0; seed < 3; ++seed) {
+            SCOPED_TRACE(seed);
+            const String point = "SpacePoint_" + toText(seed);
+            driver.gaze("Btn_Seed_" + toText(seed));
+            driver.waitFor([&] { return driver.find("PlayPoint_" + toText(seed))->activeInHierarchy(); }, "play", 30);
+            driver.gaze("PlayPoint_" + toText(seed));
+            driver.waitFor([&] { return driver.find(point)->activeInHierarchy(); }, point, 90);
+            driver.wait(0.2f);
+            Sight::lookAgain();
+            const Ref<Node> node = driver.find(point);
+            EXPECT_TRUE(driver.isVisible(node)) << Sight::whyHidden(*node);
+            for (const String& fault : viewer ? outsideEachEye(*node) : outsideTheScreen(*node)) ADD_FAILURE() << fault;
+            for (const String& fault : onEyeMiddles(*node)) ADD_FAILURE() << fault;
+            driver.holdStill(Driver::stillSeconds);
+            EXPECT_TRUE(node->activeInHierarchy()) << "it chose itself";
+            driver.gaze(point);
+            driver.waitFor([&] { return driver.find("Btn_EndHome")->activeInHierarchy(); }, "the end", 60);
+            driver.gaze("Btn_EndHome");
+            driver.until("Board", 10);
+            driver.wait(2);  // the view turns back to the board
+        }
+    }
 }
 
 // The description opened at the end of a story, after its follow-up place too, tells the whole of its narration and
