@@ -198,6 +198,25 @@ TEST_F(E161001017, AReplayAskedForDuringAWalkIsCarriedOutWhenTheWalkEnds) {
     EXPECT_NEAR((playerAt() - driver.find("SeedPlace_2")->position()).length(), 0, 0.05f);
 }
 
+// At the end of the birds' follow-up the bird that stayed behind sits clear of the end buttons, where it hung before
+// the replay button, nearer than the buttons, and hid it.
+TEST_F(E161001017, TheBirdOfTheFollowUpLeavesTheEndButtonsInSight) {
+    play(2);
+    untilShown("SpacePoint_2", 90);
+    driver.gaze("SpacePoint_2");
+    driver.waitFor([&] { return driver.isVisible("ExtraBird_2"); }, "the bird", 3);
+    untilShown("Btn_EndHome", 60);
+    driver.wait(1);
+    Sight::lookAgain();
+    const std::optional<Rect> bird = Sight::screenArea(*driver.find("ExtraBird_2"));
+    for (const char* button : {"Btn_Desc", "Btn_Replay", "Btn_EndHome"}) {
+        EXPECT_TRUE(driver.isVisible(button)) << button;
+        const std::optional<Rect> area = Sight::screenArea(*driver.find(button));
+        ASSERT_TRUE(area) << button;
+        if (bird) EXPECT_FALSE(bird->overlaps(*area)) << "the bird over " << button;
+    }
+}
+
 // Brought to the follow-up place, on the screen and in the viewer, the pupil finds its point before the eyes, whole and
 // beside where the sight rests, waiting to be looked at: it stood where the seed's play point had turned the panels,
 // its name cut by the screen's left edge and out of both eyes.
@@ -229,7 +248,11 @@ TEST(E161001017Modes, TheFollowUpsPointStandsBeforeTheEyesBesideWhereTheSightRes
             driver.holdStill(Driver::stillSeconds);
             EXPECT_TRUE(node->activeInHierarchy()) << "it chose itself";
             driver.gaze(point);
+            // Looked at and left to rest there, the sight chooses none of the end buttons that come.
+            driver.holdStill(20);
             driver.waitFor([&] { return driver.find("Btn_EndHome")->activeInHierarchy(); }, "the end", 60);
+            driver.holdStill(Driver::stillSeconds);
+            EXPECT_FALSE(driver.find("DescPopup_" + toText(seed))->activeInHierarchy()) << "the description opened";
             driver.gaze("Btn_EndHome");
             driver.until("Board", 10);
             driver.wait(2);  // the view turns back to the board
