@@ -198,6 +198,27 @@ TEST_F(E161001017, AReplayAskedForDuringAWalkIsCarriedOutWhenTheWalkEnds) {
     EXPECT_NEAR((playerAt() - driver.find("SeedPlace_2")->position()).length(), 0, 0.05f);
 }
 
+// The dog that the burr catches on stands on four legs, its head with its snout at the front and its tail raised
+// behind, where it was a box on two legs under a ball, a small table.
+TEST_F(E161001017, TheDogLooksLikeADog) {
+    play(1);
+    driver.waitFor([&] { return driver.isVisible("ActorBody_1"); }, "the dog", 30);
+    const Shared<Mesh> mesh = driver.get<MeshRenderer>("ActorBody_1")->sharedMesh();
+    ASSERT_TRUE(mesh && !mesh->vertices.empty());
+    int feet[2][2] = {}, tail = 0;
+    float top = 0, headTop = 0;
+    for (const Vec3& v : mesh->vertices) {
+        if (v.y < 0.05f && std::abs(v.x) > 0.2f && std::abs(v.z) > 0.08f) ++feet[v.x > 0][v.z > 0];
+        if (std::abs(v.x) < 0.3f) top = std::max(top, v.y);
+        if (v.x > 0.35f) headTop = std::max(headTop, v.y);
+        if (v.x < -0.6f && v.y > 0.8f) ++tail;
+    }
+    for (int front = 0; front < 2; ++front)
+        for (int side = 0; side < 2; ++side) EXPECT_GT(feet[front][side], 0) << "a leg at " << front << ", " << side;
+    EXPECT_GT(headTop, top + 0.15f) << "the head stands over the back";
+    EXPECT_GT(tail, 0) << "no tail";
+}
+
 // At the end of the birds' follow-up the bird that stayed behind sits clear of the end buttons, where it hung before
 // the replay button, nearer than the buttons, and hid it.
 TEST_F(E161001017, TheBirdOfTheFollowUpLeavesTheEndButtonsInSight) {
