@@ -22,6 +22,17 @@ const EnergyManager::ButtonToEnergy& entry(const String& name) {
     throw std::runtime_error("no entry " + name);
 }
 
+/// From the launch, past the mission, to the room's bottom bar.
+void enterTheRoom(Driver& driver) {
+    driver.launch("m232001086");
+    driver.tap("UI_Title/Content/Buttons/Btn_Start");
+    driver.until("Txt_Notification");
+    driver.marker("Home");
+    driver.until("UI_Mission", 3);
+    driver.tap("UI_Mission/Img_BG/Btn_Confirm");
+    driver.until("UI_Bottom");
+}
+
 /// From the bottom bar: a product from the list, a place for it, and its card's add button.
 void place(Driver& driver, const String& button, const String& product, const String& point) {
     driver.tap("UI_Bottom/Btn_Add");
@@ -309,13 +320,7 @@ TEST(M232001086, TheBillFollowsTheTariff) {
 // narrower than both, where all seven were one cube under an emoji.
 TEST(M232001086, EachApplianceInTheRoomLooksLikeItself) {
     Driver driver;
-    driver.launch("m232001086");
-    driver.tap("UI_Title/Content/Buttons/Btn_Start");
-    driver.until("Txt_Notification");
-    driver.marker("Home");
-    driver.until("UI_Mission", 3);
-    driver.tap("UI_Mission/Img_BG/Btn_Confirm");
-    driver.until("UI_Bottom");
+    enterTheRoom(driver);
     std::map<String, Rect> seen;
     for (const auto& [slot, product] : {std::pair{1, "Light"},
                                         {2, "Television"},
@@ -408,13 +413,7 @@ TEST(M232001086, TheMissionWindowHoldsItsTitleWordsAndButton) {
 // letters ran down onto their tops.
 TEST(M232001086, TheQuestionOfWhereStandsClearOfThePlacesButtons) {
     onEachScreen({{1280, 720}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
-        driver.launch("m232001086");
-        driver.tap("UI_Title/Content/Buttons/Btn_Start");
-        driver.until("Txt_Notification");
-        driver.marker("Home");
-        driver.until("UI_Mission", 3);
-        driver.tap("UI_Mission/Img_BG/Btn_Confirm");
-        driver.until("UI_Bottom");
+        enterTheRoom(driver);
         driver.tap("UI_Bottom/Btn_Add");
         driver.until("UI_ProductList");
         driver.tap("Btn_7_MobilePhone");
