@@ -217,6 +217,24 @@ static String capsulePlayName(const testing::TestParamInfo<std::tuple<CapsuleLes
     return String(std::get<0>(info.param).code) + (std::get<1>(info.param) ? "InTheViewer" : "OnTheScreen");
 }
 
+/// A lesson whose opening tells of the job's world and of the job on two boards after its film.
+class FutureJobBoards : public FuturePupil, public testing::WithParamInterface<const char*> {};
+
+// Each board of the opening tells its whole sentences: where a sentence with a comma stood unquoted in the lesson's
+// data, the board told it only up to the comma, "맞춤 서비스 전문가는 손님의 빅데이터를 모아 분석하고".
+TEST_P(FutureJobBoards, EachTellsItsWholeSentences) {
+    begin(GetParam(), "Btn_2D");
+    choose("tutorialOKBtn");
+    for (const char* board : {"analysis1Canvas", "analysis2Canvas"}) {
+        driver.waitFor([&] { return driver.find(board)->activeInHierarchy(); }, board, 120);
+        const String text = driver.text(String(board) + "/Face/Text");
+        EXPECT_TRUE(text.ends_with("요.")) << board << ": " << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, FutureJobBoards,
+                         testing::Values("c000300002", "c000300003", "c000300004", "c000300005", "c000300006"));
+
 /// On a small tablet.
 class FutureCapsuleBoardOnASmallTablet : public CapsulePupil {
 protected:
