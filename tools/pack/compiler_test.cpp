@@ -353,6 +353,10 @@ TEST(SceneText, ReportsAllMistakesInOneRunEachAtItsLine) {
     }
     EXPECT_EQ(std::ranges::count(mistakes, '\n'), number) << mistakes;
     EXPECT_TRUE(pack::TestRepository().mistakesOf("- A\n- B: {x: [1}\n").starts_with("scene:2: bad YAML"));
+    // Inside {…} a sentence with a comma is cut there, whatever map it stands in.
+    EXPECT_TRUE(pack::TestRepository()
+                    .mistakesOf("- A\n- B: {use: card, title: {text: 하나는 여기, 둘은 저기에}}\n")
+                    .starts_with("scene:2: \"둘은 저기에\" has no value; inside {…}, quote a text that has a comma"));
     EXPECT_TRUE(World::rootPointers().empty());
 }
 

@@ -56,12 +56,12 @@ public:
 
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                          YAML::EmitterStyle::value) override {
-        open_.push_back({Yaml::list(placeOf(mark)), anchor, false});
+        open_.push_back({Yaml::list(placeOf(mark)), anchor, false, false});
     }
 
     void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
-                    YAML::EmitterStyle::value) override {
-        open_.push_back({Yaml::map(placeOf(mark)), anchor, false});
+                    YAML::EmitterStyle::value style) override {
+        open_.push_back({Yaml::map(placeOf(mark)), anchor, false, style == YAML::EmitterStyle::Flow});
     }
 
     void OnSequenceEnd() override { close(); }
@@ -72,6 +72,7 @@ private:
         Yaml value;
         YAML::anchor_t anchor;
         bool hasKey;
+        bool inBraces;
     };
 
     void close() {
@@ -92,6 +93,12 @@ private:
         } else if (parent.hasKey) {
             Yaml::Entry& entry = parent.value.entries.back();
             if (value.isNull()) value.place = entry.place;  // the parser marks a missing value at the next token
+            // Inside {…} a text ends at a comma, and what follows it becomes a name without a value: a sentence cut
+            // short, which no name of a field or a parameter is.
+            if (value.isNull() && parent.inBraces && entry.key.find(' ') != std::string::npos) {
+                throw Mistake{entry.place,
+                              inQuotes(entry.key) + " has no value; inside {…}, quote a text that has a comma"};
+            }
             entry.value = std::move(value);
             parent.hasKey = false;
         } else {
