@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
+#include <vector>
 
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e13/e132001005/instruments.h"
@@ -106,6 +109,46 @@ TEST(E132001005, TheStringsOpenTogetherAndTheViolinShowsItsScale) {
     driver.tap("Btn_PlayMusic");  // switches at once, to the live bars
     EXPECT_FALSE(driver.get<ClipPlayer>("Spectrum")->isPlaying());
     EXPECT_TRUE(showsPicture(driver, "Btn_PlayScale", "Btn_Scale"));
+}
+
+// The violin and the cello look like bowed string instruments: a body of two bouts, the lower one wider, that meet in
+// a narrow waist, and four strings on its front, where each was one oval with a stick above it.
+TEST(E132001005, TheViolinAndTheCelloHaveAWaistAndFourStrings) {
+    Driver driver;
+    driver.launch("e132001005");
+    driver.marker("SC42_005_mark3");
+    driver.until("Content_3");
+    for (const char* instrument : {"Content_2", "Content_3"}) {
+        SCOPED_TRACE(instrument);
+        const Shared<Model> model = driver.get<SkinnedMeshRenderer>(instrument)->model();
+        ASSERT_TRUE(model);
+        std::vector<ModelPart> bouts;
+        int strings = 0;
+        for (const ModelPart& part : model->parts) {
+            if (part.shape == Shape::Sphere && std::abs(part.at.x) < 1 && part.size.x > 40) bouts.push_back(part);
+            if (part.shape == Shape::Cylinder && part.to && part.size.x <= 1.5f && part.at.z < 0 &&
+                std::abs(part.to->y - part.at.y) > part.size.x * 50)
+                strings += part.mirror ? 2 : 1;
+        }
+        ASSERT_EQ(bouts.size(), 2u) << "the body's two bouts";
+        std::sort(bouts.begin(), bouts.end(), [](const ModelPart& a, const ModelPart& b) { return a.at.y < b.at.y; });
+        const ModelPart& lower = bouts[0];
+        const ModelPart& upper = bouts[1];
+        EXPECT_GT(lower.size.x, upper.size.x) << "the lower bout is the wider";
+        // Where the two ellipses' outlines cross, the body is at its narrowest: its waist.
+        const float top = lower.at.y + lower.size.y / 2, bottom = upper.at.y - upper.size.y / 2;
+        ASSERT_GT(top, bottom) << "the bouts meet";
+        float waist = 0;
+        for (float y = bottom; y <= top; y += 0.5f) {
+            const auto halfWidth = [y](const ModelPart& bout) {
+                const float off = 2 * (y - bout.at.y) / bout.size.y;
+                return bout.size.x / 2 * std::sqrt(std::max(0.0f, 1 - off * off));
+            };
+            waist = std::max(waist, std::min(halfWidth(lower), halfWidth(upper)) * 2);
+        }
+        EXPECT_LT(waist, upper.size.x * 0.7f) << "a waist between the bouts";
+        EXPECT_EQ(strings, 4);
+    }
 }
 
 TEST(E132001005, MarkerFreeModeHoldsTheModelAtTheCamera) {
