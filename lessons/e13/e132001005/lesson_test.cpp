@@ -165,6 +165,35 @@ TEST(E132001005, MarkerFreeModeHoldsTheModelAtTheCamera) {
     EXPECT_FALSE(driver.isVisible("Content_0"));
 }
 
+// Without the cards each instrument stands before the camera below its name, its top and its foot on the screen, where
+// the cello ran past the top behind its name and the violin's scroll and the recorder's head stood behind it.
+TEST(E132001005, WithoutTheCardsEachInstrumentStandsBelowItsName) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e132001005");
+        driver.tap("마커 없이 보기");
+        const Ref<PlayManager_e132001005> play = driver.get<PlayManager_e132001005>("PlayManager");
+        std::set<String> faults;
+        for (int index = 0; index < 6; ++index) {
+            if (index > 0) driver.tap("nextMarkerButton");
+            const String model = "Content_" + toText(index);
+            driver.until(model);
+            driver.waitFor([&] { return !play->isOpeningMode; }, "the strings' opening to end", 10);
+            driver.wait(1);
+            const Ref<Node> node = driver.find(model);
+            const Bounds bounds = node->get<SkinnedMeshRenderer>()->localBounds();
+            const Vec3 top =
+                Camera::main()->worldToScreen(node->toWorldPoint({bounds.center.x, bounds.max().y, bounds.center.z}));
+            const Vec3 foot =
+                Camera::main()->worldToScreen(node->toWorldPoint({bounds.center.x, bounds.min().y, bounds.center.z}));
+            const std::optional<Rect> name = Sight::screenArea(*driver.find("infoImg"));
+            ASSERT_TRUE(name);
+            if (top.y > name->y) faults.insert(model + "'s top behind its name");
+            if (foot.y < 0) faults.insert(model + "'s foot past the bottom");
+        }
+        EXPECT_TRUE(faults.empty()) << join(std::vector<String>(faults.begin(), faults.end()), ", ");
+    });
+}
+
 // The strings open with their picture and the guide beside each other, whatever the screen.
 TEST(E132001005, TheStringsPictureAndTheGuideLieApart) {
     onEachScreen({{1280, 720}, {1334, 750}, {1024, 768}}, [](Driver& driver, int, int) {
