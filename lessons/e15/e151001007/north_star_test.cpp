@@ -306,6 +306,38 @@ TEST(E151001007Screens, TheRingStandsRoundTheNorthStarOnEachShape) {
     });
 }
 
+// In the boat game the card that sends the pupil off leaves both constellations' stars in sight on every screen,
+// where it lay over the Big Dipper's bowl, whose two stars point to the North Star.
+TEST(E151001007Screens, TheBoatGamesCardLeavesTheConstellationsInSight) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        toTheMenu(driver);
+        toTheSearch(driver);
+        driver.tap("/Book/Stars/UrsaMajor/TouchArea");
+        driver.until("SecondText", 20);
+        driver.tap("Btn_Next");
+        driver.until("Btn_ShowWays", 3);
+        driver.wait(1);
+        const Rect card = *Sight::screenArea(*driver.find("GameCard"));
+        int stars = 0;
+        for (const char* constellation : {"UrsaMajor", "Cassiopeia"}) {
+            for (const Ref<Node>& dot : driver.find(String("/Book/Stars/") + constellation)->descendants()) {
+                if (dot->name() != "StartDot" && dot->name() != "EndDot") continue;
+                ++stars;
+                const std::optional<Rect> area = Sight::screenArea(*dot);
+                ASSERT_TRUE(area);
+                EXPECT_FALSE(area->overlaps(card))
+                    << "a star of " << constellation << " under the card at " << width << " x " << height;
+            }
+        }
+        EXPECT_GT(stars, 10);
+        driver.tap("Btn_ShowWays");
+        driver.until("Go_West/Go", 2);
+        for (const char* way : {"Go_North/Go", "Go_West/Go", "Go_East/Go"})
+            EXPECT_FALSE(Sight::screenArea(*driver.find(way))->overlaps(card))
+                << way << " at " << width << " x " << height;
+    });
+}
+
 // In the viewer of a 4:3 tablet the book keeps the wide screen's shape: the menu's buttons lie whole within each eye,
 // which the book kept at the tablet's height would have made wider than an eye.
 TEST(E151001007Viewer, InTheViewerOfA43TabletTheMenuLiesWithinEachEye) {
