@@ -151,6 +151,21 @@ TEST(E132001005, TheViolinAndTheCelloHaveAWaistAndFourStrings) {
     }
 }
 
+// The xylophone's name card draws a xylophone beside its name, eight bars on two rails, where a piano's keys stood for
+// it.
+TEST(E132001005, TheXylophonesNameCardDrawsAXylophone) {
+    Driver driver;
+    driver.launch("e132001005");
+    driver.marker("SC42_005_mark2");
+    driver.until("infoImg");
+    const Shared<Texture> card = driver.get<RawImage>("infoImg")->texture;
+    ASSERT_EQ(card, Assets::find<Texture>("Info_1"));
+    EXPECT_EQ(card->emoji, "");
+    EXPECT_EQ(card->draw.where([](const Figure& figure) { return figure.rect.size() == 4; }).size(), 10u)
+        << "its eight bars and two rails";
+    EXPECT_EQ(card->draw.where([](const Figure& figure) { return figure.text == "실로폰"; }).size(), 1u);
+}
+
 TEST(E132001005, MarkerFreeModeHoldsTheModelAtTheCamera) {
     Driver driver;
     driver.launch("e132001005");
