@@ -13,6 +13,7 @@
 #include "engine/media/video_player.h"
 #include "engine/media/video_stream.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
@@ -119,9 +120,9 @@ inline List<String> buttonsOverTheClock(Driver& driver, VideoPlayer& player, Nod
 }
 
 /// What covers the area `plate` of the 360 video that `player` plays round the eye of `camera`, in the video's pixels
-/// from the top left, `perDegree` of them to a degree: the names of the visible buttons, texts, panels and pictures
-/// over it as the camera looks now, and "off the screen" where part of it lies past the screen's edge or behind the
-/// eye.
+/// from the top left, `perDegree` of them to a degree: the names of the visible buttons, texts, panels, pictures and
+/// boards standing in the world over it as the camera looks now, and "off the screen" where part of it lies past the
+/// screen's edge or behind the eye.
 inline List<String> whatCoversRoundTheViewer(Driver& driver, VideoPlayer& player, const Camera& camera, Rect plate,
                                              float perDegree) {
     const float toRadians = std::numbers::pi_v<float> / 180;
@@ -163,6 +164,10 @@ inline List<String> whatCoversRoundTheViewer(Driver& driver, VideoPlayer& player
             continue;
         if (image->node().get<Button>() || Sight::opacity(image->node()) < 0.2f) continue;
         addOver(image->node());
+    }
+    // The boards that stand in the world between the eye and the video: a map, a sign.
+    for (const Ref<MeshRenderer>& board : findComponents<MeshRenderer>()) {
+        if (board->shape() == Shape::Quad && &board->node() != &player.node()) addOver(board->node());
     }
     return over;
 }
