@@ -6,6 +6,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/video_clock.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::e131002096 {
@@ -313,6 +314,41 @@ TEST_P(E131002096, TheMoneysWordsReadAtTheEnd) {
                     << words << " at " << width << "x" << height << " in eye " << int(shape.eye);
             }
         }
+    });
+}
+
+/// Each film shows its running clock uncovered as it starts, at the map and at each place, on a wide phone, a small
+/// tablet and a long phone, on the screen and in the viewer, where at the map it lay under the board's map, "0:12"
+/// peeking out at its right and in the viewer past the right edge of each eye, and at the places past the edge of the
+/// view that the pupil's choice on the map left, under the places' buttons.
+TEST_P(E131002096, EachFilmsClockShowsUncoveredAsItStarts) {
+    onEachScreen({{1280, 720}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        const auto expectUncovered = [&](const char* what) {
+            const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
+            driver.waitFor([&] { return player->isPlaying(); }, what, 10);
+            driver.wait(1);
+            expectTheClockUncovered(driver, *player, what);
+        };
+        video_lobby::startInMode(driver, "e131002096", GetParam());
+        untilState(driver, ContentStates::MAP);
+        driver.waitFor([&] { return driver.find("Map/ZoomBtn_Ojh")->activeInHierarchy(); }, "the map's buttons", 10);
+        expectUncovered("the map");
+        select(driver, "Map/ZoomBtn_Ojh");
+        untilState(driver, ContentStates::PLAY_OJH);
+        expectUncovered("the Ojukheon");
+        select(driver, "Play_Ojh/Btn_GoFirst");
+        untilState(driver, ContentStates::MAP);
+        select(driver, "Map/ZoomBtn_Ccd");
+        untilState(driver, ContentStates::MAP_CCD_ULVO);
+        expectUncovered("the shrine and the statue");
+        select(driver, "Map_Ccd_Ulvo/ZoomBtn_Ccd");
+        untilState(driver, ContentStates::PLAY_CCD);
+        expectUncovered("the shrine");
+        select(driver, "GlobalButtons/Btn_GoFirst");
+        untilState(driver, ContentStates::MAP);
+        select(driver, "Map/ZoomBtn_Morrat");
+        untilState(driver, ContentStates::PLAY_MORRAT);
+        expectUncovered("the statue of Saimdang");
     });
 }
 
