@@ -5,7 +5,9 @@
 #include "frameworks/video_sequence/video_sequence.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/video_clock.h"
 
 namespace vq::app::video_sequence {
 
@@ -86,6 +88,37 @@ inline void playSequenceLesson(const SequenceLesson& lesson, bool isViewer) {
     EXPECT_FALSE(Stereo::isActive()) << "the catalogue is seen whole again";
 }
 
+/// On a wide phone, a small tablet and a long phone, on the screen or in the viewer, each film shows its running clock
+/// uncovered as it starts: the intro under its title and above its menu, and the contents and the epilogue where the
+/// eyes rest on the intro's menu that chose them.
+inline void expectEachFilmsClockUncovered(const SequenceLesson& lesson, bool isViewer) {
+    onEachScreen({{1280, 720}, {1024, 600}, {2160, 1080}}, [&](Driver& driver, int, int) {
+        const auto expectUncovered = [&](const char* what) {
+            const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
+            driver.waitFor([&] { return player->isPlaying(); }, what, 5);
+            expectTheClockUncovered(driver, *player, what);
+        };
+        launchToChoice(driver, lesson.code);
+        driver.tap(isViewer ? "Btn_VR" : "Btn_3D");
+        driver.untilScene(lesson.code + "_Main", 5);
+        driver.until("Menus/Title", 1.2f);
+        expectUncovered("the intro");
+        driver.until("Btn_Contents", 8);
+        expectUncovered("the intro with its menu");
+        driver.holdStill(Driver::stillSeconds);
+        for (const String& film : {String("Btn_Contents"), String("Btn_Epilogue")}) {
+            if (film == "Btn_Epilogue" && lesson.epilogue.empty()) continue;
+            if (film == "Btn_Epilogue") {
+                select(driver, "Btn_Home");
+                driver.until("Btn_Contents", 8);
+            }
+            select(driver, film);
+            driver.until("Btn_Home", 2);
+            expectUncovered(film == "Btn_Contents" ? "the contents" : "the epilogue");
+        }
+    });
+}
+
 /// On a small tablet's screen, the menus of the intro and of the contents name their buttons large enough to read.
 inline void readMenusOnASmallTablet(const String& code) {
     const ScreenSize screen(1024, 600);
@@ -133,5 +166,11 @@ inline void leaveBeforeTheMenu(const String& code) {
 #define VQ_SEQUENCE_LESSON_TESTS(CODE, ...)                                                               \
     TEST(CODE, PlaysOnTheScreen) { ::vq::app::video_sequence::playSequenceLesson({__VA_ARGS__}, false); } \
     TEST(CODE, PlaysInTheViewer) { ::vq::app::video_sequence::playSequenceLesson({__VA_ARGS__}, true); }  \
+    TEST(CODE, EachFilmsClockShowsUncoveredOnTheScreen) {                                                 \
+        ::vq::app::video_sequence::expectEachFilmsClockUncovered({__VA_ARGS__}, false);                   \
+    }                                                                                                     \
+    TEST(CODE, EachFilmsClockShowsUncoveredInTheViewer) {                                                 \
+        ::vq::app::video_sequence::expectEachFilmsClockUncovered({__VA_ARGS__}, true);                    \
+    }                                                                                                     \
     TEST(CODE, LeavesBeforeTheMenu) { ::vq::app::video_sequence::leaveBeforeTheMenu(#CODE); }             \
     TEST(CODE, NamesItsMenusOnASmallTablet) { ::vq::app::video_sequence::readMenusOnASmallTablet(#CODE); }
