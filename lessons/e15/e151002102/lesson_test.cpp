@@ -8,6 +8,7 @@
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/video_clock.h"
 
 namespace vq::app::e151002102 {
 
@@ -91,6 +92,23 @@ TEST_P(E151002102, WatchesTheThreeCoastsByGazeAndLeaves) {
 
     select(driver, "GlobalButtons/Btn_Exit");
     driver.untilScene("Main");
+}
+
+/// Each coast's film shows its running clock uncovered as it starts, on a wide phone, a small tablet and a long phone,
+/// on the screen and in the viewer, below the coast that the pupil chose by looking at it, where the east coast's clock
+/// stood past the right edge of the view and in the viewer the south coast's past the right edge of each eye.
+TEST_P(E151002102, EachCoastsClockShowsUncoveredAsItStarts) {
+    onEachScreen({{1280, 720}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        video_lobby::startInMode(driver, "e151002102", GetParam());
+        for (const auto [coast, pin, file] : {std::tuple("east", "Pin_East", "e151002102_east.mp4"),
+                                              std::tuple("west", "Pin_West", "e151002102_west.mp4"),
+                                              std::tuple("south", "Pin_South", "e151002102_south.mp4")}) {
+            flyTo(driver, coast, pin, file);
+            driver.wait(0.5f);
+            expectTheClockUncovered(driver, *driver.get<VideoPlayer>("Video"), coast);
+            select(driver, "GlobalButtons/Btn_GoFirst");
+        }
+    });
 }
 
 // A finger that moves on the screen until the ring fills and is lifted then moved before the choice: the button under
