@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/video_clock.h"
 
 namespace vq::app::viewer360 {
 
@@ -126,6 +127,18 @@ public:
             }
             tap("btn_nextpage");
         }
+    }
+
+    /// On the page of a place with a video: plays it, and in the stereo viewer its running clock shows uncovered within
+    /// the eyes as the view opens; a look at the way out leads back to the page.
+    void expectTheVideosClockUncoveredInTheViewer() {
+        watchVideo();
+        tap("img_btns_bg/btn_vr360");
+        ASSERT_TRUE(Stereo::isActive());
+        wait(0.5f);
+        expectTheClockUncovered(*this, *get<VideoPlayer>(), "the video in the viewer");
+        gaze("Index(0)");
+        waitFor([] { return !Stereo::isActive(); }, "the screen's own view", 5);
     }
 
 protected:

@@ -8,6 +8,18 @@ TEST(E132001004, ShowsEveryPlaceAndLeaves) {
     pupil.seeAll({{1, 1, true}, {3}, {2}, {2}});
 }
 
+// In the stereo viewer, on a wide phone, a small tablet and a long phone, the video shows its running clock within the
+// eyes below the wave straight ahead as the view opens, where it stood past the right edge of each eye.
+TEST(E132001004, TheVideosClockShowsUncoveredInTheViewer) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 600), std::pair(2160, 1080)}) {
+        SCOPED_TRACE(toText(width) + " x " + toText(height));
+        const ScreenSize screen(width, height);
+        viewer360::Tourist pupil("e132001004");
+        pupil.tap("cell_1");
+        pupil.expectTheVideosClockUncoveredInTheViewer();
+    }
+}
+
 // The white words under each photo's thumbnail read whole on the rock's foot and the water, where the white surf
 // of the arch and the cliff ran through their letters as a line struck through them.
 TEST(E132001004, NothingWhiteLiesUnderAThumbnailsWords) {
