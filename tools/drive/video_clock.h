@@ -165,9 +165,22 @@ inline List<String> whatCoversRoundTheViewer(Driver& driver, VideoPlayer& player
         if (image->node().get<Button>() || Sight::opacity(image->node()) < 0.2f) continue;
         addOver(image->node());
     }
-    // The boards that stand in the world between the eye and the video: a map, a sign.
+    // The boards that stand in the world between the eye and the video: a map, a sign; where their corners fall, as a
+    // tilted board's box reaches past them.
     for (const Ref<MeshRenderer>& board : findComponents<MeshRenderer>()) {
-        if (board->shape() == Shape::Quad && &board->node() != &player.node()) addOver(board->node());
+        Node& node = board->node();
+        if (board->shape() != Shape::Quad || &node == &player.node() || !driver.isVisible(Ref<Node>(&node))) continue;
+        const Vec3 half = board->size() * 0.5f;
+        float boardLeft = 1e9f, boardRight = -1e9f, boardLow = 1e9f, boardHigh = -1e9f;
+        bool boardBehind = false;
+        for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+            const Vec3 seen = camera.worldToScreen(node.toWorldPoint({corner.x * half.x, corner.y * half.y, 0}));
+            boardBehind = boardBehind || seen.z <= 0;
+            boardLeft = std::min(boardLeft, seen.x), boardRight = std::max(boardRight, seen.x);
+            boardLow = std::min(boardLow, seen.y), boardHigh = std::max(boardHigh, seen.y);
+        }
+        if (!boardBehind && Rect::between({boardLeft, boardLow}, {boardRight, boardHigh}).overlaps(shown))
+            over.add(String(node.name()));
     }
     return over;
 }
