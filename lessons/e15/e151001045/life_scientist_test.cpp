@@ -274,4 +274,28 @@ TEST(E151001045, TheLabShowsItsResearcherAndTheSiteIsAGreenhouse) {
     EXPECT_GT(shareUnlike(driver, "Work_Sphere", forest), 0.2f);
 }
 
+// The lab's and the meeting room's films show their running clock uncovered as each starts, on a wide phone, a small
+// tablet and a long phone, on the screen and in the viewer: the lab's above the board that names it, the meeting
+// room's below the backdrop of the interview, where the pupil, looking down to the floor, saw neither clock, the lab's
+// standing past the top of the view and the meeting room's under the board that names it.
+TEST(E151001045, TheLabsAndTheMeetingRoomsClocksShowUncoveredAsTheyStart) {
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "on the screen");
+        onEachScreen({{1280, 720}, {1024, 600}, {2160, 1080}}, [&](Driver& driver, int, int) {
+            if (viewer) {
+                app::phase_scene::launchInTheViewer(driver, "e151001045");
+                app::phase_scene::gazeOnceRested(driver, "Btn_Start");
+                app::phase_scene::gazeOnceRested(driver, "Btn_ToLab", 6);
+            } else {
+                startIn3D(driver);
+                driver.tap("Btn_ToLab");
+            }
+            for (const char* sphere : {"Lab_Sphere", "Talk_Sphere"}) {
+                untilTime(driver, sphere, 0.6);
+                expectTheClockUncovered(driver, *driver.get<VideoPlayer>(sphere), sphere);
+            }
+        });
+    }
+}
+
 }  // namespace vq
