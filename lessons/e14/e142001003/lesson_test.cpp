@@ -144,6 +144,27 @@ TEST_P(E142001003, TheGazesDotRestsClearOfThePopupsWords) {
     expectTheDotRestsClear("the earthquake's scene");
 }
 
+// With the head at rest in scene C the sign to the open ground lies whole on the screen and in each eye of the
+// viewer, and the eyes rest on nothing they could choose: in the viewer it was cut at the right eye's edge.
+TEST_P(E142001003, TheWayToTheOpenGroundIsWholeAtRest) {
+    enter("e142001003", "VR_Btn");
+    dwell("Check_Btn");
+    dwell("ConePoint_03");
+    untilClear("02_SceneC");
+    driver.turn(0, 0);
+    expectTheDotRestsClear("scene C");
+    const Ref<Text3D> arrow = driver.get<Text3D>("Things/Arrow");
+    const std::vector<DrawnShape> shapes = DrawnRecord::of(*arrow);
+    ASSERT_EQ(shapes.size(), inViewer() ? 2u : 1u) << "the sign in sight";
+    for (const DrawnShape& shape : shapes) {
+        const Rect &whole = shape.whole, &seen = shape.picture;
+        EXPECT_TRUE(whole.x >= seen.x - 2 && whole.max().x <= seen.max().x + 2 && whole.y >= seen.y - 2 &&
+                    whole.max().y <= seen.max().y + 2)
+            << "the sign runs past the edge: " << whole.x << " to " << whole.max().x << " of " << seen.x << " to "
+            << seen.max().x;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, E142001003, testing::Bool(), modeName);
 
 // On a small tablet's eyes in the viewer the letters of the sign of the scenes were drawn 10 to 11 px high, and on its
