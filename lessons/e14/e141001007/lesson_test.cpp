@@ -2,6 +2,7 @@
 #include "frameworks/viewer_scene/viewer_test.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 #include <tuple>
 
@@ -60,6 +61,8 @@ TEST_P(E141001007, SailsToTheIslandVisitsItsFinchesAndLeaves) {
     const float stopped = yawOfRig();
     driver.wait(0.5f);
     EXPECT_NEAR(yawOfRig(), stopped, 0.01f);
+    driver.turn(0, -25);  // the eyes leave the turn, below the finches, on their way up to one
+    driver.wait(0.5f);
 
     dwell("PF_Finch_07B");
     untilClear("SceneB_BugD07");
@@ -299,6 +302,68 @@ TEST_P(E141001007SmallViewer, TheMapReadsAsItOpensOnASmallTablet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, E141001007SmallViewer, testing::Bool(), modeName);
+
+// In each area, with the head at rest where the map's button left it and then looking down to the ways on, the
+// viewer's turn lies whole on the screen, and in each eye of the viewer, on phones and tablets, clear of the menu
+// below, and the gaze chooses it: it lay past the screen's foot on a phone and past the right edge on a 4:3 tablet.
+class E141001007Turn : public E141001007 {
+protected:
+    void expectTheTurnWholeAndClear(int width, int height) {
+        const ScreenSize screen(width, height);
+        // Where the graphics of the turn and of the menu lie, their soft shadows left out, meet in an eye.
+        const auto expectClear = [&](const String& where) {
+            Sight::lookAgain();
+            const auto drawn = [&](const String& name) {
+                std::vector<DrawnShape> shapes;
+                for (const Ref<Graphic>& graphic : driver.find(name)->getAllInChildren<Graphic>())
+                    for (const DrawnShape& shape : DrawnRecord::of(*graphic))
+                        if (shape.alpha > 0.05f) shapes.push_back(shape);
+                return shapes;
+            };
+            for (const DrawnShape& turn : drawn("RotateTurn"))
+                for (const DrawnShape& menu : drawn("Menu"))
+                    EXPECT_FALSE(turn.eye == menu.eye &&
+                                 (turn.solid ? turn.fill : turn.area).overlaps(menu.solid ? menu.fill : menu.area))
+                        << where << ": " << turn.owner->node().path() << " on " << menu.owner->node().path();
+        };
+        enter("e141001007", "Loading");
+        dwell("Check_Btn");
+        dwell("PF_ConePoint_A");
+        untilClear("02_Main");
+        for (const auto [button, scene] :
+             {std::pair("AreaA_Btn", "SceneA_Cactus"), std::pair("AreaB_Btn", "SceneB_Bug"),
+              std::pair("AreaC_Btn", "SceneC_Fruit")}) {
+            SCOPED_TRACE(scene);
+            dwell("Check_Btn");
+            dwell(button);
+            untilClear(scene);
+            expectTheDotRestsClear(scene);
+            expectClear("at rest");
+            const Node& turn = *driver.find("RotateTurn");
+            EXPECT_EQ(inViewer() ? outsideEachEye(turn) : outsideTheScreen(turn), List<String>{});
+            EXPECT_EQ(areaInEachEye(turn).size(), inViewer() ? 2u : 1u) << "the turn in sight";
+            face("Menu/Title");
+            driver.gaze("Menu/Title");
+            driver.wait(0.5f);
+            expectClear("looking down to the menu");
+            const float before = yawOfRig();
+            dwell("RotateTurn", 0);
+            driver.turn(0, -25);  // the eyes leave it, as it goes round with the viewer
+            driver.wait(1);
+            EXPECT_GT(std::abs(yawOfRig() - before), 5) << "the viewer turns";
+            dwell("RotateTurn", 0);
+            dwell("Main_Btn", 0);
+            untilClear("02_Main");
+        }
+    }
+};
+
+TEST_P(E141001007Turn, OnAPhone) { expectTheTurnWholeAndClear(1280, 720); }
+TEST_P(E141001007Turn, OnASmallTablet) { expectTheTurnWholeAndClear(1024, 600); }
+TEST_P(E141001007Turn, OnA4To3Tablet) { expectTheTurnWholeAndClear(1024, 768); }
+TEST_P(E141001007Turn, OnAWidePhone) { expectTheTurnWholeAndClear(2160, 1080); }
+
+INSTANTIATE_TEST_SUITE_P(, E141001007Turn, testing::Bool(), modeName);
 
 }  // namespace
 }  // namespace vq::app::e141001007
