@@ -269,6 +269,36 @@ TEST(E162001021Screens, TheFreeViewStartsWithTheBenchAndItsNamesWhole) {
     });
 }
 
+// The names of the fire sources and of the gas bottles lie apart from one another and clear of the screen's buttons,
+// on the marker and in the free view from the bench's front, on a phone and on tablets: from the bench's front "산소"
+// lay over "이산화 탄소" and "토치" under "성냥", and on a phone "돋보기" behind "이산화 탄소 속".
+TEST(E162001021Screens, TheNamesOnTheBenchLieApartAndClearOfTheButtons) {
+    const char* names[] = {"LensLabel", "TorchLabel", "StickLabel", "OxygenLabel", "CarbonDioxideLabel"};
+    const char* buttons[] = {"Btn_Air_0", "Btn_Air_1",   "Btn_Air_2", "Btn_FireRight",
+                             "Btn_Home",  "Btn_CamHome", "Btn_Quit",  "Btn_Capture"};
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int, int) {
+        const auto expectApart = [&](const String& where) {
+            Sight::lookAgain();
+            for (size_t one = 0; one < std::size(names); ++one) {
+                const std::optional<Rect> plate = Sight::screenArea(*driver.find(String(names[one]) + "/Plate"));
+                ASSERT_TRUE(plate) << where << ": " << names[one];
+                for (size_t other = one + 1; other < std::size(names); ++other)
+                    EXPECT_FALSE(plate->overlaps(*Sight::screenArea(*driver.find(String(names[other]) + "/Plate"))))
+                        << where << ": " << names[one] << " on " << names[other];
+                for (const char* button : buttons)
+                    if (driver.isVisible(button))
+                        EXPECT_FALSE(plate->overlaps(*Sight::screenArea(*driver.find(button))))
+                            << where << ": " << names[one] << " under " << button;
+            }
+        };
+        untilTheChoices(driver);
+        expectApart("on the marker");
+        driver.marker("-");
+        driver.wait(1);
+        expectApart("in the free view");
+    });
+}
+
 // The opening message stands clear of the buttons in the top-left corner, where its top edge lay under "화면 원위치".
 TEST(E162001021Screens, TheOpeningMessageLeavesTheCornersButtonsClear) {
     onEachScreen({{1280, 720}, {2560, 1440}, {1024, 600}, {1024, 768}, {2400, 1080}}, [](Driver& driver, int, int) {
