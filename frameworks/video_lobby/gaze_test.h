@@ -32,13 +32,7 @@ inline void selectAfterStill(Driver& driver, const String& name, float still) {
 inline void selectByGaze(Driver& driver, const String& name) { selectAfterStill(driver, name, Driver::stillSeconds); }
 
 /// Brings the device back level and facing north, where the head rests, as a pupil who looks straight ahead again.
-inline void restHead(Driver& driver) {
-    for (int pass = 0; pass < 3; ++pass) {
-        driver.turn(0, -Motion::pitch());
-        driver.turn(std::remainder(-Motion::yaw(), 360.0f), 0);
-    }
-    driver.wait(0.5f);
-}
+inline void restHead(Driver& driver) { driver.rest(); }
 
 /// Looks at a button's caption to read it, `read` measuring it while the eyes are on it, and then straight ahead again
 /// before the ring has filled: the gaze takes a caption with its button's face, and a longer look would choose it.

@@ -6,6 +6,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/text.h"
+#include "tools/drive/monkey.h"
 
 namespace vq {
 namespace {
@@ -45,6 +46,13 @@ void turn(Console& console, const Words& words) {
     console.driver.turn(number(words[0]), number(words[1]), words.size() > 2 ? number(words[2]) : 0);
 }
 
+/// With "dwell", the eyes then rest on it as long as a gaze's ring takes to fill.
+void gaze(Console& console, const Words& words) {
+    if (words.size() > 1 && words[1] != "dwell") throw std::invalid_argument(words[1] + " is not dwell");
+    console.driver.gaze(words[0]);
+    if (words.size() > 1) console.driver.wait(Monkey::dwellSeconds);
+}
+
 void until(Console& console, const Words& words) {
     console.driver.until(words[0], words.size() > 1 ? number(words[1]) : Driver::patience);
 }
@@ -71,7 +79,8 @@ constexpr Command commands[] = {
     {"pan", "DX DY", 2, 2, [](Console& c, const Words& w) { c.driver.pan(Vec2(number(w[0]), number(w[1]))); }},
     {"type", "TEXT", 1, many, [](Console& c, const Words& w) { c.driver.type(join(w, " ")); }},
     {"key", "NAME", 1, 1, [](Console& c, const Words& w) { c.driver.key(w[0]); }},
-    {"gaze", "NAME", 1, 1, [](Console& c, const Words& w) { c.driver.gaze(w[0]); }},
+    {"gaze", "NAME [dwell]", 1, 2, gaze},
+    {"rest", "", 0, 0, [](Console& c, const Words&) { c.driver.rest(); }},
     {"still", "SECONDS", 1, 1, [](Console& c, const Words& w) { c.driver.holdStill(number(w[0])); }},
     {"turn", "YAW PITCH [ROLL]", 2, 3, turn},
     {"shake", "", 0, 0, [](Console& c, const Words&) { c.driver.shake(); }},

@@ -12,6 +12,7 @@
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
+#include "engine/device/sensors.h"
 #include "engine/render/display.h"
 #include "engine/scene/running_lesson.h"
 #include "engine/scene/scenes.h"
@@ -290,6 +291,15 @@ void Driver::gaze(const Target& target) {
         return Sight::worldMiddle(*node);
     });
     checkedStep();
+}
+
+void Driver::rest() {
+    // A turn of the device near the vertical shifts its heading: a few rounds settle both.
+    for (int pass = 0; pass < 3; ++pass) {
+        turn(0, -Motion::pitch());
+        turn(std::remainder(-Motion::yaw(), 360.0f), 0);
+    }
+    wait(0.5f);
 }
 
 void Driver::holdStill(float seconds) {

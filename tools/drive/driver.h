@@ -128,8 +128,11 @@ public:
     // The device
 
     /// Turns until the object is in the middle of the view; a dwell is the caller's to wait out. When it is there
-    /// already, the view turns aside first, so that the gaze moves onto it.
+    /// already, the view turns aside first, so that the gaze moves onto it. One far to the side or behind is turned to
+    /// by a short turn first, which tells how far the view goes for a turn of the device.
     void gaze(const Target& target);
+    /// Brings the device back level and facing north, where the head rests, as a pupil who looks straight ahead again.
+    void rest();
     /// After a choice: lets time pass with the device at rest, and fails if a dwell chooses anything meanwhile, the
     /// chosen again among it. While the eyes rest on something looked at and not yet chosen, it does nothing.
     void holdStill(float seconds);
