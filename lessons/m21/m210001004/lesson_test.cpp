@@ -536,4 +536,35 @@ TEST(M210001004, TheDiagramsSliderIsTheCardsOrTheScreensNeverBoth) {
     });
 }
 
+TEST(M210001004, FarFromTheConcaveMirrorTheImageStandsUpsideDownInTheGlass) {
+    Driver driver;
+    start(driver, "Btn_Act1");
+    driver.tap("Btn_Concave");
+    driver.wait(1);
+    const Ref<Node> rig = driver.find("Stage1/MirrorRig");
+    const Ref<Node> image = driver.find("ConcaveCharacter");
+    const auto upright = [&] { return dot(image->up(), rig->up()) > 0.9f; };
+    const auto upsideDown = [&] { return dot(image->up(), rig->up()) < -0.9f; };
+
+    slideTo(driver, "DistanceSlider", 0.2f);
+    EXPECT_TRUE(upright()) << "near, the enlarged image stands upright";
+    slideTo(driver, "DistanceSlider", 0.7f);
+    EXPECT_TRUE(upsideDown()) << "far, the caption says the image stands upside down: so does the image";
+    driver.step();
+    const Rect seen = *Sight::screenArea(*driver.find("ConcaveCharacter/Figure"));
+    const Rect glass = *Sight::screenArea(*driver.find("CurveLens/Dish"));
+    EXPECT_EQ(glass.intersection(seen), seen) << "the image lies within the mirror, not over its rim";
+    slideTo(driver, "DistanceSlider", 0.1f);
+    EXPECT_TRUE(upright()) << "back near, it stands up again";
+
+    // A mirror chosen after it shows its image upright.
+    slideTo(driver, "DistanceSlider", 0.9f);
+    driver.tap("Btn_ConcaveClose");
+    for (const char* mirror : {"Btn_Plane", "Btn_Convex"}) {
+        driver.tap(mirror);
+        driver.wait(1);
+        EXPECT_TRUE(upright()) << mirror;
+    }
+}
+
 }  // namespace vq::app::m210001004

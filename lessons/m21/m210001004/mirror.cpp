@@ -15,6 +15,11 @@ void showAll(const List<Ref<Node>>& nodes, bool active) {
 
 // ---- choice of mirror and standing distance ----
 
+namespace {
+// How tall the concave image stands at its own scale: the scene's figure of size 0.8, its feet on its node.
+constexpr float ImageHeight = 0.8f;
+}  // namespace
+
 void Manager_m210001004::wake() {
     if (!Instance) Instance = Ref<Manager_m210001004>(this);
     if (ConcaveCharacter) {
@@ -81,6 +86,7 @@ void Manager_m210001004::FinishMirrorAni() {
         ConcaveCharacter->setLocalPosition(Vec3(0, 0, MinPositionZ));
         ConcaveCharacter->setLocalScale(Vec3(1, 1, 1));
     }
+    ConcaveCharacter->setLocalRotation(Quat());
     OnSliderValueChange(0);
     Character->show();
     ConcaveCharacter->show();
@@ -107,10 +113,14 @@ void Manager_m210001004::OnSliderValueChange(float value) {
         if (near) {
             ConcaveCharacter->setLocalPosition(Vec3(0, std::min(10 * value - 1, 0.0f), z));
             ConcaveCharacter->setLocalScale(Vec3(1.8f - 2.5f * value, 1.8f - 2.5f * value, 1.8f - 2.5f * value));
+            ConcaveCharacter->setLocalRotation(Quat());
             CurveLens->setLocalEuler(Vec3(0, 0, 180));
         } else {
-            ConcaveCharacter->setLocalPosition(Vec3(0, 0, z));
+            // Far from the concave mirror the image stands upside down: turned about its middle, so that it spans
+            // the heights it spanned upright.
+            ConcaveCharacter->setLocalPosition(Vec3(0, ImageHeight, z));
             ConcaveCharacter->setLocalScale(Vec3(1, 1, 1));
+            ConcaveCharacter->setLocalEuler(Vec3(0, 0, 180));
             CurveLens->setLocalRotation(Quat());
         }
     }
