@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/model/model.h"
+#include "engine/render/model/skinned_mesh_renderer.h"
 #include "engine/render/stand_in/picture.h"
 #include "lessons/m23/m230001121/energy.h"
 #include "tools/drive/driver.h"
@@ -231,6 +233,27 @@ TEST(M230001121Village, TheHillsNameClearsTheVillagesName) {
     ASSERT_GT(south, 100);
     const float yaw = village.landmarks[hill].yaw;
     EXPECT_GE(nameInk(yaw), south * 0.98f) << "the hill at " << yaw << " degrees";
+}
+
+// The devices that the pupil sets in the village are a solar panel, a windmill and a dam with its power house, where a
+// sun, a blowing face and a drop of water stood on the roof, the hill and the river for them.
+TEST(M230001121Village, EachPlacedDeviceIsAModelOfItNotAnEmoji) {
+    Driver driver;
+    toNewYorksAnswer(driver);
+    for (const char* step : {"알아보기", "Pic_0", "Pic_1", "Pic_2", "에너지 마을로", "시작"}) choose(driver, step);
+    for (const char* device : {"Solar", "Wind", "Water"}) {
+        SCOPED_TRACE(device);
+        if (String(device) == "Water") driver.stroke("Tray", {Vec2(-90, 0)});
+        driver.drag(String("Item_") + device, String("Box_") + device);
+        driver.until(String("Popup_") + device, 20);
+        choose(driver, "확인");
+        const String placed = String("Box_") + device + "/" + device;
+        driver.waitFor([&] { return driver.isVisible(placed); }, "the placed device", 5);
+        const Ref<SkinnedMeshRenderer> renderer = driver.get<SkinnedMeshRenderer>(placed);
+        ASSERT_TRUE(renderer && renderer->model());
+        EXPECT_EQ(renderer->model()->emoji, "") << "a cut-out stood for the device";
+        EXPECT_GE(renderer->model()->parts.size(), 5);
+    }
 }
 
 TEST(M230001121Names, TheMatchNameIsTheSecondPartAndANameWithoutOneMatchesNothing) {
