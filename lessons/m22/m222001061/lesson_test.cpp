@@ -321,6 +321,22 @@ TEST_P(M222001061OnScreen, TheFinishedRingLeavesTheLabelsRead) {
     }
 }
 
+/// The jewels on the table and on the finished ring are cut stones: a round crown over a pointed pavilion for the
+/// diamond and the sapphire, a long block with its table on top for the ruby and the emerald, a dome for the opal,
+/// where plain balls and cubes lay beside the rings and stood on the finished ring.
+TEST(M222001061Jewels, EachJewelIsACutStoneOnTheTableAndOnTheFinishedRing) {
+    Driver driver;
+    playToTheTable(driver);
+    const char* const lower[5] = {"Pavilion", "Table", "Pavilion", "Table", "Base"};
+    for (int jewel = 0; jewel < 5; ++jewel) {
+        EXPECT_TRUE(driver.isVisible(jewelNames[jewel])) << jewelNames[jewel];
+        EXPECT_TRUE(driver.isVisible(String(jewelNames[jewel]) + "/" + lower[jewel])) << jewelNames[jewel];
+    }
+    Driver verdict;
+    playToTheVerdict(verdict);
+    EXPECT_TRUE(verdict.isVisible("Ruby_1/Table")) << "the ruby on the finished ring";
+}
+
 /// The verdict covers the ring holder's card whole, which stays open under it, where the card's lower edge showed below
 /// the verdict as a second card.
 TEST_P(M222001061OnScreen, TheVerdictCoversTheRingHoldersCard) {
