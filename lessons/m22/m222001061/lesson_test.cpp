@@ -321,9 +321,9 @@ TEST_P(M222001061OnScreen, TheFinishedRingLeavesTheLabelsRead) {
     }
 }
 
-/// The jewels on the table and on the finished ring are cut stones: a round crown over a pointed pavilion for the
-/// diamond and the sapphire, a long block with its table on top for the ruby and the emerald, a dome for the opal,
-/// where plain balls and cubes lay beside the rings and stood on the finished ring.
+/// The jewels on the table and on the finished ring are cut stones, the ring's set on top of its band: a round crown
+/// over a pointed pavilion for the diamond and the sapphire, a long block with its table on top for the ruby and the
+/// emerald, a dome for the opal, where plain balls and cubes lay beside the rings and stood on the finished ring.
 TEST(M222001061Jewels, EachJewelIsACutStoneOnTheTableAndOnTheFinishedRing) {
     Driver driver;
     playToTheTable(driver);
@@ -335,6 +335,9 @@ TEST(M222001061Jewels, EachJewelIsACutStoneOnTheTableAndOnTheFinishedRing) {
     Driver verdict;
     playToTheVerdict(verdict);
     EXPECT_TRUE(verdict.isVisible("Ruby_1/Table")) << "the ruby on the finished ring";
+    const Rect ruby = Sight::screenArea(*verdict.find("Ruby_1")).value_or(Rect{});
+    const Rect ring = Sight::screenArea(*verdict.find("Ring_Silver")).value_or(Rect{});
+    EXPECT_GT(ruby.center().y, ring.max().y - ring.height * 0.25f) << "the ruby is set on top of the band";
 }
 
 /// The verdict covers the ring holder's card whole, which stays open under it, where the card's lower edge showed below
