@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/model/model.h"
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "engine/render/stand_in/picture.h"
+#include "engine/ui/image.h"
 #include "lessons/m23/m230001121/energy.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -254,6 +256,30 @@ TEST(M230001121Village, EachPlacedDeviceIsAModelOfItNotAnEmoji) {
         EXPECT_EQ(renderer->model()->emoji, "") << "a cut-out stood for the device";
         EXPECT_GE(renderer->model()->parts.size(), 5);
     }
+}
+
+// The map that the seasons' slider tints is the peninsula with Jeju below it, taller than wide, where a card with the
+// emoji of a world map stood for it.
+TEST(M230001121Korea, TheSeasonsMapIsThePeninsula) {
+    Driver driver;
+    driver.launch("m230001121");
+    choose(driver, "시작하기");
+    choose(driver, "찾아보기");
+    choose(driver, "Spot_Korea");
+    driver.until("Popup_Korea", 5);
+    ASSERT_TRUE(driver.isVisible("KoreaMap/Shape"));
+    const PictureStandIn map = *driver.get<Image>("KoreaMap/Shape")->sprite();
+    EXPECT_EQ(map.emoji, "");
+    const Bitmap picture = map.paint();
+    int left = picture.width(), right = -1, top = picture.height(), bottom = -1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.row(y)[x * 4 + 3] > 128) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    ASSERT_GT(right, left) << "nothing drawn";
+    EXPECT_GT(bottom - top, (right - left) * 1.1f) << "the land stands taller than wide";
 }
 
 TEST(M230001121Names, TheMatchNameIsTheSecondPartAndANameWithoutOneMatchesNothing) {
