@@ -143,6 +143,8 @@ void GameController::restartGlobe() {
 }
 
 void GameController::GotoJejuAndNewYork() {
+    // The way on from the poles is taken: left up, it would start Jeju and New York over again.
+    SetButton("");
     SetPopup("Popup_Guid_3");
     restartGlobe();
 }

@@ -282,6 +282,15 @@ TEST(M230001121Korea, TheSeasonsMapIsThePeninsula) {
     EXPECT_GT(bottom - top, (right - left) * 1.1f) << "the land stands taller than wide";
 }
 
+// The button on from the poles goes as the pupil takes it, where it stayed through Jeju and New York and beside the
+// energies' guide, and a tap on it there started Jeju and New York over again.
+TEST(M230001121Globe, TheButtonOnFromThePolesGoesOnceTaken) {
+    Driver driver;
+    toNewYorksAnswer(driver);
+    driver.until("Popup_Guid_4", 10);
+    EXPECT_FALSE(driver.isVisible("다음으로 ▶"));
+}
+
 TEST(M230001121Names, TheMatchNameIsTheSecondPartAndANameWithoutOneMatchesNothing) {
     const struct {
         const char *name, *match;
