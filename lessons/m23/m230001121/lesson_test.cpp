@@ -37,6 +37,20 @@ void toNewYorksAnswer(Driver& driver) {
     for (const char* step : {"Spot_Jeju", "확인", "Spot_NewYork", "확인"}) choose(driver, step);
 }
 
+/// On from New York's answer into the energy village, its tray of devices before the pupil.
+void toTheVillage(Driver& driver) {
+    toNewYorksAnswer(driver);
+    for (const char* step : {"알아보기", "Pic_0", "Pic_1", "Pic_2", "에너지 마을로", "시작"}) choose(driver, step);
+}
+
+/// Drags the device from the tray onto its place and closes the popup that tells of it.
+void placeDevice(Driver& driver, const String& device) {
+    if (device == "Water") driver.stroke("Tray", {Vec2(-90, 0)});
+    driver.drag("Item_" + device, "Box_" + device);
+    driver.until("Popup_" + device, 20);
+    choose(driver, "확인");
+}
+
 /// Plays the exploration by touch, as a pupil would.
 class M230001121 : public testing::Test {
 protected:
@@ -188,14 +202,10 @@ TEST_F(M230001121, TheLastStepsTitleBarSpansTheTopWithItsMenuButtonClearOfTheTit
 // right over the river's name, hiding its plate, on 16:9 and 2:1 screens.
 TEST(M230001121Village, EachDevicesButtonStandsBelowTheVillagesNamesBesideTheTray) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
-        toNewYorksAnswer(driver);
-        for (const char* step : {"알아보기", "Pic_0", "Pic_1", "Pic_2", "에너지 마을로", "시작"}) choose(driver, step);
+        toTheVillage(driver);
         for (const char* device : {"Solar", "Wind", "Water"}) {
             SCOPED_TRACE(device);
-            if (String(device) == "Water") driver.stroke("Tray", {Vec2(-90, 0)});
-            driver.drag(String("Item_") + device, String("Box_") + device);
-            driver.until(String("Popup_") + device, 20);
-            choose(driver, "확인");
+            placeDevice(driver, device);
             const Node& camera = *driver.find("View360Camera");
             Vec3 ahead = camera.forward();
             ahead.y = 0;
@@ -241,14 +251,10 @@ TEST(M230001121Village, TheHillsNameClearsTheVillagesName) {
 // sun, a blowing face and a drop of water stood on the roof, the hill and the river for them.
 TEST(M230001121Village, EachPlacedDeviceIsAModelOfItNotAnEmoji) {
     Driver driver;
-    toNewYorksAnswer(driver);
-    for (const char* step : {"알아보기", "Pic_0", "Pic_1", "Pic_2", "에너지 마을로", "시작"}) choose(driver, step);
+    toTheVillage(driver);
     for (const char* device : {"Solar", "Wind", "Water"}) {
         SCOPED_TRACE(device);
-        if (String(device) == "Water") driver.stroke("Tray", {Vec2(-90, 0)});
-        driver.drag(String("Item_") + device, String("Box_") + device);
-        driver.until(String("Popup_") + device, 20);
-        choose(driver, "확인");
+        placeDevice(driver, device);
         const String placed = String("Box_") + device + "/" + device;
         driver.waitFor([&] { return driver.isVisible(placed); }, "the placed device", 5);
         const Ref<SkinnedMeshRenderer> renderer = driver.get<SkinnedMeshRenderer>(placed);
