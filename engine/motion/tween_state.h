@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "engine/core/vector.h"
 #include "engine/motion/tween.h"
 
 namespace vq {
@@ -15,6 +18,8 @@ public:
     virtual float begin(bool relative) = 0;
     /// `share` is 0 at the start and 1 at the end. Overshoot and incremental loops go beyond.
     virtual void apply(float share) = 0;
+    /// Of a change of a node's local scale, once begun: the scale it began at and the one it runs to.
+    virtual std::optional<std::array<Vec3, 2>> scaleSpan() const { return {}; }
 };
 
 /// What `tween::kill(target)` and its like compare, and whether it still exists.

@@ -23,6 +23,7 @@ TweenTarget targetOf(const Tweened& target) {
 struct Way {
     float length;
     std::function<void(float)> show;
+    std::optional<std::array<Vec3, 2>> scales = {};  ///< of a change of a node's local scale, where it begins and ends
 };
 
 class PlannedAction : public TweenAction {
@@ -34,6 +35,7 @@ public:
         return way_.length;
     }
     void apply(float share) override { way_.show(share); }
+    std::optional<std::array<Vec3, 2>> scaleSpan() const override { return way_.scales; }
 
 private:
     std::function<Way(bool)> plan_;
@@ -71,18 +73,34 @@ const NodeVector localScale{[](Node& n) -> Vec3 { return n.localScale(); },
 
 Tween changeWhole(const Tweened& target, NodeVector property, Vec3 to, float seconds) {
     const Ref<Node> node = target.node();
-    return change(
-        *node, [=] { return property.get(*node); }, [=](Vec3 value) { property.set(*node, value); }, to, seconds);
+    const bool scales = property.get == localScale.get;
+    return start(*node, seconds, [=](bool relative) {
+        const Vec3 from = property.get(*node);
+        const Vec3 end = relative ? from + to : to;
+        Way way{magnitude(end - from), [=](float share) { property.set(*node, lerpUnclamped(from, end, share)); }};
+        if (scales) way.scales = std::array{from, end};
+        return way;
+    });
 }
 
 Tween changeAxis(const Tweened& target, NodeVector property, int axis, float to, float seconds) {
     const Ref<Node> node = target.node();
-    const auto set = [=](float value) {
-        Vec3 whole = property.get(*node);
-        whole[axis] = value;
-        property.set(*node, whole);
-    };
-    return change(*node, [=]() -> float { return property.get(*node)[axis]; }, set, to, seconds);
+    const bool scales = property.get == localScale.get;
+    return start(*node, seconds, [=](bool relative) {
+        const Vec3 whole = property.get(*node);
+        const float from = whole[axis], end = relative ? from + to : to;
+        Way way{std::abs(end - from), [=](float share) {
+                    Vec3 now = property.get(*node);
+                    now[axis] = lerpUnclamped(from, end, share);
+                    property.set(*node, now);
+                }};
+        if (scales) {
+            Vec3 last = whole;
+            last[axis] = end;
+            way.scales = std::array{whole, last};
+        }
+        return way;
+    });
 }
 
 Tween changeField(const Tweened& target, const String& path, Vec4 to, float seconds) {

@@ -13,6 +13,7 @@
 #include "engine/core/type_info.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/director.h"
+#include "engine/motion/tween_state.h"
 #include "engine/motion/tweens.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawn_record.h"
@@ -658,6 +659,47 @@ bool isAnimated(const Node& node) {
 bool isGrowingOrMoving(const Node& node) {
     const bool moved = hasMovedSinceLastCheck(node);
     return moved || isInMotion(node) || isAnimated(node);
+}
+
+/// A steady pulse that a text lies under: the share of its size now at which its letters stand smallest as the pulse
+/// plays, and the outermost node that swells and shrinks.
+struct Pulse {
+    float smallest = 1;
+    const Node* outermost = nullptr;
+};
+
+/// Of a text under a steady pulse, as a button that swells and shrinks for ever to draw the eye: every tween that
+/// changes it or what it lies in scales a node back and forth, or over and over from where it began, without end. None
+/// where a tween plays that ends, as a popup grows in or a card shrinks away, or an endless one that does more than
+/// scale, or grows further each time round.
+std::optional<Pulse> pulseOver(const Node& node) {
+    Pulse pulse;
+    bool steady = true;
+    const auto visit = [&](const auto& self, const TweenState& state, bool endless, const void* of) -> void {
+        endless = endless || (state.loops == Tween::forever && state.loopKind != Loop::Incremental);
+        if (state.target.identity == of) {
+            const std::optional<std::array<Vec3, 2>> span =
+                state.action ? state.action->scaleSpan() : std::optional<std::array<Vec3, 2>>();
+            const Node& scaled = *static_cast<const Node*>(of);
+            const float now = std::abs(scaled.localScale().y);
+            if (!endless || !span || now <= 0) {
+                steady = false;
+                return;
+            }
+            // Between its ends: an ease that overshoots them is not used for a pulse.
+            pulse.smallest *= std::min(std::abs((*span)[0].y), std::abs((*span)[1].y)) / now;
+            pulse.outermost = &scaled;
+        }
+        for (const TweenState::Part& part : state.parts) self(self, *part.tween, endless, of);
+    };
+    for (const Node* at = &node; at && steady; at = at->parentPointer()) {
+        Node& moved = const_cast<Node&>(*at);
+        const Ref<CanvasGroup> group = moved.get<CanvasGroup>();
+        if (group && tween::changes(*group)) return {};  // a fade, which a pulse is not
+        for (const auto& state : activeTweens()) visit(visit, *state, false, at);
+    }
+    if (!steady || !pulse.outermost) return {};
+    return pulse;
 }
 
 /// Whether a tween moves or fades it while its group takes no touches, as a row that slides in from the edge and
@@ -1711,14 +1753,20 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
         if (!fault.empty() && told.insert(fault).second) found.add(fault);
     };
     for (const Seen* seen : texts) {
-        const bool growing = isGrowingOrMoving(*seen->node);
+        // A button that pulses for ever never stands still: it is judged as it stands where the pulse is smallest, and
+        // as growing only where what it lies in moves.
+        const std::optional<Pulse> pulse = pulseOver(*seen->node);
+        const Node* pulsesIn = pulse ? pulse->outermost->parentPointer() : nullptr;
+        const bool growing = !pulse ? isGrowingOrMoving(*seen->node)
+                                    : (pulsesIn && hasMovedSinceLastCheck(*pulsesIn)) || isAnimated(*seen->node);
         if (!isOnItsWay(*seen->node)) tell(edgeFault(*seen));
         tell(wrapFault(*seen));
         if (!withLetterSizes || isDrawnMarksOnly(seen->words)) continue;
         // Letters drawn less than a pixel high are not seen at all, as an icon that a tween grows from nothing, and
         // those still growing or on their way are not yet read: they are judged once they stand still.
-        if (const float pixels = letterPixels(*seen); pixels >= 1 && pixels < smallestLetters && !isReadAside(*seen) &&
-                                                      !isSeenFromAfar(*seen, pixels) && !growing)
+        if (const float pixels = letterPixels(*seen) * (pulse ? pulse->smallest : 1);
+            pixels >= 1 && pixels < smallestLetters && !isReadAside(*seen) && !isSeenFromAfar(*seen, pixels) &&
+            !growing)
             tell(formatText("the letters of {0} are {1:F0} px high", seen->node->path(), pixels));
     }
     std::set<const Node*> tagged;

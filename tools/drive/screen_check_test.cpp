@@ -1229,6 +1229,55 @@ TEST(ScreenCheck, LettersThatAnAnimatorGrowsAreJudgedOnceItHasPlayed) {
     EXPECT_THAT(faults(), HasSubstr("the letters of UI/Card/Title are 8 px high")) << "at rest";
 }
 
+// A button that swells and shrinks for ever never stands still, yet the pupil reads it all along: its letters are
+// judged as they stand at the smallest of its pulse, at the top of its swell too. A card that a tween grows in once is
+// left until it stands, and so is a pulsing button on a panel that slides in.
+TEST(ScreenCheck, LettersOfAButtonThatPulsesForEverAreJudgedAtTheSmallestOfItsPulse) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Zoom:
+          anchor: center
+          size: [200, 60]
+          offset: [0, 200]
+          children: [{Label: {use: theme/label, text: 눈금 확대, fontSize: 9, anchor: fill}}]
+      - Card:
+          anchor: center
+          size: [300, 60]
+          scale: [0.5, 0.5, 1]
+          children: [{Title: {use: theme/label, text: 경기 변동, fontSize: 8, anchor: fill}}]
+      - Panel:
+          anchor: center
+          size: [300, 60]
+          offset: [0, -200]
+          children:
+            - Hint:
+                anchor: fill
+                children: [{Label: {use: theme/label, text: 다음, fontSize: 9, anchor: fill}}]
+)");
+    for (const char* button : {"UI/Zoom", "UI/Panel/Hint"})
+        tween::scale(driver.find(button), 1.1f, 1).ease(Ease::Linear).loops(Tween::forever, Loop::Yoyo);
+    tween::scale(driver.find("UI/Card"), 1, 1.5f);
+    tween::moveLocalX(driver.find("UI/Panel"), 10, 1.5f);
+    driver.step();
+    for (const float seconds : {0.1f, 0.4f, 0.5f}) {
+        driver.wait(seconds);
+        EXPECT_THAT(faults(), AllOf(HasSubstr("the letters of UI/Zoom/Label are 9 px high"),
+                                    Not(HasSubstr("UI/Card/Title")), Not(HasSubstr("UI/Panel/Hint/Label"))))
+            << "pulsing, " << seconds << " s on, at " << driver.find("UI/Zoom")->localScale().y;
+    }
+    EXPECT_NEAR(driver.find("UI/Zoom")->localScale().y, 1.1f, 0.03f) << "at the top of its swell";
+    driver.wait(0.6f);
+    faults();
+    driver.step();
+    EXPECT_THAT(faults(), AllOf(HasSubstr("the letters of UI/Card/Title are 8 px high"),
+                                HasSubstr("the letters of UI/Panel/Hint/Label are 9 px high")))
+        << "the card grown and the panel come to rest, the hint still pulsing";
+}
+
 // The food chain's arrow stands where the box of the link before it ends, clear of its letters, which the box fills
 // little of; seen with the head to one side, the boxes round the letters on the screen meet.
 TEST(ScreenCheck, TextsWhoseBoxesMeetOnTheirCanvasAreApartWhileTheirLettersAre) {
