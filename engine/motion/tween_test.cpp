@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/motion/motion.h"
+#include "engine/motion/tween_state.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/search.h"
 #include "tools/drive/driver.h"
@@ -111,6 +112,28 @@ TEST_F(TweenTest, LoopsEndWhereTheirKindLeads) {
     const Tween endless = tween::moveX(ball, 1, 0).loops(Tween::forever);
     driver.wait(0.1f);
     EXPECT_TRUE(endless.isPlaying());
+}
+
+// What a screen check asks of a pulse: the scales it runs between, from the one it began at, once begun, and of a
+// change of anything else none.
+TEST_F(TweenTest, AChangeOfScaleTellsTheScalesItRunsBetween) {
+    ball->setLocalScale(Vec3(1, 2, 3));
+    const auto spanOf = [](const Tween& tween) {
+        for (const auto& state : activeTweens())
+            if (state->id == tween.id()) return state->action->scaleSpan();
+        return std::optional<std::array<Vec3, 2>>();
+    };
+    const Tween whole = tween::scale(ball, 0.5f, 10).loops(Tween::forever, Loop::Yoyo);
+    const Tween across = tween::scaleX(ball, 4, 10).delay(0.01f);
+    const Tween move = tween::moveX(ball, 1, 10);
+    EXPECT_FALSE(spanOf(whole)) << "not yet begun";
+    driver.wait(0.05f);
+    ASSERT_TRUE(spanOf(whole) && spanOf(across));
+    EXPECT_EQ((*spanOf(whole))[0], Vec3(1, 2, 3));
+    EXPECT_EQ((*spanOf(whole))[1], Vec3(0.5f, 0.5f, 0.5f));
+    EXPECT_EQ((*spanOf(across))[1].x, 4);
+    EXPECT_EQ((*spanOf(across))[1].y, (*spanOf(across))[0].y) << "the other axes as they stood when it began";
+    EXPECT_FALSE(spanOf(move));
 }
 
 TEST_F(TweenTest, ASequenceChainsItsPartsLoopsAndRewinds) {
