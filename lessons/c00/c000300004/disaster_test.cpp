@@ -28,7 +28,8 @@ class DisasterInEachMode : public FuturePlayOnEachScreen<DisasterPupil> {};
 TEST_P(DisasterInEachMode, PlaysByGazeFromTheChoiceToTheEnd) {
     // Every text on the way reads on each screen, the smallest tablet's too and in each eye of its viewer: the five
     // sites' names and signal hints, the words under their films, the far wrecks' hints, the signal in the ruins, the
-    // targets under the drones and the choice panels stood under 12 pixels high there.
+    // targets under the drones and the choice panels stood under 12 pixels high there. The hints that swell and shrink
+    // over a site, a sign and a drone's target read at the smallest of their pulse, where they stood 11 px high.
     driver.checksLetterSizes = true;
     begin("c000300004", mode());
     playOpeningAndCapsules("Disaster_Scene_2", "Disaster_Scene_3");
