@@ -47,9 +47,11 @@ TEST(E141002004, StacksTheLayersInOrderIntoTheBox) {
     EXPECT_EQ(driver.get<Renderer>("Contour_0/mount1")->material()->color(),
               Assets::find<Material>("Mat_Contour")->color());
 
+    EXPECT_TRUE(driver.isVisible("guideButton"));
     driver.tap("quizButton");
     driver.until("PuzzleBox");
     EXPECT_FALSE(driver.isVisible("Heights_0"));
+    EXPECT_FALSE(driver.isVisible("guideButton")) << "no toggle of a guide that the puzzle has put away";
     EXPECT_TRUE(driver.get<RawImage>("info2Img")->texture == Assets::find<Texture>("Info2_Task"));
     const auto mountain = driver.get<MountCtrl_e141002004>("Viewport_0");
     const Ref<Node> top = driver.find("Contour_0/mount1");
