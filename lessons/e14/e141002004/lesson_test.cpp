@@ -326,6 +326,13 @@ TEST(E141002004, TheLowMountainStandsLowerThanTheHighOne) {
         EXPECT_NEAR(driver.find(real)->localScale().y, driver.find(contour)->localScale().y, 0.01f) << real;
     }
     EXPECT_NEAR(tall[1] / tall[0], 0.5f, 0.05f);
+    // Snow lies on the high mountain's top only: the low one wore the same white cap.
+    for (const int mountain : {0, 1}) {
+        const Mesh& mesh = *driver.get<MeshRenderer>("Real_" + std::to_string(mountain))->sharedMesh();
+        const bool snow = std::any_of(mesh.colors.begin(), mesh.colors.end(),
+                                      [](const Color& c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; });
+        EXPECT_EQ(snow, mountain == 0) << "Real_" << mountain;
+    }
 }
 
 // The high mountain's contour lines crowd together towards its top, as its hint says, and the low mountain's lie
