@@ -67,6 +67,23 @@ TEST(E151002013, TheSignOfWallsAndPolesStandsBeforeAFenceAndAPole) {
     });
 }
 
+// Turned to the sign that sends the pupil to the middle of the yard, the pine beside it stands on a trunk: a bare
+// green cone stood on the ground there.
+TEST(E151002013, ThePineByTheYardsMiddleStandsOnItsTrunk) {
+    Driver driver;
+    enterVrMenuLesson(driver, "e151002013", "3D로 보기");
+    driver.until("School");
+    driver.gaze("Sign_Left");
+    driver.wait(0.5f);
+    for (const char* part : {"TreeTrunk", "TreeCrown", "TreeTop"}) EXPECT_TRUE(driver.isVisible(part)) << part;
+    const Bounds trunk = driver.get<MeshRenderer>("TreeTrunk")->bounds();
+    const Bounds crown = driver.get<MeshRenderer>("TreeCrown")->bounds();
+    const float ground = driver.get<MeshRenderer>("Ground")->bounds().max().y;
+    EXPECT_NEAR(trunk.min().y, ground, 0.05f) << "the trunk stands on the ground";
+    EXPECT_GT(crown.min().y, ground + 0.8f) << "the needles begin above the trunk's foot";
+    EXPECT_LT(crown.min().y, trunk.max().y) << "and meet the trunk";
+}
+
 // In the viewer the yard's three signs, where the pupil turns to each, read in each eye: on a 4:3 tablet and on a
 // small one their words stood 9 pixels high.
 TEST(E151002013Viewer, EachSignReadsInEachEye) {
