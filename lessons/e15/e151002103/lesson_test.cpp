@@ -6,7 +6,9 @@
 #include "lessons/e15/e151002103/lesson.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/video_clock.h"
 
 namespace vq::app::e151002103 {
 
@@ -217,6 +219,24 @@ TEST_P(E151002103, TheGazePointerWaitsForTheMap) {
     driver.tap(GetParam() ? "btn_HMD" : "btn_Normal");
     untilMap(driver);
     EXPECT_TRUE(driver.isVisible("GazePointer"));
+}
+
+/// Each place's film shows its running clock uncovered as it starts, on a wide phone, a small tablet and a long phone,
+/// on the screen and in the viewer, a little below or above where the pupil's eyes rest on the pin that chose it,
+/// where six of them stood past the edge of each eye in the viewer, and the west coast's past the edge of the view.
+TEST_P(E151002103, EachFilmsClockShowsUncoveredAsItStarts) {
+    onEachScreen({{1280, 720}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        video_lobby::startInMode(driver, "e151002103", GetParam());
+        untilMap(driver);
+        for (const video_lobby::LobbyRegion& region : lobby().regions) {
+            select(driver, "Lobby/" + region.name);
+            driver.waitFor([&] { return isPlaying(driver); }, region.file, 5);
+            driver.wait(0.5f);
+            expectTheClockUncovered(driver, *driver.get<VideoPlayer>("Video"), region.name);
+            video_lobby::selectAtOnce(driver, "GlobalButtons/Btn_GoFirst");
+            untilMap(driver);
+        }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(, E151002103, testing::Bool(),
