@@ -11,6 +11,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/video_clock.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::e141002098 {
@@ -379,6 +380,41 @@ TEST(E141002098Catalogue, DrawsTheTempleOnItsCardAndPreviews) {
 
 // At the map on a small tablet the letters of its title were drawn under 12 px high in each eye of the viewer.
 TEST(E141002098Map, TheMapTitleCanBeRead) { video_lobby::expectTheMapTitleCanBeRead("e141002098"); }
+
+/// Each film of the walk through the temple shows its running clock uncovered as it starts, on a wide phone, a small
+/// tablet and a long phone, on the screen and in the viewer, a little above or below where the pupil's eyes rest on the
+/// pin or button that started it, where the hall's yard's and the hall's clocks stood past the edge of the view, and in
+/// the viewer the gate's, the four kings' and the side's past the edge of each eye.
+TEST_P(E141002098, EachFilmsClockShowsUncoveredAsItStarts) {
+    onEachScreen({{1280, 720}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        openTheMap(driver, GetParam());
+        for (const auto [pin, state] :
+             {std::pair("Pin_Chunwangmoon", CS::CHUNWANGMOON), std::pair("Pin_FourMan", CS::FOURMAN),
+              std::pair("FourMan/Pin_DaeWoongJun", CS::DAEWOONGJUN_OUT),
+              std::pair("DaeWoongJun_Out/Pin_DaeWoongJun", CS::DAEWOONGJUN_IN)}) {
+            select(driver, pin);
+            untilState(driver, state);
+            driver.wait(0.5f);
+            const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
+            expectTheClockUncovered(driver, *player, pin);
+        }
+        // The side's film waits for its button; the pagoda's plays as the pupil arrives.
+        select(driver, "DaeWoongJun_In/Pin_DaeWoongJun");
+        untilState(driver, CS::DAEWOONGJUN_OUT);
+        select(driver, "Pin_Side");
+        untilState(driver, CS::DAEWOONGJUN_SIDE);
+        select(driver, "Btn_Side_video");
+        driver.wait(0.5f);
+        expectTheClockUncovered(driver, *driver.get<VideoPlayer>("Video"), "the side");
+        select(driver, "DaeWoongJun_Side/Pin_DaeWoongJun");
+        untilState(driver, CS::DAEWOONGJUN_OUT);
+        select(driver, "Pin_SukTop");
+        untilState(driver, CS::DAEWOONGJUN_SUKTOP);
+        driver.wait(0.5f);
+        const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
+        expectTheClockUncovered(driver, *player, "the pagoda");
+    });
+}
 
 INSTANTIATE_TEST_SUITE_P(, E141002098, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
