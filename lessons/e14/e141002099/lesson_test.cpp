@@ -5,6 +5,8 @@
 #include "lessons/e14/e141002099/lesson.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/video_clock.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::e141002099 {
@@ -151,6 +153,30 @@ TEST_P(E141002099, VisitsTheEightStopsByGazeAndTurnsTheNoteOver) {
 
 // At the map on a small tablet the letters of its title were drawn under 12 px high in each eye of the viewer.
 TEST(E141002099Map, TheMapTitleCanBeRead) { video_lobby::expectTheMapTitleCanBeRead("e141002099"); }
+
+/// Each stop's film that plays as the pupil arrives shows its running clock uncovered as it starts, on a wide phone, a
+/// small tablet and a long phone, on the screen and in the viewer, a little above or below where the pupil's eyes rest
+/// on the pin that chose it, where in the viewer the statue's, the rain gauge's, the armillary's and the water gauge's
+/// stood past the edge of each eye.
+TEST_P(E141002099, EachFilmsClockShowsUncoveredAsItStarts) {
+    onEachScreen({{1280, 720}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        video_lobby::startInMode(driver, "e141002099", GetParam());
+        untilState(driver, ContentStates::MAP);
+        for (const auto [stop, state] :
+             {std::pair("Rindo", ContentStates::PLAY_RINDO), std::pair("Chuk", ContentStates::PLAY_CHUK),
+              std::pair("Gan", ContentStates::PLAY_GAN), std::pair("Soo", ContentStates::PLAY_SOO),
+              std::pair("Hyun", ContentStates::PLAY_HYUN), std::pair("Ilsung", ContentStates::PLAY_ILSUNG),
+              std::pair("Ahng", ContentStates::PLAY_AHNG), std::pair("Hon", ContentStates::PLAY_HON)}) {
+            driver.waitFor([&] { return isShown(driver, String("Map/ZoomBtn_") + stop); }, "the map's pins", 30);
+            visit(driver, stop, state);
+            driver.wait(0.5f);
+            const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
+            if (player->isPlaying()) expectTheClockUncovered(driver, *player, stop);
+            select(driver, "GlobalButtons/Btn_GoFirst");
+            untilState(driver, ContentStates::MAP);
+        }
+    });
+}
 
 INSTANTIATE_TEST_SUITE_P(, E141002099, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
