@@ -198,6 +198,25 @@ TEST(E152002122, WalksMiReukFromTheRuinsToItsClosingPopupByTouch) {
 
 // A popup opened on the walk dims the stick, the buttons and the minimap under it and holds them still, where they
 // stood over its dim, the minimap's frame across the popup's corner, and the stick walked on behind it.
+// In MiReuk's ruins the stone pagoda that the guide stands beside is drawn as one, its storeys narrowing upwards and
+// part fallen, where a rock stood in its place under the name "석탑".
+TEST(E152002122, TheRuinsShowTheStonePagodaAsAPagoda) {
+    Driver driver;
+    openSite(driver, "MiReuk");
+    const PictureStandIn ruins = *driver.get<Renderer>("MiReuk/360Object/Ruins")->material()->texture();
+    const Landmark* pagoda = nullptr;
+    for (const Landmark& landmark : ruins.landmarks)
+        if (landmark.caption == "석탑") pagoda = &landmark;
+    ASSERT_NE(pagoda, nullptr);
+    EXPECT_TRUE(pagoda->emoji.empty()) << pagoda->emoji;
+    // A body and a roof to each of six storeys above its platform, each body narrower than the one below.
+    List<float> bodies;
+    for (const Figure& figure : pagoda->draw)
+        if (figure.rect.size() == 4 && figure.rect[3] == 40) bodies.add(figure.rect[2]);
+    ASSERT_EQ(bodies.size(), 6);
+    for (int storey = 1; storey < bodies.size(); ++storey) EXPECT_LT(bodies[storey], bodies[storey - 1]) << storey;
+}
+
 TEST(E152002122, APopupOnTheWalkLiesOverTheWalkInterface) {
     Driver driver;
     openSite(driver, "Hwangnyong");
