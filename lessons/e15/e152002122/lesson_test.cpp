@@ -416,6 +416,10 @@ TEST(E152002122, ToursTheMiReukSpotsAndHearsTheirNpc) {
     EXPECT_EQ(driver.find(tour + "TourCanvas/TourMap/MiniMap/Mask/Image")->localPosition(), Vec3(0, 0, 0));
     driver.tap("Btn_Talk_M1");
     driver.until(tour + "TourCanvas/Popup");
+    // The button to the next speech stands in the middle under the speech, where it stood off to the popup's right.
+    const Rect popup = Sight::screenArea(*driver.find(tour + "TourCanvas/Popup")).value();
+    const Rect next = Sight::screenArea(*driver.find("Btn_NextSpeech")).value();
+    EXPECT_NEAR(next.center().x, popup.center().x, 2);
     const auto speech = driver.get<Image>(tour + "TourCanvas/Popup/Speech");
     EXPECT_EQ(speech->sprite()->name(), "speech_M1a");
     driver.tap("Btn_NextSpeech");
