@@ -217,6 +217,29 @@ TEST_P(E161001015InTheViewer, TheMenuBesideTheStartLiesWholeInEachEye) {
     expectWholeInEachEye({"HomeBtn", "ExitBtn"});
 }
 
+// In each eye of the viewer the guides of the turn lie in the lower corners, clear of the way home and the exit, as the
+// field opens with the eyes still on the start and once they rest ahead, where at the middle of each eye's edges they
+// lay on the two buttons.
+TEST_P(E161001015InTheViewer, TheTurnsGuidesKeepClearOfTheWayHomeAndTheExit) {
+    driver.launch("e161001015");
+    driver.untilHidden("BackPanel");
+    driver.tap("VR로 보기");
+    driver.untilHidden("Loading");
+    dwellOn("StartBtn");
+    for (const bool resting : {false, true}) {
+        SCOPED_TRACE(resting ? "at rest" : "on the start");
+        if (resting) driver.rest();
+        driver.wait(1);
+        Sight::lookAgain();
+        for (const char* button : {"HomeBtn", "ExitBtn"}) {
+            for (const char* guide : {"MoveGuideLeft", "MoveGuideRight"}) {
+                EXPECT_FALSE(drawnByEachEye(guide).empty()) << guide << " is not seen";
+                expectApartInEachEye(button, guide);
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, E161001015InTheViewer,
                          testing::Values(std::pair(1600, 720), std::pair(2732, 2048), std::pair(1024, 600)));
 
