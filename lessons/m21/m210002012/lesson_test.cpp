@@ -239,6 +239,30 @@ TEST(M210002012, AFingerOnACameraSpotsPictureOpensItsPhotograph) {
     }
 }
 
+// Each site's two photographs picture what their captions name, a crater, layers of ash, a cave, a column of stone, a
+// cliff in the waves, where every one showed the camera of the spot that opens it.
+TEST(M210002012, EverySitesPhotographsPictureTheirLandforms) {
+    Tour tour(false, false);
+    auto& driver = tour.driver;
+    for (int site = 1; site <= 7; ++site) {
+        tour.open(site);
+        driver.tap("🧊 3D 모형");
+        driver.wait(1);
+        for (const int spot : {0, 1}) {
+            SCOPED_TRACE(formatText("site {0}, spot {1}", site, spot));
+            driver.tap(formatText("Spot_{0}_{1}", site, spot));
+            ASSERT_TRUE(driver.isVisible("PhotoPopup"));
+            const Shared<Texture> photo = driver.get<RawImage>("PhotoTexture")->texture;
+            EXPECT_EQ(photo->name(), formatText("photo_{0}_{1}", site, spot));
+            EXPECT_NE(photo->emoji, "");
+            EXPECT_NE(photo->emoji, "📷");
+            driver.tap("Btn_PhotoClose");
+        }
+        driver.tap("🗺️ 지도로");
+        driver.wait(1);
+    }
+}
+
 // The way back to the map from a site, with the card out of sight, brings the map before the camera, its pins in view:
 // it floated above the screen where the panoramas had left the anchor.
 // On a small tablet the map's seven pins read: each carries its number, and the board behind the island names each
