@@ -49,22 +49,6 @@ struct DwellTally : Component {
     VQ_EXPOSE(DwellTally, forgets, choosesHolder, heedsOnset, seconds)
 };
 
-/// Looks round as a lesson's screen mode does: each frame the gyroscope's rate, in radians a second, times `gain` read
-/// as degrees, turns the view, which so goes about twice as far as the device at 60 frames a second.
-struct RateLook : Component {
-    float gain = 2;
-    Vec3 angles;
-
-    void start() override { Gyroscope::enabled = true; }
-    void update() override {
-        const Vec3 rate = Gyroscope::rotationRate();
-        angles -= Vec3(rate.x, rate.y, 0) * gain;
-        node().setLocalRotation(Quat::euler(angles));
-    }
-
-    VQ_EXPOSE(RateLook, gain)
-};
-
 /// Two pages in one place, as a lesson's result pages are: the old one fades in by its own colour from the start, 0.4 a
 /// second; once a gaze's dwell chooses, it fades out by 0.25 a second as the new one fades in by 0.5.
 struct GazedCrossfade : Component {
@@ -365,23 +349,6 @@ TEST_F(DriverTest, TheScreenIsCheckedAsAGazesDwellChoosesSoThatAPageFadingOutAft
     EXPECT_EQ(GazeOnset::lastChoice(), "Next");
     EXPECT_GT(driver.get<Text>("Old")->color.a, 0.3f);
     EXPECT_GT(driver.get<Text>("New")->color.a, 0.3f);
-}
-
-// A view that turns several times as far as the device, on the screen, is led round in a short turn first: a whole
-// turn to a target far to the side carried it past the target each time, and the gaze gave up.
-TEST_F(DriverTest, GazesAtWhatIsFarToTheSideOrBehindAViewThatTurnsFasterThanTheDevice) {
-    driver.scene(R"(
-- Camera: {tag: MainCamera, Camera: {}, RateLook: {}}
-- Aside: {shape: cube, position: [5, 0, 1], collider: box}
-- Behind: {shape: cube, position: [-1, 0, -5], collider: box}
-- High: {shape: cube, position: [-3, 4, 3], collider: box}
-- Near: {shape: cube, position: [-3.5, 3.5, 3], size: 0.3, collider: box}
-)");
-    for (const char* name : {"Aside", "Behind", "High", "Near"}) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(failure(String("gaze ") + name), "");
-        EXPECT_EQ(Physics::raycast(Camera::main()->viewportRay(Vec2(0.5f, 0.5f))).node, driver.find(name));
-    }
 }
 
 TEST_F(DriverTest, AGazeWaitsOutTheDwellOnlyWhenAskedAndTheHeadComesBackToRest) {

@@ -13,10 +13,6 @@ constexpr float fastestTurn = 6;    // degrees a frame
 constexpr float onTarget = 0.2f;    // degrees
 constexpr float rolledStride = 30;  // degrees
 constexpr float closeToTarget = 10;
-// Degrees: farther off, the view may turn the device's turn many times over, and one turn of the whole way could carry
-// it round past the target; a short first turn tells how far the view goes for the device.
-constexpr float farOff = 25;
-constexpr float probingTurn = 8;
 constexpr float restingDrift = 0.02f;  // degrees a frame
 constexpr int mostRounds = 24;
 constexpr int mostSettlingFrames = 60;
@@ -65,9 +61,7 @@ bool GazeSteering::aim() {
         const Vec2 wanted = turnTowards(before.view, before.toTarget);
         // A camera that has rolled no longer shares the device's axes, so it is led in small steps.
         const float stride = isUpright(before.view) ? 1 : std::min(1.0f, rolledStride / wanted.length());
-        Vec2 turned = wanted * stride / gain;
-        if (round == 0 && miss_ > farOff && turned.length() > probingTurn)
-            turned = turned * (probingTurn / turned.length());
+        const Vec2 turned = wanted * stride / gain;
         turn(turned, [this] { stepAndLook(); });
         settle();
         if (!sight_) break;
