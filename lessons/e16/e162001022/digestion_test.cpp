@@ -182,6 +182,7 @@ TEST(E162001022Play, EachOrgansFilmReadsOnEveryScreen) {
             PictureStandIn frame;
             frame.caption = clip->caption;
             frame.emoji = clip->emoji;
+            frame.over = clip->draw;
             frame.color = Color(0.5f, 0.5f, 0.5f);  // fixed, as it would follow the caption otherwise
             frame.size = Vec2(640, 360);
             const Rect film = *Sight::screenArea(*driver.find("OrganFilm"));
@@ -192,6 +193,27 @@ TEST(E162001022Play, EachOrgansFilmReadsOnEveryScreen) {
             driver.until("Btn_PlayAll", 2);
         }
     });
+}
+
+// The stomach's film shows a stomach, a pouch in the colour of the model's organs between the gullet above and the
+// bowel at its side, where a pregnant man's emoji stood for it.
+TEST(E162001022Play, TheStomachsFilmDrawsAStomach) {
+    Driver driver;
+    untilTheOrgans(driver);
+    driver.tap("Btn_Stomach");
+    driver.until("OrganFilm", 2);
+    const Shared<VideoClip> clip = driver.get<VideoPlayer>("OrganFilm")->clip();
+    ASSERT_EQ(clip, Assets::find<VideoClip>("Film_Stomach"));
+    EXPECT_EQ(clip->emoji, "");
+    const Color organ = Assets::find<Material>("OrganOuter")->color();
+    EXPECT_EQ(
+        clip->draw.where([&](const Figure& figure) { return figure.polygon.size() >= 24 && figure.color == organ; })
+            .size(),
+        1u)
+        << "the pouch";
+    EXPECT_EQ(
+        clip->draw.where([](const Figure& figure) { return figure.line.size() >= 6 && figure.width >= 16; }).size(), 2u)
+        << "the gullet and the bowel";
 }
 
 // On every organ's page, from a small tablet to a wide phone, the tags beside the model stand whole above the
