@@ -264,6 +264,22 @@ TEST(M230001121Village, EachPlacedDeviceIsAModelOfItNotAnEmoji) {
     }
 }
 
+// The button that each placed device leaves, to hear of it again, carries the sign of what it tells before the device's
+// name, where the sun, the blowing face and the drop of water stood there for a solar panel, a windmill and a dam.
+TEST(M230001121Village, EachDevicesButtonCarriesTheInfoSignBeforeItsName) {
+    Driver driver;
+    toTheVillage(driver);
+    for (const auto& [device, name] : {std::pair{"Solar", "태양광 판"}, {"Wind", "풍차"}, {"Water", "수력 발전소"}}) {
+        SCOPED_TRACE(device);
+        placeDevice(driver, device);
+        const String button = String("Info_") + device;
+        driver.waitFor([&] { return driver.isVisible(button); }, "the device's button", 5);
+        EXPECT_EQ(driver.text(button), name);
+        ASSERT_TRUE(driver.isVisible(button + "/Icon"));
+        EXPECT_EQ(driver.get<Image>(button + "/Icon")->sprite(), Assets::find<Texture>("icon_info"));
+    }
+}
+
 // The map that the seasons' slider tints is the peninsula with Jeju below it, taller than wide, where a card with the
 // emoji of a world map stood for it.
 TEST(M230001121Korea, TheSeasonsMapIsThePeninsula) {
