@@ -327,4 +327,21 @@ TEST(C030201010, TheCloseUpShowsTheWoodenCrane) {
     expectDrawnPicture(driver, "PopupGujoonggi");
 }
 
+// The title's emblem is a drawing of the fortress's gate, without words, where the emoji of a castle of another land
+// stood in it.
+TEST(C030201010, TheTitlesEmblemDrawsTheFortresssGate) {
+    Driver driver;
+    driver.launch("c030201010");
+    driver.until("시작");
+    EXPECT_FALSE(driver.isVisible("🏯"));
+    ASSERT_TRUE(driver.isVisible("UI_Title/Content/Emblem/Picture"));
+    const Shared<Texture> emblem = driver.get<Image>("UI_Title/Content/Emblem/Picture")->sprite();
+    ASSERT_TRUE(emblem);
+    EXPECT_EQ(emblem->emoji, "");
+    EXPECT_TRUE(paintedTexts(*emblem).empty());
+    // The two tiers of roofs, and the round of the arch in the wall.
+    EXPECT_EQ(emblem->draw.where([](const Figure& figure) { return figure.polygon.size() == 12; }).size(), 2u);
+    EXPECT_EQ(emblem->draw.where([](const Figure& figure) { return !figure.circle.empty(); }).size(), 1u);
+}
+
 }  // namespace vq::app::c030201010
