@@ -166,6 +166,21 @@ TEST(E132001005, TheXylophonesNameCardDrawsAXylophone) {
     EXPECT_EQ(card->draw.where([](const Figure& figure) { return figure.text == "실로폰"; }).size(), 1u);
 }
 
+// The cello's name card draws a cello beside its name, its two bouts on a spike, where the violin's emoji stood for it.
+TEST(E132001005, TheCellosNameCardDrawsACello) {
+    Driver driver;
+    driver.launch("e132001005");
+    driver.marker("SC42_005_mark4");
+    driver.until("infoImg");
+    const Shared<Texture> card = driver.get<RawImage>("infoImg")->texture;
+    ASSERT_EQ(card, Assets::find<Texture>("Info_3"));
+    EXPECT_EQ(card->emoji, "");
+    const List<Figure> bouts = card->draw.where([](const Figure& figure) { return figure.circle.size() == 4; });
+    ASSERT_EQ(bouts.size(), 2u) << "its lower and upper bouts";
+    EXPECT_GT(bouts[0].circle[2], bouts[1].circle[2]) << "the lower bout the wider";
+    EXPECT_EQ(card->draw.where([](const Figure& figure) { return figure.text == "첼로"; }).size(), 1u);
+}
+
 TEST(E132001005, MarkerFreeModeHoldsTheModelAtTheCamera) {
     Driver driver;
     driver.launch("e132001005");
