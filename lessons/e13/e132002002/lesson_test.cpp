@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/model/model.h"
 #include "engine/render/model/skinned_mesh_renderer.h"
+#include "engine/ui/image.h"
 #include "engine/xr/desk.h"
 #include "lessons/e13/e132002002/castaway.h"
 #include "tools/drive/driver.h"
@@ -166,6 +168,35 @@ TEST(E132002002, TheItemsNamesRead) {
         EXPECT_EQ(smallest.size(), 2) << "both kinds showed";
         for (const auto& [tag, pixels] : smallest)
             EXPECT_GE(pixels, ScreenCheck::smallestLetters) << tag << " at " << width << " x " << height;
+    }
+}
+
+// The hides of the clothes game and the palm leaves of the house game are drawn as a pelt and a frond, on the items
+// that pop up and on their icons by the counts, where a sheep and a palm tree stood for them.
+TEST(E132002002, TheHidesAndThePalmLeavesAreDrawn) {
+    Driver driver;
+    driver.launch("e132002002");
+    driver.until("progress", 15);
+    driver.marker("SO32_002_mark1");
+    driver.until("island");
+    driver.waitFor([&] { return driver.isVisible("Game1_Item2_1"); }, "a hide", 10);
+    driver.until("Icon2_1", 5);
+    for (const auto& [game, name] : {std::pair{1, "털가죽"}, {3, "야자잎"}}) {
+        SCOPED_TRACE(name);
+        const Shared<Texture> icon = Assets::find<Texture>(formatText("Icon2_{0}", game));
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->emoji, "");
+        EXPECT_GE(icon->draw.size(), 3);
+        if (game == 1) EXPECT_EQ(driver.get<Image>("Icon2_1")->sprite(), icon);
+        for (int i = 1; i <= 2; ++i) {
+            const Ref<SkinnedMeshRenderer> look =
+                driver.get<SkinnedMeshRenderer>(formatText("Game{0}_Item2_{1}/Look", game, i));
+            ASSERT_TRUE(look && look->model());
+            EXPECT_EQ(look->model()->emoji, "") << "a cut-out of an emoji";
+            EXPECT_EQ(look->model()->caption, name);
+            ASSERT_EQ(look->model()->parts.size(), 1);
+            EXPECT_EQ(look->model()->parts[0].texture, icon) << "the item shows its icon's drawing";
+        }
     }
 }
 
