@@ -7,6 +7,7 @@
 
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e13/e132001005/instruments.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
@@ -164,6 +165,15 @@ TEST(E132001005, TheXylophonesNameCardDrawsAXylophone) {
     EXPECT_EQ(card->draw.where([](const Figure& figure) { return figure.rect.size() == 4; }).size(), 10u)
         << "its eight bars and two rails";
     EXPECT_EQ(card->draw.where([](const Figure& figure) { return figure.text == "실로폰"; }).size(), 1u);
+}
+
+// The xylophone's marker card prints the xylophone as its name card draws it, its coloured bars on two rails, where a
+// piano's keys stood on it.
+TEST(E132001005, TheXylophonesMarkerCardDrawsAXylophone) {
+    Driver driver;
+    driver.launch("e132001005");
+    expectDrawnMarkerCard("e132001005", "SC42_005_mark2",
+                          {Color::hex(0xe84a4a), Color::hex(0x4a7ae8), Color::hex(0x8a5a3a)});
 }
 
 // The cello's name card draws a cello beside its name, its two bouts on a spike, where the violin's emoji stood for it.
