@@ -1,6 +1,10 @@
-#include "lessons/e14/e142002004/lesson.h"
+#include <map>
+#include <set>
+
 #include "engine/render/drawn_record.h"
+#include "engine/render/mesh_renderer.h"
 #include "frameworks/viewer_scene/viewer_test.h"
+#include "lessons/e14/e142002004/lesson.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
@@ -69,6 +73,56 @@ TEST_P(E142002004, TheGazesDotRestsClearOfThePopupsWords) {
     dwell("SceneA_Btn");
     untilClear("SceneA");
     expectTheDotRestsClear("the first scene");
+}
+
+// Each place stands before a backdrop of its own that pictures it, reaching past the sides of its board:
+// every place of the city stood before the same grey towers, and every place of the village before the same fields.
+TEST_P(E142002004, EachPlaceStandsBeforeABackdropOfItsOwn) {
+    std::map<String, std::set<uint32_t>> looks;  // of each place, the colours of its backdrop's parts
+    const auto look = [&](const String& scene) {
+        SCOPED_TRACE(scene);
+        untilClear(scene);
+        face("Place");
+        driver.gaze("Place");
+        driver.wait(0.3f);
+        ASSERT_TRUE(driver.isVisible("Backdrop"));
+        const List<Ref<MeshRenderer>> parts = driver.find("Backdrop")->getAllInChildren<MeshRenderer>();
+        EXPECT_GE(parts.size(), 6);
+        std::set<uint32_t>& colours = looks[scene];
+        for (const Ref<MeshRenderer>& part : parts) {
+            const Color colour = part->material()->color();
+            colours.insert(uint32_t(colour.r * 255 + 0.5f) << 16 | uint32_t(colour.g * 255 + 0.5f) << 8 |
+                           uint32_t(colour.b * 255 + 0.5f));
+        }
+        if (inViewer()) return;
+        const Rect backdrop = *Sight::areaInPicture(*driver.find("Backdrop"));
+        const Rect board = *Sight::areaInPicture(*driver.find("Place"));
+        EXPECT_LT(backdrop.x, board.x - 40) << "past its left";
+        EXPECT_GT(backdrop.max().x, board.max().x + 40) << "past its right";
+    };
+    enter("e142002004");
+    dwell("CheckButton");
+    dwell("SceneA_Btn");
+    untilClear("SceneA");
+    dwell("A01");
+    for (int point = 1; point <= 7; ++point) {
+        look(formatText("SceneA_0{0}", point));
+        dwell("Front_Btn");
+    }
+    untilClear("SceneA_01");
+    dwell("Back_Btn");
+    untilClear("SceneA");
+    dwell("Front_Btn");
+    untilClear("SceneB");
+    dwell("B01");
+    for (int point = 1; point <= 4; ++point) {
+        look(formatText("SceneB_0{0}", point));
+        if (point < 4) dwell("Front_Btn");
+    }
+    ASSERT_EQ(looks.size(), 11u);
+    for (auto one = looks.begin(); one != looks.end(); ++one)
+        for (auto other = std::next(one); other != looks.end(); ++other)
+            EXPECT_NE(one->second, other->second) << one->first << " and " << other->first << " look alike";
 }
 
 INSTANTIATE_TEST_SUITE_P(, E142002004, testing::Bool(), modeName);
