@@ -23,6 +23,17 @@ float tallestBar(Driver& driver) {
     return tallest;
 }
 
+// The name card that laying the instrument's marker shows: the lesson's drawn card ASSET, with no emoji standing in for it.
+Shared<Texture> nameCardShownFor(Driver& driver, const String& marker, const String& asset) {
+    driver.launch("e132001005");
+    driver.marker(marker);
+    driver.until("infoImg");
+    const Shared<Texture> card = driver.get<RawImage>("infoImg")->texture;
+    EXPECT_EQ(card, Assets::find<Texture>(asset));
+    EXPECT_EQ(card->emoji, "");
+    return card;
+}
+
 }  // namespace
 
 TEST(E132001005, TheBarsFollowTheDrumsMusic) {
@@ -156,12 +167,7 @@ TEST(E132001005, TheViolinAndTheCelloHaveAWaistAndFourStrings) {
 // it.
 TEST(E132001005, TheXylophonesNameCardDrawsAXylophone) {
     Driver driver;
-    driver.launch("e132001005");
-    driver.marker("SC42_005_mark2");
-    driver.until("infoImg");
-    const Shared<Texture> card = driver.get<RawImage>("infoImg")->texture;
-    ASSERT_EQ(card, Assets::find<Texture>("Info_1"));
-    EXPECT_EQ(card->emoji, "");
+    const Shared<Texture> card = nameCardShownFor(driver, "SC42_005_mark2", "Info_1");
     EXPECT_EQ(card->draw.where([](const Figure& figure) { return figure.rect.size() == 4; }).size(), 10u)
         << "its eight bars and two rails";
     EXPECT_EQ(card->draw.where([](const Figure& figure) { return figure.text == "실로폰"; }).size(), 1u);
@@ -179,12 +185,7 @@ TEST(E132001005, TheXylophonesMarkerCardDrawsAXylophone) {
 // The cello's name card draws a cello beside its name, its two bouts on a spike, where the violin's emoji stood for it.
 TEST(E132001005, TheCellosNameCardDrawsACello) {
     Driver driver;
-    driver.launch("e132001005");
-    driver.marker("SC42_005_mark4");
-    driver.until("infoImg");
-    const Shared<Texture> card = driver.get<RawImage>("infoImg")->texture;
-    ASSERT_EQ(card, Assets::find<Texture>("Info_3"));
-    EXPECT_EQ(card->emoji, "");
+    const Shared<Texture> card = nameCardShownFor(driver, "SC42_005_mark4", "Info_3");
     const List<Figure> bouts = card->draw.where([](const Figure& figure) { return figure.circle.size() == 4; });
     ASSERT_EQ(bouts.size(), 2u) << "its lower and upper bouts";
     EXPECT_GT(bouts[0].circle[2], bouts[1].circle[2]) << "the lower bout the wider";
