@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/drawn_record.h"
+#include "engine/render/stand_in/panorama.h"
 #include "lessons/e15/e152002122/spot_tour.h"
 #include "lessons/e15/e152002122/temple_site.h"
 #include "tools/drive/driver.h"
@@ -196,8 +197,14 @@ TEST(E152002122, WalksMiReukFromTheRuinsToItsClosingPopupByTouch) {
     driver.untilQuit();
 }
 
-// A popup opened on the walk dims the stick, the buttons and the minimap under it and holds them still, where they
-// stood over its dim, the minimap's frame across the popup's corner, and the stick walked on behind it.
+/// The widths of a drawn pagoda's storeys from the foot up: its bodies, painted in the stone's colour.
+List<float> storeyWidths(const List<Figure>& drawing) {
+    List<float> widths;
+    for (const Figure& figure : drawing)
+        if (figure.rect.size() == 4 && figure.color == Color::hex(0xa9a59a)) widths.add(figure.rect[2]);
+    return widths;
+}
+
 // In MiReuk's ruins the stone pagoda that the guide stands beside is drawn as one, its storeys narrowing upwards and
 // part fallen, where a rock stood in its place under the name "석탑".
 TEST(E152002122, TheRuinsShowTheStonePagodaAsAPagoda) {
@@ -210,13 +217,31 @@ TEST(E152002122, TheRuinsShowTheStonePagodaAsAPagoda) {
     ASSERT_NE(pagoda, nullptr);
     EXPECT_TRUE(pagoda->emoji.empty()) << pagoda->emoji;
     // A body and a roof to each of six storeys above its platform, each body narrower than the one below.
-    List<float> bodies;
-    for (const Figure& figure : pagoda->draw)
-        if (figure.rect.size() == 4 && figure.rect[3] == 40) bodies.add(figure.rect[2]);
+    const List<float> bodies = storeyWidths(pagoda->draw);
     ASSERT_EQ(bodies.size(), 6);
     for (int storey = 1; storey < bodies.size(); ++storey) EXPECT_LT(bodies[storey], bodies[storey - 1]) << storey;
 }
 
+// The words that rise over the restored stone pagodas, "6층 석탑" and "9층 석탑", each stand beside a pagoda of as
+// many storeys, narrowing upwards, where a rock stood beside them.
+TEST(E152002122, TheRestoredPagodasWordsShowPagodasOfTheirStoreys) {
+    Driver driver;
+    openSite(driver, "MiReuk");
+    for (const auto& [word, floors] : {std::pair{"Temple/FloorCount/Word", 6}, {"Temple/FloorCount2/Word", 9}}) {
+        SCOPED_TRACE(word);
+        const PictureStandIn picture = *driver.get<SpriteRenderer>(word)->sprite;
+        EXPECT_EQ(picture.emoji, "");
+        ASSERT_FALSE(picture.draw.empty());
+        EXPECT_TRUE(std::any_of(picture.draw.begin(), picture.draw.end(),
+                                [&](const Figure& figure) { return figure.text == formatText("{0}층 석탑", floors); }));
+        const List<float> bodies = storeyWidths(picture.draw);
+        ASSERT_EQ(bodies.size(), floors);
+        for (int storey = 1; storey < bodies.size(); ++storey) EXPECT_LT(bodies[storey], bodies[storey - 1]) << storey;
+    }
+}
+
+// A popup opened on the walk dims the stick, the buttons and the minimap under it and holds them still, where they
+// stood over its dim, the minimap's frame across the popup's corner, and the stick walked on behind it.
 TEST(E152002122, APopupOnTheWalkLiesOverTheWalkInterface) {
     Driver driver;
     openSite(driver, "Hwangnyong");
@@ -391,6 +416,53 @@ TEST(E152002122, ASpotLeftAsItsViewFadesInLeavesNoOldViewOverTheTour) {
     EXPECT_EQ(driver.get<me152002122::VRManager>("TourHwangnyong/Tour")->Progress, 0);
     driver.wait(2);
     EXPECT_FALSE(driver.isVisible("TourHwangnyong/Tour/TourCanvas/Flash"));
+}
+
+/// Where the name of the landmark ahead in a tour's picture stands on the screen, in pixels from the bottom left.
+Rect landmarkNameOnScreen(Driver& driver, const String& tour) {
+    const Ref<Renderer> spot = driver.get<Renderer>(tour + "Spot");
+    const List<Rect> areas = landmarkAreas(*spot->material()->texture());
+    const Rect name = areas[areas.size() - 1];  // yaw and pitch, in degrees
+    const Camera& eye = *driver.get<Camera>(tour + "Viewer");
+    const auto onScreen = [&](float yaw, float pitch) {
+        const float y = toRadians(yaw), p = toRadians(pitch);
+        const Vec3 way = spot->node().worldMatrix().transformVector(
+            Vec3(std::sin(y) * std::cos(p), std::sin(p), std::cos(y) * std::cos(p)));
+        const Vec3 at = eye.worldToScreen(eye.node().position() + way * 10);
+        return Vec2(at.x, at.y);
+    };
+    const Vec2 low = onScreen(name.x, name.y), high = onScreen(name.x + name.width, name.y + name.height);
+    return Rect::between(Vec2(std::min(low.x, high.x), low.y), Vec2(std::max(low.x, high.x), high.y));
+}
+
+// At the tour's spots where a guide speaks, the name of the place ahead stands whole between the tour's title and the
+// speech's popup, where the name of the pond's site lay a few pixels above the popup, all but its top hidden.
+TEST(E152002122, ATourSpotsNameStandsClearOfTheGuidesSpeech) {
+    onEachScreen({{1280, 720}, {1024, 600}}, [](Driver& driver, int, int) {
+        driver.launch("e152002122");
+        driver.tap("Btn_Start");
+        driver.until("Choices");
+        driver.tap("TourMiReuk");
+        const String tour = "TourMiReuk/Tour/";
+        driver.until(tour + "TourCanvas/Arrows/up");
+        for (const auto& [arrow, spot] : {std::pair{"up", "M1"}, {"left", "M2"}}) {
+            SCOPED_TRACE(spot);
+            driver.tap(tour + "TourCanvas/Arrows/" + arrow);
+            driver.until(String("Btn_Talk_") + spot);
+            driver.tap(String("Btn_Talk_") + spot);
+            driver.until(tour + "TourCanvas/Popup");
+            driver.wait(0.5f);
+            const Rect name = landmarkNameOnScreen(driver, tour);
+            const Rect popup = Sight::screenArea(*driver.find(tour + "TourCanvas/Popup")).value();
+            const Rect title = Sight::screenArea(*driver.find(tour + "TourCanvas/Title")).value();
+            EXPECT_GE(name.y, popup.y + popup.height + 4) << "the name's foot sinks into the popup";
+            EXPECT_LE(name.y + name.height, title.y - 4) << "the name's top runs into the title";
+            while (driver.isVisible(tour + "TourCanvas/Popup")) {
+                driver.tap("Btn_NextSpeech");
+                driver.wait(0.3f);
+            }
+        }
+    });
 }
 
 TEST(E152002122, ToursTheMiReukSpotsAndHearsTheirNpc) {
