@@ -263,6 +263,42 @@ TEST(M210002012, EverySitesPhotographsPictureTheirLandforms) {
     }
 }
 
+/// Whether two drawings lay out the same shapes, figure by figure.
+bool sameShapes(const List<Figure>& one, const List<Figure>& other) {
+    if (one.size() != other.size()) return false;
+    for (int k = 0; k < one.size(); ++k) {
+        const Figure &a = one[k], &b = other[k];
+        if (a.rect != b.rect || a.circle != b.circle || a.polygon != b.polygon || a.line != b.line) return false;
+    }
+    return true;
+}
+
+// Each site's three panoramas draw the landform that they name ahead, the cone from the sea, its layers of ash, its
+// crater, a cave's mouth, columns of stone, sea cliffs, a crater lake, each unlike the others, where every panorama
+// of a site showed one emoji, Yongmeori's a dragon.
+TEST(M210002012, EverySitesPanoramasDrawTheirLandforms) {
+    Tour tour(false, false);
+    auto& driver = tour.driver;
+    List<List<Figure>> drawings;
+    for (int site = 1; site <= 7; ++site) {
+        tour.open(site);
+        for (const int view : {0, 1, 2}) {
+            SCOPED_TRACE(formatText("site {0}, panorama {1}", site, view));
+            if (view > 0) driver.tap("Btn_Next360");
+            ASSERT_EQ(tour.sphere(), formatText("pano_{0}_{1}", site, view));
+            const PictureStandIn picture = *driver.get<MeshRenderer>("Sphere360")->sharedMaterial()->texture();
+            EXPECT_EQ(picture.emoji, "");
+            EXPECT_FALSE(picture.draw.empty());
+            for (const List<Figure>& other : drawings) EXPECT_FALSE(sameShapes(picture.draw, other));
+            drawings.add(picture.draw);
+        }
+        driver.tap("🧊 3D 모형");
+        driver.wait(1);
+        driver.tap("🗺️ 지도로");
+        driver.wait(1);
+    }
+}
+
 // The way back to the map from a site, with the card out of sight, brings the map before the camera, its pins in view:
 // it floated above the screen where the panoramas had left the anchor.
 // On a small tablet the map's seven pins read: each carries its number, and the board behind the island names each
