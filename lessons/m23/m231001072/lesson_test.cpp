@@ -134,6 +134,80 @@ TEST(M231001072, TheCondensationHazeStaysInsideTheParcel) {
     }
 }
 
+// At both fronts the cold and the warm air are puffy bodies of air on the ground, their inner cores alike, where each
+// was a box, the cold air's at the warm front tilted.
+TEST(M231001072, TheFrontsAirMassesArePuffyBodiesOfAir) {
+    Driver driver;
+    openTheLesson(driver);
+    openCondition(driver, "Btn_Frontal");
+    driver.until("FrontalCanvas/Choice");
+    for (const char* mass : {"ColdWedge", "ColdWedgeInner", "WarmAirMass", "WarmAirInner", "Nose", "NoseInner",
+                             "WarmBlock", "WarmBlockInner"}) {
+        SCOPED_TRACE(mass);
+        const Ref<SkinnedMeshRenderer> body = driver.get<SkinnedMeshRenderer>(mass);
+        ASSERT_TRUE(body);
+        const List<ModelPart>& parts = body->model()->parts;
+        EXPECT_GE(parts.size(), 6);
+        for (const ModelPart& part : parts) EXPECT_EQ(part.shape, Shape::Sphere);
+        EXPECT_EQ(body->node().localEuler(), Vec3()) << "it lies level on the ground";
+    }
+}
+
+// The condensation level's line runs across the grown parcel and a little past its sides, where it ran from edge to
+// edge of the screen, under the temperatures' panel and the summary.
+TEST(M231001072, TheCondensationLineSpansTheParcel) {
+    onEachScreen({{1280, 720}, {1024, 600}}, [](Driver& driver, int width, int) {
+        openTheLesson(driver);
+        driver.tap("Btn_Principle");
+        driver.until("ExpansionPanel/Btn_Confirm", 90);
+        driver.tap("ExpansionPanel/Btn_Confirm");
+        driver.until("SummaryPanel", 120);
+        ASSERT_TRUE(driver.isVisible("CondensationLine"));
+        const Rect line = *Sight::screenArea(*driver.find("CondensationLine"));
+        // The parcel's ball as it shows on the screen: the reach of its vertices there.
+        const Ref<Node> body = driver.find("AirParcel/Air/Body");
+        float left = infinity, right = -infinity;
+        for (const Vec3& v : body->get<MeshRenderer>()->sharedMesh()->vertices) {
+            const float x = Camera::main()->worldToScreen(body->toWorldPoint(v)).x;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        const Rect parcel{left, 0, right - left, 1};
+        EXPECT_LE(line.x, parcel.x) << "the line starts short of the parcel";
+        EXPECT_GE(line.max().x, parcel.max().x) << "the line stops short of the parcel";
+        EXPECT_GE(line.x, parcel.x - parcel.width * 0.2f) << "the line runs on far to the left";
+        EXPECT_LE(line.max().x, parcel.max().x + parcel.width * 0.2f) << "the line runs on far to the right";
+        EXPECT_GT(line.x, 0);
+        EXPECT_LT(line.max().x, float(width));
+    });
+}
+
+// Among the ways air rises, the convergence button's whirl stands on a white disc, where the blue whirl was lost on
+// the button's blue.
+TEST(M231001072, TheConvergenceButtonsWhirlStandsOutFromItsFace) {
+    Driver driver;
+    openTheLesson(driver);
+    driver.tap("Btn_Condition");
+    driver.until("Btn_Convergence");
+    driver.wait(1);
+    EXPECT_EQ(driver.text("Btn_Convergence"), "공기가 한곳으로 모여들 때");
+    ASSERT_TRUE(driver.isVisible("Btn_Convergence/Icon"));
+    const Rect button = *Sight::screenArea(*driver.find("Btn_Convergence"));
+    const Rect sign = *Sight::screenArea(*driver.find("Btn_Convergence/Icon"));
+    const Bitmap shot = Display::screenshot();
+    const auto pixel = [&](float x, float y) { return shot.pixel(int(x), int(y)); };  // bottom row first
+    // The face beside the sign, between it and the words.
+    const Color face = pixel(sign.max().x + 4, button.center().y + button.height * 0.3f);
+    int unlike = 0, all = 0;
+    for (float y = sign.y + 1; y < sign.max().y - 1; ++y) {
+        for (float x = sign.x + 1; x < sign.max().x - 1; ++x, ++all) {
+            const Color color = pixel(x, y);
+            unlike += std::abs(color.r - face.r) + std::abs(color.g - face.g) + std::abs(color.b - face.b) > 0.6f;
+        }
+    }
+    EXPECT_GT(unlike * 2, all) << "the sign is lost on the button's face";
+}
+
 TEST(M231001072, TheGateOpensWithoutTheMarkerAndTheMainButtonLeavesALiftMidway) {
     Driver driver;
     driver.launch("m231001072");
