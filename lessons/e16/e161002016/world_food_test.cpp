@@ -171,6 +171,53 @@ TEST_F(E161002016, TheSubtitleGivesWayToTheMarkerHint) {
 // The content closed and its card found again starts the lesson over: the receipt of the dishes ordered before goes
 // with the old run, as it lay under the opening's window and offered a second quiz beside the new one (random play,
 // seed 201, 600 s).
+// The family, the waiter and the cook stand as people, with legs, a body in clothes, arms, hands and a head, where
+// each was a capsule of one colour under a ball.
+TEST_F(E161002016, ThePeopleInTheRoomStandAsFigures) {
+    for (const char* person : {"Family/Mom", "Family/Dad", "Waiter", "Waiter_End"}) {
+        SCOPED_TRACE(person);
+        const Ref<Node> figure = driver.find(person);
+        for (const char* part : {"Head", "Hair", "Torso", "Arm_L", "Arm_R", "Hand_L", "Hand_R", "Leg_L", "Leg_R"})
+            EXPECT_TRUE(figure->findDescendant(part)) << part;
+        EXPECT_FALSE(figure->findDescendant("Body")) << "the capsule of old";
+    }
+    for (const char* part : {"Head", "Torso", "Arm_L", "Arm_R", "Leg_L", "Leg_R"})
+        for (const char* parent : {"Mom", "Dad"}) EXPECT_TRUE(driver.isVisible(String(parent) + "/" + part)) << part;
+}
+
+// The kimchi stew is drawn steaming in its pot, on the menu, the receipt and the table as in its picture, where the
+// emoji of a paella pan stood for it.
+TEST_F(E161002016, TheKimchiStewIsAStewPot) {
+    for (const char* name : {"Dish_2", "DishSign_2"}) {
+        const Shared<Texture> drawing = asset(name);
+        ASSERT_TRUE(drawing) << name;
+        EXPECT_EQ(drawing->emoji, "") << name;
+        EXPECT_FALSE(drawing->draw.empty()) << name;
+    }
+    const auto nowhere = [&](const char* where) { EXPECT_EQ(driver.tree().find("🥘"), String::npos) << where; };
+    untilUsable("SubtitleGroup", 5);
+    driver.tap("Btn_CloseSubtitle");
+    untilUsable("MenuGroup", 30);
+    nowhere("on the menu");
+    EXPECT_EQ(picture("MenuSign_2"), asset("DishSign_2"));
+    for (int dish : {0, 2, 4}) driver.tap("Btn_Menu_" + std::to_string(dish));
+    untilUsable("ReceiptGroup", 60);
+    nowhere("on the receipt");
+    EXPECT_EQ(picture("Receipt_2/DishSign"), asset("DishSign_2"));
+    EXPECT_EQ(driver.get<SpriteRenderer>("TableDish_2/Food")->sprite, asset("DishSign_2"));
+}
+
+// The receipt holds the three dishes ordered with a margin below, where it stood as tall as the menu of five, an empty
+// third of it under the last.
+TEST_F(E161002016, TheReceiptFitsItsThreeDishes) {
+    orderThree(0, 2, 4);
+    const Rect receipt = *Sight::screenArea(*driver.find("ReceiptGroup"));
+    const Rect last = *Sight::screenArea(*driver.find("Receipt_4"));
+    const float scale = Screen::size().y / 1080;
+    EXPECT_LT(last.y - receipt.y, 48 * scale) << "empty space under the dishes";
+    EXPECT_GT(last.y - receipt.y, 12 * scale) << "the last dish runs to the edge";
+}
+
 TEST_F(E161002016, TheCardFoundAgainStartsOverWithoutTheLastReceipt) {
     orderThree(0, 2, 4);
     driver.tap("Btn_CloseContent");
