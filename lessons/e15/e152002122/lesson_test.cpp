@@ -240,6 +240,35 @@ TEST(E152002122, TheRestoredPagodasWordsShowPagodasOfTheirStoreys) {
     }
 }
 
+// On the photo tour the west and the east stone pagodas stand as pagodas of six and of nine storeys, where a rock stood
+// under each name.
+TEST(E152002122, TheToursStonePagodasArePagodas) {
+    Driver driver;
+    driver.launch("e152002122");
+    driver.tap("Btn_Start");
+    driver.until("Choices");
+    driver.tap("TourMiReuk");
+    const String tour = "TourMiReuk/Tour/";
+    driver.until(tour + "TourCanvas/Arrows/up");
+    driver.tap(tour + "TourCanvas/Arrows/up");
+    driver.until("Btn_Talk_M1");
+    for (const auto& [arrow, name, floors] :
+         {std::tuple{"left", "서쪽 석탑", 6}, {"right", "", 0}, {"right", "동쪽 석탑", 9}}) {
+        driver.tap(tour + "TourCanvas/Arrows/" + arrow);
+        driver.wait(1);
+        if (floors == 0) continue;  // back at the pond on the way east
+        SCOPED_TRACE(name);
+        const PictureStandIn spot = *driver.get<Renderer>(tour + "Spot")->material()->texture();
+        ASSERT_EQ(spot.landmarks.size(), 1);
+        const Landmark& pagoda = spot.landmarks[0];
+        EXPECT_EQ(pagoda.caption, name);
+        EXPECT_EQ(pagoda.emoji, "");
+        const List<float> bodies = storeyWidths(pagoda.draw);
+        ASSERT_EQ(bodies.size(), floors);
+        for (int storey = 1; storey < bodies.size(); ++storey) EXPECT_LT(bodies[storey], bodies[storey - 1]) << storey;
+    }
+}
+
 // A popup opened on the walk dims the stick, the buttons and the minimap under it and holds them still, where they
 // stood over its dim, the minimap's frame across the popup's corner, and the stick walked on behind it.
 TEST(E152002122, APopupOnTheWalkLiesOverTheWalkInterface) {
