@@ -240,6 +240,27 @@ TEST(E152002122, TheRestoredPagodasWordsShowPagodasOfTheirStoreys) {
     }
 }
 
+// Each spot of the two photo tours draws what it names, the foundation stones of a gate, a hall or the wooden pagoda,
+// the stone-edged pond, a stone pagoda, where a door stood for a gate's site, a wave for the pond's, a tower of steel
+// for the wooden pagoda's and a temple of columns for the hall's.
+TEST(E152002122, EveryTourSpotDrawsTheSiteItNames) {
+    Driver driver;
+    driver.launch("e152002122");
+    driver.tap("Btn_Start");
+    driver.until("Choices");
+    for (const char* tour : {"TourMiReuk/Tour", "TourHwangnyong/Tour"}) {
+        const auto manager = driver.get<me152002122::VRManager>(tour);
+        ASSERT_FALSE(manager->spotInfo.empty()) << tour;
+        for (const me152002122::SpotInfo& spot : manager->spotInfo) {
+            const PictureStandIn picture = *spot.SpotImage;
+            SCOPED_TRACE(spot.SpotImage->name());
+            ASSERT_EQ(picture.landmarks.size(), 1);
+            EXPECT_EQ(picture.landmarks[0].emoji, "");
+            EXPECT_FALSE(picture.landmarks[0].draw.empty());
+        }
+    }
+}
+
 // On the photo tour the west and the east stone pagodas stand as pagodas of six and of nine storeys, where a rock stood
 // under each name.
 TEST(E152002122, TheToursStonePagodasArePagodas) {
