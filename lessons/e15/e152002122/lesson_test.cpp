@@ -240,6 +240,21 @@ TEST(E152002122, TheRestoredPagodasWordsShowPagodasOfTheirStoreys) {
     }
 }
 
+// The people of the ruins and of the tours stand with legs, arms and hands out of their long coats, where each was a
+// capsule of one colour under a head.
+TEST(E152002122, ThePeopleStandAsFigures) {
+    Driver driver;
+    openSite(driver, "MiReuk");
+    for (const char* person : {"MiReuk/360Object/Npc", "MiReuk/360Object/Me"}) {
+        SCOPED_TRACE(person);
+        for (const char* part : {"Coat", "Arm_L", "Arm_R", "Hand_L", "Hand_R", "Leg_L", "Leg_R", "Face"}) {
+            const Ref<Node> shape = driver.find(person)->findDescendant(part);
+            ASSERT_TRUE(shape) << part;
+            EXPECT_TRUE(driver.isVisible(*shape)) << part;
+        }
+    }
+}
+
 // Each spot of the two photo tours draws what it names, the foundation stones of a gate, a hall or the wooden pagoda,
 // the stone-edged pond, a stone pagoda, where a door stood for a gate's site, a wave for the pond's, a tower of steel
 // for the wooden pagoda's and a temple of columns for the hall's.
