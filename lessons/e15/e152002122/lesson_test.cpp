@@ -205,6 +205,13 @@ List<float> storeyWidths(const List<Figure>& drawing) {
     return widths;
 }
 
+/// That a drawn pagoda has FLOORS storeys, each body narrower than the one below it.
+void expectAPagodaOf(const List<Figure>& drawing, int floors) {
+    const List<float> bodies = storeyWidths(drawing);
+    ASSERT_EQ(bodies.size(), floors);
+    for (int storey = 1; storey < bodies.size(); ++storey) EXPECT_LT(bodies[storey], bodies[storey - 1]) << storey;
+}
+
 // In MiReuk's ruins the stone pagoda that the guide stands beside is drawn as one, its storeys narrowing upwards and
 // part fallen, where a rock stood in its place under the name "석탑".
 TEST(E152002122, TheRuinsShowTheStonePagodaAsAPagoda) {
@@ -217,9 +224,7 @@ TEST(E152002122, TheRuinsShowTheStonePagodaAsAPagoda) {
     ASSERT_NE(pagoda, nullptr);
     EXPECT_TRUE(pagoda->emoji.empty()) << pagoda->emoji;
     // A body and a roof to each of six storeys above its platform, each body narrower than the one below.
-    const List<float> bodies = storeyWidths(pagoda->draw);
-    ASSERT_EQ(bodies.size(), 6);
-    for (int storey = 1; storey < bodies.size(); ++storey) EXPECT_LT(bodies[storey], bodies[storey - 1]) << storey;
+    expectAPagodaOf(pagoda->draw, 6);
 }
 
 // The words that rise over the restored stone pagodas, "6층 석탑" and "9층 석탑", each stand beside a pagoda of as
@@ -234,9 +239,7 @@ TEST(E152002122, TheRestoredPagodasWordsShowPagodasOfTheirStoreys) {
         ASSERT_FALSE(picture.draw.empty());
         EXPECT_TRUE(std::any_of(picture.draw.begin(), picture.draw.end(),
                                 [&](const Figure& figure) { return figure.text == formatText("{0}층 석탑", floors); }));
-        const List<float> bodies = storeyWidths(picture.draw);
-        ASSERT_EQ(bodies.size(), floors);
-        for (int storey = 1; storey < bodies.size(); ++storey) EXPECT_LT(bodies[storey], bodies[storey - 1]) << storey;
+        expectAPagodaOf(picture.draw, floors);
     }
 }
 
@@ -299,9 +302,7 @@ TEST(E152002122, TheToursStonePagodasArePagodas) {
         const Landmark& pagoda = spot.landmarks[0];
         EXPECT_EQ(pagoda.caption, name);
         EXPECT_EQ(pagoda.emoji, "");
-        const List<float> bodies = storeyWidths(pagoda.draw);
-        ASSERT_EQ(bodies.size(), floors);
-        for (int storey = 1; storey < bodies.size(); ++storey) EXPECT_LT(bodies[storey], bodies[storey - 1]) << storey;
+        expectAPagodaOf(pagoda.draw, floors);
     }
 }
 
