@@ -349,6 +349,34 @@ TEST(E162002077Screens, TheAnimalsWayBackStandsOffTheEyesThatChoseThem) {
     EXPECT_TRUE(driver.find("Phase2_2")->activeInHierarchy()) << "still among the animals";
 }
 
+// In the viewer a card stays open while the pupil reads it: the eyes rise from what opened it, the topic below or the
+// plant on the ground, to its heading and words, and the head then rests. Its close button stood at the card's foot,
+// where the rising eyes met it and the dwell, going on over the words, shut the card unread.
+TEST(E162002077Screens, ACardStaysOpenAsTheEyesRiseToReadIt) {
+    Driver driver;
+    app::phase_scene::launchInTheViewer(driver, "e162002077");
+    const auto reads = [&](const String& card) {
+        SCOPED_TRACE(card);
+        driver.until(card);
+        for (const char* part : {"/Heading", "/Text"}) {
+            driver.gaze(card + part);
+            driver.wait(3);
+            EXPECT_TRUE(driver.isVisible(card)) << "read to its " << part;
+        }
+        driver.rest();
+        driver.holdStill(Driver::stillSeconds);
+        EXPECT_TRUE(driver.isVisible(card)) << "with the head at rest";
+        driver.gaze(card + "/Btn_Close");
+        driver.untilHidden(card, 10);
+    };
+    app::phase_scene::gazeOnceRested(driver, "Btn_About");
+    app::phase_scene::gazeOnceRested(driver, "Btn_Topic_2");
+    reads("TopicPopup_1");
+    app::phase_scene::gazeOnceRested(driver, "Btn_ToSearch");
+    app::phase_scene::gazeOnceRested(driver, "Plant2", 30);
+    reads("PlantPopup_2");
+}
+
 }  // namespace vq::app::e162002077
 
 namespace vq {
