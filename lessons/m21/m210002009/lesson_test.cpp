@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 #include "engine/engine.h"
 #include "frameworks/marker_kit/card_test.h"
 #include "tools/drive/driver.h"
@@ -124,6 +127,35 @@ TEST(M210002009, SeongsansWideRoundCraterShowsFromItsViewpoint) {
         EXPECT_GE(high, wide / 4) << wide << " by " << high;
         EXPECT_GE(wide, 200);
     });
+}
+
+// What the notes tell shows on the island: the columns of 주상 절리대 are six-sided, where they stood round, and
+// Seongsan's crater is a hollow within its rim, where a round green lid stood on the peak's top.
+TEST(M210002009, TheColumnsAreSixSidedAndSeongsansCraterIsAHollow) {
+    Driver driver;
+    marker_kit::startWithOrWithoutTheCard(driver, "m210002009", "JejuCard", true);
+    driver.tap("🪨 주상 절리대");
+    driver.wait(0.5f);
+    for (const Ref<Node>& column : driver.find("Jusang")->children()) {
+        SCOPED_TRACE(column->name());
+        // The directions from the column's axis to the corners of its outline, in whole degrees.
+        std::set<int> corners;
+        for (const Vec3& vertex : column->get<MeshRenderer>()->sharedMesh()->vertices) {
+            if (std::hypot(vertex.x, vertex.z) < 1e-4f) continue;
+            corners.insert(int(std::lround(std::atan2(vertex.z, vertex.x) * 180 / M_PI + 360)) % 360);
+        }
+        ASSERT_EQ(corners.size(), 6u);
+        for (auto one = corners.begin(), next = std::next(one); next != corners.end(); ++one, ++next)
+            EXPECT_EQ(*next - *one, 60);
+    }
+    driver.tap("↩️ 제주도 전체 보기");
+    driver.tap("🌅 성산 일출봉");
+    driver.wait(0.5f);
+    const Ref<Node> peak = driver.find("Seongsan");
+    float rim = -1e9f;
+    for (const Ref<MeshRenderer>& part : peak->getAllInChildren<MeshRenderer>())
+        if (part->node().name() != "Crater") rim = std::max(rim, part->bounds().max().y);
+    EXPECT_LT(driver.get<MeshRenderer>("Seongsan/Crater")->bounds().max().y, rim);
 }
 
 }  // namespace vq::app::m210002009
