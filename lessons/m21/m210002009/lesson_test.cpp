@@ -8,6 +8,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210002009 {
 
@@ -156,6 +157,25 @@ TEST(M210002009, TheColumnsAreSixSidedAndSeongsansCraterIsAHollow) {
     for (const Ref<MeshRenderer>& part : peak->getAllInChildren<MeshRenderer>())
         if (part->node().name() != "Crater") rim = std::max(rim, part->bounds().max().y);
     EXPECT_LT(driver.get<MeshRenderer>("Seongsan/Crater")->bounds().max().y, rim);
+}
+
+// Over the island, 백록담 on Hallasan's top shows clear of the names of the sites: the name of the columnar joints in
+// front stood over it, on a wide phone and on a 4:3 tablet.
+TEST(M210002009, HallasansCraterLakeShowsClearOfTheNames) {
+    for (const bool withCard : {true, false}) {
+        SCOPED_TRACE(withCard ? "on the card" : "without it");
+        onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}}, [&](Driver& driver, int, int) {
+            marker_kit::startWithOrWithoutTheCard(driver, "m210002009", "JejuCard", withCard);
+            driver.wait(0.5f);
+            const std::optional<Rect> lake = Sight::screenArea(*driver.find("Baengnokdam"));
+            ASSERT_TRUE(lake);
+            for (const char* label : {"Label_Halla", "Label_Seongsan", "Label_Jusang"}) {
+                const std::optional<Rect> plate = Sight::screenArea(*driver.find(String(label) + "/Plate"));
+                ASSERT_TRUE(plate) << label;
+                EXPECT_FALSE(plate->overlaps(*lake)) << label;
+            }
+        });
+    }
 }
 
 }  // namespace vq::app::m210002009
