@@ -6,6 +6,7 @@
 #include "frameworks/task_runner/videos.h"
 #include "lessons/m22/m222002042/meeting.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::m222002042 {
@@ -247,6 +248,29 @@ TEST_F(Meeting, AStepChosenDuringAVideoHidesItPlaysOnFromThereAndStartingOverSea
     driver.tap("Btn_Exit");
     driver.tap("Btn_CloseYes");
     driver.untilQuit(5);
+}
+
+// The banner's words stand on the dark screen they are written on, with room at its sides: its second line ran from
+// one edge of the screen to the other.
+TEST_F(Meeting, TheBannersWordsStandWithinItsScreen) {
+    startOnThePlainScreen("m222002042");
+    driver.waitFor([&] { return at("Player", "Cam1"); }, "the seat at the back of the room", 10);
+    driver.wait(1);
+    const std::optional<Rect> screen = Sight::screenArea(*driver.find("ingame/Screen"));
+    ASSERT_TRUE(screen);
+    const float room = screen->width * 0.03f;
+    for (const char* line : {"Banner/Line1", "Banner/Line2"}) {
+        // Where its letters were drawn.
+        const List<DrawnShape> drawn = DrawnRecord::of(*driver.get<Text>(line));
+        ASSERT_FALSE(drawn.empty()) << line;
+        float left = drawn[0].area.x, right = drawn[0].area.max().x;
+        for (const DrawnShape& shape : drawn) {
+            left = std::min(left, shape.area.x);
+            right = std::max(right, shape.area.max().x);
+        }
+        EXPECT_GE(left - screen->x, room) << line;
+        EXPECT_GE(screen->max().x - right, room) << line;
+    }
 }
 
 TEST_F(Meeting, TheNoticeWaitsForTheVideosAndTheViewForTheIntro) {
