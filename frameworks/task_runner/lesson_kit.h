@@ -46,8 +46,13 @@ private:
 };
 
 /// Chooses what the middle of the view rests on after `m_loadingTime`, only while a viewer is loaded, and shows its
-/// children (the dot and the ring that `m_onLoad` fills) only then.
+/// children (the dot and the ring that `m_onLoad` fills) only then. A control is let go as soon as the gaze meets
+/// anything else, the panel it stands on too: eyes that passed over a button on their way to the words above it would
+/// otherwise go on filling it there.
 class ViewerGazePointer : public DwellPointer {
+public:
+    ViewerGazePointer() { way.coverLetsGo = true; }
+
 private:
     void update() override;
 

@@ -518,4 +518,43 @@ TEST(TaskRunnerLessonKit, ATouchCameraTurnsByTheDragFromWhereItBeganAndTheNextDr
     EXPECT_NEAR(look->node().localEuler().y, 180, 1);
 }
 
+// In the viewer, eyes that pass over a button on their way to the words above it, on the panel it stands on, choose
+// nothing there: the dwell that began on the button went on filling over the panel, and chose it a moment later.
+TEST(TaskRunnerGaze, EyesThatMoveOffAButtonOntoItsPanelLetItGo) {
+    Driver driver;
+    driver.scene(R"(
+- Main Camera: {tag: MainCamera, Camera: {}}
+- Pointer:
+    Canvas: {mode: Camera, planeDistance: 3}
+    ViewerGazePointer: {m_loadingTime: 2}
+- Board:
+    use: theme/world_canvas
+    position: [0, 0, 4]
+    size: [800, 500]
+    scale: 0.003
+    children:
+      - Window:
+          use: theme/panel
+          anchor: fill
+          children:
+            - Words: {use: theme/label, text: 두 나라가 함께할 수 있는 방법, anchor: top, margin: [0, 60], size: [700, 80]}
+            - Btn_OK: {use: theme/button, text: 다음, anchor: bottom, margin: [0, 40], size: [300, 90]}
+)",
+                 {"task_runner"});
+    Stereo::loadDevice("cardboard");
+    driver.step();
+    Stereo::setEnabled(true);
+    int clicks = 0;
+    driver.get<Button>("Btn_OK")->onClick.add([&] { ++clicks; });
+    driver.gaze("Btn_OK");
+    driver.wait(1);
+    driver.gaze("Words");
+    driver.wait(3);
+    EXPECT_EQ(clicks, 0) << "chosen from the words";
+    driver.gaze("Btn_OK");
+    driver.wait(2.2f);
+    EXPECT_EQ(clicks, 1) << "the button itself is still chosen by a dwell on it";
+    Stereo::setEnabled(false);
+}
+
 }  // namespace vq::app::task_runner
