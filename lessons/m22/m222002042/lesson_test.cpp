@@ -3,6 +3,7 @@
 #include "common/media/media_cache.h"
 #include "frameworks/event_task/presentation.h"
 #include "frameworks/event_task/tour_test.h"
+#include "frameworks/phase_scene/vr_menu_test.h"
 #include "frameworks/task_runner/videos.h"
 #include "lessons/m22/m222002042/meeting.h"
 #include "tools/drive/legibility.h"
@@ -211,6 +212,28 @@ TEST_P(Delegate, TheClosingCardsLieWholeWithinEachEye) {
                       List<String>());
         }
         choose(ok, false);
+    }
+}
+
+/// In the viewer, on a wide phone and on a small tablet, each popup of the meeting's end that asks for a choice comes
+/// with its buttons off the middle of each eye as the head rests level, and a still gaze there chooses nothing: the
+/// buttons of the last popups stood on the line of sight, and the popup went on by itself.
+TEST_P(Delegate, TheEndsButtonsStandOffTheRestingLineOfSight) {
+    if (!inViewer()) GTEST_SKIP() << "by gaze alone";
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 600}}) {
+        SCOPED_TRACE(formatText("{0}x{1}", width, height));
+        const ScreenSize screen(width, height);
+        begin();
+        for (const char* popup : {"Popup_05_04_Next", "Popup_05_05_Next", "Popup_05_06_Keward", "Canvas_ContentExit"}) {
+            SCOPED_TRACE(popup);
+            untilShown(popup, 300);
+            driver.wait(1);
+            driver.rest();
+            driver.step();
+            EXPECT_EQ(onEyeMiddles(*driver.find(popup), phase_scene::restingSway), List<String>());
+            driver.holdStill(Driver::stillSeconds);
+            if (String(popup) != "Canvas_ContentExit") choose(String(popup) + "/Window/Buttons/Btn_OK", false);
+        }
     }
 }
 
