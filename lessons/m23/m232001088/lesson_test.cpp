@@ -189,6 +189,30 @@ TEST(M232001088InTheViewer, EachStarsResultStandsWholeInEachEyeAtRest) {
     });
 }
 
+// While a star's circle is measured, its badge hides the stars and lines that lie behind it: through its glass the
+// Big Dipper's stars and lines showed nearly as bright as beside it.
+TEST(M232001088Stars, TheMeasuringBadgeHidesTheStarsBehindIt) {
+    Driver driver;
+    start(driver, false);
+    findConstellations(driver, true);
+    selectByGaze(driver, markOf(driver, "Dubhe"));
+    driver.until("UI_Checking", 10);
+    Sight::lookAgain();
+    const std::optional<Rect> badge = Sight::areaInPicture(*driver.find("UI_Checking"));
+    ASSERT_TRUE(badge);
+    const auto behind = [&](const String& name) {
+        const std::optional<Rect> area = Sight::areaInPicture(*driver.find(name));
+        return area && area->overlaps(*badge);
+    };
+    List<String> hidden;
+    for (const char* star : stars)
+        if (behind(markOf(driver, star))) hidden.add(star);
+    for (const Ref<Node>& line : driver.find("Dipper_Lines")->children())
+        if (behind(line->path())) hidden.add(line->name());
+    EXPECT_NE(hidden, List<String>{}) << "nothing lies behind the badge";
+    EXPECT_EQ(driver.get<Image>("UI_Checking")->color.a, 1.0f);
+}
+
 class M232001088 : public testing::TestWithParam<bool> {};
 
 TEST_P(M232001088, PlaysTheTelescopeViewsThenMeasuresTheSevenStarsAndLeaves) {
