@@ -1243,6 +1243,31 @@ TEST_P(M222001063TidalFlat, TheSeaSkyAndSunFollowTheDayAndTheHour) {
     EXPECT_FALSE(shown("Btn_Route"));
 }
 
+// The crab's name reads all along its walk across the bared flat, seen from the shore, where its letters stood some 3
+// pixels high.
+TEST_P(M222001063TidalFlat, TheCrabsNameReadsAllAlongItsWalk) {
+    enterTidalFlat();
+    chooseDayAndHour(18, 3);
+    const Ref<SkinnedMeshRenderer> crab = driver.get<SkinnedMeshRenderer>("Crab");
+    const Vec3 end = driver.find("Way_3")->position();
+    float smallest = 1e9f;
+    int seen = 0;
+    for (int step = 0; step < 400 && distance(driver.find("Crab")->position(), end) > 0.01f; ++step) {
+        driver.wait(0.1f);
+        Sight::lookAgain();
+        if (!driver.isVisible("Crab")) continue;
+        ++seen;
+        const Camera& camera = *Camera::main();
+        const auto tag = crab->captionPlace(camera);
+        ASSERT_TRUE(tag);
+        const float foot = camera.worldToScreen(tag->foot).y;
+        smallest =
+            std::min(smallest, std::abs(camera.worldToScreen(tag->foot + camera.node().up() * tag->letters).y - foot));
+    }
+    EXPECT_GT(seen, 10) << "the crab walks in sight";
+    EXPECT_GE(smallest, 12);
+}
+
 TEST_P(M222001063TidalFlat, TheFlatsCreaturesMoveEachInItsOwnWay) {
     enterTidalFlat();
     for (const char* star : {"Star_0", "Star_1", "Star_2"}) {
