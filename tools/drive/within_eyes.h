@@ -36,11 +36,13 @@ inline std::map<Eye, Rect> areaInEachEye(const Node& node, const std::function<b
 }
 
 /// What of the node's pictures, as the viewer last drew them, lies past an eye's edge (by more than two pixels), and
-/// whether both eyes drew it: one sentence for each fault, none when it lies whole within each eye.
+/// whether both eyes drew it: one sentence for each fault, none when it lies whole within each eye. With `Part` =
+/// `Renderer`, of its models and 3D texts.
+template <class Part = Graphic>
 inline List<String> outsideEachEye(const Node& node) {
     List<String> faults;
     std::set<Eye> eyes;
-    for (const Ref<Graphic>& graphic : node.getAllInChildren<Graphic>()) {
+    for (const Ref<Part>& graphic : node.getAllInChildren<Part>()) {
         for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
             if (shape.eye == Eye::None || shape.alpha <= 0.05f) continue;
             eyes.insert(shape.eye);

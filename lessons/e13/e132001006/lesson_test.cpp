@@ -3,6 +3,7 @@
 #include "engine/render/effects/text_3d.h"
 #include "frameworks/viewer_scene/viewer_test.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 #include <algorithm>
 #include <map>
@@ -14,6 +15,26 @@ class E132001006 : public ViewerLessonTest {
 protected:
     bool isOpen(const String& name) { return driver.find(name)->activeInHierarchy(); }
     Ref<AudioSource> noise() { return driver.get<AudioSource>("Noise"); }
+
+    /// From the place beside the bedroom, by its way on, hears the thumps and holds the eyes still on the board.
+    void expectTheThumpsWholeAtRestComeFrom(const String& place, const String& scene, const String& wayOn) {
+        enter("e132001006");
+        dwell("CheckBtn");
+        dwell(place);
+        untilClear(scene);
+        dwell("Click_Btn");
+        dwell(wayOn);
+        untilClear("05_Bedroom");
+        dwell("Click_Btn");
+        driver.until("Board");
+        driver.holdStill(1);
+        const Node& thump = *driver.find("Thump");
+        for (int sample = 0; sample < 10; ++sample) {
+            driver.wait(0.1f);  // through one swell
+            Sight::lookAgain();
+            EXPECT_EQ(inViewer() ? outsideEachEye<Renderer>(thump) : modelsOutsideTheScreen(thump), List<String>{});
+        }
+    }
 };
 
 TEST_P(E132001006, HearsTheRailwayWithAndWithoutTheFenceAndGoesRound) {
@@ -108,6 +129,20 @@ TEST_P(E132001006, TheThumpsInTheBedroomStandClearOfTheBoard) {
             }
         }
     }
+}
+
+// Come into the bedroom from the way on of the place beside it, the eyes resting where they chose to hear it, the
+// thumps from upstairs stand whole on the screen and in each eye of the viewer above the board, as they swell and
+// shrink, where in the viewer the head, still bowed from the way on, left them past the top of each eye, the board
+// filling it.
+TEST_P(E132001006, TheThumpsInTheBedroomStandWholeAtRestComeFromTheRoadOnAWidePhone) {
+    const ScreenSize screen(2160, 1080);
+    expectTheThumpsWholeAtRestComeFrom("Road_Noise", "04_Car_Road", "Front_Btn");
+}
+
+TEST_P(E132001006, TheThumpsInTheBedroomStandWholeAtRestComeFromTheSchoolOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    expectTheThumpsWholeAtRestComeFrom("School_Noise", "05_School", "Back_Btn");
 }
 
 // At the airport the plane lifts off and climbs away below the board that tells how loud it is: no part of it passes
