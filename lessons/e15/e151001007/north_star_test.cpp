@@ -306,8 +306,9 @@ TEST(E151001007Screens, TheRingStandsRoundTheNorthStarOnEachShape) {
     });
 }
 
-// In the boat game the card that sends the pupil off leaves both constellations' stars in sight on every screen,
-// where it lay over the Big Dipper's bowl, whose two stars point to the North Star.
+// In the boat game the card that sends the pupil off, and the sea map that comes with the ways to sail, leave both
+// constellations' stars in sight on every screen, where the card lay over the Big Dipper's bowl, whose two stars point
+// to the North Star, and the map in the top corner over the end of Cassiopeia's W.
 TEST(E151001007Screens, TheBoatGamesCardLeavesTheConstellationsInSight) {
     onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int width, int height) {
         toTheMenu(driver);
@@ -317,24 +318,32 @@ TEST(E151001007Screens, TheBoatGamesCardLeavesTheConstellationsInSight) {
         driver.tap("Btn_Next");
         driver.until("Btn_ShowWays", 3);
         driver.wait(1);
-        const Rect card = *Sight::screenArea(*driver.find("GameCard"));
-        int stars = 0;
-        for (const char* constellation : {"UrsaMajor", "Cassiopeia"}) {
-            for (const Ref<Node>& dot : driver.find(String("/Book/Stars/") + constellation)->descendants()) {
-                if (dot->name() != "StartDot" && dot->name() != "EndDot") continue;
-                ++stars;
-                const std::optional<Rect> area = Sight::screenArea(*dot);
-                ASSERT_TRUE(area);
-                EXPECT_FALSE(area->overlaps(card))
-                    << "a star of " << constellation << " under the card at " << width << " x " << height;
+        const auto expectTheStarsClearOf = [&](const String& cover) {
+            const Rect area = *Sight::screenArea(*driver.find(cover));
+            int stars = 0;
+            for (const char* constellation : {"UrsaMajor", "Cassiopeia"}) {
+                for (const Ref<Node>& dot : driver.find(String("/Book/Stars/") + constellation)->descendants()) {
+                    if (dot->name() != "StartDot" && dot->name() != "EndDot") continue;
+                    ++stars;
+                    const std::optional<Rect> star = Sight::screenArea(*dot);
+                    ASSERT_TRUE(star);
+                    EXPECT_FALSE(star->overlaps(area))
+                        << "a star of " << constellation << " under " << cover << " at " << width << " x " << height;
+                }
             }
-        }
-        EXPECT_GT(stars, 10);
+            EXPECT_GT(stars, 10);
+        };
+        expectTheStarsClearOf("GameCard");
         driver.tap("Btn_ShowWays");
         driver.until("Go_West/Go", 2);
-        for (const char* way : {"Go_North/Go", "Go_West/Go", "Go_East/Go"})
-            EXPECT_FALSE(Sight::screenArea(*driver.find(way))->overlaps(card))
-                << way << " at " << width << " x " << height;
+        ASSERT_TRUE(driver.isVisible("SeaMap"));
+        for (const char* cover : {"GameCard", "SeaMap"}) {
+            const Rect area = *Sight::screenArea(*driver.find(cover));
+            for (const char* way : {"Go_North/Go", "Go_West/Go", "Go_East/Go"})
+                EXPECT_FALSE(Sight::screenArea(*driver.find(way))->overlaps(area))
+                    << way << " under " << cover << " at " << width << " x " << height;
+        }
+        expectTheStarsClearOf("SeaMap");
     });
 }
 
