@@ -266,6 +266,49 @@ TEST(E141002004, TheHeightPlatesReadAndLieApart) {
     });
 }
 
+// In the contour view each height plate stands beside the rings, none of whose lines runs under it, on the card and
+// without it: the top's plate lay over the two rings below it on the right, and the next over the lower two on the
+// left.
+TEST(E141002004, TheHeightPlatesLieBesideTheRings) {
+    onEachScreen({{1024, 600}, {1280, 720}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.launch("e141002004");
+        const auto check = [&](int mountain) {
+            SCOPED_TRACE(mountain);
+            const String heights = "Heights_" + std::to_string(mountain);
+            driver.until(heights);
+            driver.wait(1);
+            const Camera& camera = *Camera::main();
+            for (int i = 1; i <= 4; ++i) {
+                const Rect plate = *Sight::screenArea(*driver.find(heights + "/Height_" + std::to_string(i)));
+                for (int ring = 1; ring <= 4; ++ring) {
+                    const Node& line = *driver.find(formatText("Contour_{0}/mount{1}/Line", mountain, ring));
+                    int under = 0;
+                    for (int step = 0; step < 72; ++step) {
+                        const float angle = float(step) * 5 * float(M_PI) / 180;
+                        const Vec3 at = camera.worldToScreen(
+                            line.toWorldPoint(Vec3(0.5f * std::cos(angle), 0.5f, 0.5f * std::sin(angle))));
+                        if (plate.contains(Vec2(at.x, at.y))) ++under;
+                    }
+                    EXPECT_EQ(under, 0) << "Height_" << i << " lies on ring " << ring << " at " << width << " x "
+                                        << height;
+                }
+            }
+        };
+        driver.until("progressView");
+        driver.marker("SO41_004_mark1");
+        driver.until("Real_0");
+        driver.tap("contourButton");
+        check(0);
+        driver.marker("SO41_004_mark2");
+        driver.until("Real_1");
+        driver.tap("contourButton");
+        check(1);
+        driver.marker("-");
+        driver.wait(3);
+        check(1);
+    });
+}
+
 // Each mountain on its card rises round its one top as its contour layers stack: its slope passes each ring at the
 // foot of its layer and stays within the layer above. A spur stood out of the high mountain's side halfway up like a
 // horn, and both mountains stood half as wide as their contours, on a card whose rings ran far past their feet.
