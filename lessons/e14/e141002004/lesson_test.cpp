@@ -29,6 +29,23 @@ void eachMountainsPuzzle(Driver& driver, const std::function<void(int)>& atEach)
     }
 }
 
+/// Shows each mountain's contours on its card, then the last without the card, `atEach` with the mountain's number in
+/// each view.
+void eachContourView(Driver& driver, const std::function<void(int)>& atEach) {
+    driver.until("progressView");
+    driver.marker("SO41_004_mark1");
+    driver.until("Real_0");
+    driver.tap("contourButton");
+    atEach(0);
+    driver.marker("SO41_004_mark2");
+    driver.until("Real_1");
+    driver.tap("contourButton");
+    atEach(1);
+    driver.marker("-");
+    driver.wait(3);
+    atEach(1);
+}
+
 }  // namespace
 
 TEST(E141002004, StacksTheLayersInOrderIntoTheBox) {
@@ -246,18 +263,7 @@ TEST(E141002004, TheHeightPlatesReadAndLieApart) {
                 plates.push_back(area);
             }
         };
-        driver.until("progressView");
-        driver.marker("SO41_004_mark1");
-        driver.until("Real_0");
-        driver.tap("contourButton");
-        check(0);
-        driver.marker("SO41_004_mark2");
-        driver.until("Real_1");
-        driver.tap("contourButton");
-        check(1);
-        driver.marker("-");
-        driver.wait(3);
-        check(1);
+        eachContourView(driver, check);
         // Shown again once the puzzle is solved.
         driver.tap("quizButton");
         driver.until("PuzzleBox");
@@ -294,18 +300,7 @@ TEST(E141002004, TheHeightPlatesLieBesideTheRings) {
                 }
             }
         };
-        driver.until("progressView");
-        driver.marker("SO41_004_mark1");
-        driver.until("Real_0");
-        driver.tap("contourButton");
-        check(0);
-        driver.marker("SO41_004_mark2");
-        driver.until("Real_1");
-        driver.tap("contourButton");
-        check(1);
-        driver.marker("-");
-        driver.wait(3);
-        check(1);
+        eachContourView(driver, check);
     });
 }
 
