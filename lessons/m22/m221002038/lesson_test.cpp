@@ -59,6 +59,30 @@ void expectTitlesUpright(Driver& driver, const char* when) {
     }
 }
 
+/// The title of the tile that the pawn stands on lies clear of the pawn, as its camera shows them.
+void expectPawnClearOfItsTitle(Driver& driver, const char* when) {
+    const Ref<Node> pawn = driver.find("Pawn");
+    Ref<Node> under;
+    // The popup of a tile comes up while the pawn still slides onto it.
+    driver.waitFor(
+        [&] {
+            for (int tile = 0; tile < 34 && !under; ++tile) {
+                const Ref<Node> each = driver.find(formatText("Tile_{0}", tile));
+                const Vec3 apart = each->position() - pawn->position();
+                if (std::abs(apart.x) < 0.05f && std::abs(apart.z) < 0.05f) under = each;
+            }
+            return bool(under);
+        },
+        when, 5);
+    Sight::lookAgain();
+    const Ref<Node> title = under->find("Label/Title");
+    ASSERT_EQ(Sight::whyHidden(*title), "") << when;
+    const std::optional<Rect> letters = Sight::screenArea(*title);
+    const std::optional<Rect> figure = Sight::screenArea(*pawn->find("Figure"));
+    ASSERT_TRUE(letters && figure) << when;
+    EXPECT_FALSE(letters->overlaps(*figure)) << driver.text(under->name()) << " lies under the pawn " << when;
+}
+
 /// All the cash into one product: the popup's choice, and the third of the cards it reveals.
 void investAllInTheThirdCard(Driver& driver) {
     driver.tap("집중 투자");
@@ -169,6 +193,23 @@ TEST(M221002038, EveryTileTitleReadsUprightPastEachCorner) {
     expectTitlesUpright(driver, "past the second corner");
     tapCoin(driver);
     expectTitlesUpright(driver, "past the third corner");
+}
+
+// The pawn stood in the middle of its tile, over the tile's title: the titles lie on the tiles' outer ends, the pawn
+// on the inner ends.
+TEST(M221002038, ThePawnStandsClearOfItsTilesTitle) {
+    Driver driver;
+    start(driver);
+    expectPawnClearOfItsTitle(driver, "at the start");
+    driver.tap("PawnPrompt");
+    driver.until("InvestmentPopup", 60);
+    expectPawnClearOfItsTitle(driver, "on the first plan tile");
+    investAllInTheThirdCard(driver);
+    tapCoin(driver);
+    driver.until("계속하기", 60);
+    driver.tap("계속하기");
+    driver.until("InvestmentPopup", 90);
+    expectPawnClearOfItsTitle(driver, "on the second plan tile, past the first corner");
 }
 
 // The titles of the far row were 5 pixels high on the pawn's first view of the board, and none was even seen: the
