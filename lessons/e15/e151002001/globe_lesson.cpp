@@ -1,5 +1,7 @@
 #include "lessons/e15/e151002001/globe_lesson.h"
 
+#include <cmath>
+
 #include "lessons/e15/e151002001/marker_objects.h"
 
 namespace vq::app::e151002001 {
@@ -361,6 +363,12 @@ void MarkerStory01::OnClickNaviRight() {
 }
 
 void MarkerStory01::OnClickLocate() {
+    // The globe turns about its pole until Korea faces the pupil, the shortest way.
+    if (korea && rotateZoom) {
+        const Vec3 at = korea->localPosition();
+        const float facing = 90 - toDegrees(std::atan2(at.y, at.x));
+        rotateZoom->x += facing - rotateZoom->x - 360 * std::round((facing - rotateZoom->x) / 360);
+    }
     hold(AudioPlay(List<Shared<AudioClip>>{clipAt(18)}, List<String>{textAt(18)}));
     show(quizBtnObject);
     quizMode = true;
@@ -531,7 +539,7 @@ void MarkerStory02::OnClickKoreaFindComplete() {
     tween::fade(koreaBoxCanvasGroup, 1, 1);
     run(narrate(11));
     koreaBoxCollider->setEnabled(false);
-    ArCamZoomRotation::Instance()->CamMove(0.3f * unit, 0, 40, Vec3(0.2f, 0.008f, 0.14f) * unit);
+    ArCamZoomRotation::Instance()->CamMove(0.3f * unit, 0, 40, Vec3(0.2807f, 0.008f, 0.0953f) * unit);  // over Korea
 }
 
 void MarkerStory02::KoreaFindTextShow() {

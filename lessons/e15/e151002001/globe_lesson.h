@@ -53,6 +53,7 @@ public:
     List<Shared<Texture>> naviBtnImageList;
     Ref<Image> naviBtnImage;
     Ref<class ObjectRotateZoom> rotateZoom;
+    Ref<Node> korea;           ///< its mark on the globe, turned to the pupil for the question on where it lies
     int marker_Play_Step = 0;  ///< the section to run next, 0 to 8
     Ref<CanvasGroup> stageWindowsCanvasGroup;
     List<Ref<Node>> lineObject;
@@ -91,8 +92,8 @@ private:
     VQ_EXPOSE(MarkerStory01, earthMat, Latitude, Longitude, earthLineArray, earthDetachObject, earthDownObject,
               angleCanvasGropup, angleCanvasGroup2, northernGroup, SouthernGroup, earthMatUp, earthMatDown, naviGroup,
               naviLeft, naviRight, koreaPointBtnObject, answertGroup, quizBtnObject, naviBtnImageList, naviBtnImage,
-              rotateZoom, stageWindowsCanvasGroup, lineObject, CameraHomePosition, NextCanvasGroup, OnClickAudioStop,
-              OnClickNaviLeft, OnClickNaviRight, OnClickLocate, OnClickAnswer, OnClickWrongAnswer,
+              rotateZoom, korea, stageWindowsCanvasGroup, lineObject, CameraHomePosition, NextCanvasGroup,
+              OnClickAudioStop, OnClickNaviLeft, OnClickNaviRight, OnClickLocate, OnClickAnswer, OnClickWrongAnswer,
               OnClickCamHomePosition)
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lessons/e15/e151002001/globe_lesson.h"
+#include "lessons/e15/e151002001/lands.h"
 #include "lessons/e15/e151002001/marker_objects.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -46,6 +47,32 @@ void toTheGlobesStageWindow(Driver& driver) {
     driver.tap("Btn_Locate");
     driver.tap("Btn_RightPlace");
     driver.waitFor([&] { return alpha("StageWindow") == 1; }, "the stage window", 30);
+}
+
+/// A place of the world, and whether the pupil should see land there.
+struct Place {
+    float longitude, latitude;
+    bool land;
+    const char* name;
+};
+
+/// Whether the screen shows land or sea at each place of the lands' node, as the main camera sees it now: the lands
+/// are painted green or sand, which hold less blue than green, the sea and the globe's halves blue.
+void expectLandAndSea(Lands& lands, std::initializer_list<Place> places) {
+    Sight::lookAgain();
+    const Bitmap shot = Display::screenshot();
+    const Ref<Camera> camera = Camera::main();
+    for (const Place& place : places) {
+        const Vec3 local = lands.placeOf(place.longitude, place.latitude);
+        const Vec3 world = lands.node().toWorldPoint(local);
+        if (lands.round) {
+            const Vec3 out = lands.node().toWorldPoint(local * 1.1f) - world;
+            ASSERT_LT(dot(out, world - camera->node().position()), 0) << place.name << " faces away";
+        }
+        const Vec3 at = camera->worldToScreen(world);
+        const Color pixel = shot.pixel(int(at.x), int(at.y));
+        EXPECT_EQ(pixel.b < pixel.g, place.land) << place.name << (place.land ? " shows sea" : " shows land");
+    }
 }
 
 class E151002001 : public testing::Test {
@@ -131,11 +158,11 @@ TEST_F(E151002001, TheGlobeRunsItsSectionsThenItsPagesAndTheLocateQuizOpensTheWo
     driver.tap("Btn_StageNext");
     untilNarration("세계 지도는 둥근 지구를 평평하게 펼쳐 나타낸 지도예요. 조각을 눌러 세계 지도를 완성해 보세요.", 3);
     EXPECT_TRUE(driver.isVisible("Sea")) << "the world map takes the globe's place";
-    EXPECT_FALSE(driver.isVisible("Eurasia"));
+    EXPECT_FALSE(driver.isVisible("Earth/Lands"));
     EXPECT_FALSE(driver.isVisible("Btn_StageNext"));
     driver.tap("Btn_StageBack");
     driver.wait(0.5f);
-    EXPECT_TRUE(driver.isVisible("Eurasia"));
+    EXPECT_TRUE(driver.isVisible("Earth/Lands"));
     EXPECT_FALSE(driver.isVisible("Sea"));
     EXPECT_EQ(alpha("NaviGroup"), 1);
     EXPECT_EQ(alpha("CameraHomeGroup"), 1);
@@ -144,6 +171,70 @@ TEST_F(E151002001, TheGlobeRunsItsSectionsThenItsPagesAndTheLocateQuizOpensTheWo
     driver.tap("Btn_NaviLeft");
     EXPECT_EQ(driver.get<Image>("NaviImage")->sprite()->name(), "Page_3")
         << "the page number went on changing during the quiz";
+}
+
+// The globe's lands were blobs and the world map's continents rectangles: both draw the continents' coasts, so that
+// the gulfs, the inland seas and the peninsulas lie where a pupil looks for them.
+TEST_F(E151002001, TheGlobeDrawsTheContinentsCoasts) {
+    driver.marker("Globe");
+    driver.until("Btn_Skip");
+    driver.marker("-");
+    driver.wait(3);
+    expectLandAndSea(*driver.get<Lands>("Earth/Lands"), {{20, 5, true, "Africa"},
+                                                         {-20, 0, false, "the Atlantic"},
+                                                         {18, 34, false, "the Mediterranean"},
+                                                         {45, 23, true, "Arabia"},
+                                                         {34, 43, false, "the Black Sea"},
+                                                         {46.5f, -19, true, "Madagascar"},
+                                                         {40.5f, -21, false, "the Mozambique Channel"},
+                                                         {10, 50, true, "Europe"},
+                                                         {-45, -10, true, "Brazil"},
+                                                         {25, -25, true, "southern Africa"}});
+}
+
+TEST_F(E151002001, TheWorldMapDrawsTheContinentsCoasts) {
+    driver.marker("WorldMap");
+    driver.until("Btn_Piece_0", 30);
+    driver.marker("-");
+    driver.wait(3);
+    expectLandAndSea(*driver.get<Lands>("WorldFace/Lands"), {{20, 5, true, "Africa"},
+                                                             {18, 34, false, "the Mediterranean"},
+                                                             {-90, 25, false, "the Gulf of Mexico"},
+                                                             {-100, 45, true, "North America"},
+                                                             {-55, -10, true, "South America"},
+                                                             {-35, 10, false, "the Atlantic"},
+                                                             {87, 15, false, "the Bay of Bengal"},
+                                                             {78, 20, true, "India"},
+                                                             {134, -25, true, "Australia"},
+                                                             {-85, 60, false, "Hudson Bay"},
+                                                             {51, 42, false, "the Caspian Sea"}});
+}
+
+// The route maps laid Eurasia and Asia as rectangles too.
+TEST_F(E151002001, TheRouteMapDrawsTheContinentsCoasts) {
+    driver.marker("RouteMap");
+    driver.until("Btn_Map_0", 30);
+    driver.marker("-");
+    driver.wait(3);
+    expectLandAndSea(*driver.get<Lands>("Map_1/Lands"), {{78, 20, true, "India"},
+                                                         {87, 15, false, "the Bay of Bengal"},
+                                                         {100, 60, true, "Siberia"},
+                                                         {18, 34, false, "the Mediterranean"},
+                                                         {34, 43, false, "the Black Sea"},
+                                                         {20, 5, true, "Africa"},
+                                                         {110, 45, true, "Mongolia"},
+                                                         {135, 40, false, "the East Sea"}});
+}
+
+// Korea, drawn where it lies, stood on the globe's far side when the pupil was asked where it lies: the globe turns it
+// to the pupil.
+TEST_F(E151002001, TheQuestionOnWhereKoreaLiesTurnsItToThePupil) {
+    toTheGlobesStageWindow(driver);
+    const Ref<Node> korea = driver.find("Korea");
+    const Vec3 middle = driver.find("Earth")->position();
+    const Vec3 toThePupil = Camera::main()->node().position() - middle;
+    EXPECT_GT(dot(korea->position() - middle, toThePupil),
+              0.6f * (korea->position() - middle).length() * toThePupil.length());
 }
 
 TEST_F(E151002001, TheCameraHomeButtonStandsApartFromTheCloseButtonOnEveryScreen) {
@@ -168,7 +259,7 @@ TEST_F(E151002001, TheWorldMapInTheGlobesPlaceKeepsItsButtonsClearOfTheStageWind
     driver.tap("Btn_WorldSkip");
     driver.until("Btn_Piece_0", 3);  // the introduction cut short
     driver.tap("Btn_GlobeHome");
-    EXPECT_TRUE(driver.isVisible("Eurasia")) << "the globe story starts again in its place";
+    EXPECT_TRUE(driver.isVisible("Earth/Lands")) << "the globe story starts again in its place";
     EXPECT_FALSE(driver.isVisible("Btn_KoreaHint"));
 }
 
@@ -275,7 +366,7 @@ TEST(E151002001OnEachScreen, TheRightAnswersCardStandsClearOfTheGlobe) {
         driver.step();
         const std::optional<Rect> card = Sight::screenArea(*driver.find("AnswerImage"));
         // The top of the globe, round its pole, and Korea.
-        for (const char* part : {"NorthHalf/Slice_11", "Korea"}) {
+        for (const char* part : {"NorthHalf/Slice_23", "Korea"}) {
             const std::optional<Rect> seen = Sight::screenArea(*driver.find(part));
             ASSERT_TRUE(card && seen) << part;
             EXPECT_FALSE(card->overlaps(*seen)) << part;
