@@ -122,6 +122,17 @@ void Frax_TouchControl::Func_StickPhaseCorOnOff(bool on) {
     }
 }
 
+// ---- portal ----
+
+Ref<Node> Frax_InteractPotal::Func_Click() {
+    if (!volumeChange || !volumeChange->isPotalClick) return {};
+    if (timerManager) timerManager->Func_StartHintTimer();
+    sounds()->EffectPlayOneShot("kira1");
+    volumeChange->isPotalClick = false;
+    volumeChange->Func_NextStage();
+    return {};
+}
+
 // ---- reset ----
 
 void Frax_ResetObj::wake() {
@@ -158,6 +169,8 @@ void Frax_Fire::onTriggerExit(Ref<Collider> other) {
 }
 
 void Frax_Fire::Func_TimeOutFire() {
+    // What last left a fire of a stage played before lies hidden with that stage, and was cooled as it was hidden.
+    if (!eventCol || !eventCol->node().activeInHierarchy()) return;
     const Ref<Frax_IHeating> heated = contractOn<Frax_IHeating>(eventCol);
     if (!heated) return;
     heated->Func_HeatExit();

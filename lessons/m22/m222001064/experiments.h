@@ -16,6 +16,18 @@ protected:
     ~Frax_IObjectEvent() = default;
 };
 
+/// The portal to the next stage: a press passes it once a stage, starting the clock, and drags nothing.
+class Frax_InteractPotal : public Component, public Frax_IObjectEvent {
+public:
+    Ref<Frax_VolumeChange> volumeChange;
+    Ref<Frax_EventTimerManager> timerManager;
+
+    Ref<Node> Func_Click() override;
+
+private:
+    VQ_EXPOSE(Frax_InteractPotal, volumeChange, timerManager, Func_Click)
+};
+
 /// An object that the campfire heats while it stands in the fire.
 class Frax_IHeating {
 public:
@@ -505,9 +517,11 @@ private:
     VQ_EXPOSE(Frax_BimetalTiger, bimetalCheck, checkTemp, isUp)
 };
 
-/// A zone round a strip slot: a strip that the pupil drags out of it goes back to the table and leaves its slot empty.
+/// A zone round a rod slot or a strip slot: the rod of its rod slot that leaves it is noted in the log; a strip that
+/// the pupil drags out of it goes back to the table and leaves its slot empty.
 class Frax_SticExitCheck : public Component, public TriggerHandler {
 public:
+    Ref<Frax_SticTriger> stickTiger;
     Ref<Frax_BimetalTiger> bimetalTriger;
 
 private:

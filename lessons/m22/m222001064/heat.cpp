@@ -291,14 +291,6 @@ void Frax_VolumeChange::Func_NextStage() {
     run(mainStepNum == 2 ? coOutro() : coNextStage());
 }
 
-void Frax_VolumeChange::Func_PotalPass() {
-    if (!isPotalClick) return;
-    if (timerManager) timerManager->Func_StartHintTimer();
-    sound()->EffectPlayOneShot("kira1");
-    isPotalClick = false;
-    Func_NextStage();
-}
-
 void Frax_VolumeChange::Btn_NextStage() { run(coNextStageAnim()); }
 
 Routine Frax_VolumeChange::coNextStageAnim() {

@@ -149,8 +149,6 @@ public:
     void Func_SetStartContents(int num);
     void Func_OpenDoor(int num);
     void Func_NextStage();
-    /// The pass through the portal: accepted once a stage, it starts the clock and goes on.
-    void Func_PotalPass();
     void Btn_NextStage();
     void Func_StartGuide_MoringStar();
     void Func_StartGuide_Stic();
@@ -194,10 +192,10 @@ private:
               sticPlayGuide, potalGuide, ClearDoor, nextStageAnim, doorArr, doorFrameArr, contentsGuideArr, objectArr,
               rightDoor, leftDoor, touchPanal, stepClearObj, outturoAnim, isAllEnd, isPotalClick, guideStartNum,
               guideBiMetalNum, reStartBtn, isClickEnable, Func_MarkerTracked, Func_SetStartContents, Func_OpenDoor,
-              Func_NextStage, Func_PotalPass, Btn_NextStage, Func_StartGuide_MoringStar, Func_StartGuide_Stic,
-              Func_StartGuide_BiMetal, Button_NextGuide_Start, Button_NextGuide_BiMetal, Button_PreviousGuide_BiMetal,
-              Button_EndGuide_BiMetal, Button_EndGuide, Func_EndCheck, Func_IsFinish, Btn_TimeOverRestart, Btn_Restart,
-              Button_Replay, Button_ContentsExit, ButtonClick, Func_DoorClear, Func_ClearObjReset, Func_TouchPanalReset)
+              Func_NextStage, Btn_NextStage, Func_StartGuide_MoringStar, Func_StartGuide_Stic, Func_StartGuide_BiMetal,
+              Button_NextGuide_Start, Button_NextGuide_BiMetal, Button_PreviousGuide_BiMetal, Button_EndGuide_BiMetal,
+              Button_EndGuide, Func_EndCheck, Func_IsFinish, Btn_TimeOverRestart, Btn_Restart, Button_Replay,
+              Button_ContentsExit, ButtonClick, Func_DoorClear, Func_ClearObjReset, Func_TouchPanalReset)
 };
 
 /// The stage clock: a stone travels along the clock display; when the time runs out the pupil is offered a restart,

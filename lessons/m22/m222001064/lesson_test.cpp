@@ -389,6 +389,7 @@ TEST_F(M222001064, ATimeOutOffersARestartThatShowsTheHints) {
 // A time-out in the rod stage with rods in their slots: the restarted stage has empty slots, the rods on the table
 // and a campfire that waits for them again.
 TEST_F(M222001064, ARestartedRodStageStartsWithEmptySlots) {
+    Log::record();
     const Ref<Frax_VolumeChange> flow = enter();
     const Ref<Frax_EventTimerManager> clock = driver.get<Frax_EventTimerManager>("Flow");
     driver.tap("Btn_Potal");
@@ -419,6 +420,8 @@ TEST_F(M222001064, ARestartedRodStageStartsWithEmptySlots) {
     driver.waitFor([&] { return flow->isClickEnable; }, "the restarted stage", 3);
     driver.wait(1);
     EXPECT_EQ(flow->mainStepNum, 1);
+    // The time out cooled the steel ball of the first stage, hidden with it, and its cooling could not start there.
+    EXPECT_EQ(Log::count("cannot start a routine on an inactive object"), 0);
     EXPECT_FALSE(fire1->enabled()) << "the campfire waits for the rods again";
     for (const auto& [slotName, rodName] : {std::pair{"Slot_0", "Rod_0"}, {"Slot_1", "Rod_1"}, {"Slot_2", "Rod_2"}}) {
         EXPECT_FALSE(driver.get<Frax_SticTriger>(slotName)->isOver) << slotName;
