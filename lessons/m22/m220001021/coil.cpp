@@ -47,9 +47,9 @@ void Mgr::Init() {
     CoilBtnDim->hide();
     showAll(Btns, false);
     SetStates();
-    showKind(e_on, ArrowElectrics, ArrowElectrics_2);
-    showKind(m_on, ArrowMagnetics, ArrowMagnetics_2);
-    showKind(s_on, ArrowStrengths, ArrowStrengths_2);
+    ShowElectricArrow();
+    ShowMagneticFieldArrow();
+    ShowStrengthArrow();
     if (first) {
         first = false;
         // A marker found while the title showed started the tutorial's first hint early: the tutorial starts once, from
@@ -57,7 +57,7 @@ void Mgr::Init() {
         stopRoutine("tutorial");
         showAll(Blinks, false);
         BottomGuide->node().hide();
-        run("tutorial", Tutorial(0, true));
+        run("tutorial", ShowTutorial());
     }
 }
 
@@ -83,20 +83,29 @@ void Mgr::SetStates() {
     showOnly(BatteryDirects, battery_direct_state);
 }
 
-Routine Mgr::Tutorial(int from, bool opening) {
-    if (opening) {
-        CoilBtnCollider->setEnabled(true);
-        co_await seconds(1.8f);
-    }
-    for (int step = from; step <= 3; ++step) {
-        tuto_step = step;
-        co_await nextFrame();
-        if (step >= 1) Blinks[step - 1]->hide();
-        Blinks[step]->show();
-        if (step == 0) BottomGuide->node().show();
-        BottomGuide->texture = BottomGuideTextures[step];
-        co_await seconds(3);
-    }
+Routine Mgr::ShowTutorial() {
+    CoilBtnCollider->setEnabled(true);
+    co_await seconds(1.8f);
+    co_await TutorialFrom(0);
+}
+
+Routine Mgr::TutorialFrom(int step) {
+    static constexpr Routine (Mgr::* hints[])() = {&Mgr::Tuto_0, &Mgr::Tuto_1, &Mgr::Tuto_2, &Mgr::Tuto_3};
+    for (int hint = step; hint <= 3; ++hint) co_await (this->*hints[hint])();
+    ClearTutorial();
+}
+
+Routine Mgr::Tuto(int step) {
+    tuto_step = step;
+    co_await nextFrame();
+    if (step >= 1) Blinks[step - 1]->hide();
+    Blinks[step]->show();
+    if (step == 0) BottomGuide->node().show();
+    BottomGuide->texture = BottomGuideTextures[step];
+    co_await seconds(3);
+}
+
+void Mgr::ClearTutorial() {
     tuto_step = -1;
     Blinks[3]->hide();
     BottomGuide->node().hide();
@@ -277,7 +286,7 @@ void Mgr::ElectricStrengthSlider(float value) {
 void Mgr::MarkerFoundEvent() {
     if (tuto_step >= 0 && tuto_step <= 3) {
         stopRoutine("tutorial");
-        run("tutorial", Tutorial(tuto_step, false));
+        run("tutorial", TutorialFrom(tuto_step));
     }
     SwitchAnimator->setEnabled(true);
     if (const Ref<Animator> coil = coilAnimator()) coil->setEnabled(true);

@@ -62,9 +62,22 @@ public:
     void SwitchOn();
     void ClickBattery();
     void ClickMagnet();
-    void ClickElectric() { showKind(e_on = !e_on, ArrowElectrics, ArrowElectrics_2); }
-    void ClickMagneticField() { showKind(m_on = !m_on, ArrowMagnetics, ArrowMagnetics_2); }
-    void ClickStrength() { showKind(s_on = !s_on, ArrowStrengths, ArrowStrengths_2); }
+    void ClickElectric() {
+        e_on = !e_on;
+        ShowElectricArrow();
+    }
+    void ClickMagneticField() {
+        m_on = !m_on;
+        ShowMagneticFieldArrow();
+    }
+    void ClickStrength() {
+        s_on = !s_on;
+        ShowStrengthArrow();
+    }
+    /// Each kind's arrows, both sets, show exactly while its flag is set.
+    void ShowElectricArrow() { showKind(e_on, ArrowElectrics, ArrowElectrics_2); }
+    void ShowMagneticFieldArrow() { showKind(m_on, ArrowMagnetics, ArrowMagnetics_2); }
+    void ShowStrengthArrow() { showKind(s_on, ArrowStrengths, ArrowStrengths_2); }
     void ClickPause();
     void ClickUnPause();
     void RotateSlider(float position);
@@ -89,8 +102,18 @@ private:
     void setCoilSpeeds(float speed);
     Ref<Animator> coilAnimator() const;
     void showKind(bool on, const Nodes& first, const Nodes& second);
-    /// The hints from that step on; the opening enables the coil choice's collider first.
-    Routine Tutorial(int from, bool opening);
+    /// The tutorial: the coil choice's collider answers, and 1.8 s later the four hints follow one another.
+    Routine ShowTutorial();
+    /// The hints from that one on, and then the tutorial's end.
+    Routine TutorialFrom(int step);
+    /// Each hint: its blink and its picture on the hint strip for 3 s.
+    Routine Tuto_0() { return Tuto(0); }
+    Routine Tuto_1() { return Tuto(1); }
+    Routine Tuto_2() { return Tuto(2); }
+    Routine Tuto_3() { return Tuto(3); }
+    Routine Tuto(int step);
+    /// The hints go, the coil choice's collider no longer answers, and the battery's and the magnet's buttons show.
+    void ClearTutorial();
 
     static inline Ref<Manager_m220001021> _instance;
 
