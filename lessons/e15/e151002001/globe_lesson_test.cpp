@@ -237,6 +237,27 @@ TEST_F(E151002001, TheQuestionOnWhereKoreaLiesTurnsItToThePupil) {
               0.6f * (korea->position() - middle).length() * toThePupil.length());
 }
 
+// The meridians were all turned about an axis of the equator, which leaves a ring through the poles where it was: all
+// seven lay on the ring of 0° and 180°, and so did the zones of 60° and 120°. Each passes through its longitude.
+TEST_F(E151002001, EachMeridianRingPassesThroughItsLongitude) {
+    const Ref<Lands> lands = driver.get<Lands>("Earth/Lands");
+    const Ref<Node> earth = driver.find("Earth");
+    const struct {
+        const char* ring;
+        float longitude;
+    } rings[] = {{"Meridian_E30", 30},  {"Meridian_E90", 90},    {"Meridian_E150", 150},  {"Meridian_W15", -15},
+                 {"Meridian_W75", -75}, {"Meridian_W105", -105}, {"Meridian_W165", -165}, {"Zone_1", 0},
+                 {"Zone_3", 60},        {"Zone_6", 120}};
+    for (const auto& [name, longitude] : rings) {
+        // A torus lies across its up axis: the ring holds the pole and the longitude's point on the equator.
+        const Ref<Node> ring = driver.find(name);
+        const Vec3 axis = earth->toLocalPoint(ring->position() + ring->up()) - earth->toLocalPoint(ring->position());
+        const Vec3 along = lands->placeOf(longitude, 0).normalized();
+        EXPECT_NEAR(dot(axis.normalized(), Vec3(0, 0, 1)), 0, 0.01f) << name << " misses the poles";
+        EXPECT_NEAR(dot(axis.normalized(), along), 0, 0.01f) << name << " misses its longitude";
+    }
+}
+
 TEST_F(E151002001, TheCameraHomeButtonStandsApartFromTheCloseButtonOnEveryScreen) {
     driver.marker("Globe");
     driver.until("Btn_CameraHome", 5);
