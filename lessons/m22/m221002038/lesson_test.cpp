@@ -91,6 +91,15 @@ void investAllInTheThirdCard(Driver& driver) {
     driver.tap("/UI/GameUI/Group/PickCard_3");
 }
 
+/// From the first plan tile's popup on to the second's: all in the third card, a throw, and on past the first corner.
+void onToTheSecondPlanTile(Driver& driver) {
+    investAllInTheThirdCard(driver);
+    tapCoin(driver);
+    driver.until("계속하기", 60);
+    driver.tap("계속하기");
+    driver.until("InvestmentPopup", 90);
+}
+
 }  // namespace
 
 TEST(M221002038, SettlementRoundsTheHoldingsInSinglePrecisionWithHalvesToEven) {
@@ -182,11 +191,7 @@ TEST(M221002038, EveryTileTitleReadsUprightPastEachCorner) {
     start(driver);
     driver.tap("PawnPrompt");
     driver.until("InvestmentPopup", 60);
-    investAllInTheThirdCard(driver);
-    tapCoin(driver);
-    driver.until("계속하기", 60);
-    driver.tap("계속하기");
-    driver.until("InvestmentPopup", 90);
+    onToTheSecondPlanTile(driver);
     expectTitlesUpright(driver, "past the first corner");
     investAllInTheThirdCard(driver);
     tapCoin(driver);
@@ -204,11 +209,7 @@ TEST(M221002038, ThePawnStandsClearOfItsTilesTitle) {
     driver.tap("PawnPrompt");
     driver.until("InvestmentPopup", 60);
     expectPawnClearOfItsTitle(driver, "on the first plan tile");
-    investAllInTheThirdCard(driver);
-    tapCoin(driver);
-    driver.until("계속하기", 60);
-    driver.tap("계속하기");
-    driver.until("InvestmentPopup", 90);
+    onToTheSecondPlanTile(driver);
     expectPawnClearOfItsTitle(driver, "on the second plan tile, past the first corner");
 }
 
