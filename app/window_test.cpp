@@ -98,7 +98,7 @@ TEST(RealWindow, TheCatalogueLaunchesA360AnArAndAVrLessonAndGetsEachBack) {
         tap "the 360 lesson's exit" 1195 60 ffffff
         await "the catalogue after 360" "logged '$catalogue' 2"
         launch 210 AR c000101001
-        await "the AR lesson's exit" "looks 1205 59 ffffff"
+        await "the AR lesson's exit" "looks 1220 84 ffffff"  # the face below its door
         xdotool key 1  # lays the first marker on the simulated desk
         await "the marker" "logged 'Trackable Marker found' 1"
         shot "AR marker"

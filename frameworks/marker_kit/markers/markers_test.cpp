@@ -117,6 +117,24 @@ TEST(KitMarkers, QuittingFromVrReturnsToArFirst) {
     driver.untilScene("Main");
 }
 
+// The way out of the lesson shows a door, apart from the cross that closes a popup, where both were a bare cross at the
+// top right and a pupil could not tell which ended the lesson.
+TEST(KitMarkers, TheWayOutShowsApartFromAPopupsClose) {
+    Driver driver;
+    driver.launchFixture(twoMarkers);
+    driver.tap("Btn_Pages");
+    // Both show at the top right over the open popup.
+    ASSERT_TRUE(driver.isVisible("Btn_Exit/Icon"));
+    ASSERT_TRUE(driver.isVisible("Btn_Close/Icon"));
+    const auto sign = [&](const char* button) { return driver.get<Image>(String(button) + "/Icon")->sprite()->name(); };
+    EXPECT_EQ(sign("Btn_Close"), "icon_close");
+    EXPECT_EQ(sign("Btn_Exit"), "icon_door");
+    driver.tap("Btn_Close");
+    EXPECT_FALSE(driver.isVisible("Facts"));
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
 TEST(KitMarkers, ColoringWaitsForTheSheetAndDressesTheModel) {
     Driver driver;
     driver.launchFixture("frameworks/marker_kit/fixtures/coloring");
