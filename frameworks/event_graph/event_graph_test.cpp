@@ -5,6 +5,7 @@
 #include "frameworks/event_graph/hands/controller.h"
 #include "frameworks/event_graph/objects/event_object.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::event_graph {
 namespace {
@@ -38,6 +39,16 @@ TEST(EventGraph, TellsAStoryByDialogAndGaze) {
     EXPECT_FALSE(driver.isVisible("Bar")) << "the bar goes when the shed is in";
     driver.until("창고를 닫았어요", 3);
     EXPECT_FALSE(Scenes::isLoaded("Shed"));
+}
+
+// The balloon is opaque, as the other families' speech plates: what lies behind, the room's door, no longer shows
+// through its words.
+TEST(EventGraph, TheDialogBalloonHidesWhatLiesBehindItsWords) {
+    Driver driver;
+    driver.launchFixture("frameworks/event_graph/fixtures/short_story");
+    driver.until("안녕하세요");
+    Sight::lookAgain();
+    EXPECT_GE(Sight::opacity(*driver.find("BackGround")), 0.99f);
 }
 
 TEST(EventGraph, ASkipFinishesTheWorkAndStartsTheNextEventsOnce) {
