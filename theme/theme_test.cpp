@@ -109,6 +109,7 @@ TEST(Theme, TheGazeMeetsAGazeButtonAtItsCaption) {
     children:
       - Btn_Named: {use: theme/gaze_button, text: 관찰하기, offset: [-200, 0]}
       - Btn_Bare: {use: theme/gaze_button, icon: play, offset: [200, 0]}
+      - Btn_Long: {use: theme/gaze_button, text: 자세히 관찰하기, offset: [0, 320]}
 )");
     driver.step();
     // What a gaze from before the board meets at a point of it.
@@ -122,6 +123,17 @@ TEST(Theme, TheGazeMeetsAGazeButtonAtItsCaption) {
     const Vec3 apart = driver.find("Btn_Bare")->position() - driver.find("Btn_Named")->position();
     EXPECT_EQ(met(words + apart), "nothing") << "where a caption would stand under the bare button";
     EXPECT_EQ(met(driver.find("Btn_Bare")->position()), "Board/Btn_Bare") << "the bare button's face";
+
+    // Beside the round face, over the end of a caption wider than it, lies nothing of the button: there the box round
+    // both reached, and a gaze there chose it.
+    const Ref<Node> board = driver.find("Board");
+    const auto face = UiRect::of(*driver.find("Btn_Long")).worldCorners();
+    const auto caption = UiRect::of(*driver.find("Btn_Long/Caption")).worldCorners();
+    ASSERT_GT(caption[2].x, face[2].x + 20 * board->worldScale().x) << "the caption reaches well past the face";
+    const Vec3 corner((face[2].x + caption[2].x) / 2, (face[0].y + face[1].y * 3) / 4, face[2].z);
+    EXPECT_EQ(met(corner), "nothing") << "the empty corner beside the face";
+    EXPECT_EQ(met(Vec3(corner.x, (caption[0].y + caption[1].y) / 2, corner.z)), "Board/Btn_Long")
+        << "the caption's end";
 }
 
 }  // namespace vq::theme_test

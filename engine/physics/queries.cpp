@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cmath>
 
+#include "engine/physics/extent.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/solid.h"
 #include "engine/scene/node.h"
@@ -64,6 +66,31 @@ bool mayMeet(const Solid& solid, const Vec3& origin, const Vec3& direction, floa
     return !((toCenter - direction * along).lengthSquared() > margin * margin);
 }
 
+/// What a ray meets of a collider whose shape is `whole`: where a fitted box covers other nodes, the node's own box and
+/// a box of each covered node's room apart, so that the empty corners beside a round face and its wider caption meet
+/// nothing, where the one box round them all took them in; else the one shape.
+List<Solid> meetingSolids(Collider& collider, const Solid& whole) {
+    if (collider.covers.empty() || collider.kind != ColliderKind::Box || collider.boxSize.lengthSquared() != 0)
+        return {whole};
+    Node& owner = collider.node();
+    const Vec3 scale = owner.worldScale();
+    const auto boxOf = [&](const Bounds& room) {
+        Solid box = whole;
+        box.position = owner.toWorldPoint(room.center + collider.center);
+        box.size =
+            Vec3(std::abs(room.size.x * scale.x), std::abs(room.size.y * scale.y), std::abs(room.size.z * scale.z)) *
+            0.5f;
+        return box;
+    };
+    Fit own;
+    List<Solid> solids{boxOf(own.of(owner))};
+    for (const Ref<Node>& part : collider.covers) {
+        if (!part || !part->activeInHierarchy()) continue;
+        if (const std::optional<Bounds> room = Fit::ofPart(owner, *part)) solids.add(boxOf(*room));
+    }
+    return solids;
+}
+
 struct Found {
     Collider* collider;
     SolidHit hit;
@@ -78,12 +105,17 @@ List<Found> cast(const Ray& ray, float radius, float maxDistance, LayerMask laye
 
     for (Collider* collider : Collider::all()) {
         if (!layers.contains(collider->node().layer()) || (collider->isTrigger && !Physics::raysHitTriggers)) continue;
-        const Solid solid = collider->solid();
-        if (!solid.isUsable()) continue;
-        if (!mayMeet(solid, ray.origin, direction, maxDistance, radius)) continue;
-        const auto hit = radius > 0 ? sweep(ball, direction, maxDistance, solid)
-                                    : castRay(solid, ray.origin, direction, maxDistance);
-        if (hit) found.add({collider, *hit});
+        const Solid whole = collider->solid();
+        if (!whole.isUsable()) continue;
+        if (!mayMeet(whole, ray.origin, direction, maxDistance, radius)) continue;
+        std::optional<SolidHit> nearest;
+        for (const Solid& solid : meetingSolids(*collider, whole)) {
+            if (!solid.isUsable()) continue;
+            const auto hit = radius > 0 ? sweep(ball, direction, maxDistance, solid)
+                                        : castRay(solid, ray.origin, direction, maxDistance);
+            if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
+        }
+        if (nearest) found.add({collider, *nearest});
     }
     found.sort([](const Found& a, const Found& b) { return a.hit.distance < b.hit.distance; });
     return found;
