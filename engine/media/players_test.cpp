@@ -278,18 +278,21 @@ TEST(VideoClip, AStandInLastsFromATenthOfASecondToAnHourAndTicksLessOftenWhenLon
 // Round the viewer a stand-in's running clock ticks by the horizon: not where the buttons below the view that follow
 // the pupil's look come up to, 12 degrees down, which lay over it 17 degrees down. Where nothing stands ahead it ticks
 // straight ahead, in the middle of the view at the start, clear of the buttons that lessons fix at the screen's
-// edges, which lay over it right of ahead; beside a picture ahead otherwise, right of it or, for a lesson whose buttons
-// at the right lay over it there, left of it.
+// edges, which lay over it right of ahead. Below a picture ahead it ticks straight ahead too, whole in each eye of the
+// viewer, where right of it it stood past their edges; where a landmark ahead leaves it no room there, beside it, right
+// of it or, for a lesson whose buttons at the right lay over it there, left of it.
 TEST(VideoClip, A360StandInsClockTicksByTheHorizonAheadOrBesideThePictureAhead) {
     struct Case {
         const char* emoji;
         float yaw;
         VideoClock clock;
         float left, right;  // the least and most yaw that the clock reaches to
+        float low, high;    // and pitch
     };
-    for (const Case& expected : {Case{"", 90, VideoClock::Middle, -12, 12}, Case{"🌉", 90, VideoClock::Middle, 11, 45},
-                                 Case{"", 0, VideoClock::Middle, 11, 45}, Case{"", 90, VideoClock::Left, -12, 12},
-                                 Case{"🌉", 90, VideoClock::Left, -45, -11}, Case{"", 0, VideoClock::Left, -45, -11}}) {
+    for (const Case& expected :
+         {Case{"", 90, VideoClock::Middle, -12, 12, -8, 10}, Case{"🌉", 90, VideoClock::Middle, -12, 12, -17, -8},
+          Case{"", 0, VideoClock::Middle, 11, 45, -8, 10}, Case{"", 90, VideoClock::Left, -12, 12, -8, 10},
+          Case{"🌉", 90, VideoClock::Left, -12, 12, -17, -8}, Case{"", 0, VideoClock::Left, -45, -11, -8, 10}}) {
         const Shared<VideoClip> clip = make<VideoClip>();
         clip->seconds = 20;
         clip->clock = expected.clock;
@@ -307,11 +310,36 @@ TEST(VideoClip, A360StandInsClockTicksByTheHorizonAheadOrBesideThePictureAhead) 
         const float top = 90 - area.y / perDegree, bottom = 90 - area.max().y / perDegree;
         const std::string shown = std::string(expected.emoji) + " and a landmark at " + std::to_string(expected.yaw) +
                                   (expected.clock == VideoClock::Left ? ", left" : "");
-        EXPECT_GT(bottom, -8) << shown << ": above the buttons below the view";
-        EXPECT_LT(top, 10) << shown << ": and in the view of a pupil who looks ahead";
+        EXPECT_GT(bottom, expected.low) << shown << ": above the buttons below the view";
+        EXPECT_LT(top, expected.high) << shown << ": and in the view of a pupil who looks ahead";
         EXPECT_GT(left, expected.left) << shown;
         EXPECT_LT(right, expected.right) << shown;
     }
+}
+
+// In the stereo viewer at rest, the clock of a 360 stand-in with a picture ahead ticks whole in each eye, below the
+// picture, where right of it it stood past the edge of each eye.
+TEST(VideoClip, A360StandInsClockIsWholeInEachEyeOfTheViewerAtRest) {
+    Driver driver;
+    driver.scene(R"yaml(
+- Camera: {tag: MainCamera, Camera: {}}
+- Sphere: {shape: panorama, VideoPlayer: {}}
+)yaml");
+    const Shared<VideoClip> clip = make<VideoClip>();
+    clip->seconds = 20;
+    clip->caption = "한강과 다리";
+    clip->emoji = "🌉";
+    clip->horizon = Horizon::City;
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Sphere");
+    player->setClip(clip);
+    player->play();
+    Stereo::loadDevice("Cardboard");
+    driver.step();
+    Stereo::setEnabled(true);
+    driver.rest();
+    driver.waitFor([&] { return player->isPlaying(); }, "the video", 5);
+    driver.wait(1);
+    expectTheClockUncovered(driver, *player, "the film");
 }
 
 // A 360 stand-in whose lesson turns it away from the view as it starts, or lays a panel over the view's middle, has its

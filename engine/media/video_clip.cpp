@@ -59,12 +59,15 @@ Bitmap turned(const Bitmap& picture, int pixels) {
 /// Round the viewer the clock stands by the horizon: the buttons that some lessons keep below the view, wherever it
 /// turns, come up to some 12 degrees below it, where they covered it. Where nothing stands ahead it stands straight
 /// ahead, in the middle of the view the pupil has when the video starts: the buttons that lessons fix on the screen
-/// keep to its edges, and those at the right lay over it right of ahead, or it ran off a narrower screen. Otherwise it
+/// keep to its edges, and those at the right lay over it right of ahead, or it ran off a narrower screen. Where a
+/// drawing stands ahead it stands straight ahead below it (or above it), clear of it and its words. Failing that it
 /// stands right of the picture ahead, or left of it for a video whose lesson turns the picture ahead to the right of
 /// the view, or as near to that as the landmarks and their names leave room, so as to touch none of them. A video whose
 /// lesson turns it away from the view as it starts, or lays a panel over the view's middle, names its place.
 ClockPlace clockRoundTheViewer(const PictureStandIn& picture, VideoClock where, std::optional<Vec2> at) {
     constexpr int width = 96, height = 24, top = 364, middle = 768 - width / 2, right = 822;
+    // How far the clock may move down or up from the horizon, in pixels: to some 16 degrees below it, or 9 above.
+    constexpr int below = 64, above = 18;
     const float perDegree = picture.size.x / 360;
     if (at) {
         // Even pixels, the whole clock on one side of the seam behind the viewer.
@@ -77,9 +80,10 @@ ClockPlace clockRoundTheViewer(const PictureStandIn& picture, VideoClock where, 
     const int ahead = where == VideoClock::Left ? 2 * 768 - right - width : right;
     const int away = where == VideoClock::Left ? -1 : 1;
     const auto yawOf = [&](int x) { return float(x) / perDegree - 180; };
-    const float high = 90 - float(top) / perDegree, low = 90 - float(top + height) / perDegree, gap = 1.5f;
+    const float gap = 1.5f;
     const List<Rect> areas = landmarkAreas(picture);
-    const auto isClear = [&](int x) {
+    const auto isClearAt = [&](int x, int y) {
+        const float high = 90 - float(y) / perDegree, low = 90 - float(y + height) / perDegree;
         const Rect clock{yawOf(x) - gap, low - gap, float(width) / perDegree + 2 * gap, high - low + 2 * gap};
         for (const Rect& area : areas) {
             for (const float turn : {-360.0f, 0.0f, 360.0f}) {
@@ -88,7 +92,15 @@ ClockPlace clockRoundTheViewer(const PictureStandIn& picture, VideoClock where, 
         }
         return true;
     };
+    const auto isClear = [&](int x) { return isClearAt(x, top); };
     if (isClear(middle)) return {middle, top, width, height};
+    // Where a drawing stands ahead, below it, or above it as far as the place's name over it leaves room, as near the
+    // horizon as clears it: there it is whole in each eye of the viewer at rest, where right of the drawing it stood
+    // past their edges.
+    for (int off = 2; off <= below; off += 2) {
+        if (isClearAt(middle, top + off)) return {middle, top + off, width, height};
+        if (off <= above && isClearAt(middle, top - off)) return {middle, top - off, width, height};
+    }
     const int most = int(picture.size.x) - width;
     for (int off = 0; off <= most; off += 2) {
         for (const int x : {ahead + away * off, ahead - away * off}) {

@@ -122,16 +122,19 @@ inline List<Rect> sightsAround(std::initializer_list<float> widths) {
     return sights;
 }
 
-/// The clock ticks by the horizon, above the buttons below the view, and its plate touches none of `sights`, given as
-/// yaw and pitch in degrees; nor the emblem in the north.
-inline void expectClockClearOf(const String& lesson, const String& video, const List<Rect>& sights) {
+/// The clock ticks below the emblem in the north (or above it), above the way home below the view, and its plate
+/// touches none of `sights`, given as yaw and pitch in degrees, nor `emblem`: as the stand-in draws an emoji there on
+/// the ground.
+inline void expectClockClearOf(const String& lesson, const String& video, const List<Rect>& sights,
+                               Rect emblem = {-11, -8.4f, 22, 22}) {
     const std::optional<Rect> clock = clockArea(lesson, video);
     ASSERT_TRUE(clock) << "the clock ticks";
-    EXPECT_GT(clock->y, -8) << "above the buttons below the view";
+    EXPECT_GT(clock->y, -17) << "above the way home below the view";
     EXPECT_LT(clock->max().y, 10) << "by the horizon";
+    EXPECT_LT(std::max(std::abs(clock->x), std::abs(clock->max().x)), 13) << "straight ahead, whole in each eye";
     const Rect plate{clock->x - 1, clock->y - 1, clock->width + 2, clock->height + 2};
     List<Rect> marks = sights;
-    marks.add({-11, -23, 22, 36});  // on the ground outdoors, on the floor line indoors
+    marks.add(emblem);
     for (const Rect& sight : marks) {
         EXPECT_FALSE(plate.overlaps(sight))
             << "the clock, yaw " << plate.x << ".." << plate.max().x << " and pitch " << plate.y << ".."

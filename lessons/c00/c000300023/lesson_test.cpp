@@ -10,7 +10,8 @@ namespace {
 // The video's running clock ticks by the horizon clear of every sight and of the emblem in the north, where it lay
 // over the woodblocks, the first sight, a step round from the north.
 TEST(c000300023, ItsClockTicksClearOfTheSights) {
-    expectClockClearOf("c000300023", "c000300023_janggyeong_normal.mp4", sightsAround({42.7f, 26.7f, 24, 24}));
+    expectClockClearOf("c000300023", "c000300023_janggyeong_normal.mp4", sightsAround({42.7f, 26.7f, 24, 24}),
+                       {-8, -8, 16, 16});  // the scroll, 16 degrees high at the horizon
 }
 
 // The catalogue's pictures are drawn by the lesson, whole inside the card and with the card's words on its tag: the
