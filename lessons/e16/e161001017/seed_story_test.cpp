@@ -6,6 +6,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
@@ -77,7 +78,7 @@ TEST_F(E161001017, TheDescriptionLiesClearOfTheEndButtons) {
     untilShown("Btn_Desc", 60);
     driver.gaze("Btn_Desc");
     driver.waitFor([&] { return alphaOf("DescPopup_3") == 1; }, "the description", 2);
-    // Where each lies on the pupil's canvas, a button with its caption; the page without its arrows and close.
+    // Where each lies on the pupil's canvas, a button with its caption; the page's picture, between its arrows.
     const Ref<Node> canvas = driver.find("PupilCanvas");
     const auto area = [&](const String& name) {
         const Ref<Node> node = driver.find(name);
@@ -94,12 +95,35 @@ TEST_F(E161001017, TheDescriptionLiesClearOfTheEndButtons) {
         }
         return *whole;
     };
-    const List<String> shown = {"DescPopup_3", "DescLeft_3", "DescRight_3", "DescClose_3",
+    const List<String> shown = {"DescImage_3", "DescLeft_3", "DescRight_3", "DescClose_3",
                                 "Btn_Desc",    "Btn_Replay", "Btn_EndHome", "Btn_PlaceHome"};
     for (int a = 0; a < shown.size(); ++a) {
         ASSERT_TRUE(driver.find(shown[a])->activeInHierarchy()) << shown[a];
         for (int b = a + 1; b < shown.size(); ++b) {
             EXPECT_FALSE(area(shown[a]).overlaps(area(shown[b]))) << shown[a] << " on " << shown[b];
+        }
+    }
+}
+
+// Looking down from the bursting fruit's end, the way home and the exit below the view lie over none of the pupil's
+// panel and buttons, wherever the walk turned them from the view: the exit lay over the button back to the seeds.
+TEST_F(E161001017, TheButtonsBelowTheViewLieOverNoneOfThePupilsButtons) {
+    play(3);
+    untilShown("Btn_Desc", 60);
+    driver.wait(0.6f);
+    for (const float pitch : {0.0f, -10.0f, -20.0f, -30.0f}) {
+        driver.rest();
+        driver.turn(0, pitch);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        for (const char* below : {"PreviousMenu", "HomeBtn", "ExitBtn"}) {
+            const std::optional<Rect> bar = Sight::screenArea(*driver.find(below));
+            if (!driver.isVisible(below) || !bar) continue;
+            for (const char* mine : {"SeedPanel_3", "Btn_PlaceHome", "Btn_Desc", "Btn_Replay", "Btn_EndHome"}) {
+                const std::optional<Rect> area = Sight::screenArea(*driver.find(mine));
+                if (driver.isVisible(mine) && area)
+                    EXPECT_FALSE(bar->overlaps(*area)) << below << " over " << mine << " at " << pitch;
+            }
         }
     }
 }
@@ -279,6 +303,31 @@ TEST(E161001017Modes, TheFollowUpsPointStandsBeforeTheEyesBesideWhereTheSightRes
             driver.wait(2);  // the view turns back to the board
         }
     }
+}
+
+// In the viewer, on a wide phone and a small tablet, the description with its arrows and its close lies whole in each
+// eye as the pupil looks at its page: its arrows beside it made it 1060 wide, wider than an eye.
+TEST(E161001017Viewer, TheDescriptionLiesWholeInEachEye) {
+    onEachScreen({{1280, 720}, {1024, 600}}, [](Driver& driver, int, int) {
+        driver.launch("e161001017");
+        driver.untilHidden("BackPanel");
+        driver.tap("Btn_Viewer");
+        driver.untilHidden("Loading");
+        driver.gaze("StartBtn");
+        driver.until("Board", 5);
+        driver.wait(2);
+        driver.gaze("Btn_Seed_3");
+        driver.waitFor([&] { return driver.find("PlayPoint_3")->activeInHierarchy(); }, "the play point", 30);
+        driver.gaze("PlayPoint_3");
+        driver.waitFor([&] { return driver.find("Btn_Desc")->activeInHierarchy(); }, "the end", 60);
+        driver.wait(0.6f);
+        driver.gaze("Btn_Desc");
+        driver.waitFor([&] { return driver.get<CanvasGroup>("DescPopup_3")->alpha() == 1; }, "the description", 2);
+        driver.gaze("DescImage_3");
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        for (const String& fault : outsideEachEye(*driver.find("DescPopup_3"))) ADD_FAILURE() << fault;
+    });
 }
 
 // The description opened at the end of a story, after its follow-up place too, tells the whole of its narration and
