@@ -108,12 +108,19 @@ List<Found> cast(const Ray& ray, float radius, float maxDistance, LayerMask laye
         const Solid whole = collider->solid();
         if (!whole.isUsable()) continue;
         if (!mayMeet(whole, ray.origin, direction, maxDistance, radius)) continue;
+        const auto meet = [&](const Solid& solid) {
+            return radius > 0 ? sweep(ball, direction, maxDistance, solid)
+                              : castRay(solid, ray.origin, direction, maxDistance);
+        };
         std::optional<SolidHit> nearest;
-        for (const Solid& solid : meetingSolids(*collider, whole)) {
-            if (!solid.isUsable()) continue;
-            const auto hit = radius > 0 ? sweep(ball, direction, maxDistance, solid)
-                                        : castRay(solid, ray.origin, direction, maxDistance);
-            if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
+        if (collider->covers.empty()) {
+            nearest = meet(whole);  // the common case, without building a list of parts
+        } else {
+            for (const Solid& solid : meetingSolids(*collider, whole)) {
+                if (!solid.isUsable()) continue;
+                const auto hit = meet(solid);
+                if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
+            }
         }
         if (nearest) found.add({collider, *nearest});
     }

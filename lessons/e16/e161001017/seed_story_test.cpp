@@ -13,16 +13,22 @@
 namespace vq::app::e161001017 {
 namespace {
 
+/// Launches the lesson in MODE (its screen or its viewer button) and goes on from the title to the seeds' board, the view
+/// settled.
+void toTheBoard(Driver& driver, const char* mode) {
+    driver.launch("e161001017");
+    driver.untilHidden("BackPanel");
+    driver.tap(mode);
+    driver.untilHidden("Loading");
+    driver.gaze("StartBtn");
+    driver.until("Board", 5);
+    driver.wait(2);  // the view settles after the title
+}
+
 class E161001017 : public testing::Test {
 protected:
     void SetUp() override {
-        driver.launch("e161001017");
-        driver.untilHidden("BackPanel");
-        driver.tap("Btn_Screen");
-        driver.untilHidden("Loading");
-        driver.gaze("StartBtn");
-        driver.until("Board", 5);
-        driver.wait(2);  // the view settles after the title
+        toTheBoard(driver, "Btn_Screen");
         manager = driver.get<StoryManager>("Manager");
     }
 
@@ -270,13 +276,7 @@ TEST(E161001017Modes, TheFollowUpsPointStandsBeforeTheEyesBesideWhereTheSightRes
         SCOPED_TRACE(mode);
         const bool viewer = String(mode) == "Btn_Viewer";
         Driver driver;
-        driver.launch("e161001017");
-        driver.untilHidden("BackPanel");
-        driver.tap(mode);
-        driver.untilHidden("Loading");
-        driver.gaze("StartBtn");
-        driver.until("Board", 5);
-        driver.wait(2);
+        toTheBoard(driver, mode);
         for (int seed = 0; seed < 3; ++seed) {
             SCOPED_TRACE(seed);
             const String point = "SpacePoint_" + toText(seed);
@@ -309,13 +309,7 @@ TEST(E161001017Modes, TheFollowUpsPointStandsBeforeTheEyesBesideWhereTheSightRes
 // eye as the pupil looks at its page: its arrows beside it made it 1060 wide, wider than an eye.
 TEST(E161001017Viewer, TheDescriptionLiesWholeInEachEye) {
     onEachScreen({{1280, 720}, {1024, 600}}, [](Driver& driver, int, int) {
-        driver.launch("e161001017");
-        driver.untilHidden("BackPanel");
-        driver.tap("Btn_Viewer");
-        driver.untilHidden("Loading");
-        driver.gaze("StartBtn");
-        driver.until("Board", 5);
-        driver.wait(2);
+        toTheBoard(driver, "Btn_Viewer");
         driver.gaze("Btn_Seed_3");
         driver.waitFor([&] { return driver.find("PlayPoint_3")->activeInHierarchy(); }, "the play point", 30);
         driver.gaze("PlayPoint_3");
@@ -388,13 +382,7 @@ TEST(E161001017OnASmallTablet, NamesTheTitleMenusButtonsLargeEnoughInTheViewer) 
 TEST(E161001017OnASmallTablet, NamesTheSeedsLargeEnoughInTheViewerWhereverThePupilLooksOnTheBoard) {
     const ScreenSize screen(1024, 600);
     Driver driver;
-    driver.launch("e161001017");
-    driver.untilHidden("BackPanel");
-    driver.tap("Btn_Viewer");
-    driver.untilHidden("Loading");
-    driver.gaze("StartBtn");
-    driver.until("Board", 5);
-    driver.wait(2);
+    toTheBoard(driver, "Btn_Viewer");
     for (int looked = -1; looked < 5; ++looked) {  // -1: straight ahead
         const Node& eye = Camera::main()->node();
         const Vec3 way = looked < 0 ? Vec3(0, 0, 1)
