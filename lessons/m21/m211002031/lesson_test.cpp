@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/display.h"
 #include "frameworks/event_task/card_test.h"
 #include "lessons/m21/m211002031/plates.h"
 #include "tools/drive/driver.h"
@@ -99,6 +100,27 @@ void answerTheQuestions(Driver& driver) {
     }
 }
 
+/// How much of a model's place on the screen shows its own colour, as the pupil sees it now: none where another
+/// model stands before it.
+float shareInItsColour(Node& model, Color colour) {
+    Sight::lookAgain();
+    const std::optional<Rect> area = Sight::screenArea(model);
+    if (!area || area->width < 2 || area->height < 2) return 0;
+    const Bitmap shot = Display::screenshot();
+    const auto hue = [](Color c) {
+        const float top = std::max({c.r, c.g, c.b, 1e-3f});
+        return Vec3(c.r / top, c.g / top, c.b / top);
+    };
+    int alike = 0, all = 0;
+    for (int y = int(area->y); y < int(area->max().y); ++y) {
+        for (int x = int(area->x); x < int(area->max().x); ++x) {
+            ++all;
+            alike += distance(hue(shot.pixel(x, y)), hue(colour)) < 0.12f;
+        }
+    }
+    return float(alike) / float(all);
+}
+
 }  // namespace
 
 TEST(M211002031, PlaysFromItsMarkerThroughTheFiveStepsToItsExit) {
@@ -112,6 +134,34 @@ TEST(M211002031, PlaysFromItsMarkerThroughTheFiveStepsToItsExit) {
     driver.until("Btn_Finish", 90);
     driver.tap("Btn_Finish");
     driver.untilScene("Main");
+}
+
+// The arrows of the plates' motion and of the rising magma stand on the pupil's side of their models: they stood on the
+// far side, the globe's and the magma's hidden whole behind the globe and the slice, the others floating past its back.
+TEST(M211002031, TheArrowsStandBeforeTheirModels) {
+    const Color arrow(1, 0.824f, 0.247f), magma(1, 0.478f, 0.102f), wave(0.373f, 0.69f, 0.91f);
+    const auto expectShown = [](Driver& driver, const char* name, Color colour) {
+        EXPECT_GT(shareInItsColour(*driver.find(name), colour), 0.2f) << name;
+    };
+    Driver driver;
+    start(driver);
+    driver.until("s1_btn_next", 60);
+    expectShown(driver, "s1_map_arrow/Arrow_L", arrow);
+    expectShown(driver, "s1_map_arrow/Arrow_R", arrow);
+    driver.tap("s1_btn_next");
+    driver.until("s2_btn_step1", 60);
+    driver.tap("s2_btn_step1");
+    driver.wait(0.5f);
+    expectShown(driver, "s2_arrow_right", arrow);
+    driver.until("s2_btn_step2", 60);
+    expectShown(driver, "s2_arrow_right_cut", arrow);
+    driver.tap("s2_btn_step2");
+    driver.wait(0.5f);
+    expectShown(driver, "s2_vocano_arrow", magma);
+    driver.until("s2_btn_step3", 60);
+    driver.tap("s2_btn_step3");
+    driver.wait(0.5f);
+    expectShown(driver, "s2_tsunami_arrow", wave);
 }
 
 // The tsunami rises from the sea as a wall that runs to the coast, clear of its label all the way and of the arrow bar
