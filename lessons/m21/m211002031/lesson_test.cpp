@@ -102,7 +102,7 @@ void answerTheQuestions(Driver& driver) {
 
 /// How much of a model's place on the screen shows its own colour, as the pupil sees it now: none where another
 /// model stands before it.
-float shareInItsColour(Node& model, Color colour) {
+float shareInItsColour(Node& model, Color colour, float within = 0.12f) {
     Sight::lookAgain();
     const std::optional<Rect> area = Sight::screenArea(model);
     if (!area || area->width < 2 || area->height < 2) return 0;
@@ -115,7 +115,7 @@ float shareInItsColour(Node& model, Color colour) {
     for (int y = int(area->y); y < int(area->max().y); ++y) {
         for (int x = int(area->x); x < int(area->max().x); ++x) {
             ++all;
-            alike += distance(hue(shot.pixel(x, y)), hue(colour)) < 0.12f;
+            alike += distance(hue(shot.pixel(x, y)), hue(colour)) < within;
         }
     }
     return float(alike) / float(all);
@@ -285,22 +285,27 @@ TEST(M211002031, TheCardTakenAwayIsAskedForAgain) {
     EXPECT_TRUE(driver.isVisible("판의 경계 카드를 다시 비춰 주세요"));
 }
 
-// On the disaster map the plates' north-south boundary ran down into the map's name at its foot and through its words.
-TEST(M211002031, TheBoundariesOnTheDisasterMapStopAboveItsName) {
+// The disaster map draws the world, its lands with the plates' boundaries over them, and at the step of the boundaries
+// the boundaries alone: it showed a card with a folded map's sign and its name, crossed by two straight red bars, and
+// the areas of the disasters stood as four dots in a row across it.
+TEST(M211002031, TheDisasterMapDrawsTheWorldWithItsBoundaries) {
+    const Color land(0.549f, 0.769f, 0.369f), boundary(0.878f, 0.192f, 0.169f);
     Driver driver;
     toTheDisasterAreas(driver);
     driver.until("Spot_1", 60);
     ASSERT_TRUE(driver.isVisible("s3_map_plate"));
-    Shared<Texture> picture = driver.get<Image>("s3_map/Map/Picture")->sprite();
-    if (picture->atlas) picture = picture->atlas;
-    ASSERT_FALSE(picture->caption.empty());
-    // The name's band along the card's foot, as the card's picture paints it
-    const Vec2 painted = picture->paintedSize();
-    const float band = 0.27f * std::min(painted.x, painted.y) / painted.y;
-    const Rect map = *Sight::screenArea(*driver.find("s3_map/Map/Picture"));
-    const float nameTop = map.y + band * map.height;
-    for (const char* line : {"Line_1", "Line_2"})
-        EXPECT_GT(Sight::screenArea(*driver.find(line))->y, nameTop) << line << " reaches the map's name";
+    ASSERT_TRUE(driver.isVisible("s3_map_red"));
+    Node& map = *driver.find("s3_map/Map/Picture");
+    EXPECT_GT(shareInItsColour(map, land), 0.1f) << "the lands";
+    EXPECT_GT(shareInItsColour(map, boundary, 0.3f), 0.01f) << "the boundaries";
+
+    visitTheDisasterAreas(driver);
+    goOnByTheArrow(driver, "Arrow_3");
+    driver.until("Toggle_Converge", 60);
+    EXPECT_TRUE(driver.isVisible("s3_map_plate"));
+    EXPECT_FALSE(driver.isVisible("s3_map_red"));
+    EXPECT_GT(shareInItsColour(map, land), 0.1f) << "the lands";
+    EXPECT_GT(shareInItsColour(map, boundary, 0.3f), 0.01f) << "the boundaries";
 }
 
 /// From 4:3 to 21:9 each disaster area's window lies below the arrow bar along the top, clear of its arrows.
