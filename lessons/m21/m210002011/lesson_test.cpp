@@ -44,6 +44,20 @@ TEST(M210002011, TheAnimationDrivesTheTimeBarAndEndsWithTheFinishedCave) {
     driver.untilScene("Main");
 }
 
+// As the time flows the years beside the bar keep up with its handle, a count for each tenth of it: they stood at 0
+// while the handle went a fifth of the way, and at 4만 years with the handle halfway.
+TEST(M210002011, TheYearsKeepUpWithTheTimeBar) {
+    Driver driver;
+    marker_kit::startWithOrWithoutTheCard(driver, "m210002011", "KarstCard", true);
+    const auto bar = driver.get<Slider>("TimeBar");
+    driver.tap("▶ 시간 흐르게 하기");
+    for (int tenth = 1; tenth <= 10; ++tenth) {
+        driver.waitFor([&] { return bar->value() >= tenth / 10.0f + 0.03f || bar->value() == 1; }, "the bar goes on",
+                       5);
+        EXPECT_EQ(driver.text("TimeLabel"), formatText("약 {0}만 년", tenth)) << "with the bar at " << bar->value();
+    }
+}
+
 // The names of the finished cave read on a small tablet, with the card or without it.
 TEST(M210002011, TheFinishedCavesNamesReadOnASmallTablet) {
     for (const bool withCard : {true, false}) {
