@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/render/display.h"
 #include "frameworks/marker_kit/card_test.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -46,6 +47,37 @@ TEST(M210002004, TheGlobeUnfoldsIntoAMapWhereGreenlandLooksLargerThanAustralia) 
     driver.tap("Summary/Window/Btn_Close");
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// The globe is round, its lands drawn on its face, all the way round as it turns: its continents were balls half sunk
+// in it, that bulged out of its outline as it turned. Off the card, where the table round the globe shows no green.
+TEST(M210002004, TheGlobeIsRound) {
+    Driver driver;
+    marker_kit::startWithOrWithoutTheCard(driver, "m210002004", "GlobeCard", false);
+    const auto hue = [](Color c) {
+        const float top = std::max({c.r, c.g, c.b, 1e-3f});
+        return Vec3(c.r / top, c.g / top, c.b / top);
+    };
+    const Vec3 land = hue(Color(0.435f, 0.682f, 0.345f));
+    for (int eighth = 0; eighth < 8; ++eighth) {
+        driver.wait(2);  // an eighth of a turn
+        // Its outline as the eye sees it: round its middle, as far as a point on its face beside the middle
+        const Ref<Node> ocean = driver.find("Ocean");
+        const Ref<Camera> camera = Camera::main();
+        const Vec3 centre = ocean->position(), side = centre + camera->node().right() * 0.18f * ocean->worldScale().x;
+        const Vec2 middle(camera->worldToScreen(centre).x, camera->worldToScreen(centre).y);
+        const float radius = distance(middle, Vec2(camera->worldToScreen(side).x, camera->worldToScreen(side).y));
+        const Bitmap shot = Display::screenshot();
+        int outside = 0;
+        for (int y = int(middle.y - radius * 1.4f); y < int(middle.y + radius * 1.4f); ++y) {
+            for (int x = int(middle.x - radius * 1.4f); x < int(middle.x + radius * 1.4f); ++x) {
+                const float away = distance(Vec2(float(x), float(y)), middle);
+                if (away < radius + 2 || away > radius * 1.35f) continue;
+                outside += distance(hue(shot.pixel(x, y)), land) < 0.15f;
+            }
+        }
+        EXPECT_LE(outside, 3) << "land beside the globe after " << eighth + 1 << " eighths of a turn";
+    }
 }
 
 // On a small tablet the name under the globe came to 10 pixels over the card, and the names on the unfolded map to 11.
