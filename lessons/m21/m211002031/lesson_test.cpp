@@ -138,8 +138,9 @@ TEST(M211002031, PlaysFromItsMarkerThroughTheFiveStepsToItsExit) {
 
 // The arrows of the plates' motion and of the rising magma stand on the pupil's side of their models: they stood on the
 // far side, the globe's and the magma's hidden whole behind the globe and the slice, the others floating past its back.
+// The wave's arrow is of the others' colour, where it stood blue on the blue wave.
 TEST(M211002031, TheArrowsStandBeforeTheirModels) {
-    const Color arrow(1, 0.824f, 0.247f), magma(1, 0.478f, 0.102f), wave(0.373f, 0.69f, 0.91f);
+    const Color arrow(1, 0.824f, 0.247f), magma(1, 0.478f, 0.102f);
     const auto expectShown = [](Driver& driver, const char* name, Color colour) {
         EXPECT_GT(shareInItsColour(*driver.find(name), colour), 0.2f) << name;
     };
@@ -161,7 +162,9 @@ TEST(M211002031, TheArrowsStandBeforeTheirModels) {
     driver.until("s2_btn_step3", 60);
     driver.tap("s2_btn_step3");
     driver.wait(0.5f);
-    expectShown(driver, "s2_tsunami_arrow", wave);
+    expectShown(driver, "s2_tsunami_arrow", arrow);
+    driver.wait(5);  // and once the wave has risen behind it
+    expectShown(driver, "s2_tsunami_arrow", arrow);
 }
 
 // The tsunami rises from the sea as a wall that runs to the coast, clear of its label all the way and of the arrow bar
