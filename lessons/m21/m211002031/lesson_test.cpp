@@ -100,6 +100,12 @@ void answerTheQuestions(Driver& driver) {
     }
 }
 
+/// A colour with its strongest channel at full, alike in light and shade.
+Vec3 hue(Color c) {
+    const float top = std::max({c.r, c.g, c.b, 1e-3f});
+    return Vec3(c.r / top, c.g / top, c.b / top);
+}
+
 /// How much of a model's place on the screen shows its own colour, as the pupil sees it now: none where another
 /// model stands before it.
 float shareInItsColour(Node& model, Color colour, float within = 0.12f) {
@@ -107,10 +113,6 @@ float shareInItsColour(Node& model, Color colour, float within = 0.12f) {
     const std::optional<Rect> area = Sight::screenArea(model);
     if (!area || area->width < 2 || area->height < 2) return 0;
     const Bitmap shot = Display::screenshot();
-    const auto hue = [](Color c) {
-        const float top = std::max({c.r, c.g, c.b, 1e-3f});
-        return Vec3(c.r / top, c.g / top, c.b / top);
-    };
     int alike = 0, all = 0;
     for (int y = int(area->y); y < int(area->max().y); ++y) {
         for (int x = int(area->x); x < int(area->max().x); ++x) {
@@ -165,6 +167,32 @@ TEST(M211002031, TheArrowsStandBeforeTheirModels) {
     expectShown(driver, "s2_tsunami_arrow", arrow);
     driver.wait(5);  // and once the wave has risen behind it
     expectShown(driver, "s2_tsunami_arrow", arrow);
+}
+
+// The globe of the plates shows the world's lands on its face, with the plates' boundaries over them: it was a blue
+// ball with two green lumps bulging from its back and two red rings round it.
+TEST(M211002031, TheGlobeOfThePlatesShowsTheWorld) {
+    const Color land(0.549f, 0.769f, 0.369f), boundary(0.878f, 0.192f, 0.169f);
+    Driver driver;
+    start(driver);
+    driver.until("s1_btn_next", 60);
+    const Ref<Node> globe = driver.find("s1_model/Globe");
+    const Ref<Camera> camera = Camera::main();
+    const Vec3 centre = globe->position(), side = centre + camera->node().right() * 0.21f * globe->worldScale().x;
+    const Vec2 middle(camera->worldToScreen(centre).x, camera->worldToScreen(centre).y);
+    const float radius = distance(middle, Vec2(camera->worldToScreen(side).x, camera->worldToScreen(side).y));
+    const Bitmap shot = Display::screenshot();
+    int lands = 0, boundaries = 0, all = 0;
+    for (int y = int(middle.y - radius); y < int(middle.y + radius); ++y) {
+        for (int x = int(middle.x - radius); x < int(middle.x + radius); ++x) {
+            if (distance(Vec2(float(x), float(y)), middle) > radius * 0.85f) continue;
+            ++all;
+            lands += distance(hue(shot.pixel(x, y)), hue(land)) < 0.2f;
+            boundaries += distance(hue(shot.pixel(x, y)), hue(boundary)) < 0.3f;
+        }
+    }
+    EXPECT_GT(float(lands) / float(all), 0.15f) << "the lands";
+    EXPECT_GT(float(boundaries) / float(all), 0.01f) << "the boundaries";
 }
 
 // The tsunami rises from the sea as a wall that runs to the coast, clear of its label all the way and of the arrow bar
