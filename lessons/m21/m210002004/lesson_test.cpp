@@ -96,6 +96,16 @@ TEST(M210002004OnASmallTablet, TheGlobesAndTheMapsNamesAreLargeEnoughToRead) {
                                {"Label_Map/Plate/Text", "Label_Greenland/Plate/Text", "Label_Australia/Plate/Text"});
 }
 
+// A random play on a small tablet that unfolded the map at once: the map's name stood under 12 pixels high there.
+TEST(M210002004OnASmallTablet, ARandomPlayKeepsTheNamesReadable) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    driver.launch("m210002004");
+    driver.monkey(8, 90);
+}
+
 // Off the card, through "마커 없이 보기", the globe's and the map's names read on a small tablet too, where they stood
 // 11 and 10 pixels high; and Australia's name, grown with the map, stays clear of the card of the real areas beside it,
 // also on a 4:3 tablet.
