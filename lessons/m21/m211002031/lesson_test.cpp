@@ -195,6 +195,20 @@ TEST(M211002031, TheGlobeOfThePlatesShowsTheWorld) {
     EXPECT_GT(float(boundaries) / float(all), 0.01f) << "the boundaries";
 }
 
+// The pictures of the boundaries draw each in a cross-section, the plates over the orange mantle: the mid-ocean ridge
+// was a breaking wave's sign and the rift valley a desert's.
+TEST(M211002031, ThePicturesOfTheBoundariesDrawThemInSection) {
+    const Color mantle(0.851f, 0.337f, 0.169f);
+    Driver driver;
+    toTheDisasterAreas(driver);
+    visitTheDisasterAreas(driver);
+    goOnByTheArrow(driver, "Arrow_3");
+    compareTheBoundaries(driver);
+    driver.wait(0.5f);
+    for (const char* picture : {"Img_Converge", "Img_DivergeSea", "Img_DivergeLand"})
+        EXPECT_GT(shareInItsColour(*driver.find(picture), mantle), 0.15f) << picture;
+}
+
 // The tsunami rises from the sea as a wall that runs to the coast, clear of its label all the way and of the arrow bar
 // at the end: it grew from the middle of the slice, swept through the label's corner and came to float under the bar.
 TEST(M211002031, TheTsunamiRisesFromTheSeaClearOfItsLabel) {
