@@ -209,6 +209,21 @@ TEST(M211002031, ThePicturesOfTheBoundariesDrawThemInSection) {
         EXPECT_GT(shareInItsColour(*driver.find(picture), mantle), 0.15f) << picture;
 }
 
+// The picture of the ring of fire draws the Pacific with volcanoes along its rim, where it was a flame's sign on
+// orange.
+TEST(M211002031, TheRingOfFiresPictureDrawsThePacificWithItsVolcanoes) {
+    const Color ocean(0.247f, 0.525f, 0.851f);
+    Driver driver;
+    toTheDisasterAreas(driver);
+    driver.until("Spot_1", 60);
+    const Ref<Button> first = driver.find("Spot_1")->get<Button>();
+    driver.waitFor([&] { return first->enabled(); }, "the first area lights up", 30);
+    driver.tap("Spot_1");
+    driver.until("Btn_ClosePopup", 5);
+    driver.wait(1);
+    EXPECT_GT(shareInItsColour(*driver.find("Popup/Window/Picture"), ocean), 0.1f);
+}
+
 // The tsunami rises from the sea as a wall that runs to the coast, clear of its label all the way and of the arrow bar
 // at the end: it grew from the middle of the slice, swept through the label's corner and came to float under the bar.
 TEST(M211002031, TheTsunamiRisesFromTheSeaClearOfItsLabel) {
