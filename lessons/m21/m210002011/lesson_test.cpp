@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/display.h"
 #include "frameworks/marker_kit/card_test.h"
 #include "lessons/m21/m210002011/time_slider.h"
 #include "tools/drive/driver.h"
@@ -55,6 +56,35 @@ TEST(M210002011, TheYearsKeepUpWithTheTimeBar) {
         driver.waitFor([&] { return bar->value() >= tenth / 10.0f + 0.03f || bar->value() == 1; }, "the bar goes on",
                        5);
         EXPECT_EQ(driver.text("TimeLabel"), formatText("약 {0}만 년", tenth)) << "with the bar at " << bar->value();
+    }
+}
+
+// As the rain falls, each drop runs down a dark crack in the rock's face, as the caption says it seeps into the cracks:
+// the drops slid down the bare face.
+TEST(M210002011, TheRainRunsDownCracksInTheRock) {
+    Driver driver;
+    marker_kit::startWithOrWithoutTheCard(driver, "m210002011", "KarstCard", true);
+    driver.tap("▶ 시간 흐르게 하기");
+    driver.wait(0.5f);
+    const Ref<Camera> camera = Camera::main();
+    const Bitmap shot = Display::screenshot();
+    for (int n = 0; n < 4; ++n) {
+        const Ref<Node> drop = driver.find("Drop_" + toText(n));
+        // The face below the drop's way down, from under the grass to above the cave
+        const Vec3 top =
+            camera->worldToScreen(driver.find("Karst")->toWorldPoint({drop->localPosition().x, 0.48f, -0.25f}));
+        const Vec3 foot =
+            camera->worldToScreen(driver.find("Karst")->toWorldPoint({drop->localPosition().x, 0.36f, -0.25f}));
+        int dark = 0;
+        for (int y = int(foot.y); y <= int(top.y); ++y) {
+            bool any = false;
+            for (int x = int(std::min(top.x, foot.x)) - 4; x <= int(std::max(top.x, foot.x)) + 4; ++x) {
+                const Color pixel = shot.pixel(x, y);
+                any = any || std::max({pixel.r, pixel.g, pixel.b}) < 0.5f;
+            }
+            dark += any;
+        }
+        EXPECT_GT(dark, (top.y - foot.y) * 0.6f) << "drop " << n;
     }
 }
 
