@@ -4,6 +4,7 @@
 #include <functional>
 #include <tuple>
 
+#include "engine/render/renderer.h"
 #include "frameworks/event_task/tour_test.h"
 #include "lessons/m21/m212002034/elections.h"
 #include "tools/drive/legibility.h"
@@ -330,6 +331,27 @@ TEST_F(Elections, EveryStepOfTheBarOpensItsOwnPlaceForwardOrBack) {
         EXPECT_TRUE(atPoint(firstPoint[step])) << step;
         EXPECT_EQ(shown("Scene1"), step == 1) << step;
         EXPECT_NE(shown("Scene2"), step == 1) << step;
+    }
+}
+
+// Inside the station the hall closes round the pupil at every point of the steps, whichever way they look, level or
+// up: past the floor's edge the sky and the bare horizon showed to each side and overhead.
+TEST_F(Elections, InsideTheStationTheHallClosesRoundThePupil) {
+    startOnThePlainScreen("m212002034");
+    driver.until("Popup_01_01/Window/Buttons/Btn_OK", 30);
+    driver.tap("Step_2");
+    driver.waitFor([&] { return shown("Scene2"); }, "the hall", 10);
+    const List<Ref<Renderer>> hall = driver.find("Scene2")->getAllInChildren<Renderer>();
+    for (int point = 2; point <= 7; ++point) {
+        const Vec3 eye = driver.find(formatText("Cam{0}", point))->position();
+        for (int yaw = 0; yaw < 360; yaw += 30) {
+            for (int pitch : {0, 30, 60, 89}) {
+                const Vec3 way = Quat::euler(-float(pitch), float(yaw), 0) * Vec3::forward;
+                const bool closed = hall.any(
+                    [&](const Ref<Renderer>& part) { return part->bounds().raycast(Ray(eye, way)).has_value(); });
+                EXPECT_TRUE(closed) << "from Cam" << point << " at " << yaw << "° to the right, " << pitch << "° up";
+            }
+        }
     }
 }
 
