@@ -355,6 +355,24 @@ TEST_F(Elections, InsideTheStationTheHallClosesRoundThePupil) {
     }
 }
 
+// The clerks at the desks stand with legs, arms and hands out of their jackets, eyes and hair on their heads, where
+// each was a capsule of one colour under a ball.
+TEST_F(Elections, TheClerksStandAsFigures) {
+    startOnThePlainScreen("m212002034");
+    driver.until("Popup_01_01/Window/Buttons/Btn_OK", 30);
+    for (const auto& [step, clerk] : {std::pair{3, "ManID"}, std::pair{4, "WomanBallot"}}) {
+        driver.tap(formatText("Step_{0}", step));
+        driver.waitFor([&] { return atPoint(formatText("Cam{0}", step)); }, clerk, 10);
+        driver.wait(2);
+        Sight::lookAgain();
+        for (const char* part : {"Body", "Arm_L", "Arm_R", "Hand_L", "Hand_R", "Face", "Eye_L", "Eye_R", "Hair"}) {
+            const Ref<Node> shape = driver.find(clerk)->findDescendant(part);
+            ASSERT_TRUE(shape) << clerk << "/" << part;
+            EXPECT_TRUE(driver.isVisible(*shape)) << clerk << "/" << part;
+        }
+    }
+}
+
 TEST_F(Elections, AtTheNoticeTheExitQuestionStandsWithoutTheTitle) {
     asksAtTheNoticeWithTheTitleStillToCome("m212002034");
 }
