@@ -40,6 +40,15 @@ protected:
         untilShown("StampCollider");
     }
     bool atPoint(const String& point) { return at("User", point); }
+    /// Waits for the stamped ballot to ask for a fold, and folds it by that button.
+    void fold(const String& button) {
+        const Ref<DovelGameManager> game = driver.get<DovelGameManager>("GameManager");
+        driver.waitFor([&] { return game->isPause; }, "the ballot to wait for its fold", 10);
+        // The first fold's button stands where the stamp's stood: the pointer takes it once the eyes have left it.
+        if (inViewer() && button == "Btn_Fold") driver.turn(0, 25);
+        choose(button, false);
+        driver.waitFor([&] { return !game->isPause; }, "the fold", 3);
+    }
 };
 
 class Elections : public event_task::TourPupilTest {
@@ -97,15 +106,15 @@ TEST_P(Voter, GoesThroughTheCheckStampsTheBallotAndPutsItIntoTheBox) {
     EXPECT_FALSE(shown("StampCollider"));
     EXPECT_FALSE(shown("Stamp")) << "the stamp has been used";
     EXPECT_TRUE(driver.isVisible("VotePaper/Paper/Row2")) << "the ballot carries its mark";
-    const Ref<DovelGameManager> game = driver.get<DovelGameManager>("GameManager");
-    for (int fold = 0; fold < 2; ++fold) {
-        driver.waitFor([&] { return game->isPause; }, "the ballot to wait for its fold", 10);
-        // The pointer takes the button again once the eyes have left every panel: a look away from the ballot.
-        if (inViewer()) driver.turn(0, 25);
-        choose("Btn_Fold", false);
-        driver.waitFor([&] { return !game->isPause; }, "the fold", 3);
-        rest();  // the eyes stay on the button, which folds nothing more
-    }
+    fold("Btn_Fold");
+    rest();  // the eyes stay where they chose, which folds nothing more
+    // Folded once, the sheet stands half as tall with its mark inside and the second fold's button higher up, to which
+    // the eyes go straight from the first: the open sheet stayed as it was, its one button still under the eyes.
+    EXPECT_FALSE(shown("VotePaper/Paper"));
+    EXPECT_TRUE(driver.isVisible("VotePaper/Folded/Title"));
+    EXPECT_FALSE(driver.isVisible("VotePaper/Paper/Row2")) << "the mark is inside";
+    fold("Btn_FoldAgain");
+    rest();
     driver.waitFor([&] { return !shown("VotePaper"); }, "the folded ballot to go", 10);
     choose("Popup_05_02/Window/Buttons/Btn_OK");
 
@@ -247,13 +256,8 @@ TEST_P(Voter, OnA43TabletTheBallotBoxsButtonStandsWholeBeforeTheView) {
     driver.checksScreen = Driver::ScreenChecks::Always;
     toTheBooth();
     choose("Btn_Stamp");
-    const Ref<DovelGameManager> game = driver.get<DovelGameManager>("GameManager");
-    for (int fold = 0; fold < 2; ++fold) {
-        driver.waitFor([&] { return game->isPause; }, "the ballot to wait for its fold", 10);
-        if (inViewer()) driver.turn(0, 25);
-        choose("Btn_Fold", false);
-        driver.waitFor([&] { return !game->isPause; }, "the fold", 3);
-    }
+    fold("Btn_Fold");
+    fold("Btn_FoldAgain");
     untilShown("Popup_05_02");
     choose("Popup_05_02/Window/Buttons/Btn_OK");
     untilShown("VoteBox");
@@ -317,6 +321,24 @@ TEST_F(Elections, AJumpOnTheBarPutsAwayTheStepsPromptItLeaves) {
         driver.wait(3);
         EXPECT_FALSE(shown(prompt));
     }
+}
+
+// A ballot folded once and left by a jump back to the booth is a fresh, open one at the next stamp.
+TEST_F(Elections, AJumpBackToTheBoothStampsAnOpenBallot) {
+    startOnThePlainScreen("m212002034");
+    driver.until("Popup_01_01/Window/Buttons/Btn_OK", 30);
+    driver.tap("Step_5");
+    driver.until("Btn_Stamp", 60);
+    driver.tap("Btn_Stamp");
+    driver.until("Btn_Fold", 10);
+    driver.tap("Btn_Fold");
+    driver.until("Btn_FoldAgain", 5);
+    driver.tap("Step_5");
+    driver.until("Btn_Stamp", 60);
+    driver.tap("Btn_Stamp");
+    driver.until("Btn_Fold", 10);
+    EXPECT_TRUE(driver.isVisible("VotePaper/Paper/Row2"));
+    EXPECT_FALSE(shown("VotePaper/Folded"));
 }
 
 TEST_F(Elections, EveryStepOfTheBarOpensItsOwnPlaceForwardOrBack) {
