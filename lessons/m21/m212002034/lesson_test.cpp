@@ -323,6 +323,24 @@ TEST_F(Elections, AJumpOnTheBarPutsAwayTheStepsPromptItLeaves) {
     }
 }
 
+// The stamp in the booth has a grip over its shaft and a red foot, where a red stick stood; the ballot box a slot
+// across its lid, through which the ballot drops, where the ballot sank into the bare lid.
+TEST_F(Elections, TheStampAndTheBallotBoxLookTheirPart) {
+    startOnThePlainScreen("m212002034");
+    driver.until("Popup_01_01/Window/Buttons/Btn_OK", 30);
+    driver.tap("Step_5");
+    driver.until("Btn_Stamp", 60);
+    for (const char* part : {"Stamp/Grip", "Stamp/Handle", "Stamp/Foot"}) EXPECT_TRUE(driver.isVisible(part)) << part;
+    driver.tap("Step_6");
+    driver.until("VoteBox/Btn", 60);
+    driver.tap("VoteBox/Btn");
+    untilShown("Ballot", 5);
+    ASSERT_TRUE(driver.isVisible("Box/Slot"));
+    const Bounds slot = driver.get<Renderer>("Box/Slot")->bounds();
+    const Vec3 ballot = driver.find("Ballot")->position();
+    EXPECT_TRUE(slot.contains(Vec3(ballot.x, slot.center.y, ballot.z))) << "the ballot drops through the slot";
+}
+
 // A ballot folded once and left by a jump back to the booth is a fresh, open one at the next stamp.
 TEST_F(Elections, AJumpBackToTheBoothStampsAnOpenBallot) {
     startOnThePlainScreen("m212002034");
