@@ -203,6 +203,21 @@ TEST_P(E141002003, TheGrassGoesOnFarBeyondTheTown) {
     }
 }
 
+// The houses of the places show the road a door and windows, where each stood a bare box under its roof.
+TEST_P(E141002003, ThePlacesHousesHaveDoorsAndWindows) {
+    ontoTheRoadAt("School", "03_School");
+    for (const char* place : {"School", "Hospital"}) {
+        SCOPED_TRACE(place);
+        face(formatText("Town/{0}/Door", place));
+        driver.step();
+        for (const char* part : {"Door", "Window_0", "Window_1", "Window_2", "Window_3"}) {
+            const Ref<Node> shape = driver.find(formatText("Town/{0}", place))->findDescendant(part);
+            ASSERT_TRUE(shape) << part;
+            EXPECT_TRUE(driver.isVisible(*shape)) << part;
+        }
+    }
+}
+
 // Come to a place from the town, the gaze's dot at rest lay on its popup's button, and past the town's popup in the
 // viewer on the heading "어디를 찾아가 볼까요?" of the places to choose; it now rests clear of them.
 TEST_P(E141002003, TheGazesDotRestsClearOfThePopupsWords) {
