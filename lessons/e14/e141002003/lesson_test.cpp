@@ -203,7 +203,17 @@ TEST_P(E141002003, TheGrassGoesOnFarBeyondTheTown) {
     }
 }
 
-// The houses of the places show the road a door and windows, where each stood a bare box under its roof.
+// The houses of the places show the road a door and windows, where each stood a bare box under its roof; so do
+// those behind the title.
+TEST(E141002003Title, TheHousesBehindItHaveDoorsAndWindows) {
+    Driver driver;
+    driver.launch("e141002003");
+    driver.until("Btn_3D", 10);
+    for (const char* part : {"Hospital/Door", "Hospital/Window_0", "PostOffice/Door", "PostOffice/Window_3"}) {
+        EXPECT_TRUE(driver.isVisible(part)) << part;
+    }
+}
+
 TEST_P(E141002003, ThePlacesHousesHaveDoorsAndWindows) {
     ontoTheRoadAt("School", "03_School");
     for (const char* place : {"School", "Hospital"}) {
