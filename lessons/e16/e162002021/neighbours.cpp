@@ -170,6 +170,7 @@ void btnctrl2::nextbtn() {
     int& counter = counterOf(states - 1);
     if (counter < 0) return;
     ++counter;
+    firstHintGoes();
     states == 2 ? japangeo() : topic(states - 1);
 }
 

@@ -98,7 +98,8 @@ private:
     void preset(int pitch, float distance, float minimum);
     void stopNarration();
     void mark(int topic);
-    /// The hint to press the arrow goes with the arrow at a country's last topic, and does not come back.
+    /// The hint to press the arrow goes once it has been pressed, or with the arrow at a country's last topic, and does
+    /// not come back.
     void firstHintGoes();
     void say(int clip, int text);
     void countryChar(int country);

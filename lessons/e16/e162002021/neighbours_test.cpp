@@ -52,17 +52,16 @@ protected:
 };
 
 // The hint to press the arrow for the next topic leaves with the arrow at a country's last topic, where it still asked
-// for an arrow that was gone.
+// for an arrow that was gone: Korea's, which the pupil may choose first and walk to its end by going back and on.
 TEST_F(E162002021, TheHintToPressTheArrowLeavesWithTheArrow) {
-    choose("China");
+    choose("Korea");
     EXPECT_TRUE(driver.isVisible("FirstHint"));
+    next("area");
+    before("climate");
+    EXPECT_FALSE(driver.isVisible("FirstHint")) << "once the arrow has been pressed, it does not come back";
     for (const char* state : {"area", "population", "capital"}) next(state);
-    EXPECT_TRUE(driver.isVisible("FirstHint")) << "while there is a next topic";
-    next("geo");
     EXPECT_FALSE(driver.isVisible("Btn_Next"));
     EXPECT_FALSE(driver.isVisible("FirstHint"));
-    before("capital");
-    EXPECT_FALSE(driver.isVisible("FirstHint")) << "once read to the end, it does not come back";
 }
 
 TEST_F(E162002021, ChinasTopicsWalkForwardAndBackShowingOnlyTheirOwnObjects) {
@@ -445,6 +444,30 @@ TEST_P(E162002021OnEachScreen, TheCapitalsNameOnItsLandmarkReads) {
     driver.wait(2);
     ASSERT_TRUE(driver.isVisible("HanRiverBridge"));
     driver.checkScreen();
+}
+
+/// The hint to press the arrow leaves once the arrow has been pressed, so that it lies over none of the models of the
+/// topics after the first: it stayed until the last topic, over the square of a country's area.
+TEST_P(E162002021OnEachScreen, TheArrowsHintLiesOverNoneOfTheTopicsModels) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    E162002021::SetUp();
+    for (const char* country : {"China", "Russia"}) {
+        SCOPED_TRACE(country);
+        choose(country);
+        EXPECT_EQ(driver.isVisible("FirstHint"), String(country) == "China") << "until the arrow is first pressed";
+        next("area");
+        driver.wait(2);
+        for (const String& block : {String("AreaView_") + country, String("AreaKorea_") + country}) {
+            ASSERT_TRUE(driver.isVisible(block + "/Block")) << block;
+            if (!driver.isVisible("FirstHint")) continue;
+            Sight::lookAgain();
+            EXPECT_FALSE(Sight::screenArea(*driver.find("FirstHint"))
+                             ->overlaps(*Sight::screenArea(*driver.find(block + "/Block"))))
+                << "the hint lies over " << block;
+        }
+        driver.tap("Btn_Back");
+        driver.wait(2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, E162002021OnEachScreen,
