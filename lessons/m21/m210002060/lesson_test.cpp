@@ -165,6 +165,23 @@ TEST(M210002060Pieces, EachPlaceNamesItselfOnceAndItsLandmarkByWhatItIs) {
     });
 }
 
+// The wayfarer on the moonlit road is drawn as one who walks it, where a person with a white cane stood for 길손, and
+// the full moon over it is full, where a crescent stood under the name 보름달.
+TEST(M210002060Pieces, TheRoadsWayfarerWalksItUnderAFullMoon) {
+    Driver driver;
+    eachPlaceOnTheScreen(driver, [&](const char* place) {
+        if (String(place) != "Area4") return;
+        driver.waitFor([&] { return driver.isVisible("Wanderer"); }, "the wayfarer", 5);
+        const Shared<Texture> figure = driver.get<Renderer>("Wanderer")->material()->texture();
+        ASSERT_TRUE(figure);
+        EXPECT_EQ(figure->emoji, "🚶");
+        const Texture& picture = *driver.get<Renderer>("Areas/Area4/Surface")->material()->texture();
+        ASSERT_EQ(picture.landmarks.size(), 1u);
+        EXPECT_EQ(picture.landmarks[0].caption, "보름달");
+        EXPECT_EQ(picture.landmarks[0].emoji, "🌕");
+    });
+}
+
 // The map's five places and its way back stand clear of its panel's edges, with no empty half under them, and the eyes
 // that rest where they opened it choose none: in one row they ran to the edges over an empty half of the panel.
 TEST_P(M210002060, TheMapsButtonsStandWithinItsPanel) {
