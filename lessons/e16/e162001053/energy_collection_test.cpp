@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/engine.h"
 #include "engine/render/drawn_record.h"
@@ -151,6 +152,24 @@ TEST(E162001053, ASearchLeftEarlyLeavesNothingPickableAndItsBarDark) {
     driver.tap("Btn_Exit");
     driver.tap("Btn_Yes");
     driver.untilScene("Main");
+}
+
+// The name of the energy found, in its own colour in the box that says so, stands out from the box: the light's yellow
+// lay faint on white, as the kinetic green and the potential cyan did, while the heat's red stays clear too.
+TEST(E162001053, TheEnergyFoundReadsInItsColourOnItsBox) {
+    for (const auto& [energy, thing, ink] :
+         {std::tuple(0, "GasFlame", 0xff0000u), std::tuple(3, "HouseLight", 0xffff00u)}) {
+        SCOPED_TRACE(thing);
+        Driver driver;
+        openSearch(driver, energy);
+        pick(driver, thing);
+        driver.until("Right_MessageBox");
+        driver.wait(0.5f);
+        const Ref<Text> words = driver.get<Text>("write_Text2");
+        EXPECT_GE(letterContrast(*words, Color::hex(ink)), 4.5f) << words->text();
+        EXPECT_GE(letterContrast(*words), 4.5f) << "the words after it";
+        EXPECT_GE(letterContrast(*driver.get<Text>("write_Text")), 4.5f) << "the heading";
+    }
 }
 
 // Eyes resting on the burner as the pupil chooses the viewer pick nothing while the lesson goes on to its menu: the
