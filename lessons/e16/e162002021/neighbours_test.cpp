@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "lessons/e16/e162002021/neighbours.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -416,6 +418,42 @@ TEST_P(E162002021OnEachScreen, TheCountrysCardAndItsAreasLabelsRead) {
         driver.wait(2);
         expectItReads(String("AreaView_") + country + "/Label/Plate/Text");
         expectItReads(String("AreaKorea_") + country + "/Label/Plate/Text");
+        driver.tap("Btn_Back");
+        driver.wait(2);
+    }
+}
+
+/// At each country's climate the names of its zones read on their tags over the map, where painted on it they stood 5
+/// to 8 pixels high.
+TEST_P(E162002021OnEachScreen, EachClimateZonesNameReads) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    E162002021::SetUp();
+    const std::map<String, List<String>> zones = {{"China", {"건조", "냉대", "고산", "온대"}},
+                                                  {"Japan", {"냉대", "온대", "아열대"}},
+                                                  {"Russia", {"한대", "냉대"}},
+                                                  {"Korea", {"온대"}}};
+    for (const auto& [country, names] : zones) {
+        SCOPED_TRACE(country);
+        choose(country);
+        driver.wait(2);
+        Sight::lookAgain();
+        List<String> shown;
+        List<Rect> words;
+        for (const Ref<Node>& tag : driver.find("ClimateView_" + country)->children()) {
+            if (!driver.isVisible(tag)) continue;
+            const Ref<Text> name = driver.get<Text>(tag->path() + "/Plate/Text");
+            shown.add(name->text());
+            EXPECT_GE(letterPixels(*name), ScreenCheck::smallestLetters) << name->text();
+            words.add(*Sight::screenArea(name->node()));
+            EXPECT_TRUE(driver.isVisible(tag->path() + "/Dot")) << "the point of " << name->text() << " is hidden";
+        }
+        EXPECT_EQ(shown, names);
+        // Nor do two names stand on each other.
+        for (int i = 0; i < words.size(); ++i)
+            for (int j = i + 1; j < words.size(); ++j)
+                EXPECT_FALSE(words[i].overlaps(words[j])) << shown[i] << shown[j];
+        const Texture& map = *driver.get<Renderer>("ClimateView_" + country)->material()->texture();
+        for (const Figure& figure : map.draw) EXPECT_TRUE(figure.text.empty()) << "painted on the map: " << figure.text;
         driver.tap("Btn_Back");
         driver.wait(2);
     }
