@@ -459,6 +459,35 @@ TEST_P(E162002021OnEachScreen, EachClimateZonesNameReads) {
     }
 }
 
+/// At each country's capital the country's name painted on its map stands 12 pixels high or more, where it stood 5
+/// to 7.
+TEST_P(E162002021OnEachScreen, TheCountrysNameOnTheCapitalsMapReads) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    E162002021::SetUp();
+    for (const char* country : {"China", "Japan", "Russia", "Korea"}) {
+        SCOPED_TRACE(country);
+        choose(country);
+        for (const char* state : {"area", "population", "capital"}) next(state);
+        driver.wait(2);
+        const Ref<Node> map = driver.find(String("MapView_") + country);
+        ASSERT_TRUE(driver.isVisible(map));
+        const Texture& picture = *map->get<Renderer>()->material()->texture();
+        const List<std::pair<String, Rect>> names = paintedTexts(picture);
+        ASSERT_EQ(names.size(), 1u);
+        // A pixel of the map lies at (x / 80 - 4, 2.5 - y / 80) on it, y from its top.
+        const Rect ink = names[0].second;
+        const auto onScreen = [&](float x, float yFromBottom) {
+            const float top = picture.paintedSize().y - yFromBottom;
+            return Camera::main()->worldToScreen(map->toWorldPoint(Vec3(x / 80 - 4, 0, 2.5f - top / 80)));
+        };
+        const float middle = ink.center().x;
+        EXPECT_GE(std::abs(onScreen(middle, ink.max().y).y - onScreen(middle, ink.y).y), ScreenCheck::smallestLetters)
+            << names[0].first;
+        driver.tap("Btn_Back");
+        driver.wait(2);
+    }
+}
+
 /// At a country's capital the name on its landmark over the map reads, and so does that of Seoul's river, where they
 /// stood 5 to 8 pixels high.
 TEST_P(E162002021OnEachScreen, TheCapitalsNameOnItsLandmarkReads) {
