@@ -172,6 +172,22 @@ TEST(E162001053, TheEnergyFoundReadsInItsColourOnItsBox) {
     }
 }
 
+// Of the electric things, the lamp before the house is drawn as a lamp that stands on its foot under a lit shade, where
+// a couch stood for 전등, and the speaker as a speaker beside a smartphone, where a smartphone alone stood for it.
+TEST(E162001053, TheElectricThingsLookLikeWhatTheyAre) {
+    Driver driver;
+    openSearch(driver, 2);
+    driver.until("MessageBox_3");
+    const Ref<Renderer> lamp = driver.get<Renderer>("HouseLamp");
+    const Shared<Texture> cutOut = lamp->material()->texture();
+    EXPECT_TRUE(!cutOut || cutOut->emoji.empty()) << cutOut->emoji;
+    const Bounds lampBounds = lamp->bounds();
+    EXPECT_GT(lampBounds.size.y, 1.5f * lampBounds.size.x) << "a lamp stands taller than it is wide";
+    const Shared<Texture> speaker = driver.get<Renderer>("Speaker")->material()->texture();
+    ASSERT_TRUE(speaker);
+    EXPECT_EQ(speaker->emoji, "🔊📱");
+}
+
 // Eyes resting on the burner as the pupil chooses the viewer pick nothing while the lesson goes on to its menu: the
 // burner was judged found then, and "위치 에너지가 이용되는 곳을 잘 찾았습니다" came up over the potential search
 // later, with the burner's heat explained.
