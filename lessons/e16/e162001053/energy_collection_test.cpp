@@ -188,6 +188,24 @@ TEST(E162001053, TheElectricThingsLookLikeWhatTheyAre) {
     EXPECT_EQ(speaker->emoji, "🔊📱");
 }
 
+// From the far places that the searches of motion and position take the pupil to, the names of the things read on a
+// small tablet, where the firewood's, the lamp's and its light's stood 9 to 11 pixels high.
+TEST(E162001053, FromTheFarPlacesOfMotionAndPositionTheNamesRead) {
+    const ScreenSize screen(1024, 600);
+    for (const int energy : {4, 5}) {
+        SCOPED_TRACE(energy);
+        Driver driver;
+        openSearch(driver, energy);
+        driver.until("MessageBox_" + toText(energy + 1));
+        driver.untilHidden("MessageBox_" + toText(energy + 1), 40);
+        driver.checksLetterSizes = true;
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.turn(0, 40);  // off everything, then to the thing of the search
+        driver.gaze(energy == 4 ? "Dog" : "Waterfall");
+        driver.checkScreen();
+    }
+}
+
 // Eyes resting on the burner as the pupil chooses the viewer pick nothing while the lesson goes on to its menu: the
 // burner was judged found then, and "위치 에너지가 이용되는 곳을 잘 찾았습니다" came up over the potential search
 // later, with the burner's heat explained.
