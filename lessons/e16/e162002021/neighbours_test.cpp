@@ -459,6 +459,22 @@ TEST_P(E162002021OnEachScreen, EachClimateZonesNameReads) {
     }
 }
 
+/// When a country's pictogram has grown, each of its people stands high enough on the map to be seen as one: a large
+/// one 20 pixels high or more, a small one 12, where on a small tablet they stood as pegs of 14 and 9.
+TEST_P(E162002021OnEachScreen, ThePeopleOfThePictogramStandTallEnoughToSee) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    E162002021::SetUp();
+    choose("China");
+    for (const char* state : {"area", "population"}) next(state);
+    driver.wait(3);  // the pictogram grows icon by icon
+    Sight::lookAgain();
+    for (const auto& [icon, least] : {std::pair("Icon_0", 20.0f), std::pair("Icon_20", 12.0f)}) {
+        const std::optional<Rect> area = Sight::screenArea(*driver.find(String("People_China/") + icon));
+        ASSERT_TRUE(area) << icon;
+        EXPECT_GE(area->height, least) << icon;
+    }
+}
+
 /// At each country's capital the country's name painted on its map stands 12 pixels high or more, where it stood 5
 /// to 7.
 TEST_P(E162002021OnEachScreen, TheCountrysNameOnTheCapitalsMapReads) {
