@@ -723,6 +723,36 @@ TEST_P(E162002022FromEveryBooth, EachBoothsNameReadsClearOfTheOthers) {
     }
 }
 
+// In each photo booth, on the screen and in each eye of the viewer, the way back and the exit stand above the photo,
+// clear of it, where they lay over its top corners.
+TEST_P(E162002022FromEveryBooth, TheMenuLiesClearOfEachPhoto) {
+    enter("e162002022", std::get<0>(GetParam()) ? "VR로 보기" : "3D로 보기");
+    driver.waitFor([&] { return on("PhotoHallPoint"); }, "the hall points", 12);
+    dwellOn("PhotoHallPoint/Btn");
+    untilAt(2);
+    driver.waitFor([&] { return on("PhotoPoints"); }, "the booth points", 12);
+    const BoothHall& photos = boothHalls[1];
+    const char* const keys[] = {"Sports", "Economy", "Culture", "Family"};
+    for (int booth = 0; booth < photos.booths.size(); ++booth) {
+        dwellOn(photos.booths[booth] + "/Btn");
+        untilAt(photos.firstBooth + booth);
+        const String photo = String("Photo_") + keys[booth] + "_0";
+        driver.gaze(photo);
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        const std::map<Eye, Rect> seen = areaInEachEye<Renderer>(*driver.find(photo));
+        ASSERT_FALSE(seen.empty()) << photo << " is not seen";
+        for (const char* button : {"GoFirstBtn", "ExitBtn"}) {
+            const std::map<Eye, Rect> menu = areaInEachEye(*driver.find(button));
+            EXPECT_EQ(menu.size(), seen.size()) << button << " is not seen in each eye with " << photo;
+            for (const auto& [eye, area] : menu) {
+                const auto in = seen.find(eye);
+                EXPECT_FALSE(in != seen.end() && in->second.overlaps(area)) << button << " lies on " << photo;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, E162002022FromEveryBooth,
     testing::Values(std::tuple(false, std::pair(1280, 720)), std::tuple(false, std::pair(1024, 600)),
