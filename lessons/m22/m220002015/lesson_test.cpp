@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/render/drawn_record.h"
 #include "lessons/m22/m220002015/choice.h"
 #include "tools/drive/driver.h"
@@ -165,6 +167,22 @@ std::string whereTheyMeet(Driver& driver, const String& first, const String& sec
         }
     }
     return met;
+}
+
+/// How far apart the first node, or what lies below it, and the second lie as the screen or an eye shows them: the
+/// least gap between a picture of each, negative where they meet.
+float gapBetween(Driver& driver, const String& first, const String& second) {
+    Sight::lookAgain();
+    float gap = std::numeric_limits<float>::infinity();
+    for (const DrawnShape& a : drawnBelow(*driver.find(first))) {
+        for (const DrawnShape& b : drawnBelow(*driver.find(second))) {
+            if (a.eye != b.eye) continue;
+            const float across = std::max(b.area.x - a.area.max().x, a.area.x - b.area.max().x);
+            const float upDown = std::max(b.area.y - a.area.max().y, a.area.y - b.area.max().y);
+            gap = std::min(gap, std::max(across, upDown));
+        }
+    }
+    return gap;
 }
 
 /// The shelves' labels in the viewer that a button, its circle or its caption, lies over as an eye shows them, one a
@@ -594,10 +612,11 @@ TEST(M220002015, TheBalancesSignLeavesThePansNamesAndTheAnswersClear) {
 }
 
 /// The teacher stands whole in sight and clear of the close button and its name tag, on screens from 4:3 to 21:9 and in
-/// the viewer as the head turns to it, through the picking and the balance.
-TEST(M220002015, TheTeacherStandsClearOfTheCloseButtonAndItsNameTag) {
-    for (const auto [width, height] :
-         {std::pair(1280, 720), std::pair(1024, 768), std::pair(2048, 1536), std::pair(2400, 1080)}) {
+/// the viewer as the head turns to it, through the picking and the balance; there it stands clear of the balance's
+/// answers too, a gap between them, where its head touched the lower corner of "편익이 더 커요".
+TEST(M220002015, TheTeacherStandsClearOfTheCloseButtonItsNameTagAndTheAnswers) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768),
+                                       std::pair(2048, 1536), std::pair(2400, 1080)}) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
         const ScreenSize screen(width, height);
         Driver driver;
@@ -614,6 +633,8 @@ TEST(M220002015, TheTeacherStandsClearOfTheCloseButtonAndItsNameTag) {
         driver.wait(15);
         EXPECT_TRUE(driver.isVisible("Guide") && driver.isVisible("ScaleChoice0_1"));
         EXPECT_EQ(teacherCovered(driver, "Btn_Exit", "NameTag_0"), "");
+        for (const char* card : {"ScaleChoice0_0", "ScaleChoice0_1"})
+            EXPECT_GE(gapBetween(driver, "Guide", card), height / 100.f) << card;
     }
 
     Driver driver;
@@ -674,9 +695,10 @@ TEST_P(M220002015Balance, TheWarningsCloseButtonInTheViewerLeavesTheLabelsRead) 
     EXPECT_EQ(labelsUnder(driver, button.c_str()), "");
 }
 
-/// In the viewer the teacher's name tag lies clear of the balance's two answers as the head turns to each: it lay over
-/// the lower corner of "편익이 더 커요".
-TEST_P(M220002015Balance, TheBalancesAnswersInTheViewerStandClearOfTheTeachersName) {
+/// In the viewer the teacher's name tag lies clear of the balance's two answers as the head turns to each, and so does
+/// the teacher, a gap between them: the tag lay over the lower corner of "편익이 더 커요", and the teacher's head
+/// touched it.
+TEST_P(M220002015Balance, TheBalancesAnswersInTheViewerStandClearOfTheTeacherAndItsName) {
     const int side = std::get<2>(GetParam());
     toTheCosts(side);
     for (int pick = 8 - 2 * side; pick < 10 - 2 * side; ++pick) choose(formatText("Obj_{0}", pick));
@@ -687,8 +709,9 @@ TEST_P(M220002015Balance, TheBalancesAnswersInTheViewerStandClearOfTheTeachersNa
         driver.gaze(card);
         ASSERT_TRUE(driver.isVisible(card)) << card;
         // Beside the answer on the right the tag is in sight.
-        if (answer == 1) ASSERT_TRUE(driver.isVisible("V_NameTag_0"));
+        if (answer == 1) ASSERT_TRUE(driver.isVisible("V_NameTag_0") && driver.isVisible("Guide"));
         EXPECT_EQ(whereTheyMeet(driver, card, "V_NameTag_0"), "");
+        EXPECT_GE(gapBetween(driver, "Guide", card), std::get<1>(GetParam()) / 100.f) << card;
     }
 }
 
