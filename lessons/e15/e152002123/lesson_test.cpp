@@ -125,7 +125,38 @@ void walkTheStreet(Driver& driver) {
         EXPECT_TRUE(driver.isVisible(sign)) << sign;
 }
 
-void playToTheEnd(Driver& driver) {
+/// The board's items and the panel that each opens.
+constexpr const char* boardItems[][2] = {{"Item_Poster0", "19_Step3_Poster_0"}, {"Item_Poster1", "20_Step3_Poster_1"},
+                                         {"Item_Poster2", "21_Step3_Poster_2"}, {"Item_Poster3", "22_Step3_Poster_3"},
+                                         {"Item_Video", "23_Step3_Video"},      {"Item_Letter", "24_Step3_Letter"}};
+
+/// The teacher, and its button while it shows, stand before none of the board's items, wherever the teacher stands:
+/// beside the board it hid the first column's, and as the pupil came into the classroom its head stood before "영상"
+/// and the button's name over "포스터 1".
+void expectTheTeacherBeforeNoItem(Driver& driver, const char* when) {
+    Sight::lookAgain();
+    for (const char* teacher : {"Teacher", "Btn_Teacher"}) {
+        if (!driver.isVisible(teacher)) continue;
+        const std::optional<Rect> area = Sight::screenArea(*driver.find(teacher));
+        ASSERT_TRUE(area) << teacher;
+        for (const auto& [item, panel] : boardItems)
+            EXPECT_FALSE(Sight::screenArea(*driver.find(item))->overlaps(*area))
+                << teacher << " before " << item << when;
+    }
+}
+
+/// The items' names read from the pupil's seat: they stood 7 to 10 pixels high; and the teacher beside the board stands
+/// before none of them.
+void expectTheBoardsItemsReadAndClear(Driver& driver) {
+    Sight::lookAgain();
+    ASSERT_TRUE(driver.isVisible("Teacher"));
+    for (const auto& [item, panel] : boardItems)
+        EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Caption", item))), 12) << item;
+    expectTheTeacherBeforeNoItem(driver, " at the board");
+}
+
+/// By touch from the title through the street and the classroom's quizzes to the open board of items.
+void playToTheBoard(Driver& driver) {
     startIn3D(driver);
     EXPECT_TRUE(driver.get<AudioSource>("Bgm")->isPlaying());
     walkTheStreet(driver);
@@ -137,7 +168,9 @@ void playToTheEnd(Driver& driver) {
     // The teacher's and the blackboard's buttons read from the pupil's seat: they stood 9 or 10 pixels high.
     pressThrough(driver, {{"Btn_Clear", "Btn_Teacher"}});
     EXPECT_GE(letterPixels(*driver.get<Text>("Btn_Teacher/Caption/Text")), 12);
+    expectTheTeacherBeforeNoItem(driver, " as the pupil comes in");
     pressThrough(driver, {{"Btn_Teacher", "01_Step2_1"}, {"Btn_Teacher_OK", "Btn_Board"}});
+    expectTheTeacherBeforeNoItem(driver, " before the class");
     EXPECT_GE(letterPixels(*driver.get<Text>("Btn_Board/Caption/Text")), 12);
     pressThrough(driver, {{"Btn_Board", "02_Step2_1_Narration"},
                           {"Btn_Quiz1_Ready", "03_Step2_1_QuizStart"},
@@ -173,19 +206,12 @@ void playToTheEnd(Driver& driver) {
                           {"Btn_Result3", "17_Step2_3_Result"},
                           {"Btn_ToBoard", "18_Step3_Board"},
                           {"Btn_Board_Open", "Item_Poster0"}});
+}
 
-    const char* items[][2] = {{"Item_Poster0", "19_Step3_Poster_0"}, {"Item_Poster1", "20_Step3_Poster_1"},
-                              {"Item_Poster2", "21_Step3_Poster_2"}, {"Item_Poster3", "22_Step3_Poster_3"},
-                              {"Item_Video", "23_Step3_Video"},      {"Item_Letter", "24_Step3_Letter"}};
-    // The items' names read from the pupil's seat: they stood 7 to 10 pixels high. The teacher beside the board stands
-    // before none of them: it hid the first column's.
-    const std::optional<Rect> teacher = Sight::screenArea(*driver.find("Teacher"));
-    ASSERT_TRUE(teacher);
-    for (const auto& [item, panel] : items) {
-        EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Caption", item))), 12) << item;
-        EXPECT_FALSE(Sight::screenArea(*driver.find(item))->overlaps(*teacher)) << "the teacher before " << item;
-    }
-    for (const auto& [item, panel] : items) {
+void playToTheEnd(Driver& driver) {
+    playToTheBoard(driver);
+    expectTheBoardsItemsReadAndClear(driver);
+    for (const auto& [item, panel] : boardItems) {
         EXPECT_FALSE(driver.isVisible("GoHome"));
         driver.tap(item);
         driver.until(panel);
@@ -255,6 +281,15 @@ TEST(E152002123, TheModeCardsHintReadsOnTheSmallestTablet) {
         Sight::lookAgain();
         for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "Mode/")) << fault;
     }
+}
+
+// On every screen from 4:3 to 2:1 the teacher stands before none of the board's items, from the pupil's coming in to
+// the board.
+TEST(E152002123, TheTeacherStandsBeforeNoItemOfTheBoardOnEveryScreen) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        playToTheBoard(driver);
+        expectTheBoardsItemsReadAndClear(driver);
+    });
 }
 
 TEST(E152002123, PlaysTheStreetAndTheClassroomByTouchAndQuits) {
@@ -466,13 +501,10 @@ void playInTheViewerByGaze(Driver& driver) {
     driver.gaze("Btn_Board_Open");
     driver.untilHidden("18_Step3_Board");  // the board's items lie there all along
     driver.holdStill(Driver::stillSeconds);
-    const char* items[][2] = {{"Item_Poster0", "19_Step3_Poster_0"}, {"Item_Poster1", "20_Step3_Poster_1"},
-                              {"Item_Poster2", "21_Step3_Poster_2"}, {"Item_Poster3", "22_Step3_Poster_3"},
-                              {"Item_Video", "23_Step3_Video"},      {"Item_Letter", "24_Step3_Letter"}};
-    for (const auto& [item, panel] : items) {
+    for (const auto& [item, panel] : boardItems) {
         driver.gaze(item);
         driver.step();
-        for (const auto& [name, opens] : items)
+        for (const auto& [name, opens] : boardItems)
             EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Caption", name))), 12) << name << " from " << item;
         gazeThrough(driver, {{item, panel}});
         // It opens where the eyes look at the board, whole within one eye.
