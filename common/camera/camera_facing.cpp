@@ -99,7 +99,14 @@ void ComesIntoView::lateUpdate() {
     const Ref<Node> parent = node().parent();
     const Vec3 front = parent ? parent->forward() : Vec3::forward;
     const float heading = std::abs(front.x) + std::abs(front.z) < 1e-4f ? 0 : std::atan2(front.x, front.z);
-    const Quat turn = Quat::angleAxis((std::atan2(ahead.x, ahead.z) - heading) * 180 / float(M_PI), Vec3::up);
+    Quat turn = Quat::angleAxis((std::atan2(ahead.x, ahead.z) - heading) * 180 / float(M_PI), Vec3::up);
+    if (tilts) {
+        // The look's pitch above the parent's level, about the turned right hand.
+        const Vec3 look = parent ? parent->toLocalDirection(ahead) : ahead;
+        const float pitch = std::asin(std::clamp(look.y / look.length(), -1.f, 1.f)) * 180 / float(M_PI);
+        const Vec3 right = turn * (parent ? parent->right() : Vec3::right);
+        turn = Quat::angleAxis(-pitch, right) * turn;
+    }
     const Vec3 place = parent ? parent->toWorldPoint(home_->first) : home_->first;
     const Quat facing = parent ? parent->rotation() * home_->second : home_->second;
     const Vec3 centre = camera->position();

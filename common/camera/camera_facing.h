@@ -109,8 +109,13 @@ private:
 
 /// Each time it is shown, swings about the main camera's upright to where the camera looks, keeping its distance and
 /// height: a panel set ahead in the scene opens before the eyes of a pupil who turned elsewhere. Its place in the scene
-/// is taken as straight ahead of its parent, wherever the parent has moved or turned since.
+/// is taken as straight ahead of its parent, wherever the parent has moved or turned since. With `tilts` it swings up
+/// or down to the look as well, about the camera, so that a panel asked for while the pupil looks down (to a menu
+/// below the view) opens whole before the eyes there, the look falling where it would on the panel straight ahead.
 class ComesIntoView : public Component {
+public:
+    bool tilts = false;
+
 private:
     void onEnable() override { isDue_ = true; }
     /// Once the look has been turned for the frame.
@@ -119,7 +124,7 @@ private:
     std::optional<std::pair<Vec3, Quat>> home_;  // where the scene set it
     bool isDue_ = false;
 
-    VQ_EXPOSE(ComesIntoView)
+    VQ_EXPOSE(ComesIntoView, tilts)
 };
 
 /// A board that rides along before the pupil and stays within sight however the head turns: while the main camera

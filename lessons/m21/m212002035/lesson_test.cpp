@@ -278,6 +278,41 @@ TEST_F(LocalIssues, InTheViewerNoTopicComesWhereThePlaceWasChosen) {
     }
 }
 
+// In the viewer, asked from the exit menu that the pupil looks down to, the exit question stands whole in each eye as
+// the eyes rest there, and neither answer lies where they rest: it stood straight ahead, past the top of each eye.
+TEST_F(LocalIssues, InTheViewerTheExitQuestionStandsWholeBeforeTheEyesThatAskedIt) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        TourPupilTest::open(driver, "m212002035", true);
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze("Btn_Start");
+        driver.wait(2.3f);
+        driver.waitFor([&] { return driver.find("Btn_StartSin2/Btn")->activeInHierarchy(); }, "the square", 60);
+        for (const char* where : {"at the square", "on the high street"}) {
+            SCOPED_TRACE(where);
+            driver.holdStill(Driver::stillSeconds);
+            driver.gaze("Btn_Exit");
+            driver.wait(2.3f);
+            ASSERT_TRUE(driver.find("Group_PopupClose")->activeInHierarchy());
+            driver.holdStill(Driver::stillSeconds);  // the answers wait for the eyes to go to one
+            Sight::lookAgain();
+            ASSERT_TRUE(driver.isVisible("Group_PopupClose/Window/Title"));
+            EXPECT_EQ(outsideEachEye(*driver.find("Group_PopupClose")), List<String>());
+            for (const char* answer : {"Btn_CloseNo", "Btn_CloseYes"})
+                EXPECT_EQ(onEyeMiddles(*driver.find(answer)), List<String>()) << answer;
+            driver.gaze("Btn_CloseNo");
+            driver.wait(2.3f);
+            EXPECT_FALSE(driver.find("Group_PopupClose")->activeInHierarchy());
+            if (std::string_view(where) == "at the square") {
+                driver.holdStill(Driver::stillSeconds);
+                driver.gaze("Btn_StartSin2/Btn");
+                driver.wait(2.3f);
+                driver.waitFor([&] { return driver.find("Btn_Sin2_Poster/Btn")->activeInHierarchy(); }, "the street",
+                               60);
+            }
+        }
+    });
+}
+
 TEST_F(LocalIssues, AtTheNoticeTheExitQuestionStandsWithoutTheTitle) {
     asksAtTheNoticeWithTheTitleStillToCome("m212002035");
 }
