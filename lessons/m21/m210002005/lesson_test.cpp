@@ -268,4 +268,47 @@ TEST(M210002005, TheMapsPraiseLeavesWithTheMap) {
     driver.tap("Btn_LatReset");
 }
 
+// In the longitude's view the guide's words stand whole on the screen below the globe, clear of its outline and of
+// the arc of the pointed place's parallel, with the head level and bowed to the arc, where they lay over the globe and
+// the arc.
+TEST(M210002005, TheLongitudesWordsStandClearOfTheGlobeAndItsArc) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        start(driver);
+        choose(driver, "경도 알아보기");
+        const Ref<Node> earth = driver.find("LonEarth");
+        const float radius = driver.get<Collider>("LonEarth")->radius * earth->worldScale().x;
+        float pitch = 0;
+        for (const float down : {0.0f, -10.0f, -10.0f}) {
+            driver.turn(0, down);
+            pitch += down;
+            driver.wait(0.3f);
+            SCOPED_TRACE("pitch " + toText(pitch));
+            const Ref<Camera> camera = Camera::main();
+            const Rect words = *Sight::screenArea(*driver.find("GuideSay/Bubble"));
+            EXPECT_TRUE(words.x >= 0 && words.y >= 0 && words.x + words.width <= width &&
+                        words.y + words.height <= height)
+                << "the words run past the screen: " << words.x << ", " << words.y << ", " << words.width << " x "
+                << words.height;
+            // No ray through the words meets the globe.
+            int onTheGlobe = 0;
+            for (int i = 0; i <= 20; ++i) {
+                for (int j = 0; j <= 10; ++j) {
+                    const Ray ray = camera->screenRay(
+                        Vec2(words.x + words.width * float(i) / 20, words.y + words.height * float(j) / 10));
+                    const Vec3 to = earth->position() - ray.origin;
+                    if ((to - ray.direction * dot(to, ray.direction)).length() < radius) ++onTheGlobe;
+                }
+            }
+            EXPECT_EQ(onTheGlobe, 0) << "the words lie over the globe";
+            ASSERT_TRUE(driver.isVisible("LonArc"));
+            int onTheArc = 0;
+            for (const Vec3 point : driver.get<LineRenderer>("LonArc")->points) {
+                const Vec3 seen = camera->worldToScreen(point);
+                if (words.contains(Vec2(seen.x, seen.y))) ++onTheArc;
+            }
+            EXPECT_EQ(onTheArc, 0) << "the words lie over the arc";
+        }
+    });
+}
+
 }  // namespace vq::app::m210002005
