@@ -4,6 +4,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/mesh_renderer.h"
+#include "frameworks/image_target/pictures_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
@@ -342,6 +344,22 @@ TEST(C030201010, TheTitlesEmblemDrawsTheFortresssGate) {
     // The two tiers of roofs, and the round of the arch in the wall.
     EXPECT_EQ(emblem->draw.where([](const Figure& figure) { return figure.polygon.size() == 12; }).size(), 2u);
     EXPECT_EQ(emblem->draw.where([](const Figure& figure) { return !figure.circle.empty(); }).size(), 1u);
+}
+
+// The fortress's gate, as the title's emblem draws it, stands on the marker's card, on the lesson's card in the
+// catalogue and in the guide that asks for the card, where a castle of another land stood on all three.
+TEST(C030201010, TheCardTheThumbnailAndTheGuideDrawTheFortresssGate) {
+    Driver driver;
+    driver.launch("c030201010");
+    driver.until("시작");
+    driver.tap("시작");
+    driver.until("Guide");
+    const Shared<Texture> guide = driver.get<Image>("Guide/Frame/Picture")->sprite();
+    EXPECT_EQ(guide ? guide->name() : "", "title_emblem");
+    image_target::expectNoPictureShows("c030201010", "🏯", "Marker");
+    expectDrawnThumbnailNamed("Thumbnail/CO/c030201010", "거중기와 수원 화성");
+    const Shared<Texture> thumbnail = drawnThumbnail("Thumbnail/CO/c030201010");
+    EXPECT_EQ(thumbnail->draw.where([](const Figure& figure) { return figure.polygon.size() == 12; }).size(), 2u);
 }
 
 }  // namespace vq::app::c030201010
