@@ -186,6 +186,48 @@ TEST(E162002077, TheCardsAndTheMovieLeaveTheButtonsClear) {
     driver.until("Phase2_2/Onward/Btn_Onward");
 }
 
+// In 3D mode each plant's and animal's card leaves the thing's name tag in sight, and with the eyes on its heading or
+// its close button the menu at the feet stays whole: the animals' cards, a film over the words, stood so tall that
+// their foot lay over the menu's middle buttons, and each card stood over the tag of what it told of.
+TEST(E162002077, TheCardsLeaveTheNameTagAndTheMenuClearIn3DMode) {
+    Driver driver;
+    driver.launch("e162002077");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Btn_Search");
+    driver.tap("Btn_Search");
+    app::phase_scene::levelTheHead(driver);
+    const auto reads = [&](const String& kind, const auto& living) {
+        for (int number = 1; number <= 5; ++number) {
+            const String card = kind + "Popup_" + toText(number), thing = living(number);
+            SCOPED_TRACE(card);
+            driver.waitFor([&] { return driver.find(thing)->activeInHierarchy(); }, thing, 30);
+            driver.gaze(thing);
+            driver.until(card, 10);
+            driver.wait(1);
+            const Camera& camera = *Camera::main();
+            const auto tag = driver.get<SkinnedMeshRenderer>(thing)->captionPlace(camera);
+            ASSERT_TRUE(tag);
+            const Vec3 letters = camera.worldToScreen(tag->foot + Vec3(0, tag->letters, 0));
+            const Rect area = *Sight::screenArea(*driver.find(card));
+            EXPECT_FALSE(area.contains(Vec2(letters.x, letters.y))) << "over the name tag of " << thing;
+            for (const char* part : {"/Heading", "/Btn_Close"}) {
+                driver.gaze(card + part);
+                driver.wait(0.3f);
+                for (const char* button : {"Btn_Home", "Btn_Phase_1", "Btn_Phase_2", "Btn_End"})
+                    EXPECT_FALSE(overlap(driver, card, button)) << "over " << button << " with the eyes on " << part;
+            }
+            driver.wait(3);
+            driver.untilHidden(card, 10);
+        }
+    };
+    reads("Plant", [](int number) { return "Plant" + toText(number); });
+    driver.waitFor([&] { return driver.find("Phase2_1/Onward/Btn_Onward")->activeInHierarchy(); }, "the way on", 10);
+    driver.gaze("Phase2_1/Onward/Btn_Onward");
+    driver.tap("Phase2_1/Onward/Btn_Onward");
+    reads("Animal", [](int number) { return "Animal0" + toText(number); });
+}
+
 /// In the viewer, the opening's heading and its three ways on lie whole within each eye as the pupil looks ahead, on a
 /// phone of 16:10 and a tablet of 4:3 as on a wide phone.
 // The pink lily grew inside the rock that the goat stands on later, which hid all of it but the top of its flower.
@@ -289,14 +331,15 @@ TEST(E162002077Screens, ThePlantsAndAnimalsCardsReadOnASmallTablet) {
             SCOPED_TRACE(kind + toText(number));
             const String card = kind + "Popup_" + toText(number);
             const String name = living(number);
+            const String words = card + (kind == "Animal" ? "/Body/Text" : "/Text");  // an animal's beside its film
             driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 30);
             driver.holdStill(Driver::stillSeconds);
             driver.gaze(living(number));
             driver.until(card, 10);
             driver.wait(1);
-            driver.gaze(card + "/Text");
+            driver.gaze(words);
             driver.wait(0.3f);
-            for (const String& text : {card + "/Heading", card + "/Text", card + "/Btn_Close/Text"})
+            for (const String& text : {card + "/Heading", words, card + "/Btn_Close/Text"})
                 EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
             EXPECT_EQ(outsideEachEye(*driver.find(card)), List<String>{}) << card;
             for (const char* button : {"Btn_Home", "Btn_Phase_1", "Btn_Phase_2", "Btn_End"})
