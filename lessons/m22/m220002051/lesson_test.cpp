@@ -729,4 +729,45 @@ TEST(M220002051, InTheViewerTheObjectsPopupsLieWholeInEachEye) {
 }
 
 }  // namespace
+// The dates of Aliya's room, and the same object among the Korean room's wrong ones, show a bunch of brown dates
+// under the palm's fronds, and so does their preview as the pupil picks them, where a whole palm tree stood for them.
+TEST(M220002051, TheDatesShowABunchOfDates) {
+    Driver driver;
+    driver.launch("m220002051");
+    driver.until("Btn_Screen");
+    driver.tap("Btn_Screen");
+    driver.wait(1.2f);
+    driver.tap("Btn_Start");
+    driver.wait(1.5f);
+    const auto showsTheDates = [&](const String& name) {
+        const Ref<SkinnedMeshRenderer> look = driver.get<SkinnedMeshRenderer>(name);
+        ASSERT_TRUE(look->model()) << name;
+        EXPECT_EQ(look->model()->name(), "date_bunch") << name;
+        EXPECT_EQ(look->model()->emoji, "") << name;
+    };
+    for (const int room : {0, 2}) {
+        const String at = std::to_string(room), object = named("Model_", rooms[room], 3);
+        SCOPED_TRACE(object);
+        driver.tap("Btn_Skip");
+        driver.tap("Btn_Character_" + at);
+        untilOn(driver, object);
+        driver.wait(3);
+        driver.gaze(object);
+        driver.wait(0.3f);
+        EXPECT_EQ(Sight::whyHidden(*driver.find(object)), "");
+        showsTheDates(object);
+        if (room == 0) {
+            choose(driver, named("Object_", rooms[room], 3));
+            driver.wait(0.6f);
+            ASSERT_TRUE(shown(driver, "Preview_2"));
+            showsTheDates("Preview_2");
+            driver.holdStill(Driver::stillSeconds);
+            choose(driver, "Btn_CloseCorrect");
+        }
+        choose(driver, "Btn_Home");
+        driver.wait(3);
+        ASSERT_EQ(manager(driver)->SceneState, State::Intro);
+    }
+}
+
 }  // namespace vq::app::m220002051
