@@ -21,6 +21,17 @@ inline void dwellOn(Driver& driver, const String& name) {
     driver.wait(2.5f);
 }
 
+/// The eyes meet the card's button below its words, as they do rising from below, and then rise onto the words and read
+/// them for 4 s. Whether the button was chosen meanwhile is the caller's to tell.
+inline void riseFromTheButtonToTheWords(Driver& driver, const String& button, const String& words) {
+    driver.until(button);
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze(button);
+    driver.wait(0.6f);
+    driver.gaze(words);
+    driver.wait(4);
+}
+
 /// Where the node's pictures lie on the screen, as the last frame drew them.
 inline List<Rect> drawnAreas(const Node& node) {
     List<Rect> areas;

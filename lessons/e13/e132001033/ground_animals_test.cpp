@@ -572,4 +572,15 @@ TEST(E132001033Viewer, TheRestingGazeChoosesNoPlace) {
     });
 }
 
+// In the viewer a card stays open while the pupil reads it: eyes that rose over its button below the words went on
+// filling it as they read, and the close-up it leads to took the card away unread.
+TEST(E132001033Viewer, ACardStaysOpenAsTheEyesRiseOverItsButtonToItsWords) {
+    Driver driver;
+    app::phase_scene::launchInTheViewer(driver, "e132001033");
+    dwellOn(driver, "Btn_Place_1");
+    app::ground_animals::riseFromTheButtonToTheWords(driver, "Btn_Squirrel", "SquirrelCard/Text");
+    EXPECT_TRUE(driver.isVisible("SquirrelCard"));
+    EXPECT_TRUE(driver.isVisible("Btn_Squirrel"));
+}
+
 }  // namespace vq

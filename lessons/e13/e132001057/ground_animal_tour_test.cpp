@@ -179,4 +179,18 @@ TEST(E132001057, TheRestingGazeChoosesNoPlaceInTheViewer) {
     });
 }
 
+// In the viewer eyes that rose over an animal's first button below its card's words, and on to read them, went on
+// filling it and started the animal's movement while the pupil read of it still.
+TEST(E132001057, TheEyesRisingOverACardsButtonToItsWordsLeaveTheCardAsItWas) {
+    Driver driver;
+    app::phase_scene::launchInTheViewer(driver, "e132001057");
+    driver.until("Btn_Place_1");
+    driver.wait(2.5f);
+    dwellOn(driver, "Btn_Place_1");
+    app::ground_animals::riseFromTheButtonToTheWords(driver, "Btn_Detail_0", "PopUp_0/Card/Text");
+    EXPECT_TRUE(driver.isVisible("PopUp_0/Card"));
+    EXPECT_TRUE(driver.isVisible("Squirrel"));
+    EXPECT_FALSE(driver.isVisible("SquirrelRun")) << "the squirrel runs, unasked";
+}
+
 }  // namespace vq
