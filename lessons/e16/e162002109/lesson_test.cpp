@@ -374,4 +374,23 @@ TEST(E162002109Food, TheRightFoodsPictureStandsClearOfTheFoodsRow) {
     });
 }
 
+// Egypt's food is drawn as it is: the choice shows a bunch of dates under the palm's fronds, and the picture of the
+// right answer dates beside the cookies filled with them, where a palm tree stood for the fruit on both.
+TEST(E162002109Food, EgyptsDatesAreDrawn) {
+    Driver driver;
+    openMap(driver);
+    visit(driver, "Btn_Egypt");
+    answer(driver, "Btn_Menu_Food_Basic", "Btn_Food_Egypt");
+    driver.until("Img_Egypt_Food", 2);
+    for (const char* shown : {"Btn_Food_Egypt_Select/Picture", "Img_Egypt_Food"}) {
+        SCOPED_TRACE(shown);
+        ASSERT_TRUE(driver.isVisible(shown));
+        EXPECT_EQ(driver.text(shown), "");
+        const Shared<Texture> picture = driver.get<Image>(shown)->sprite();
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->emoji, "");
+        EXPECT_GT(picture->draw.where([](const Figure& figure) { return !figure.circle.empty(); }).size(), 10u);
+    }
+}
+
 }  // namespace vq::app::e162002109
