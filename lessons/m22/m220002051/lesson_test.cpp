@@ -51,6 +51,16 @@ void startIn(Driver& driver, const char* modeButton) {
     EXPECT_EQ(manager(driver)->SceneState, State::Intro);
 }
 
+/// Launches the lesson on the screen and starts it by touch, the intro begun.
+void startByTouch(Driver& driver) {
+    driver.launch("m220002051");
+    driver.until("Btn_Screen");
+    driver.tap("Btn_Screen");
+    driver.wait(1.2f);
+    driver.tap("Btn_Start");
+    driver.wait(1.5f);
+}
+
 /// Waits for the intro's end, which makes the friends' buttons gazeable.
 void afterIntro(Driver& driver) {
     driver.until("Btn_Character_0");
@@ -350,12 +360,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, M220002051Viewer,
 
 TEST(M220002051, ByTouchARoomAndHomeBeforeItsClosingLineLeaveNothingPending) {
     Driver driver;
-    driver.launch("m220002051");
-    driver.until("Btn_Screen");
-    driver.tap("Btn_Screen");
-    driver.wait(1.2f);
-    driver.tap("Btn_Start");
-    driver.wait(1.2f);
+    startByTouch(driver);
     ASSERT_EQ(manager(driver)->SceneState, State::Intro);
     driver.tap("Btn_Skip");  // the intro can be skipped: the friends are open at once
     driver.tap("Btn_Character_2");
@@ -647,12 +652,7 @@ TEST(M220002051, EachRoomsGraphShowsItsClimateSourceAndKeyClearOfTheObjects) {
     const ScreenSize screen(1024, 600);
     Driver driver;
     driver.checksLetterSizes = true;
-    driver.launch("m220002051");
-    driver.until("Btn_Screen");
-    driver.tap("Btn_Screen");
-    driver.wait(1.2f);
-    driver.tap("Btn_Start");
-    driver.wait(1.5f);
+    startByTouch(driver);
     for (int room = 0; room < 4; ++room) {
         SCOPED_TRACE(rooms[room]);
         const String at = std::to_string(room);
@@ -733,12 +733,7 @@ TEST(M220002051, InTheViewerTheObjectsPopupsLieWholeInEachEye) {
 // under the palm's fronds, and so does their preview as the pupil picks them, where a whole palm tree stood for them.
 TEST(M220002051, TheDatesShowABunchOfDates) {
     Driver driver;
-    driver.launch("m220002051");
-    driver.until("Btn_Screen");
-    driver.tap("Btn_Screen");
-    driver.wait(1.2f);
-    driver.tap("Btn_Start");
-    driver.wait(1.5f);
+    startByTouch(driver);
     const auto showsTheDates = [&](const String& name) {
         const Ref<SkinnedMeshRenderer> look = driver.get<SkinnedMeshRenderer>(name);
         ASSERT_TRUE(look->model()) << name;
