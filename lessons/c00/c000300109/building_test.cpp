@@ -90,6 +90,23 @@ public:
         press("Btn4F");
     }
 
+    /// No one's head or body nearer than the arrow stands over its plate.
+    void expectNoOneNearerOver(const String& name) {
+        Sight::lookAgain();
+        const Ref<Node> arrow = driver.find(name);
+        const std::optional<Rect> plate = Sight::screenArea(*arrow);
+        ASSERT_TRUE(plate) << name;
+        const Vec3 eye = Camera::main()->node().position();
+        const float plateAway = (arrow->position() - eye).length();
+        for (const Ref<Node>& root : Scenes::roots())
+            for (const Ref<Node>& part : root->descendants()) {
+                if ((part->name() != "Head" && part->name() != "Torso") || !Sight::isVisible(*part)) continue;
+                if ((part->position() - eye).length() >= plateAway) continue;
+                const std::optional<Rect> seen = Sight::screenArea(*part);
+                EXPECT_FALSE(seen && seen->overlaps(*plate)) << part->path() << " stands over " << name;
+            }
+    }
+
     String info() { return driver.find("InfoText")->activeInHierarchy() ? driver.text("InfoLine") : String(); }
 
     Driver driver;
@@ -226,19 +243,21 @@ TEST_F(BuildingPupil, OnTheTabletNoOneInTheQueueStandsOverTheArrowToTheEscalator
     untilActive("RideArrow", 40);
     driver.until("RideArrow", 5);
     driver.wait(1);
-    Sight::lookAgain();
-    const Ref<Node> arrow = driver.find("RideArrow");
-    const std::optional<Rect> plate = Sight::screenArea(*arrow);
-    ASSERT_TRUE(plate);
-    const Vec3 eye = Camera::main()->node().position();
-    const float plateAway = (arrow->position() - eye).length();
-    for (const Ref<Node>& root : Scenes::roots())
-        for (const Ref<Node>& part : root->descendants()) {
-            if ((part->name() != "Head" && part->name() != "Torso") || !Sight::isVisible(*part)) continue;
-            if ((part->position() - eye).length() >= plateAway) continue;
-            const std::optional<Rect> seen = Sight::screenArea(*part);
-            EXPECT_FALSE(seen && seen->overlaps(*plate)) << part->path() << " stands over the arrow";
-        }
+    expectNoOneNearerOver("RideArrow");
+}
+
+// As the escalator stopped, the arrow on to the elevator came up just behind the friend, whose head stood over its
+// words until the friend had walked on: it stands above the friend's head.
+TEST_F(BuildingPupil, OnTheTabletTheFriendStandsClearOfTheWayToTheElevatorAsItComes) {
+    enter(false);
+    untilActive("SmartPhone", 20);
+    press("RideArrow");
+    untilActive("RideEscalator_Handle", 6);
+    driver.hold("RideEscalator_Handle", 8);
+    press("Esc_SuccessContinue", 6);
+    untilActive("WalkArrow", 10);
+    driver.until("WalkArrow", 5);
+    expectNoOneNearerOver("WalkArrow");
 }
 
 // In the viewer the shop's name over its door, a small tag on the wide front, stood 6 to 8 pixels high from where the
