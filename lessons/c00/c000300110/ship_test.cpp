@@ -524,6 +524,31 @@ TEST_F(ShipPupil, OnTheTabletTheJacketsOfferGoesOnceTakenUp) {
     driver.untilScene("ship_floor", 20);
 }
 
+// At the locker the button that says the jacket is on stood over the jacket's lower corner, the belt's end under it:
+// on a wide, a 4:3 and a small tablet it stands beside the jacket, clear of each of its parts.
+TEST(ShipJacket, TheDoneButtonStandsClearOfTheJacketOnEachScreen) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}}, [](Driver& driver, int width, int height) {
+        driver.launch("c000300110");
+        driver.untilScene("#00.Index 1");
+        driver.wait(1);
+        safety_kit::startPlay(driver, false);
+        driver.untilScene("Ship_Main", 40);
+        driver.until("Btn_Walk", 40);
+        driver.hold("Btn_Walk", 12);
+        driver.tap("Btn_Accept");
+        driver.waitFor([&] { return driver.find("Part_Body")->activeInHierarchy(); }, "the jacket", 20);
+        driver.wait(1);
+        Sight::lookAgain();
+        const std::optional<Rect> button = Sight::screenArea(*driver.find("Btn_Equip"));
+        ASSERT_TRUE(button) << width << "x" << height;
+        for (const char* part : {"Jacket/Body", "Strap_A", "Strap_B", "Belt_End"}) {
+            const std::optional<Rect> seen = Sight::screenArea(*driver.find(part));
+            ASSERT_TRUE(seen) << part;
+            EXPECT_FALSE(seen->overlaps(*button)) << part << " under the button at " << width << "x" << height;
+        }
+    });
+}
+
 /// On a 4:3 tablet each eye's picture stands upright, and the boards before the eyes keep the width they have at
 /// 16:9: the approach's board is read whole in each eye.
 class ShipOnA4To3Tablet : public ShipPupil {
