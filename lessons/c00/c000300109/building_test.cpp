@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/xr/gaze_onset.h"
@@ -462,6 +464,45 @@ TEST(BuildingSummary, TheChildrenStandClearOfThePlacesName) {
             }
         }
         EXPECT_EQ(names, 1) << "the picture names the place";
+    }
+}
+
+/// The store where the seven children are found showed a building from outside, and the children stood about it on a
+/// bare wall: it shows a store's floor with its escalators and elevators, and each child stands on the escalator or
+/// before the elevator door where it does what is dangerous there.
+TEST(BuildingSummary, EachChildStandsWhereItsDangerIs) {
+    Driver driver;
+    toTheSummary(driver);
+    driver.until("Btn_MartStart", 40);
+    driver.tap("Btn_MartStart");
+    driver.until("Child1", 5);
+    Sight::lookAgain();
+    Shared<Texture> picture = driver.get<Image>("Mart_Picture")->sprite();
+    if (picture->atlas) picture = picture->atlas;
+    const Bitmap painted = picture->paint();
+    const Rect shown = *Sight::screenArea(*driver.find("Mart_Picture"));
+    // The share of the figure's place on the picture that shows the escalator's steps or the elevator's doors.
+    const auto shareOf = [&](const Rect& figure, const std::function<bool(Color)>& shows) {
+        int hits = 0, all = 0;
+        for (float y = figure.y; y < figure.max().y; ++y)
+            for (float x = figure.x; x < figure.max().x; ++x) {
+                const int px = int((x - shown.x) * painted.width() / shown.width),
+                          py = int((y - shown.y) * painted.height() / shown.height);
+                if (px < 0 || py < 0 || px >= painted.width() || py >= painted.height()) continue;
+                ++all;
+                hits += shows(painted.pixel(px, py));
+            }
+        return all ? float(hits) / all : 0.0f;
+    };
+    const auto steps = [](Color c) { return c.b - c.r > 0.05f && c.r > 0.4f && c.r < 0.66f; };
+    const auto doors = [](Color c) { return c.b - c.r > 0.05f && c.r > 0.72f && c.r < 0.82f; };
+    const std::pair<int, bool> children[] = {{1, true},  {2, true}, {3, true}, {4, true},
+                                             {5, false}, {6, true}, {7, false}};
+    for (const auto& [n, onTheEscalator] : children) {
+        const std::optional<Rect> figure = Sight::screenArea(*driver.find("Child" + toText(n)));
+        ASSERT_TRUE(figure) << n;
+        EXPECT_GT(shareOf(*figure, onTheEscalator ? steps : doors), 0.1f)
+            << "Child" << n << " by " << (onTheEscalator ? "the escalator" : "the elevator's door");
     }
 }
 
