@@ -183,6 +183,31 @@ protected:
     Driver driver;
 };
 
+// The main hall's stairs stood as a wooden ladder, and the pagoda's yard and its base as a temple of another land:
+// each spot shows a thing of stone built in tiers that narrow upward, as its stairs and its pagoda are.
+TEST_F(M210001120Pieces, TheStairsAndThePagodaStandAsStoneTiers) {
+    for (const char* spot : {"A1_1", "A3_0", "A3_2"}) {
+        const Shared<Texture> picture = Assets::find<Texture>(spot);
+        ASSERT_TRUE(picture && picture->landmarks.size() == 1) << spot;
+        const Landmark& thing = picture->landmarks[0];
+        EXPECT_TRUE(thing.emoji.empty()) << spot << " shows " << thing.emoji;
+        PictureStandIn alone;
+        alone.size = Vec2(640, 480);
+        alone.draw = thing.draw;
+        const Bitmap painted = alone.paint();
+        // The width of the ink on each row, from the foot up.
+        List<int> widths;
+        for (int y = 0; y < painted.height(); ++y) {
+            int left = painted.width(), right = -1;
+            for (int x = 0; x < painted.width(); ++x)
+                if (painted.pixel(x, y).a > 0.5f) left = std::min(left, x), right = std::max(right, x);
+            if (right >= 0) widths.add(right - left + 1);
+        }
+        ASSERT_GT(widths.size(), 100) << spot << " is drawn";
+        EXPECT_GT(widths.first(), 1.5f * widths[widths.size() * 3 / 4]) << spot << " narrows upward";
+    }
+}
+
 TEST_F(M210001120Pieces, ClueListMarksKeepFoundAndTheEndRunsForEachSettingOfTheThirdProviso) {
     const Ref<ProvisosController> list = driver.get<ProvisosController>("Provisos");
     const auto picture = [&](const String& mark) { return list->Provisos[mark].Image->sprite(); };
