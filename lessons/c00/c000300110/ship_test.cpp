@@ -139,6 +139,10 @@ public:
     /// From the deck to the end panel, with or without the jacket on.
     void deckToRescue(bool jacket) {
         driver.untilScene(viewer ? "Ship_Exterior_VR" : "Ship_Exterior", 40);
+        driver.waitFor([&] { return driver.find(viewer ? "Btn_VR_Jump" : "Btn_Jump")->activeInHierarchy(); },
+                       "the jump", 60);
+        EXPECT_EQ(driver.text(viewer ? "Btn_VR_Jump" : "Btn_Jump").find("🪂"), String::npos)
+            << "no parachute for the jump into the sea";
         press(viewer ? "Btn_VR_Jump" : "Btn_Jump", 60);
         if (!jacket) {
             driver.until(viewer ? "VR_NoJacket" : "NoJacket_Panel", 15);
@@ -668,6 +672,31 @@ TEST_F(ShipPupil, TheClosingSummaryRunsItsPicturesAndLeavesToTheIndex) {
     driver.key("Escape");
     driver.untilScene("Main", 20);
     EXPECT_FALSE(Frax_ManagerSound::Inn()) << "the sounds end with the lesson";
+}
+
+// The closing summary's card for going up to the deck showed the picture of the jump, which the next card shows again,
+// and the jump into the sea was drawn as a parachute: each card now shows a picture of its own, none a parachute.
+TEST_F(ShipPupil, EachCardOfTheClosingSummaryShowsItsOwnPicture) {
+    driver.launch("c000300110");
+    driver.untilScene("#00.Index 1");
+    driver.wait(1);
+    driver.tap("Btn_Organize");
+    driver.untilScene("#4_OutroScene");
+    std::map<int, Shared<Texture>> seen;
+    driver.waitFor(
+        [&] {
+            for (int n = 1; n <= 14; ++n)
+                if (!seen.count(n) && driver.isVisible(formatText("Pic_{0}/Picture", n)))
+                    seen[n] = driver.get<Image>(formatText("Pic_{0}/Picture", n))->sprite();
+            return seen.count(13) > 0;
+        },
+        "the cards up to the rescue", 60);
+    EXPECT_EQ(seen.size(), 13);
+    for (const auto& [n, picture] : seen) {
+        EXPECT_EQ(picture->emoji.find("🪂"), String::npos) << "Pic_" << n << " shows a parachute";
+        for (const auto& [other, its] : seen)
+            EXPECT_TRUE(other <= n || its != picture) << "Pic_" << n << " and Pic_" << other << " show one picture";
+    }
 }
 
 namespace {
