@@ -437,19 +437,24 @@ static void toTheSummary(Driver& driver) {
     driver.untilScene("Outtro_Lab");
 }
 
+// From a fresh launch into the summary's hunt for the children in the store, its picture seen: the picture shown.
+static Shared<Texture> toTheStoresHunt(Driver& driver) {
+    toTheSummary(driver);
+    driver.until("Btn_MartStart", 40);
+    driver.tap("Btn_MartStart");
+    driver.until("Child1", 5);
+    Sight::lookAgain();
+    Shared<Texture> picture = driver.get<Image>("Mart_Picture")->sprite();
+    return picture->atlas ? picture->atlas : picture;
+}
+
 /// The children to be found stand clear of the name of the place painted on the picture, on a wide and a 4:3 screen,
 /// where the runner and the hand stood on its letters along the picture's foot.
 TEST(BuildingSummary, TheChildrenStandClearOfThePlacesName) {
     for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768)}) {
         const ScreenSize screen(width, height);
         Driver driver;
-        toTheSummary(driver);
-        driver.until("Btn_MartStart", 40);
-        driver.tap("Btn_MartStart");
-        driver.until("Child1", 5);
-        Sight::lookAgain();
-        Shared<Texture> picture = driver.get<Image>("Mart_Picture")->sprite();
-        if (picture->atlas) picture = picture->atlas;
+        const Shared<Texture> picture = toTheStoresHunt(driver);
         const Rect shown = *Sight::screenArea(*driver.find("Mart_Picture"));
         const Vec2 painted = picture->paintedSize();
         int names = 0;
@@ -472,13 +477,7 @@ TEST(BuildingSummary, TheChildrenStandClearOfThePlacesName) {
 /// before the elevator door where it does what is dangerous there.
 TEST(BuildingSummary, EachChildStandsWhereItsDangerIs) {
     Driver driver;
-    toTheSummary(driver);
-    driver.until("Btn_MartStart", 40);
-    driver.tap("Btn_MartStart");
-    driver.until("Child1", 5);
-    Sight::lookAgain();
-    Shared<Texture> picture = driver.get<Image>("Mart_Picture")->sprite();
-    if (picture->atlas) picture = picture->atlas;
+    const Shared<Texture> picture = toTheStoresHunt(driver);
     const Bitmap painted = picture->paint();
     const Rect shown = *Sight::screenArea(*driver.find("Mart_Picture"));
     // The share of the figure's place on the picture that shows the escalator's steps or the elevator's doors.
