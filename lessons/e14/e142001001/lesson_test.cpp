@@ -146,6 +146,31 @@ TEST_P(E142001001, TheWayOnReadsOnA4By3TabletAfterAPlant) {
     untilClear("03_Plant_UnderWater");
 }
 
+// Each plant's name card over it and its panel show a plant beside its name: a memorial ribbon, a bubble, a red
+// triangle and a dagger stood for the eelgrass, the water hyacinth, the water chestnut and the sweet flag.
+TEST_P(E142001001, EachPlantIsShownByAPlantsPicture) {
+    const std::set<String> plants = {"🌿", "🌱", "🍃", "🍀", "☘️", "🥬", "🪻", "🪷", "🌸", "🌾"};
+    enter("e142001001");
+    dwell("Check_Btn");
+    dwell("Go_To_Scene_03");
+    const char* const round[][4] = {{"03_Plant_UnderWater", "Mulsusemi", "Nasamal", "Geumjungmal"},
+                                    {"04_Plant_RootInWater", "Sengigare", "Mulsangchu", "Bureokjam"},
+                                    {"05_Plant_SternInWater", "Sooryon", "Garae", "Marum"},
+                                    {"06_Plant_TallOutWater", "Yeonkot", "Boodeul", "Changpo"}};
+    for (const auto& [scene, first, second, third] : round) {
+        untilClear(scene);
+        int entry = 0;
+        for (const char* plant : {first, second, third}) {
+            const String card = driver.get<Text3D>(String(plant) + "/Board")->text;
+            const String picture = card.substr(0, card.find(' '));
+            EXPECT_TRUE(plants.count(picture)) << scene << ": " << card;
+            EXPECT_EQ(driver.get<Text>("Content_" + std::to_string(entry++) + "/Emoji")->text(), picture) << card;
+        }
+        dwell("Front_Btn");
+    }
+    untilClear("03_Plant_UnderWater");
+}
+
 TEST_P(E142001001, TheBackKeyQuits) {
     enter("e142001001");
     driver.key("back");
