@@ -176,6 +176,19 @@ TEST(E141001084, EachChoiceReadsOnOneLine) {
     });
 }
 
+/// The second question's choices show the two balls on the beam, the yarn's and the steel one, where a bolt stood for
+/// the steel ball.
+TEST(E141001084, TheSecondQuestionsChoicesShowTheBallsOnTheBeam) {
+    Driver driver;
+    openMenu(driver);
+    tapWhenEnabled(driver, "Btn_Menu3");
+    place(driver, "Wood1", "Pos_Right_2");
+    driver.until("Btn_Quiz2_2");
+    EXPECT_TRUE(driver.isVisible("Steal") && driver.isVisible("Yarn"));
+    EXPECT_EQ(driver.text("Btn_Quiz2_1"), "🧶 털실 뭉치");
+    EXPECT_EQ(driver.text("Btn_Quiz2_2"), "⚫ 쇠구슬");
+}
+
 /// The card that opens the questions reads its words on one line, where "봅시다." broke onto a line of its own.
 TEST(E141001084, TheQuestionsCardReadsOnOneLine) {
     onEachScreen({{1280, 720}, {1024, 600}}, [](Driver& driver, int, int) {
