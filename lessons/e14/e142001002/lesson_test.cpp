@@ -13,6 +13,34 @@ class E142001002 : public ViewerLessonTest {
 protected:
     bool clickable(const String& name) { return driver.find(name)->get<Collider>()->enabled(); }
     bool active(const String& name) { return driver.find(name)->activeInHierarchy(); }
+
+    /// Round the three areas, each plant's detail opened with the eyes on the plant leaves its close button clear of
+    /// the way on below the view, on the screen and in each eye of the viewer.
+    void expectEachCloseButtonClearOfTheWayOn() {
+        enter("e142001002");
+        dwell("CheckButton");
+        dwell("Arrow_Ui_To_Cactus_Grp");
+        for (const auto& [scene, first, way] : {std::tuple("03_Cactus_Area", "Agave", "Arrow_Ui_To_Baobab_N"),
+                                                std::tuple("04_Baobab_Area", "Cactus_Detail", "Arrow_Ui_To_Oasis_N"),
+                                                std::tuple("05_Oasis_Area", "Cactus_Detail", "")}) {
+            SCOPED_TRACE(scene);
+            untilClear(scene);
+            for (const auto& [plant, detail, close] : {std::tuple(first, "Detail_0", "Content_Exit_Btn"),
+                                                       std::tuple("Kumho_Detail", "Detail_1", "Content_Exit_Btn2")}) {
+                dwell(plant);
+                driver.until(detail, 1.5f);
+                driver.wait(1.5f);  // the view's move to the plant has ended
+                const std::map<Eye, Rect> board = areaInEachEye(*driver.find("Menu"));
+                for (const auto& [eye, button] : areaInEachEye(*driver.find(close))) {
+                    const auto under = board.find(eye);
+                    EXPECT_FALSE(under != board.end() && button.overlaps(under->second))
+                        << "the way on lies over " << close << " of " << plant;
+                }
+                dwell(close);
+            }
+            if (*way) dwell(way);
+        }
+    }
 };
 
 TEST_P(E142001002, WalksToTheAreasAndOpensThePlantsDetails) {
@@ -194,6 +222,12 @@ TEST_P(E142001002Screen, TheRowBelowTheViewLiesWholeOnASmallTablet) { seeTheRowW
 
 TEST_P(E142001002Screen, TheRowBelowTheViewLiesWholeOnA4By3Tablet) { seeTheRowWhole(2224, 1668); }
 
+// On a 4:3 tablet the board stood higher still over the close buttons, up to the middle of the agave's.
+TEST_P(E142001002Screen, AnOpenDetailsCloseButtonLiesClearOfTheWayOnA4By3Tablet) {
+    const ScreenSize screen(1024, 768);
+    expectEachCloseButtonClearOfTheWayOn();
+}
+
 INSTANTIATE_TEST_SUITE_P(, E142001002Screen, testing::Values(false), modeName);
 
 // The gaze's dot at rest lies on no word or button of the opening popup nor of a plant's detail.
@@ -251,34 +285,9 @@ TEST_P(E142001002, AnOpenDetailLeavesTheOtherPlantsHintWhole) {
     }
 }
 
-// Each plant's detail, opened with the eyes on the plant, leaves its close button clear of the way on below the view,
-// on the screen and in each eye of the viewer: on the screen the row's board stood over the lower half of the agave's
-// and the ball cactus's close buttons.
-TEST_P(E142001002, AnOpenDetailsCloseButtonLiesClearOfTheWayOn) {
-    enter("e142001002");
-    dwell("CheckButton");
-    dwell("Arrow_Ui_To_Cactus_Grp");
-    for (const auto& [scene, first, way] : {std::tuple("03_Cactus_Area", "Agave", "Arrow_Ui_To_Baobab_N"),
-                                            std::tuple("04_Baobab_Area", "Cactus_Detail", "Arrow_Ui_To_Oasis_N"),
-                                            std::tuple("05_Oasis_Area", "Cactus_Detail", "")}) {
-        SCOPED_TRACE(scene);
-        untilClear(scene);
-        for (const auto& [plant, detail, close] : {std::tuple(first, "Detail_0", "Content_Exit_Btn"),
-                                                   std::tuple("Kumho_Detail", "Detail_1", "Content_Exit_Btn2")}) {
-            dwell(plant);
-            driver.until(detail, 1.5f);
-            driver.wait(1.5f);  // the view's move to the plant has ended
-            const std::map<Eye, Rect> board = areaInEachEye(*driver.find("Menu"));
-            for (const auto& [eye, button] : areaInEachEye(*driver.find(close))) {
-                const auto under = board.find(eye);
-                EXPECT_FALSE(under != board.end() && button.overlaps(under->second))
-                    << "the way on lies over " << close << " of " << plant;
-            }
-            dwell(close);
-        }
-        if (*way) dwell(way);
-    }
-}
+// Each plant's detail leaves its close button clear of the way on below the view: on the screen the row's board stood
+// over the lower half of the agave's and the ball cactus's close buttons.
+TEST_P(E142001002, AnOpenDetailsCloseButtonLiesClearOfTheWayOn) { expectEachCloseButtonClearOfTheWayOn(); }
 
 INSTANTIATE_TEST_SUITE_P(, E142001002, testing::Bool(), modeName);
 
