@@ -2,6 +2,7 @@
 
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e14/e141001084/models.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 
 namespace vq::app::e141001084 {
@@ -187,6 +188,31 @@ TEST(E141001084, TheSecondQuestionsChoicesShowTheBallsOnTheBeam) {
     EXPECT_TRUE(driver.isVisible("Steal") && driver.isVisible("Yarn"));
     EXPECT_EQ(driver.text("Btn_Quiz2_1"), "🧶 털실 뭉치");
     EXPECT_EQ(driver.text("Btn_Quiz2_2"), "⚫ 쇠구슬");
+}
+
+/// Degrees by which the sides of the 3D text's plate lean on the screen, the more leaning of the two.
+float lean(Text3D& label) {
+    const std::optional<std::array<Vec3, 4>> corners = screenCorners(label, *Camera::main());
+    if (!corners) return 90;
+    const auto side = [](Vec3 from, Vec3 to) { return std::abs(std::atan2(to.x - from.x, to.y - from.y)) * 57.2958f; };
+    return std::max(side((*corners)[0], (*corners)[1]), side((*corners)[3], (*corners)[2]));
+}
+
+/// The names over the questions' objects stand upright on the screen, on a phone's and a tablet's, where those right of
+/// the fulcrum leaned as if written aslant, the yarn's and the far 20 kg block's the most.
+TEST(E141001084, TheNamesOverTheQuestionsObjectsStandUpright) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
+        openMenu(driver);
+        tapWhenEnabled(driver, "Btn_Menu3");
+        place(driver, "Wood1", "Pos_Right_2");
+        driver.until("Btn_Quiz2_2");
+        for (const char* exhibit : {"Steal", "Yarn"})
+            EXPECT_LT(lean(*driver.get<Text3D>(String(exhibit) + "/Label")), 1) << exhibit;
+        tapWhenEnabled(driver, "Btn_Quiz2_2");
+        driver.until("Btn_Quiz3_1");
+        for (const char* exhibit : {"Quiz3Block1", "Quiz3Block2"})
+            EXPECT_LT(lean(*driver.get<Text3D>(String(exhibit) + "/Label")), 1) << exhibit;
+    });
 }
 
 /// The card that opens the questions reads its words on one line, where "봅시다." broke onto a line of its own.
