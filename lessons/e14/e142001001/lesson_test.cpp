@@ -171,6 +171,24 @@ TEST_P(E142001001, EachPlantIsShownByAPlantsPicture) {
     untilClear("03_Plant_UnderWater");
 }
 
+// The water milfoil and the hydrilla stand as stems with their fine leaves in whorls one above another, where the one
+// was a green egg and the other a green ball on a stick.
+TEST_P(E142001001, ThePlantsUnderWaterStandAsStemsWithWhorlsOfLeaves) {
+    enter("e142001001");
+    dwell("Check_Btn");
+    dwell("Go_To_Scene_03");
+    untilClear("03_Plant_UnderWater");
+    for (const char* plant : {"Mulsusemi", "Geumjungmal"}) {
+        std::map<int, int> whorls;  // leaves by their height in centimetres
+        for (const Ref<Node>& part : driver.find(String(plant) + "/Look")->children()) {
+            if (part->name() == "Leaf" && driver.isVisible(part))
+                ++whorls[int(std::lround(part->localPosition().y * 100))];
+        }
+        EXPECT_GE(whorls.size(), 4u) << plant << " has leaves at so many heights";
+        for (const auto& [height, leaves] : whorls) EXPECT_GE(leaves, 3) << plant << " at " << height << " cm";
+    }
+}
+
 TEST_P(E142001001, TheBackKeyQuits) {
     enter("e142001001");
     driver.key("back");
