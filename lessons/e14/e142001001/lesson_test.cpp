@@ -189,6 +189,29 @@ TEST_P(E142001001, ThePlantsUnderWaterStandAsStemsWithWhorlsOfLeaves) {
     }
 }
 
+// Of the plants whose leaves float, the water lily bears its flower over its round leaf, the pondweed several long
+// leaves and the water chestnut a rosette of leaves, where all three were one and the same green disc.
+TEST_P(E142001001, ThePlantsWithFloatingLeavesLookEachLikeItself) {
+    enter("e142001001");
+    dwell("Check_Btn");
+    dwell("Go_To_Scene_05");
+    untilClear("05_Plant_SternInWater");
+    const auto parts = [&](const String& plant, const String& name) {
+        List<Ref<Renderer>> found;
+        for (const Ref<Renderer>& part : driver.find(plant + "/Look")->getAllInChildren<Renderer>())
+            if (part->node().name() == name && part->node().activeInHierarchy()) found.add(part);
+        return found;
+    };
+    const List<Ref<Renderer>> pad = parts("Sooryon", "Pad");
+    ASSERT_EQ(pad.size(), 1);
+    const List<Ref<Renderer>> petals = parts("Sooryon", "Petal");
+    EXPECT_GE(petals.size(), 6);
+    for (const Ref<Renderer>& petal : petals) EXPECT_GT(petal->bounds().max().y, pad[0]->bounds().max().y);
+    EXPECT_GE(parts("Garae", "Leaf").size(), 3);
+    EXPECT_GE(parts("Marum", "Leaf").size(), 8);
+    EXPECT_TRUE(parts("Garae", "Pad").size() == 0 && parts("Marum", "Pad").size() == 0);
+}
+
 TEST_P(E142001001, TheBackKeyQuits) {
     enter("e142001001");
     driver.key("back");
