@@ -11,6 +11,13 @@ protected:
     bool gazeable(const String& plant) { return driver.find(plant)->get<Collider>()->enabled(); }
     bool active(const String& name) { return driver.find(name)->activeInHierarchy(); }
     bool parameter(const String& name) { return driver.get<Animator>("CamRig")->getBool(name); }
+    /// The parts of that name in the plant's model, as the scene shows them.
+    List<Ref<Renderer>> parts(const String& plant, const String& name) {
+        List<Ref<Renderer>> found;
+        for (const Ref<Renderer>& part : driver.find(plant + "/Look")->getAllInChildren<Renderer>())
+            if (part->node().name() == name && part->node().activeInHierarchy()) found.add(part);
+        return found;
+    }
 };
 
 TEST_P(E142001001, OpensAPlantOfEachHabitatAndGoesRoundThem) {
@@ -189,6 +196,18 @@ TEST_P(E142001001, ThePlantsUnderWaterStandAsStemsWithWhorlsOfLeaves) {
     }
 }
 
+// Of the plants that float, the salvinia spreads small leaves in pairs along its stems and the water lettuce a rosette
+// of thick leaves, where the one was a flat green disc and the other a pale dome.
+TEST_P(E142001001, ThePlantsThatFloatLookEachLikeItself) {
+    enter("e142001001");
+    dwell("Check_Btn");
+    dwell("Go_To_Scene_04");
+    untilClear("04_Plant_RootInWater");
+    EXPECT_GE(parts("Sengigare", "Stem").size(), 1);
+    EXPECT_GE(parts("Sengigare", "Leaf").size(), 8);
+    EXPECT_GE(parts("Mulsangchu", "Leaf").size(), 6);
+}
+
 // Of the plants whose leaves float, the water lily bears its flower over its round leaf, the pondweed several long
 // leaves and the water chestnut a rosette of leaves, where all three were one and the same green disc.
 TEST_P(E142001001, ThePlantsWithFloatingLeavesLookEachLikeItself) {
@@ -196,12 +215,6 @@ TEST_P(E142001001, ThePlantsWithFloatingLeavesLookEachLikeItself) {
     dwell("Check_Btn");
     dwell("Go_To_Scene_05");
     untilClear("05_Plant_SternInWater");
-    const auto parts = [&](const String& plant, const String& name) {
-        List<Ref<Renderer>> found;
-        for (const Ref<Renderer>& part : driver.find(plant + "/Look")->getAllInChildren<Renderer>())
-            if (part->node().name() == name && part->node().activeInHierarchy()) found.add(part);
-        return found;
-    };
     const List<Ref<Renderer>> pad = parts("Sooryon", "Pad");
     ASSERT_EQ(pad.size(), 1);
     const List<Ref<Renderer>> petals = parts("Sooryon", "Petal");
