@@ -206,6 +206,8 @@ TEST_P(E142001001, ThePlantsThatFloatLookEachLikeItself) {
     EXPECT_GE(parts("Sengigare", "Stem").size(), 1);
     EXPECT_GE(parts("Sengigare", "Leaf").size(), 8);
     EXPECT_GE(parts("Mulsangchu", "Leaf").size(), 6);
+    EXPECT_GE(parts("Bureokjam", "Float").size(), 3);
+    EXPECT_GE(parts("Bureokjam", "Flower").size(), 2);
 }
 
 // Of the plants whose leaves float, the water lily bears its flower over its round leaf, the pondweed several long
