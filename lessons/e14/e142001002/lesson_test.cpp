@@ -1,7 +1,10 @@
-#include "lessons/e14/e142001002/lesson.h"
+#include <functional>
+#include <map>
+
 #include "engine/render/drawn_record.h"
 #include "engine/render/effects/text_3d.h"
 #include "frameworks/viewer_scene/viewer_test.h"
+#include "lessons/e14/e142001002/lesson.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
@@ -14,9 +17,10 @@ protected:
     bool clickable(const String& name) { return driver.find(name)->get<Collider>()->enabled(); }
     bool active(const String& name) { return driver.find(name)->activeInHierarchy(); }
 
-    /// Round the three areas, each plant's detail opened with the eyes on the plant leaves its close button clear of
-    /// the way on below the view, on the screen and in each eye of the viewer.
-    void expectEachCloseButtonClearOfTheWayOn() {
+    /// Round the three areas, opens each plant's detail with the eyes on the plant and, the detail shown, calls
+    /// `check` with the plant, its detail, the other plant's hint and the detail's close, then closes it.
+    void openEachDetailRoundTheAreas(
+        const std::function<void(const char* plant, const char* detail, const char* hint, const char* close)>& check) {
         enter("e142001002");
         dwell("CheckButton");
         dwell("Arrow_Ui_To_Cactus_Grp");
@@ -25,21 +29,30 @@ protected:
                                                 std::tuple("05_Oasis_Area", "Cactus_Detail", "")}) {
             SCOPED_TRACE(scene);
             untilClear(scene);
-            for (const auto& [plant, detail, close] : {std::tuple(first, "Detail_0", "Content_Exit_Btn"),
-                                                       std::tuple("Kumho_Detail", "Detail_1", "Content_Exit_Btn2")}) {
+            for (const auto& [plant, detail, hint, close] :
+                 {std::tuple(first, "Detail_0", "Hint_1", "Content_Exit_Btn"),
+                  std::tuple("Kumho_Detail", "Detail_1", "Hint_0", "Content_Exit_Btn2")}) {
                 dwell(plant);
                 driver.until(detail, 1.5f);
-                driver.wait(1.5f);  // the view's move to the plant has ended
-                const std::map<Eye, Rect> board = areaInEachEye(*driver.find("Menu"));
-                for (const auto& [eye, button] : areaInEachEye(*driver.find(close))) {
-                    const auto under = board.find(eye);
-                    EXPECT_FALSE(under != board.end() && button.overlaps(under->second))
-                        << "the way on lies over " << close << " of " << plant;
-                }
+                check(plant, detail, hint, close);
                 dwell(close);
             }
             if (*way) dwell(way);
         }
+    }
+
+    /// Round the three areas, each plant's detail opened with the eyes on the plant leaves its close button clear of
+    /// the way on below the view, on the screen and in each eye of the viewer.
+    void expectEachCloseButtonClearOfTheWayOn() {
+        openEachDetailRoundTheAreas([&](const char* plant, const char*, const char*, const char* close) {
+            driver.wait(1.5f);  // the view's move to the plant has ended
+            const std::map<Eye, Rect> board = areaInEachEye(*driver.find("Menu"));
+            for (const auto& [eye, button] : areaInEachEye(*driver.find(close))) {
+                const auto under = board.find(eye);
+                EXPECT_FALSE(under != board.end() && button.overlaps(under->second))
+                    << "the way on lies over " << close << " of " << plant;
+            }
+        });
     }
 };
 
@@ -260,29 +273,14 @@ TEST_P(E142001002, ThePlantsDetailOpensWholeWhereTheEyesRest) {
 // With a plant's detail open, the other plant's hint beside it reads whole, on the screen and in each eye of the
 // viewer: in the cactus area the detail of the cactus and the agave covered the start of the ball cactus's hint.
 TEST_P(E142001002, AnOpenDetailLeavesTheOtherPlantsHintWhole) {
-    enter("e142001002");
-    dwell("CheckButton");
-    dwell("Arrow_Ui_To_Cactus_Grp");
-    for (const auto& [scene, first, way] : {std::tuple("03_Cactus_Area", "Agave", "Arrow_Ui_To_Baobab_N"),
-                                            std::tuple("04_Baobab_Area", "Cactus_Detail", "Arrow_Ui_To_Oasis_N"),
-                                            std::tuple("05_Oasis_Area", "Cactus_Detail", "")}) {
-        SCOPED_TRACE(scene);
-        untilClear(scene);
-        for (const auto& [plant, detail, hint, close] :
-             {std::tuple(first, "Detail_0", "Hint_1", "Content_Exit_Btn"),
-              std::tuple("Kumho_Detail", "Detail_1", "Hint_0", "Content_Exit_Btn2")}) {
-            dwell(plant);
-            driver.until(detail, 1.5f);
-            const std::map<Eye, Rect> board = areaInEachEye(*driver.find(detail));
-            for (const DrawnShape& words : DrawnRecord::of(*driver.get<Text3D>(hint))) {
-                const auto over = board.find(words.eye);
-                EXPECT_FALSE(over != board.end() && words.area.overlaps(over->second))
-                    << detail << " lies on " << hint << " " << driver.text(hint);
-            }
-            dwell(close);
+    openEachDetailRoundTheAreas([&](const char*, const char* detail, const char* hint, const char*) {
+        const std::map<Eye, Rect> board = areaInEachEye(*driver.find(detail));
+        for (const DrawnShape& words : DrawnRecord::of(*driver.get<Text3D>(hint))) {
+            const auto over = board.find(words.eye);
+            EXPECT_FALSE(over != board.end() && words.area.overlaps(over->second))
+                << detail << " lies on " << hint << " " << driver.text(hint);
         }
-        if (*way) dwell(way);
-    }
+    });
 }
 
 // Each plant's detail leaves its close button clear of the way on below the view: on the screen the row's board stood
