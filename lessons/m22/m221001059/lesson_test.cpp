@@ -309,6 +309,52 @@ TEST_P(M221001059, TheCinemaTheSunsPlacesAndTheSatelliteReadOnASmallTablet) {
     auroraAndSatellite();
 }
 
+/// Flown to the sunspots, the pupil sees them before the eyes, under their name as it shows and all through the
+/// narration about them, where the turning Sun carried them out of the view as the flight ended and the narration
+/// spoke over a bare orange surface.
+TEST_P(M221001059, TheSunspotsStandBeforeThePupilUnderTheirNameAndThroughTheirNarration) {
+    driver.launch("m221001059");
+    chooseMode();
+    playUniverse();
+    enterSunMain();
+    dwell("Loc_Sunspot");
+    driver.untilScene(phenomenaScene, 30);
+    driver.rest();
+    const Ref<Node> spots = driver.find("Sun/Spots");
+    // The largest share of the picture that one spot takes, and whether one lies under the tag's middle.
+    const auto largestSpot = [&] {
+        Sight::lookAgain();
+        float largest = 0;
+        for (const Ref<Node>& spot : spots->children()) {
+            if (const std::optional<Rect> area = Sight::areaInPicture(*spot))
+                largest = std::max(largest, area->width * area->height / (Screen::width() * Screen::height()));
+        }
+        return largest;
+    };
+    const auto spotUnderTheTag = [&] {
+        const std::optional<Rect> tag = Sight::areaInPicture(*driver.find("SpotTag"));
+        if (!tag) return false;
+        for (const Ref<Node>& spot : spots->children()) {
+            const std::optional<Rect> area = Sight::areaInPicture(*spot);
+            if (area && area->x <= tag->center().x && tag->center().x <= area->max().x &&
+                area->center().y < tag->center().y)
+                return true;
+        }
+        return false;
+    };
+    driver.waitFor([&] { return driver.find("SpotTag")->activeInHierarchy(); }, "the sunspots' name", 10);
+    driver.step();
+    EXPECT_TRUE(spotUnderTheTag()) << "the name over a spot";
+    EXPECT_GE(largestSpot(), 0.005f);
+    driver.waitFor([&] { return driver.find("ArrowCanvas")->activeInHierarchy(); }, "the narration", 10);
+    const float narration = Assets::find<AudioClip>("E_Spot")->length();
+    ASSERT_GT(narration, 2);
+    for (float heard = 0; heard < narration; heard += 0.5f) {
+        EXPECT_GE(largestSpot(), 0.005f) << "no spot in sight " << heard << " s into the narration";
+        driver.wait(0.5f);
+    }
+}
+
 /// Launches the lesson and takes the screen's mode, up to the universe.
 void launchOnScreen(Driver& driver) {
     driver.launch("m221001059");
