@@ -355,6 +355,26 @@ TEST_P(M221001059, TheSunspotsStandBeforeThePupilUnderTheirNameAndThroughTheirNa
     }
 }
 
+/// Flown to the flare, the pupil sees its name beside it, at rest and with the eyes on the burst, large enough to read
+/// on a small tablet, where the name hung 4 m above the burst, out of the view at rest.
+TEST_P(M221001059, TheFlaresNameStandsInSightBesideIt) {
+    const ScreenSize screen(1024, 600);
+    driver.launch("m221001059");
+    chooseMode();
+    playUniverse();
+    enterSunMain();
+    dwell("Loc_Flare");
+    driver.untilScene(phenomenaScene, 30);
+    driver.rest();
+    driver.waitFor([&] { return driver.find("ArrowCanvas")->activeInHierarchy(); }, "the narration", 20);
+    EXPECT_TRUE(driver.isVisible("FlareName")) << "at rest";
+    driver.gaze("FlareBurst/Burst");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("FlareBurst/Burst"));
+    EXPECT_TRUE(driver.isVisible("FlareName")) << "with the eyes on the burst";
+    EXPECT_GE(letterPixels(*driver.get<Text>("FlareName/Plate/Text")), ScreenCheck::smallestLetters);
+}
+
 /// Launches the lesson and takes the screen's mode, up to the universe.
 void launchOnScreen(Driver& driver) {
     driver.launch("m221001059");
