@@ -5,6 +5,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m221001059 {
 namespace {
@@ -373,6 +374,28 @@ TEST_P(M221001059, TheFlaresNameStandsInSightBesideIt) {
     EXPECT_TRUE(driver.isVisible("FlareBurst/Burst"));
     EXPECT_TRUE(driver.isVisible("FlareName")) << "with the eyes on the burst";
     EXPECT_GE(letterPixels(*driver.get<Text>("FlareName/Plate/Text")), ScreenCheck::smallestLetters);
+}
+
+/// In the photosphere's close view, on a 4:3 tablet, the way back lies whole on the screen and in each eye of the
+/// viewer, below the middle where the eyes rest, where it ran past the screen's right edge and past each eye's.
+TEST_P(M221001059, ThePhotospheresWayBackLiesWholeInTheView) {
+    const ScreenSize screen(1024, 768);
+    driver.launch("m221001059");
+    chooseMode();
+    playUniverse();
+    enterSunMain();
+    dwell("Loc_Photosphere");
+    driver.untilScene("m221001059_#03.Detail", 30);
+    driver.rest();
+    untilUsable("Btn_Return");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const Node& way = *driver.find("ReturnCanvas");
+    EXPECT_EQ(inViewer() ? outsideEachEye(way) : outsideTheScreen(way), List<String>{});
+    if (inViewer()) EXPECT_EQ(onEyeMiddles(way, 2), List<String>{});
+    EXPECT_GE(letterPixels(*driver.get<Text>("Btn_Return/Text")), ScreenCheck::smallestLetters);
+    dwell("Btn_Return");
+    driver.untilScene(sunMainScene, 30);
 }
 
 /// Launches the lesson and takes the screen's mode, up to the universe.
