@@ -406,6 +406,37 @@ void launchOnScreen(Driver& driver) {
     driver.untilScene(universeScene, 30);
 }
 
+/// In the lit city at night, the question over it reads along its whole line, where its white letters ran over the
+/// lit face of a building and were lost there.
+TEST(M221001059Parts, TheCitysQuestionStandsOutAlongItsWholeLine) {
+    Driver driver;
+    launchOnScreen(driver);
+    Frax_Manager_Program::Inn()->Load_Scene(cityOutroScene);
+    driver.untilScene(cityOutroScene, 30);
+    driver.until("Tags", 10);
+    driver.rest();
+    driver.wait(0.5f);
+    const Ref<Text> question = driver.get<Text>("MainCanvas/Heading");
+    Sight::lookAgain();
+    const Bitmap shot = Display::screenshot();
+    const float ink = relativeLuminance(question->color);
+    // The ground in each tenth of the line, as most of its pixels show it.
+    for (const DrawnShape& shape : DrawnRecord::of(*question)) {
+        for (int tenth = 0; tenth < 10; ++tenth) {
+            std::vector<float> ground;
+            const int left = int(shape.area.x + shape.area.width * tenth / 10),
+                      right = int(shape.area.x + shape.area.width * (tenth + 1) / 10);
+            for (int y = int(shape.area.y); y < int(shape.area.max().y); ++y) {
+                for (int x = left; x < right; ++x) ground.push_back(relativeLuminance(shot.pixel(x, y)));
+            }
+            ASSERT_FALSE(ground.empty());
+            std::nth_element(ground.begin(), ground.begin() + ground.size() / 2, ground.end());
+            const float under = ground[ground.size() / 2];
+            EXPECT_GE((std::max(under, ink) + 0.05f) / (std::min(under, ink) + 0.05f), 4.5f) << "tenth " << tenth;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M221001059, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Screen"; });
 
