@@ -406,16 +406,24 @@ void launchOnScreen(Driver& driver) {
     driver.untilScene(universeScene, 30);
 }
 
-/// In the lit city at night, the question over it reads along its whole line, where its white letters ran over the
-/// lit face of a building and were lost there.
-TEST(M221001059Parts, TheCitysQuestionStandsOutAlongItsWholeLine) {
-    Driver driver;
-    launchOnScreen(driver);
+/// The city from the universe, on the screen or in the viewer, its tags shown, with the head at rest.
+void enterTheCity(Driver& driver, bool viewer = false) {
+    driver.launch("m221001059");
+    driver.tap("시작하기");
+    driver.tap(viewer ? "Btn_VR" : "Btn_Screen");
+    driver.untilScene(universeScene, 30);
     Frax_Manager_Program::Inn()->Load_Scene(cityOutroScene);
     driver.untilScene(cityOutroScene, 30);
     driver.until("Tags", 10);
     driver.rest();
     driver.wait(0.5f);
+}
+
+/// In the lit city at night, the question over it reads along its whole line, where its white letters ran over the
+/// lit face of a building and were lost there.
+TEST(M221001059Parts, TheCitysQuestionStandsOutAlongItsWholeLine) {
+    Driver driver;
+    enterTheCity(driver);
     const Ref<Text> question = driver.get<Text>("MainCanvas/Heading");
     Sight::lookAgain();
     const Bitmap shot = Display::screenshot();
@@ -434,6 +442,25 @@ TEST(M221001059Parts, TheCitysQuestionStandsOutAlongItsWholeLine) {
             const float under = ground[ground.size() / 2];
             EXPECT_GE((std::max(under, ink) + 0.05f) / (std::min(under, ink) + 0.05f), 4.5f) << "tenth " << tenth;
         }
+    }
+}
+
+/// In the city the phone, a lit screen in a dark frame, is held clear of the tags below it, on the screen and in each
+/// eye of the viewer, where a bare cyan slab lay over the aurora's tag and its mark.
+TEST(M221001059Parts, ThePhoneLiesClearOfTheTags) {
+    for (const bool viewer : {false, true}) {
+        Driver driver;
+        enterTheCity(driver, viewer);
+        Sight::lookAgain();
+        ASSERT_TRUE(driver.isVisible("Phone")) << viewer;
+        for (const DrawnShape& phone : DrawnRecord::of(*driver.get<MeshRenderer>("Phone/Screen"))) {
+            for (const char* tag : {"Tag_Aurora", "Tag_Satellite", "Tag_BlackOut"}) {
+                for (const DrawnShape& plate : DrawnRecord::of(*driver.get<Image>(tag))) {
+                    if (plate.eye == phone.eye) EXPECT_FALSE(phone.area.overlaps(plate.area)) << tag << " " << viewer;
+                }
+            }
+        }
+        EXPECT_FALSE(DrawnRecord::of(*driver.get<MeshRenderer>("Phone/Frame")).empty()) << "its frame";
     }
 }
 
