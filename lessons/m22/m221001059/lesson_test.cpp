@@ -464,6 +464,35 @@ TEST(M221001059Parts, ThePhoneLiesClearOfTheTags) {
     }
 }
 
+/// Over the snow the aurora is curtains of light that fade into the night sky at their tops, where it was flat cyan
+/// boards whose straight top edges stood sharp against the sky.
+TEST(M221001059Parts, TheAuroraFadesIntoTheSkyAtItsTop) {
+    Driver driver;
+    launchOnScreen(driver);
+    Frax_Manager_Program::Inn()->Load_Scene(auroraScene);
+    driver.untilScene(auroraScene, 30);
+    driver.until("AuroraName", 10);
+    driver.rest();
+    driver.gaze("Aurora");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const std::optional<Rect> curtain = Sight::screenArea(*driver.find("Aurora/Curtain_1"));
+    ASSERT_TRUE(curtain);
+    const Bitmap shot = Display::screenshot();
+    // Along the left of its top, where no other curtain rises above it: the rows just below and just above the edge.
+    const auto row = [&](int y) {
+        Color sum(0, 0, 0, 0);
+        const int from = int(curtain->x + curtain->width * 0.02f), to = int(curtain->x + curtain->width * 0.15f);
+        for (int x = from; x < to; ++x) sum = sum + shot.pixel(x, y);
+        return sum * (1.0f / float(to - from));
+    };
+    const int top = int(curtain->max().y);
+    ASSERT_LT(top + 4, Screen::height());
+    const Color inside = row(top - 4), sky = row(top + 4);
+    EXPECT_LT(std::abs(inside.r - sky.r) + std::abs(inside.g - sky.g) + std::abs(inside.b - sky.b), 0.06f)
+        << "a sharp edge against the sky";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M221001059, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Screen"; });
 
