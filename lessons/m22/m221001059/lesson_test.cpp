@@ -511,6 +511,21 @@ TEST(M221001059Parts, TheSatellitesPanelsFaceThePupil) {
     }
 }
 
+/// In the cinema each of the five panels' icons shows its own picture at rest, the red rim, the pale corona, the flame,
+/// the orange disc and the grains, cut out above its button, where all five showed one yellow disc on an orange square.
+TEST(M221001059Parts, EachPanelsIconShowsItsOwnPicture) {
+    Driver driver;
+    launchOnScreen(driver);
+    driver.until("Label_UV", 120);
+    for (int i = 0; i < 5; ++i) {
+        const String icon = "Icon_" + std::to_string(i);
+        EXPECT_TRUE(driver.isVisible(icon));
+        const Shared<Material> material = driver.get<MeshRenderer>(icon)->material();
+        EXPECT_EQ(material->texture(), Assets::find<Texture>("Panel_" + std::to_string(i))) << icon;
+        EXPECT_EQ(material->shader(), "Cutout") << icon << " on a square of its ground";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M221001059, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Screen"; });
 
