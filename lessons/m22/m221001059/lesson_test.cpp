@@ -592,6 +592,23 @@ TEST(M221001059Parts, ThePanelsIconsStandClearAboveTheirButtons) {
     }
 }
 
+/// In the viewer of a small phone, with the head at rest before the cinema's screen, the five panels and their icons
+/// lie whole in each eye, where the outer two ran past each eye's edges.
+TEST(M221001059Parts, InTheViewerThePanelsLieWholeInEachEye) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("m221001059");
+    driver.tap("시작하기");
+    driver.tap("Btn_VR");
+    driver.untilScene(universeScene, 30);
+    driver.until("Label_UV", 120);
+    driver.rest();
+    driver.wait(0.2f);
+    Sight::lookAgain();
+    EXPECT_EQ(outsideEachEye(*driver.find("Panels")), List<String>{});
+    EXPECT_EQ(outsideEachEye<Renderer>(*driver.find("PanelIcons")), List<String>{});
+}
+
 /// Without the cinema's video the phases still go on to the panels.
 TEST(M221001059Parts, WithoutItsVideoTheCinemaGoesOn) {
     Log::record();
