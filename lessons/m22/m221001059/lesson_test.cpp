@@ -493,21 +493,28 @@ TEST(M221001059Parts, TheAuroraFadesIntoTheSkyAtItsTop) {
         << "a sharp edge against the sky";
 }
 
-/// The satellite's solar panels stand face on to the pupil as wide boards of cells, where they lay flat and showed
-/// only as two thin lines beside its body.
+/// The satellite's solar panels stand face on to the pupil as wide boards of cells, close by and in the city's sky,
+/// where they lay flat and showed only as two thin lines beside its body.
 TEST(M221001059Parts, TheSatellitesPanelsFaceThePupil) {
-    Driver driver;
-    launchOnScreen(driver);
-    Frax_Manager_Program::Inn()->Load_Scene(satelliteScene);
-    driver.untilScene(satelliteScene, 30);
-    driver.until("SatName", 10);
-    driver.rest();
-    driver.wait(0.5f);
-    Sight::lookAgain();
-    for (const char* panel : {"Satellite/Panel_L", "Satellite/Panel_R"}) {
-        const std::optional<Rect> area = Sight::areaInPicture(*driver.find(panel));
-        ASSERT_TRUE(area) << panel;
-        EXPECT_GE(area->height, area->width / 4) << panel;
+    for (const String& scene : {String(satelliteScene), String(cityOutroScene)}) {
+        Driver driver;
+        launchOnScreen(driver);
+        Frax_Manager_Program::Inn()->Load_Scene(scene);
+        driver.untilScene(scene, 30);
+        driver.waitFor(
+            [&] {
+                return !driver.get<Image>("Fade")->node().activeInHierarchy() ||
+                       driver.get<Image>("Fade")->color.a == 0;
+            },
+            "the scene uncovered", 10);
+        driver.rest();
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        for (const char* panel : {"Satellite/Panel_L", "Satellite/Panel_R"}) {
+            const std::optional<Rect> area = Sight::areaInPicture(*driver.find(panel));
+            ASSERT_TRUE(area) << scene << " " << panel;
+            EXPECT_GE(area->height, area->width / 4) << scene << " " << panel;
+        }
     }
 }
 
