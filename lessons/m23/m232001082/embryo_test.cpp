@@ -363,6 +363,26 @@ TEST(EmbryoLesson, TheOpenMenuLeavesItsButtonsCaptionClear) {
     }
 }
 
+// The open menu shows each of its ten stages by a picture of its own, the beating heart of the seventh week and the
+// fingers of the sixteenth among them, where the fourth and seventh weeks showed one bean and the eighth and sixteenth
+// one baby's face.
+TEST(EmbryoLesson, EachStageOfTheMenuHasAPictureOfItsOwn) {
+    Driver driver;
+    enter(driver, false);
+    driver.until("Btn_Next", 20);
+    selectByGaze(driver, "Btn_Menu");
+    ASSERT_TRUE(driver.isVisible(ui + "UI_MenusPanel"));
+    std::map<String, String> stageOf;
+    for (int index = 0; index < NavBarScript::buttonCount; ++index) {
+        const String button = "Btn_Stage_" + std::to_string(index);
+        ASSERT_TRUE(driver.isVisible(button + "/Icon")) << button;
+        const String picture = driver.text(button + "/Icon");
+        EXPECT_FALSE(stageOf.contains(picture))
+            << button << " shows " << picture << " as " << stageOf[picture] << " does";
+        stageOf[picture] = button;
+    }
+}
+
 TEST(EmbryoLesson, TheDigitZeroHurriesTheStagesAndReplayReturnsToFertilisation) {
     Driver driver;
     enter(driver, false);
