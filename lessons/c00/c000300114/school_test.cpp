@@ -447,6 +447,12 @@ void practise(SchoolPupil& pupil) {
     driver.until("Result_Popup", 30);
     EXPECT_EQ(driver.text("Result_Text"), "불을 모두 껐어요! 이제 교실로 돌아가 대피를 이어가요.");
     if (pupil.viewer) {
+        // With the head at rest the result lies whole in each eye, its buttons off the middle where the eyes rest.
+        driver.rest();
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        EXPECT_EQ(outsideEachEye(*driver.find("Result_Popup")), List<String>{});
+        EXPECT_EQ(onEyeMiddles(*driver.find("Result_Popup"), 2), List<String>{});
         pupil.restTheGaze();
         EXPECT_EQ(Scenes::activeName(), "Extinguisher") << "a still gaze leaves the result alone";
     }
