@@ -79,6 +79,41 @@ TEST_F(E151001006, ThePupilStepsThroughTheSizesThenObservesAPlanetOnItsOrbit) {
     EXPECT_FALSE(driver.find("SolarSystem")->active());
 }
 
+// Saturn shows its rings open round it, in the row of planets and up close as its narration speaks of them, where a
+// ring smaller than the body lay hidden inside it and stayed on the orbit as the body flew to the pupil.
+TEST_F(E151001006, SaturnShowsItsRingsInTheRowAndUpClose) {
+    const auto ringsRound = [&](const char* saturn) {
+        Sight::lookAgain();
+        const String band = formatText("{0}/Body/Ring/Band", saturn);
+        ASSERT_TRUE(driver.isVisible(band)) << saturn;
+        const Rect ring = *Sight::screenArea(*driver.find(band));
+        const Rect body = *Sight::screenArea(*driver.find(formatText("{0}/Body", saturn)));
+        EXPECT_GT(ring.width, 1.8f * body.width) << saturn;
+        EXPECT_GT(ring.height, 0.25f * ring.width) << saturn << ": open, not seen from its edge";
+        EXPECT_NEAR(ring.center().x, body.center().x, 0.25f * body.width) << saturn;
+    };
+    enter("3D로 보기");
+    driver.waitFor([&] { return driver.find("Btn_FirstNext")->active(); }, "the end of the first narration", 30);
+    ringsRound("C1_Saturn");
+
+    driver.turn(-20, 0);
+    driver.wait(0.2f);
+    dwell("Btn_Skip");
+    const Ref<Collider> saturn = driver.get<Collider>("C2_Saturn/Body");
+    driver.waitFor([&] { return saturn->enabled(); }, "the planets to be chosen", 40);
+    driver.waitFor(
+        [&] {
+            Sight::lookAgain();
+            const std::optional<Rect> body = Sight::screenArea(*driver.find("C2_Saturn/Body"));
+            return body && !body->overlaps(*Sight::screenArea(*driver.find("C2_SunBody")));
+        },
+        "Saturn clear of the Sun", 60);
+    dwell("C2_Saturn/Body");
+    driver.wait(3);
+    ASSERT_EQ(Chapter2::curPlanetIndex, 6);
+    ringsRound("C2_Saturn");
+}
+
 // Eyes that rest where the last way on was do not take the next one by themselves.
 TEST_F(E151001006, TheNextStepWaitsForAFreshLook) {
     enter("3D로 보기");
