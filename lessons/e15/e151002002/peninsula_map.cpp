@@ -370,7 +370,9 @@ void NaviImageAutoChange::update() {
         return;
     }
     const int state = MAPINFOVIEW_DATA::instance->movieState;
-    static constexpr int sprites[] = {0, 1, 3, 2, -1, 4, 9, -1, -1, -1, 10, -1, -1, 11, -2, -3};
+    // The west, east and south coasts, Suncheon bay, Seonginbong and Uirimji have pictures of their own past the first
+    // twelve: the card kept the last region's picture there, or Jirisan's at the first, beside another place's film.
+    static constexpr int sprites[] = {0, 1, 3, 2, 12, 4, 9, 13, 14, 15, 10, 16, 17, 11, -2, -3};
     int sprite = sprites[menu];
     if (sprite == -2) sprite = state == 0 || state == 1 ? 5 : 6;
     if (sprite == -3) sprite = state == 0 ? 7 : 8;

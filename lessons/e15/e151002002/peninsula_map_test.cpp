@@ -171,6 +171,25 @@ TEST_F(E151002002, TheAeroplaneFadesWhileLookedAtUnlessItMustStay) {
     EXPECT_FALSE(driver.get<Collider>("ColliderCube")->enabled());
 }
 
+// Flying over the west, east and south coasts, Suncheon bay, Seonginbong or Uirimji, the card beside the aeroplane
+// shows that place, where it kept the picture of the place seen before, Jirisan's after Jirisan.
+TEST_F(E151002002, TheCardBesideTheAeroplaneShowsThePlaceFlownOver) {
+    enter("3D로 보기");
+    const auto picture = [&] { return driver.get<Image>("NaviPicture")->sprite()->name(); };
+    visit("MOUNTAINOUS", "JILISAN");
+    EXPECT_EQ(picture(), "Navi_00");
+    const std::tuple<const char*, const char*, const char*> places[] = {
+        {"COAST", "SEOHAEAN", "Navi_12"},    {"COAST", "DONGHAEAN", "Navi_13"},   {"COAST", "NAMHAEAN", "Navi_14"},
+        {"COAST", "SUNCHEONMAN", "Navi_15"}, {"OTHER", "SEONGINBONG", "Navi_16"}, {"OTHER", "UILIMJI", "Navi_17"}};
+    for (const auto& [category, place, expected] : places) {
+        dwellOn("HomeBtn");
+        driver.until("Item_COAST");
+        visit(category, place);
+        ASSERT_TRUE(driver.isVisible("NaviPicture")) << place;
+        EXPECT_EQ(picture(), expected) << place;
+    }
+}
+
 TEST_F(E151002002, TheGazeMovedStraightOntoAnotherItemStillFiresIt) {
     enter("3D로 보기");
     driver.gaze("Item_MOUNTAINOUS");
