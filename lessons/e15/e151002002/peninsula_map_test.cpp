@@ -190,6 +190,20 @@ TEST_F(E151002002, TheCardBesideTheAeroplaneShowsThePlaceFlownOver) {
     }
 }
 
+// The aeroplane has a tail, a fin standing above its body and a tailplane across it, and wings as wide as it is long,
+// where a bare capsule crossed by a red stick stood for it.
+TEST_F(E151002002, TheAeroplaneHasWingsAndATail) {
+    enter("3D로 보기");
+    visit("COAST", "SUNCHEONMAN");
+    ASSERT_TRUE(driver.isVisible("Fuselage") && driver.isVisible("Wings"));
+    const Bounds body = driver.get<MeshRenderer>("Fuselage")->mesh()->bounds();
+    const Bounds wings = driver.get<MeshRenderer>("Wings")->mesh()->bounds();
+    EXPECT_GT(body.max().y, 1.5f * 0.09f) << "a fin above the body";
+    EXPECT_GT(body.size.z, 1.5f * 0.18f) << "a tailplane across the tail";
+    EXPECT_LT(body.center.x, 0) << "the tail at the back";
+    EXPECT_GT(wings.size.z, body.size.x) << "wings as wide as the body is long";
+}
+
 TEST_F(E151002002, TheGazeMovedStraightOntoAnotherItemStillFiresIt) {
     enter("3D로 보기");
     driver.gaze("Item_MOUNTAINOUS");
