@@ -36,6 +36,28 @@ protected:
 
     static int step() { return ProgressController::curChapterIndex; }
 
+    /// From the first step, past the sizes and distances, until the planets on their orbits can be chosen.
+    void skipToTheOrbits() {
+        driver.turn(-20, 0);
+        driver.wait(0.2f);
+        dwell("Btn_Skip");
+        const Ref<Collider> sun = driver.get<Collider>("C2_SunBody");
+        driver.waitFor([&] { return sun->enabled(); }, "the planets to be chosen", 40);
+    }
+
+    /// Chooses the planet by a look, once it stands clear of the Sun, and waits until it is up close.
+    void observe(const String& planet) {
+        driver.waitFor(
+            [&] {
+                Sight::lookAgain();
+                const std::optional<Rect> body = Sight::screenArea(*driver.find(planet + "/Body"));
+                return body && !body->overlaps(*Sight::screenArea(*driver.find("C2_SunBody")));
+            },
+            planet + " clear of the Sun", 60);
+        dwell(planet + "/Body");
+        driver.wait(3);
+    }
+
     Driver driver;
 };
 
@@ -96,22 +118,26 @@ TEST_F(E151001006, SaturnShowsItsRingsInTheRowAndUpClose) {
     driver.waitFor([&] { return driver.find("Btn_FirstNext")->active(); }, "the end of the first narration", 30);
     ringsRound("C1_Saturn");
 
-    driver.turn(-20, 0);
-    driver.wait(0.2f);
-    dwell("Btn_Skip");
-    const Ref<Collider> saturn = driver.get<Collider>("C2_Saturn/Body");
-    driver.waitFor([&] { return saturn->enabled(); }, "the planets to be chosen", 40);
-    driver.waitFor(
-        [&] {
-            Sight::lookAgain();
-            const std::optional<Rect> body = Sight::screenArea(*driver.find("C2_Saturn/Body"));
-            return body && !body->overlaps(*Sight::screenArea(*driver.find("C2_SunBody")));
-        },
-        "Saturn clear of the Sun", 60);
-    dwell("C2_Saturn/Body");
-    driver.wait(3);
+    skipToTheOrbits();
+    observe("C2_Saturn");
     ASSERT_EQ(Chapter2::curPlanetIndex, 6);
     ringsRound("C2_Saturn");
+}
+
+// While a planet is watched up close, the Sun and its glow are away with the other planets, where the glow stayed as an
+// orange smudge under the planet.
+TEST_F(E151001006, TheSunsGlowGoesWithTheSun) {
+    enter("3D로 보기");
+    driver.waitFor([&] { return driver.find("Btn_FirstNext")->active(); }, "the end of the first narration", 30);
+    skipToTheOrbits();
+    driver.gaze("C2_SunBody");
+    driver.step();
+    EXPECT_TRUE(driver.isVisible("Glow"));
+    observe("C2_Jupiter");
+    ASSERT_EQ(Chapter2::curPlanetIndex, 5);
+    driver.gaze("C2_Jupiter/Body");
+    driver.step();
+    for (const char* sun : {"C2_SunBody", "Glow"}) EXPECT_FALSE(driver.isVisible(sun)) << sun;
 }
 
 // Eyes that rest where the last way on was do not take the next one by themselves.
