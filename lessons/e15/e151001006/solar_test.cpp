@@ -140,6 +140,38 @@ TEST_F(E151001006, TheSunsGlowGoesWithTheSun) {
     for (const char* sun : {"C2_SunBody", "Glow"}) EXPECT_FALSE(driver.isVisible(sun)) << sun;
 }
 
+// As the ride runs along the ruler, its marks far ahead are away, where they stood there as a smudge of letters 6
+// pixels high; each reads as the ride brings it near, below the view.
+TEST_F(E151001006, TheRulersMarksReadAsTheRideBringsThemNear) {
+    enter("3D로 보기");
+    driver.waitFor([&] { return driver.find("Btn_FirstNext")->active(); }, "the end of the first narration", 30);
+    dwell("Btn_FirstNext");
+    while (step() < 4) {
+        const int shown = step();
+        driver.waitFor([&] { return driver.find("Btn_Next")->active(); }, "the way on", 60);
+        driver.turn(25, 0);
+        driver.wait(0.2f);
+        dwell("Btn_Next");
+        ASSERT_EQ(step(), shown + 1);
+    }
+    driver.waitFor([&] { return driver.isVisible("RulerBar"); }, "the ruler", 40);
+    // Ahead along the ruler, then down to it as it passes, never back to the way on, which a fresh look would take.
+    driver.checksLetterSizes = true;
+    for (int look = 0; look < 2; ++look) {
+        driver.wait(5);
+        EXPECT_NO_THROW(driver.checkScreen()) << "ahead, at " << look * 5 << " s of the ride";
+    }
+    driver.turn(0, -30);
+    int read = 0;
+    for (int look = 0; look < 8; ++look) {
+        driver.wait(5);
+        EXPECT_NO_THROW(driver.checkScreen()) << "down, at " << look * 5 << " s of the ride";
+        for (const Ref<Text>& mark : driver.find("SolarPack_02")->getAllInChildren<Text>())
+            if (driver.isVisible(mark->node()) && letterPixels(*mark) >= 12) ++read;
+    }
+    EXPECT_GT(read, 0) << "no mark read on the way";
+}
+
 // Eyes that rest where the last way on was do not take the next one by themselves.
 TEST_F(E151001006, TheNextStepWaitsForAFreshLook) {
     enter("3D로 보기");
