@@ -5,6 +5,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e151002002 {
 namespace {
@@ -203,6 +204,69 @@ TEST_F(E151002002, TheAeroplaneHasWingsAndATail) {
     EXPECT_LT(body.center.x, 0) << "the tail at the back";
     EXPECT_GT(wings.size.z, body.size.x) << "wings as wide as the body is long";
 }
+
+// Between the buttons to the previous and the next film, beside the card of the place, the aeroplane flies clear of
+// them all, on the screen and in each eye of the viewer, where it flew behind the next film's button and its word and
+// a wing ran under the card.
+class E151002002AeroplaneOnEachScreen : public VrMenuLessonTest,
+                                        public testing::WithParamInterface<std::tuple<int, int, const char*>> {};
+
+TEST_P(E151002002AeroplaneOnEachScreen, TheAeroplaneFliesClearOfTheButtonsAndTheCard) {
+    const auto [width, height, mode] = GetParam();
+    const ScreenSize screen(width, height);
+    enter("e151002002", mode);
+    driver.until("Item_MOUNTAINOUS");
+    dwellOn("Item_PLAIN");
+    dwellOn("Item_HANGANG");
+    driver.waitFor([&] { return driver.isVisible("NextMovieBtn"); }, "the next film's button", 30);
+    dwellOn("NextMovieBtn");
+    driver.waitFor([&] { return driver.isVisible("PreMovieBtn") && driver.isVisible("NextMovieBtn"); }, "both", 30);
+    int seen = 0;
+    for (const char* looked : {"NextMovieBtn", "PreMovieBtn", "NaviPicture"}) {
+        driver.gaze(looked);
+        driver.step();
+        Sight::lookAgain();
+        const auto plane = areaInEachEye<Renderer>(*driver.find("FlyModel"));
+        seen += !plane.empty();
+        for (const char* other : {"NextMovieBtn", "PreMovieBtn", "NaviCard", "PreBtn", "HomeBtn", "ExitBtn"})
+            for (const auto& [eye, area] : areaInEachEye(*driver.find(other)))
+                if (plane.contains(eye)) {
+                    const Rect both = plane.at(eye).intersection(area);
+                    EXPECT_TRUE(both.width <= 0 || both.height <= 0)
+                        << "the aeroplane under " << other << ", looking at " << looked;
+                }
+    }
+    EXPECT_GT(seen, 0) << "the aeroplane out of sight";
+}
+
+// The eyes that chose a place on the map, resting there, do not lie on the aeroplane as it comes, which would fade it
+// away before the pupil had seen it.
+TEST_P(E151002002AeroplaneOnEachScreen, TheAeroplaneComesWhereTheEyesDidNotChooseThePlace) {
+    const auto [width, height, mode] = GetParam();
+    const ScreenSize screen(width, height);
+    enter("e151002002", mode);
+    driver.until("Item_MOUNTAINOUS");
+    const std::pair<const char*, std::vector<const char*>> pages[] = {
+        {"MOUNTAINOUS", {"JILISAN", "SEOLAGSAN"}},
+        {"PLAIN", {"GEUMGANG", "HANGANG"}},
+        {"COAST",
+         {"SEOHAEAN", "BYEONSANBANDO", "HOMIGOJ", "DONGHAEAN", "NAMHAEAN", "SUNCHEONMAN", "GAESBEOL", "MOLAESAJANG"}},
+        {"OTHER", {"HANLASAN", "SEONGINBONG", "UILIMJI", "ISLAND"}}};
+    for (const auto& [category, places] : pages)
+        for (const char* place : places) {
+            dwellOn(formatText("Item_{0}", category));
+            dwellOn(formatText("Item_{0}", place));
+            driver.waitFor([&] { return driver.isVisible("Fuselage"); }, "the aeroplane", 10);
+            driver.wait(1.5f);
+            EXPECT_EQ(driver.get<MeshRenderer>("Fuselage")->material()->color().a, 1) << place;
+            dwellOn("HomeBtn");
+            driver.until("Item_COAST");
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E151002002AeroplaneOnEachScreen,
+                         testing::Values(std::tuple(1280, 720, "3D로 보기"), std::tuple(1024, 600, "VR로 보기"),
+                                         std::tuple(2160, 1080, "VR로 보기")));
 
 TEST_F(E151002002, TheGazeMovedStraightOntoAnotherItemStillFiresIt) {
     enter("3D로 보기");
