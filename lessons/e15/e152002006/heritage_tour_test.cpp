@@ -138,6 +138,52 @@ TEST_F(E152002006, AnArtifactViewedToItsEndIsCountedOnceAndStaysUnselectable) {
     EXPECT_EQ(tomb()->step, 2);
 }
 
+// The stone guardian stands a horned beast on four legs, in the chamber and as it spins when viewed, where a grey box
+// stood; the gold crown ornaments rise in flames from a stem, where a flat gold slab stood.
+TEST_F(E152002006, TheStoneGuardianIsAHornedBeastAndTheCrownOrnamentsRiseInFlames) {
+    const auto bounds = [&](const String& name) { return driver.get<Renderer>(name)->bounds(); };
+    const auto expectBeast = [&](const String& beast) {
+        SCOPED_TRACE(beast);
+        driver.gaze(beast);
+        for (const char* part : {"Head", "Snout", "Horn", "Leg_0", "Leg_1", "Leg_2", "Leg_3"})
+            EXPECT_TRUE(driver.isVisible(beast + "/" + part)) << part;
+        EXPECT_GE(bounds(beast + "/Horn").min().y, bounds(beast + "/Head").max().y - 0.02f) << "the horn on its head";
+        for (int leg = 0; leg < 4; ++leg)
+            EXPECT_LE(bounds(beast + "/Leg_" + toText(leg)).max().y, bounds(beast).min().y + 0.01f) << "under its body";
+    };
+    const auto expectFlames = [&](const String& ornament) {
+        SCOPED_TRACE(ornament);
+        driver.gaze(ornament);
+        const Bounds middle = bounds(ornament);
+        for (const char* part : {"Flame_0", "Flame_1", "SmallFlame_0", "SmallFlame_1", "Stem"}) {
+            EXPECT_TRUE(driver.isVisible(ornament + "/" + part)) << part;
+            EXPECT_LT(bounds(ornament + "/" + part).max().y, middle.max().y) << part << " lower than the middle flame";
+        }
+        EXPECT_LT(bounds(ornament + "/Stem").max().y, bounds(ornament + "/SmallFlame_0").max().y)
+            << "flames over the stem";
+    };
+
+    toFirstChamber();
+    expectBeast("Guardian");
+    dwellOn("Guardian");
+    EXPECT_TRUE(on("Beast"));
+    expectBeast("Beast");
+    dwellOn("ObjSkip");
+    for (const char* name : {"Ceramics", "Epitaph", "Coins", "Wall"}) {
+        driver.waitFor([&] { return driver.get<Outline>(name)->enabled(); }, "its outline");
+        dwellOn(name);
+        dwellOn("ObjSkip");
+    }
+    untilAt(5);
+    driver.waitFor([&] { return driver.get<Outline>("Gold")->enabled(); }, "the ornaments' outline");
+    expectFlames("Gold");
+    dwellOn("Gold");
+    for (const char* shown : {"GoldKing", "GoldQueen"}) {
+        EXPECT_TRUE(on(shown)) << shown;
+        expectFlames(shown);
+    }
+}
+
 TEST_F(E152002006, ASkipInTheFirstMomentOfAViewClosesThePreviousArtifactAndCountsNothingNew) {
     toFirstChamber();
     // Before any artifact was viewed the skip only ends the view that has not begun.
