@@ -184,6 +184,40 @@ TEST_F(E152002006, TheStoneGuardianIsAHornedBeastAndTheCrownOrnamentsRiseInFlame
     }
 }
 
+// On the turntable the pagoda stands in each state a small stone pagoda of six storeys under their eaves, chosen by a
+// gaze on any of them: in 1910 its west half alone, in 1915 that half held with cement, whole once restored; where
+// three bare boxes of different heights stood.
+TEST_F(E152002006, TheTurntablesPagodasStandInSixStoreysAsInTheirYears) {
+    enterLesson();
+    untilSitesShown();
+    toThePagodasStates();
+    driver.gaze("Turntable");
+    const auto bounds = [&](const String& name) { return driver.get<Renderer>(name)->bounds(); };
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const String model = "Body_" + toText(k) + "/";
+        const Bounds chosenBy = driver.get<Collider>("Body_" + toText(k))->bounds();
+        float below = -1e9f;
+        for (int i = 0; i < 6; ++i) {
+            const String storey = model + "TableStorey_" + toText(k) + "_" + toText(i);
+            const String eave = model + "TableEave_" + toText(k) + "_" + toText(i);
+            EXPECT_TRUE(driver.isVisible(storey)) << storey;
+            EXPECT_GT(bounds(storey).center.y, below) << "each storey over the one below";
+            EXPECT_GE(bounds(eave).min().y, bounds(storey).max().y - 0.005f) << "its eave over it";
+            below = bounds(eave).center.y;
+            EXPECT_TRUE(chosenBy.contains(bounds(storey).center)) << "a gaze on " << storey << " chooses the pagoda";
+        }
+    }
+    const auto ground = [&](int k) {
+        return driver.get<MeshRenderer>("Body_" + toText(k) + "/TableStorey_" + toText(k) + "_0")->size();
+    };
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_NEAR(ground(k).x, ground(2).x / 2, 1e-3) << k << ": only its west half stands";
+        EXPECT_NEAR(ground(k).z, ground(2).z, 1e-3) << k;
+    }
+    EXPECT_TRUE(driver.isVisible("Body_1/TableCement")) << "the broken side held with cement";
+}
+
 TEST_F(E152002006, ASkipInTheFirstMomentOfAViewClosesThePreviousArtifactAndCountsNothingNew) {
     toFirstChamber();
     // Before any artifact was viewed the skip only ends the view that has not begun.
