@@ -137,10 +137,25 @@ TEST_F(E161002015, BeforeAPhoneItsLearningCardLiesWholeBesideIt) {
     EXPECT_GE(card->x, 0) << "and lies whole on the screen";
 }
 
+// The crank phone's receiver hangs on a hook at the box's side, and the dial phone's lies on the prongs of its cradle
+// and goes back there after each call, where the one stood in the air beside the box and the other floated over it.
 TEST_F(E161002015, TheFirstTwoPhonesAreCalledByGazingAtTheirLitParts) {
+    const auto bounds = [&](const String& name) { return driver.get<Renderer>(name)->bounds(); };
+    const auto touch = [](const Bounds& a, const Bounds& b) {
+        return Bounds{a.center, a.size + Vec3(0.01f, 0.01f, 0.01f)}.overlaps(b);
+    };
+    const auto expectInItsCradle = [&] {
+        for (const char* prong : {"Cradle2_0", "Cradle2_1"}) {
+            EXPECT_NEAR(bounds("Receiver2").min().y, bounds(prong).max().y, 0.005f) << "the receiver on " << prong;
+            EXPECT_NEAR(bounds(prong).min().y, bounds("Phone2Body").max().y, 0.005f) << prong << " on the phone";
+        }
+    };
     open();
     enterRoom("Phone");
     watchVideo("Phone");
+    EXPECT_TRUE(touch(bounds("Hook1"), bounds("Receiver1")) && touch(bounds("Hook1"), bounds("Phone1Body")))
+        << "the crank phone's receiver hangs on its hook";
+    expectInItsCradle();
 
     dwell("PhoneObj_1");
     waitUntilSelectable("Crank", "the crank is offered after the showing");
@@ -164,6 +179,7 @@ TEST_F(E161002015, TheFirstTwoPhonesAreCalledByGazingAtTheirLitParts) {
     driver.until("Bubble2_2", 30);
     untilStepping("Phone", 60);
     EXPECT_TRUE(driver.get<AnimActivity>("PhoneObj_2")->IsActivityPlayed);
+    expectInItsCradle();
 }
 
 TEST_F(E161002015, TheFirstTvTurnsItsChannelsAndTheThreeDTvPutsOnItsGlasses) {
