@@ -137,6 +137,53 @@ TEST_F(E161002015, BeforeAPhoneItsLearningCardLiesWholeBesideIt) {
     EXPECT_GE(card->x, 0) << "and lies whole on the screen";
 }
 
+// Before a television, the old box set and the wide flat one, its learning card and the instruction under it stand
+// whole on the screen beside the set, where the wide card hung nearer, ran past the left of the screen and covered the
+// left of the set and its knobs.
+class E161002015Cards : public E161002015 {
+protected:
+    /// The panel lies whole on the screen and clear of the set.
+    void expectBesideTheSet(const String& panel, int set) {
+        Sight::lookAgain();
+        const auto card = Sight::screenArea(*driver.find(panel));
+        const auto tv = Sight::screenArea(*driver.find("TVBody_" + toText(set)));
+        ASSERT_TRUE(card && tv && driver.isVisible(panel)) << panel;
+        EXPECT_FALSE(card->overlaps(*tv)) << panel << " clear of the set";
+        EXPECT_TRUE(card->x >= 0 && card->y >= 0 && card->x + card->width <= Screen::size().x &&
+                    card->y + card->height <= Screen::size().y)
+            << panel << " whole on the screen";
+    }
+    void expectEachCardBesideItsSet() {
+        open();
+        enterRoom("TV");
+        dwell("TVScreen");
+        watchVideo("TV");
+        for (const int set : {1, 4}) {
+            SCOPED_TRACE(set);
+            dwell("TVObj_" + toText(set));
+            driver.until("Learning_TV");
+            driver.wait(1);
+            expectBesideTheSet("Learning_TV/Box", set);
+            if (set == 1) {
+                waitUntilSelectable("Power1", "the activity after the first video");
+                expectBesideTheSet("Instruction_TV/Box", set);
+                dwell("Power1");
+                waitUntilSelectable("Tuner1", "the next part", 30);
+                dwell("Tuner1");
+                waitUntilSelectable("Channel1", "the last part", 30);
+                dwell("Channel1");
+            }
+            untilStepping("TV", 60);
+        }
+    }
+};
+
+TEST_F(E161002015Cards, BeforeATelevisionItsLearningCardLiesWholeBesideIt) { expectEachCardBesideItsSet(); }
+TEST_F(E161002015Cards, OnATabletBeforeATelevisionItsLearningCardLiesWholeBesideIt) {
+    const ScreenSize tablet(1024, 768);
+    expectEachCardBesideItsSet();
+}
+
 // The crank phone's receiver hangs on a hook at the box's side, and the dial phone's lies on the prongs of its cradle
 // and goes back there after each call, where the one stood in the air beside the box and the other floated over it.
 TEST_F(E161002015, TheFirstTwoPhonesAreCalledByGazingAtTheirLitParts) {
