@@ -275,6 +275,18 @@ TEST_F(E161002015, TheFirstCarIsDrivenAndTheHybridIsRefuelledAndCharged) {
     waitUntilSelectable("Ignition_1", "the viewer is in the car", 30);
     EXPECT_TRUE(room("Car").infoPanelManager->IsInTheCar);
     EXPECT_LT(driver.find("ARCamera")->localPosition().y, 1.3f) << "seated";
+    // Seated, the instruction stands over the dashboard and its buttons, where it stood behind them, its words cut.
+    driver.waitFor([&] { return driver.get<CanvasGroup>("Instruction_Car")->alpha() >= 1; }, "the instruction", 10);
+    for (const char* sight : {"Instruction_Car", "Ignition_1"}) {
+        driver.gaze(sight);
+        Sight::lookAgain();
+        const auto words = Sight::screenArea(*driver.find("Instruction_Car/Box"));
+        ASSERT_TRUE(words);
+        for (const char* part : {"Dashboard_1", "Ignition_1", "StopPart_1"}) {
+            const auto seen = Sight::screenArea(*driver.find(part));
+            EXPECT_FALSE(seen && seen->overlaps(*words)) << part << " before the instruction, looking at " << sight;
+        }
+    }
     dwell("Ignition_1");
     waitUntilSelectable("StopPart_1", "the drive", 30);
     EXPECT_TRUE(driver.get<AudioSource>("CarObj_1")->isPlaying()) << "the engine runs";
