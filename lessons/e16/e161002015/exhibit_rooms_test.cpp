@@ -142,13 +142,13 @@ TEST_F(E161002015, BeforeAPhoneItsLearningCardLiesWholeBesideIt) {
 // left of the set and its knobs.
 class E161002015Cards : public E161002015 {
 protected:
-    /// The panel lies whole on the screen and clear of the set.
-    void expectBesideTheSet(const String& panel, int set) {
+    /// The panel lies whole on the screen and clear of the exhibit.
+    void expectBesideTheSet(const String& panel, int set, const String& body = "TVBody_") {
         Sight::lookAgain();
         const auto card = Sight::screenArea(*driver.find(panel));
-        const auto tv = Sight::screenArea(*driver.find("TVBody_" + toText(set)));
+        const auto tv = Sight::screenArea(*driver.find(body + toText(set)));
         ASSERT_TRUE(card && tv && driver.isVisible(panel)) << panel;
-        EXPECT_FALSE(card->overlaps(*tv)) << panel << " clear of the set";
+        EXPECT_FALSE(card->overlaps(*tv)) << panel << " clear of the exhibit";
         EXPECT_TRUE(card->x >= 0 && card->y >= 0 && card->x + card->width <= Screen::size().x &&
                     card->y + card->height <= Screen::size().y)
             << panel << " whole on the screen";
@@ -176,12 +176,35 @@ protected:
             untilStepping("TV", 60);
         }
     }
+    /// Before the second car and the hybrid, as their showing begins.
+    void expectEachCardBesideItsCar() {
+        open();
+        enterRoom("Car");
+        dwell("CarScreen");
+        watchVideo("Car");
+        for (const int car : {2, 5}) {
+            SCOPED_TRACE(car);
+            dwell("CarObj_" + toText(car));
+            driver.until("Learning_Car");
+            driver.wait(1);
+            expectBesideTheSet("Learning_Car/Box", car, "CarBody_");
+            if (car == 5) break;
+            untilStepping("Car");
+            dwell("CarButtons/BackBtn");
+            driver.waitFor([&] { return distance(viewer(), Vec3()) < 0.01f; }, "the walk back to the middle", 60);
+        }
+    }
 };
 
 TEST_F(E161002015Cards, BeforeATelevisionItsLearningCardLiesWholeBesideIt) { expectEachCardBesideItsSet(); }
 TEST_F(E161002015Cards, OnATabletBeforeATelevisionItsLearningCardLiesWholeBesideIt) {
     const ScreenSize tablet(1024, 768);
     expectEachCardBesideItsSet();
+}
+TEST_F(E161002015Cards, BeforeACarItsLearningCardLiesWholeBesideIt) { expectEachCardBesideItsCar(); }
+TEST_F(E161002015Cards, OnATabletBeforeACarItsLearningCardLiesWholeBesideIt) {
+    const ScreenSize tablet(1024, 768);
+    expectEachCardBesideItsCar();
 }
 
 // The crank phone's receiver hangs on a hook at the box's side, and the dial phone's lies on the prongs of its cradle
