@@ -223,6 +223,27 @@ TEST(E152002014Books, AnOpenedBooksNameReadsWholeBesideTheHomeButton) {
     });
 }
 
+// When the comparison ends, the hint to raise today's mountains stands whole under the home button, on a wide screen
+// and on tablets, where its left end ran under the home button.
+TEST(E152002014Books, TheHintToRaiseTodaysMountainsStandsClearOfTheHomeButton) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}}, [](Driver& driver, int width, int height) {
+        driver.launch("e152002014");
+        driver.until("Btn_Quit");
+        driver.marker("OldMap");
+        driver.until("Btn_Compare", 5);
+        driver.tap("Btn_Compare");
+        driver.until("SliderHint", 90);
+        Sight::lookAgain();
+        const Rect hint = *Sight::screenArea(*driver.find("SliderHint/Badge"));
+        EXPECT_TRUE(hint.x >= 0 && hint.max().x <= width && hint.y >= 0 && hint.max().y <= height)
+            << "the hint runs past the screen's edge";
+        for (const char* other : {"Btn_Home", "Slider_Relief/Caption"}) {
+            ASSERT_TRUE(driver.isVisible(other)) << other;
+            EXPECT_FALSE(hint.overlaps(*Sight::screenArea(*driver.find(other)))) << other;
+        }
+    });
+}
+
 // The count of the first ten books and its suffix stand apart whatever the number.
 TEST_F(E152002014, EachBookCountStandsClearOfItsSuffix) {
     driver.tap("Btn_OneBook");
