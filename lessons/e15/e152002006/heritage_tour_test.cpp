@@ -184,6 +184,47 @@ TEST_F(E152002006, TheStoneGuardianIsAHornedBeastAndTheCrownOrnamentsRiseInFlame
     }
 }
 
+// The tomb's and the pagoda's exhibition halls close round the pupil who watches their videos, walls to every side and
+// a ceiling overhead, where the screen stood in the open under the sky.
+TEST_F(E152002006, EachVideoPlaysInsideItsExhibitionHall) {
+    // Whether the way from the eyes to that point passes through a part of the hall.
+    const auto walled = [&](const String& hall, Vec3 from, Vec3 to) {
+        for (const Ref<Node>& wall : driver.find(hall)->children()) {
+            const Bounds bounds = wall->get<Renderer>()->bounds();
+            for (float t = 0; t <= 1; t += 0.01f)
+                if (bounds.contains(from + (to - from) * t)) return true;
+        }
+        return false;
+    };
+    const auto expectEnclosed = [&](const String& hall) {
+        SCOPED_TRACE(hall);
+        const Vec3 eyes = Camera::main()->node().position();
+        for (const Vec3 way : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1), Vec3(0, 1, 0)})
+            EXPECT_TRUE(walled(hall, eyes, eyes + way * 8)) << "toward " << way.x << " " << way.y << " " << way.z;
+    };
+    enterLesson();
+    untilSitesShown();
+    dwellOn("TombPoint");
+    driver.until("IntroSkip");
+    dwellOn("IntroSkip");
+    untilAt(2);
+    expectEnclosed("TombRoom");
+    EXPECT_TRUE(
+        walled("TombRoom", Camera::main()->node().position(), driver.find("TombScreen")->position() + Vec3(0, 0, 1)))
+        << "the screen hangs before its wall";
+    EXPECT_FALSE(walled("TombRoom", Camera::main()->node().position(), driver.find("TombScreen")->position()));
+
+    driver.waitFor([&] { return on("TombPanel"); }, "the tomb video", 40);
+    dwellOn("TombPanel/CloseVideo");
+    untilAt(6);
+    dwellOn("GoFirst");
+    untilAt(0);
+    untilSitesShown();
+    dwellOn("PagodaPoint");
+    untilAt(8);
+    expectEnclosed("PagodaRoom");
+}
+
 // On the turntable the pagoda stands in each state a small stone pagoda of six storeys under their eaves, chosen by a
 // gaze on any of them: in 1910 its west half alone, in 1915 that half held with cement, whole once restored; where
 // three bare boxes of different heights stood.
