@@ -138,9 +138,11 @@ TEST_F(E152002006, AnArtifactViewedToItsEndIsCountedOnceAndStaysUnselectable) {
     EXPECT_EQ(tomb()->step, 2);
 }
 
-// The stone guardian stands a horned beast on four legs, in the chamber and as it spins when viewed, where a grey box
-// stood; the gold crown ornaments rise in flames from a stem, where a flat gold slab stood.
-TEST_F(E152002006, TheStoneGuardianIsAHornedBeastAndTheCrownOrnamentsRiseInFlames) {
+// In the chamber and as each spins when viewed, the stone guardian stands a horned beast on four legs, where a grey box
+// stood; the gold crown ornaments rise in flames from a stem, where a flat gold slab stood; the Chinese ceramics are a
+// round jar with a neck, a lip and a foot, and the silver cup has its lid and its bronze stand, where both were bare
+// cylinders.
+TEST_F(E152002006, TheGuardianTheOrnamentsTheJarAndTheCupLookTheirPart) {
     const auto bounds = [&](const String& name) { return driver.get<Renderer>(name)->bounds(); };
     const auto expectBeast = [&](const String& beast) {
         SCOPED_TRACE(beast);
@@ -162,19 +164,49 @@ TEST_F(E152002006, TheStoneGuardianIsAHornedBeastAndTheCrownOrnamentsRiseInFlame
         EXPECT_LT(bounds(ornament + "/Stem").max().y, bounds(ornament + "/SmallFlame_0").max().y)
             << "flames over the stem";
     };
+    // Each part above the one before it, their middles on one upright line.
+    const auto expectStacked = [&](const String& model, std::initializer_list<const char*> upward) {
+        SCOPED_TRACE(model);
+        driver.gaze(model);
+        float below = -1e9f;
+        for (const char* part : upward) {
+            const String name = *part ? model + "/" + part : model;
+            EXPECT_TRUE(driver.isVisible(name)) << name;
+            EXPECT_GT(bounds(name).center.y, below) << name << " over the part before";
+            EXPECT_NEAR(bounds(name).center.x, bounds(model).center.x, 0.01f) << name;
+            below = bounds(name).center.y;
+        }
+    };
+    const auto expectJar = [&](const String& jar) {
+        expectStacked(jar, {"Foot", "", "Neck", "Lip"});
+        EXPECT_LT(bounds(jar + "/Neck").size.x, bounds(jar).size.x / 2) << "a narrow neck on a round body";
+    };
+    const auto expectCup = [&](const String& cup) {
+        expectStacked(cup, {"StandFoot", "Stand", "", "Lid", "Knob"});
+        EXPECT_GT(bounds(cup + "/Stand").size.x, bounds(cup).size.x) << "the stand wider than the cup";
+    };
 
     toFirstChamber();
+    expectJar("Ceramics");
+    dwellOn("Ceramics");
+    expectJar("Jar");
+    dwellOn("ObjSkip");
     expectBeast("Guardian");
     dwellOn("Guardian");
     EXPECT_TRUE(on("Beast"));
     expectBeast("Beast");
     dwellOn("ObjSkip");
-    for (const char* name : {"Ceramics", "Epitaph", "Coins", "Wall"}) {
+    for (const char* name : {"Epitaph", "Coins", "Wall"}) {
         driver.waitFor([&] { return driver.get<Outline>(name)->enabled(); }, "its outline");
         dwellOn(name);
         dwellOn("ObjSkip");
     }
     untilAt(5);
+    driver.waitFor([&] { return driver.get<Outline>("SilverCup")->enabled(); }, "the cup's outline");
+    expectCup("SilverCup");
+    dwellOn("SilverCup");
+    expectCup("Cup");
+    dwellOn("ObjSkip2");
     driver.waitFor([&] { return driver.get<Outline>("Gold")->enabled(); }, "the ornaments' outline");
     expectFlames("Gold");
     dwellOn("Gold");
