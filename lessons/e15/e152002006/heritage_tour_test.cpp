@@ -458,6 +458,40 @@ TEST_F(E152002006, ThePagodaVideosControlsReadInTheViewerOfATablet) {
     }
 }
 
+// Up close, the name of each of the pagoda's states reads in each eye of a small tablet's viewer as the pupil rests the
+// eyes ahead, and stands above the pagoda, where it hung over the pagoda's top farther off, 8.6 pixels high.
+TEST_F(E152002006, TheNameOfEachStateOfThePagodaReadsUpClose) {
+    const ScreenSize tablet(1024, 600);
+    enterLesson("VR로 보기");
+    untilSitesShown();
+    toThePagodasStates();
+    std::set<int> seen;
+    for (int tries = 0; tries < 8 && seen.size() < 3; ++tries) {
+        const int model = tries % 3;
+        dwellOn("Body_" + toText(model));
+        untilAt(7);
+        driver.rest();
+        driver.wait(1);
+        Sight::lookAgain();
+        for (int k = 0; k < 3; ++k) {
+            if (!on("State_" + toText(k))) continue;
+            SCOPED_TRACE(k);
+            seen.insert(k);
+            const String label = "StateLabel_" + toText(k);
+            EXPECT_TRUE(driver.isVisible(label));
+            EXPECT_GE(letterPixels(*driver.get<Text>(label + "/Badge")), ScreenCheck::smallestLetters);
+            const auto words = Sight::screenArea(*driver.find(label + "/Badge"));
+            const auto top = Sight::screenArea(*driver.find("Eave_" + toText(k) + "_5"));
+            ASSERT_TRUE(words && top);
+            EXPECT_GE(words->y, top->max().y) << "above the pagoda's top";
+        }
+        dwellOn("CloseState");
+        untilAt(1);
+        driver.wait(1);
+    }
+    EXPECT_EQ(seen.size(), 3u);
+}
+
 // In each eye of a phone's and of a small tablet's viewer the pagoda's turning buttons, and the close and replay
 // buttons beside one of its states, name themselves large enough to read: the close button's name stood just under
 // 12 pixels high on the phone, and on the small tablet the turning buttons' names 10 pixels.
