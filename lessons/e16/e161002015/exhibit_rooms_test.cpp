@@ -278,8 +278,22 @@ TEST_F(E161002015, TheFirstTvTurnsItsChannelsAndTheThreeDTvPutsOnItsGlasses) {
     driver.waitFor([&] { return videoOf("TVObj_2") == cached("1920x1012_video004_1"); }, "the colour set's video", 30);
     untilStepping("TV");
 
+    // The 3D glasses, a red and a cyan lens side by side in their frame, wait beside the set clear of its name,
+    // where a red bar hung over the set under its name.
+    driver.gaze("TVObj_5");
+    Sight::lookAgain();
+    const auto glasses = Sight::screenArea(*driver.find("Glasses5"));
+    const auto name = Sight::screenArea(*driver.find("Label_TV5"));
+    ASSERT_TRUE(glasses && name && driver.isVisible("Lens5_0") && driver.isVisible("Lens5_1"));
+    EXPECT_FALSE(glasses->overlaps(*name)) << "the glasses over the set's name";
+    const auto red = driver.get<MeshRenderer>("Lens5_0"), cyan = driver.get<MeshRenderer>("Lens5_1");
+    EXPECT_GT(red->color().r, red->color().b) << "a red lens";
+    EXPECT_GT(cyan->color().b, cyan->color().r) << "and a cyan one";
+    EXPECT_NEAR(red->bounds().center.y, cyan->bounds().center.y, 0.01f);
+    EXPECT_GT(distance(red->bounds().center, cyan->bounds().center), 0.2f) << "side by side";
     dwell("TVObj_5");
     driver.until("Earth5", 60);
+    EXPECT_NEAR(driver.find("Glasses5")->position().y, 1.62f, 0.05f) << "put on before the eyes";
     untilStepping("TV");
     EXPECT_FALSE(driver.isVisible("Earth5")) << "the glasses came off";
 }
