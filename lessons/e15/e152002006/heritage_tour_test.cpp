@@ -140,8 +140,8 @@ TEST_F(E152002006, AnArtifactViewedToItsEndIsCountedOnceAndStaysUnselectable) {
 
 // In the chamber and as each spins when viewed, the stone guardian stands a horned beast on four legs, where a grey box
 // stood; the gold crown ornaments rise in flames from a stem, where a flat gold slab stood; the Chinese ceramics are a
-// round jar with a neck, a lip and a foot, and the silver cup has its lid and its bronze stand, where both were bare
-// cylinders.
+// round jar with a neck, a lip and a foot, beside a lamp's dish on its stem and a bowl on its foot, and the silver cup
+// has its lid and its bronze stand, where they were bare cylinders, a cone and a flattened ball.
 TEST_F(E152002006, TheGuardianTheOrnamentsTheJarAndTheCupLookTheirPart) {
     const auto bounds = [&](const String& name) { return driver.get<Renderer>(name)->bounds(); };
     const auto expectBeast = [&](const String& beast) {
@@ -190,6 +190,9 @@ TEST_F(E152002006, TheGuardianTheOrnamentsTheJarAndTheCupLookTheirPart) {
     expectJar("Ceramics");
     dwellOn("Ceramics");
     expectJar("Jar");
+    expectStacked("Lamp", {"Base", "", "Dish"});
+    expectStacked("Bowl", {"Foot", "", "Rim"});
+    EXPECT_GT(bounds("Bowl/Rim").size.x, 2 * bounds("Bowl/Foot").size.x) << "the bowl wide at its rim";
     dwellOn("ObjSkip");
     expectBeast("Guardian");
     dwellOn("Guardian");
