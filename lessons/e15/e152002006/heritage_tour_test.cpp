@@ -141,7 +141,8 @@ TEST_F(E152002006, AnArtifactViewedToItsEndIsCountedOnceAndStaysUnselectable) {
 // In the chamber and as each spins when viewed, the stone guardian stands a horned beast on four legs, where a grey box
 // stood; the gold crown ornaments rise in flames from a stem, where a flat gold slab stood; the Chinese ceramics are a
 // round jar with a neck, a lip and a foot, beside a lamp's dish on its stem and a bowl on its foot, and the silver cup
-// has its lid and its bronze stand, where they were bare cylinders, a cone and a flattened ball.
+// has its lid and its bronze stand, where they were bare cylinders, a cone and a flattened ball; the coins lie four in
+// a stack, where a single puck stood.
 TEST_F(E152002006, TheGuardianTheOrnamentsTheJarAndTheCupLookTheirPart) {
     const auto bounds = [&](const String& name) { return driver.get<Renderer>(name)->bounds(); };
     const auto expectBeast = [&](const String& beast) {
@@ -186,7 +187,26 @@ TEST_F(E152002006, TheGuardianTheOrnamentsTheJarAndTheCupLookTheirPart) {
         EXPECT_GT(bounds(cup + "/Stand").size.x, bounds(cup).size.x) << "the stand wider than the cup";
     };
 
+    // A gaze anywhere on an artifact in its chamber chooses it.
+    const auto expectChosenWhole = [&](const String& artifact) {
+        const Bounds chosenBy = driver.get<Collider>(artifact)->bounds();
+        for (const Ref<Node>& part : driver.find(artifact)->children())
+            EXPECT_TRUE(chosenBy.contains(part->get<Renderer>()->bounds().center)) << artifact << "/" << part->name();
+    };
+
     toFirstChamber();
+    for (const char* artifact : {"Ceramics", "Coins", "Guardian", "SilverCup", "Gold"}) expectChosenWhole(artifact);
+    // Four coins stacked, the square hole on the top one.
+    const auto expectCoins = [&](const String& stack) {
+        float below = -1e9f;
+        for (const char* coin : {"", "Coin_1", "Coin_2", "Coin_3", "Hole"}) {
+            const String name = *coin ? stack + "/" + coin : stack;
+            EXPECT_TRUE(driver.isVisible(name)) << name;
+            EXPECT_GT(bounds(name).center.y, below) << name << " on the coin under it";
+            below = bounds(name).center.y;
+        }
+    };
+    expectCoins("Coins");
     expectJar("Ceramics");
     dwellOn("Ceramics");
     expectJar("Jar");
@@ -202,6 +222,10 @@ TEST_F(E152002006, TheGuardianTheOrnamentsTheJarAndTheCupLookTheirPart) {
     for (const char* name : {"Epitaph", "Coins", "Wall"}) {
         driver.waitFor([&] { return driver.get<Outline>(name)->enabled(); }, "its outline");
         dwellOn(name);
+        if (String(name) == "Coins") {
+            driver.gaze("CoinStack");
+            expectCoins("CoinStack");
+        }
         dwellOn("ObjSkip");
     }
     untilAt(5);
