@@ -62,8 +62,8 @@ protected:
         driver.wait(0.3f);
     }
 
-    void enterThePlant() {
-        choose("Btn_Screen");
+    void enterThePlant(const char* mode = "Btn_Screen") {
+        choose(mode);
         driver.untilScene("Wyke_Main_Start");
         hear("발전소에 가서");
         hear("발전소 문을");
@@ -85,8 +85,8 @@ protected:
     }
 
     /// From the plant to the hill, past its three points, until the guide asks for the switch to be pulled.
-    void reachTheSwitch() {
-        enterThePlant();
+    void reachTheSwitch(const char* mode = "Btn_Screen") {
+        enterThePlant(mode);
         matchEveryEnergy();
         look("DialogPoint");
         hear("바람 언덕으로");
@@ -210,6 +210,31 @@ TEST_F(C000300117, TheArrowShowsWhereToPullTheSwitch) {
 
 // The right generator chosen while the wrong one's line still stands brings its own line in that line's place, not
 // over it.
+// In the viewer the hand is where the pupil looks: a press of the screen, held while the look goes down the rail, pulls
+// the switch home, and the look goes on to the lit town and home again, every choice by gaze.
+TEST_F(C000300117, InTheViewerAPressHeldWhileLookingDownPullsTheSwitch) {
+    reachTheSwitch("Btn_Viewer");
+    ASSERT_TRUE(Stereo::isActive());
+    look("SwitchSlider");
+    driver.wait(2.2f);
+    EXPECT_FALSE(driver.find("Town")->activeInHierarchy()) << "a look alone pulls nothing";
+    const Vec2 middle = Screen::size() / 2;
+    InputFeed::press(0, middle);
+    driver.wait(0.3f);
+    for (int step = 0; step < 20; ++step) driver.turn(0, -1.5f);
+    InputFeed::release(0, middle);
+    driver.until("발전기에 불이 들어왔어요", 10);
+    EXPECT_TRUE(isSounding("Generator_Hum"));
+    driver.rest();
+    hear("발전기에 불이 들어왔어요");
+    hear("마을에 불이 켜졌어요");
+    EXPECT_TRUE(driver.get<PeoplePictureSequence>("Town")->isComplete);
+    hear("전기를 아껴 쓰는 것도");
+    choose("Btn_Exit");
+    driver.untilScene("Wyke_Main_Start");
+    EXPECT_TRUE(Stereo::isActive()) << "the viewer stays on at the main start";
+}
+
 TEST_F(C000300117, ALineOfTheGuideTakesThePlaceOfTheOneBefore) {
     enterThePlant();
     hear("발전소 제어실이에요");
