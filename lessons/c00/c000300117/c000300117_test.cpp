@@ -338,6 +338,19 @@ TEST_F(C000300117OnASmallTablet, TheControlRoomsCardsNamesRead) {
 
 // On the smallest tablet the words on the town's pictures read, before the light and with it, where they came to
 // 8 to 10 px under the pictures.
+// In the viewer of the smallest tablet, each eye half its width, the meter of the electricity made reads as the pupil
+// looks up to it from the energies' cards, where its heading and its count of generators stood under 12 px high.
+TEST_F(C000300117OnASmallTablet, InTheViewerTheMeterReads) {
+    enterThePlant("Btn_Viewer");
+    hear("발전소 제어실이에요");
+    look("Meter");
+    driver.wait(0.5f);
+    for (const char* text : {"Meter/Heading", "Level_0/Count"}) {
+        EXPECT_TRUE(driver.isVisible(text)) << text;
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+    }
+}
+
 TEST_F(C000300117OnASmallTablet, TheTownsPicturesWordsRead) {
     reachTheSwitch();
     const auto expectWordsRead = [&](std::initializer_list<const char*> cards) {
