@@ -62,6 +62,14 @@ protected:
         driver.wait(0.3f);
     }
 
+    /// The switch pulled, the pupil hears the generator light up and the town's lights come on, then the plea to save.
+    void hearTheTownLightUp() {
+        hear("발전기에 불이 들어왔어요");
+        hear("마을에 불이 켜졌어요");
+        EXPECT_TRUE(driver.get<PeoplePictureSequence>("Town")->isComplete);
+        hear("전기를 아껴 쓰는 것도");
+    }
+
     void enterThePlant(const char* mode = "Btn_Screen") {
         choose(mode);
         driver.untilScene("Wyke_Main_Start");
@@ -143,10 +151,7 @@ TEST_F(C000300117, PlaysFromHomeToTheLitTownAndLeavesByTheBackKey) {
     driver.until("발전기에 불이 들어왔어요", 10);
     EXPECT_FALSE(driver.isVisible("Hand"));
     EXPECT_TRUE(isSounding("Generator_Hum"));
-    hear("발전기에 불이 들어왔어요");
-    hear("마을에 불이 켜졌어요");
-    EXPECT_TRUE(driver.get<PeoplePictureSequence>("Town")->isComplete);
-    hear("전기를 아껴 쓰는 것도");
+    hearTheTownLightUp();
 
     choose("Btn_Exit");
     driver.untilScene("Wyke_Main_Start");
@@ -226,10 +231,7 @@ TEST_F(C000300117, InTheViewerAPressHeldWhileLookingDownPullsTheSwitch) {
     driver.until("발전기에 불이 들어왔어요", 10);
     EXPECT_TRUE(isSounding("Generator_Hum"));
     driver.rest();
-    hear("발전기에 불이 들어왔어요");
-    hear("마을에 불이 켜졌어요");
-    EXPECT_TRUE(driver.get<PeoplePictureSequence>("Town")->isComplete);
-    hear("전기를 아껴 쓰는 것도");
+    hearTheTownLightUp();
     choose("Btn_Exit");
     driver.untilScene("Wyke_Main_Start");
     EXPECT_TRUE(Stereo::isActive()) << "the viewer stays on at the main start";
