@@ -3,6 +3,8 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/stand_in/panorama.h"
 #include "frameworks/panel_kit/pupil_test.h"
 #include "lessons/m21/m210002060/tour.h"
 #include "tools/drive/driver.h"
@@ -266,6 +268,61 @@ TEST(M210002060Pieces, EachPlacesButtonsStandBelowTheTagOfItsName) {
             EXPECT_LT(toDegrees(std::asin(top.y / top.length())), 9)
                 << button->name() << " reaches up to the name's tag";
         }
+    });
+}
+
+// At each place the landmark ahead (the lantern, the jar, the flower, the moon, the brook) shows whole, with its
+// buttons and the way on below or beside it, on every shape of screen: the row of the characters' buttons lay across
+// its middle.
+TEST(M210002060Pieces, EachPlacesLandmarkStandsClearOfItsButtons) {
+    for (const auto& [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768), std::pair(2160, 1080)}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const ScreenSize screen(width, height);
+        Driver driver;
+        eachPlaceOnTheScreen(driver, [&](const char* place) {
+            const Ref<Node> area = driver.find(String("Areas/") + place);
+            driver.waitFor([&] { return driver.isVisible(area->findDescendant("Surface")); }, place, 5);
+            const PictureStandIn picture =
+                *driver.get<Renderer>(String("Areas/") + place + "/Surface")->material()->texture();
+            ASSERT_FALSE(picture.landmarks.empty());
+            const Rect landmark = landmarkAreas(picture)[0];  // its picture, in degrees of yaw and pitch
+            const Camera& camera = *Camera::main();
+            const Vec3 eye = camera.node().position();
+            int buttons = 0;
+            for (const Ref<Button>& button : area->getAllInChildren<Button>()) {
+                const std::optional<Rect> on = Sight::screenArea(button->node());
+                if (!on || !driver.isVisible(button->node())) continue;
+                ++buttons;
+                Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
+                for (const Vec2 corner : {on->min(), on->max(), Vec2(on->x, on->max().y), Vec2(on->max().x, on->y)}) {
+                    const Vec3 way = (camera.screenToWorld(Vec3(corner.x, corner.y, 3)) - eye).normalized();
+                    const Vec2 at(toDegrees(std::atan2(way.x, way.z)), toDegrees(std::asin(way.y)));
+                    low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
+                    high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
+                }
+                EXPECT_FALSE(Rect::between(low, high).overlaps(landmark))
+                    << button->node().name() << " lies over the landmark";
+            }
+            EXPECT_GE(buttons, 2) << "the place's buttons are in view";
+        });
+    }
+}
+
+// The travelling trader of the market is drawn as a pedlar with his wares packed on his back, where a farmer with a
+// pitchfork stood for 장돌뱅이.
+TEST(M210002060Pieces, TheMarketsTraderCarriesHisPackOnHisBack) {
+    Driver driver;
+    eachPlaceOnTheScreen(driver, [&](const char* place) {
+        if (String(place) != "Area1") return;
+        driver.waitFor([&] { return driver.isVisible("Merchant"); }, "the trader", 5);
+        const Ref<MeshRenderer> figure = driver.get<MeshRenderer>("Merchant");
+        const Shared<Texture> cutOut = figure->material()->texture();
+        EXPECT_TRUE(!cutOut || cutOut->emoji.empty()) << cutOut->emoji;
+        const Bounds body = figure->mesh()->bounds();
+        // A pack on the back runs the figure deep behind the body: a man alone stands a fifth as deep as tall.
+        EXPECT_GT(body.size.z, 0.35f * body.size.y);
+        EXPECT_GT(body.center.z, 0.05f * body.size.y) << "the pack lies behind him, away from his front";
     });
 }
 
