@@ -188,6 +188,46 @@ TEST(E162001053, TheElectricThingsLookLikeWhatTheyAre) {
     EXPECT_EQ(speaker->emoji, "🔊📱");
 }
 
+/// Where a collider's box lies on the screen.
+Rect hitAreaOnScreen(Driver& driver, const char* thing) {
+    const Bounds box = driver.get<Collider>(thing)->bounds();
+    const Camera& camera = *Camera::main();
+    Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at =
+            box.min() + Vec3(corner & 1 ? box.size.x : 0, corner & 2 ? box.size.y : 0, corner & 4 ? box.size.z : 0);
+        const Vec3 seen = camera.worldToScreen(at);
+        low = Vec2(std::min(low.x, seen.x), std::min(low.y, seen.y));
+        high = Vec2(std::max(high.x, seen.x), std::max(high.y, seen.y));
+    }
+    return Rect::between(low, high);
+}
+
+// The street lamp stands as a street lamp, a post with its head at the top and the light at the head, where a paper
+// lantern hung halfway up the post under the name 가로등; a gaze at the lamp's post meets neither its light nor the
+// tree behind, nor does a gaze at the light meet the lamp.
+TEST(E162001053, TheStreetLampIsAPostWithItsLightAtItsHead) {
+    for (const int energy : {2, 3}) {
+        SCOPED_TRACE(energy);
+        Driver driver;
+        openSearch(driver, energy);
+        driver.until("MessageBox_" + toText(energy + 1));
+        driver.gaze("StreetLamp");
+        driver.wait(0.5f);
+        const Ref<Renderer> lamp = driver.get<Renderer>("StreetLamp");
+        const Shared<Texture> cutOut = lamp->material()->texture();
+        EXPECT_TRUE(!cutOut || cutOut->emoji.empty()) << cutOut->emoji;
+        const Bounds post = lamp->bounds(), light = driver.get<Renderer>("StreetLight")->bounds();
+        EXPECT_LT(post.min().y, 0.1f) << "the post stands on the ground";
+        EXPECT_GT(post.size.y, 2.4f) << "a street lamp stands tall";
+        EXPECT_GT(light.center.y, post.min().y + 0.8f * post.size.y) << "the light shines at the lamp's head";
+        EXPECT_LT(light.max().y, post.max().y + 0.05f) << "under the head";
+        const Rect hit = hitAreaOnScreen(driver, "StreetLamp");
+        for (const char* other : {"StreetLight", "Tree"})
+            EXPECT_FALSE(hit.overlaps(hitAreaOnScreen(driver, other))) << other;
+    }
+}
+
 // From the far places that the searches of motion and position take the pupil to, the names of the things read on a
 // small tablet, where the firewood's, the lamp's and its light's stood 9 to 11 pixels high.
 TEST(E162001053, FromTheFarPlacesOfMotionAndPositionTheNamesRead) {
@@ -510,7 +550,7 @@ TEST(E162001053Menu, TheGirlWithTheMusicLeavesTheNamesBesideHerWhole) {
 }
 
 // In the search for energy of position the water on the waterfall, the one thing to find, stood behind the street
-// lamp's post and its lantern's name.
+// lamp's post and its name.
 TEST(E162001053Menu, TheWaterfallStandsClearOfTheStreetLamp) {
     onEachScreen({{1280, 720}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
         app::e162001053::openSearch(driver, 5);
@@ -519,21 +559,25 @@ TEST(E162001053Menu, TheWaterfallStandsClearOfTheStreetLamp) {
         Sight::lookAgain();
         const std::optional<Rect> water = Sight::screenArea(*driver.find("Waterfall"));
         ASSERT_TRUE(water);
-        for (const char* lamp : {"Pole", "StreetLamp"}) {
-            const std::optional<Rect> area = Sight::screenArea(*driver.find(lamp));
-            EXPECT_FALSE(area && water->overlaps(*area)) << lamp;
-        }
+        const std::optional<Rect> lamp = Sight::screenArea(*driver.find("StreetLamp"));
+        EXPECT_FALSE(lamp && water->overlaps(*lamp));
     });
 }
 
-// The street lamp's name stood on its post between the lantern and the light, the post running through its words.
+// The street lamp's name stood on its post, the post running through its words.
 TEST(E162001053Menu, TheStreetLampsNameStandsOffItsPost) {
     onEachScreen({{1280, 720}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
         app::e162001053::openSearch(driver, 4);
         driver.untilHidden("MessageBox_5", 40);
         driver.wait(10);  // the view comes to rest over the village
         Sight::lookAgain();
-        const std::optional<Rect> tag = nameTag(driver, "StreetLamp"), post = Sight::screenArea(*driver.find("Pole"));
+        // The lamp draws itself and its tag: the tag is the smaller of the two.
+        std::optional<Rect> tag, post;
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Renderer>("StreetLamp"))) {
+            std::optional<Rect>& which = post && post->height > shape.area.height ? tag : post;
+            if (&which == &post && post) tag = post;
+            which = shape.area;
+        }
         ASSERT_TRUE(tag && post);
         EXPECT_FALSE(tag->overlaps(*post)) << "the tag spans " << tag->x << " to " << tag->x + tag->width
                                            << ", the post " << post->x << " to " << post->x + post->width;
