@@ -93,6 +93,32 @@ void PelzoSceneScience28_RobotScaler::wake() {
     node().setLocalPosition(position);
 }
 
+void RobotOverTheMenu::lateUpdate() {
+    constexpr float gap = 0.02f;      // of the screen's height, between the foot and the menu's top
+    constexpr float smallest = 0.4f;  // of its size
+    if (!_ground) _ground = node().localPosition(), _size = node().localScale();
+    node().setLocalPosition(*_ground);
+    node().setLocalScale(*_size);
+    const Ref<Camera> camera = Camera::main();
+    if (!menu || !menu->activeInHierarchy() || !camera || Stereo::isActive()) return;
+    float top = -1e9f;
+    for (const Vec3 corner : UiRect::of(*menu).worldCorners()) top = std::max(top, camera->worldToScreen(corner).y);
+    // Its lowest on the screen: a front corner of the box that it turns within to face the eye, below the view.
+    const float tall = height * node().worldScale().y;
+    Vec3 foot = camera->worldToScreen(node().position());
+    for (const Vec3 corner : {Vec3(-1, 0, -1), Vec3(1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1)}) {
+        const Vec3 seen = camera->worldToScreen(node().position() + corner * (tall / 2));
+        if (seen.y < foot.y) foot = seen;
+    }
+    const Vec3 head = camera->worldToScreen(node().position() + Vec3(0, tall, 0));
+    const float wanted = top + gap * float(camera->pixelHeight());
+    if (foot.z <= 0 || foot.y >= wanted || head.y <= foot.y) return;
+    const float share = std::clamp((head.y - wanted) / (head.y - foot.y), smallest, 1.0f);
+    const Vec3 raised = camera->screenToWorld(Vec3(foot.x, wanted, foot.z));
+    node().setLocalScale(*_size * share);
+    node().setLocalPosition(*_ground + Vec3(0, raised.y - node().position().y, 0));
+}
+
 const List<Ref<Node>>* NCommon::objectsOf(eEnergyType type) const {
     const List<Ref<Node>>* lists[] = {&Objects1, &Objects2, &Objects3, &Objects4, &Objects5, &Objects6};
     return int(type) >= 0 && int(type) < 6 ? lists[int(type)] : nullptr;

@@ -44,6 +44,22 @@ class PelzoSceneScience28_RobotScaler : public Component {
     VQ_EXPOSE(PelzoSceneScience28_RobotScaler)
 };
 
+/// In 3D mode lifts its object off the ground as far as its foot must rise to stand above the menu along the screen's
+/// foot, which on a small or a 4:3 tablet takes two rows, and makes it smaller, so that its top stays where it stood
+/// on the ground, below what stands behind it; in the viewer, or where the menu leaves it room, it stands on the
+/// ground at its size.
+class RobotOverTheMenu : public Component {
+public:
+    Ref<Node> menu;
+    float height = 1;  ///< from its foot to its top, at its size in the scene
+
+private:
+    void lateUpdate() override;
+    std::optional<Vec3> _ground, _size;  ///< its place and its scale as the scene set them
+
+    VQ_EXPOSE(RobotOverTheMenu, menu, height)
+};
+
 /// The town, its things by energy, the judging of picks, the message boxes, the light bars and the energy menu.
 class NCommon : public PelzoSceneVR<e162001053_EnergyCollectionVR>::NCommonBase {
 public:

@@ -584,6 +584,28 @@ TEST(E162001053Menu, TheStreetLampsNameStandsOffItsPost) {
     });
 }
 
+// In 3D mode the menu along the screen's foot, in two rows on a small or a 4:3 tablet, covered the guide robot and its
+// light bars: they stand above it now, on every screen.
+TEST(E162001053Menu, TheRobotAndItsLightBarsStandAboveTheMenu) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}}, [](Driver& driver, int, int) {
+        app::e162001053::openSearch(driver, 2);
+        driver.until("MessageBox_3");
+        driver.wait(10);  // the view comes to rest over the village
+        Sight::lookAgain();
+        float menuTop = -1e9f;
+        for (const Ref<Button>& button : driver.find("Viewer/MainMenu")->getAllInChildren<Button>())
+            if (const std::optional<Rect> area = Sight::screenArea(button->node()))
+                menuTop = std::max(menuTop, area->max().y);
+        ASSERT_GT(menuTop, 0);
+        for (const char* part : {"Robot/Body", "Bar_1", "Bar_6"}) {
+            EXPECT_TRUE(driver.isVisible(part)) << part;
+            const std::optional<Rect> area = Sight::screenArea(*driver.find(part));
+            ASSERT_TRUE(area) << part;
+            EXPECT_GT(area->y, menuTop) << part << " lies under the menu";
+        }
+    });
+}
+
 // The words of the main menu at the feet read in each eye of the viewer on a small tablet, the menu whole within each
 // eye as the pupil looks down at it and off the middle of the view while the head rests.
 TEST(E162001053Menu, TheViewersMainMenuReadsOnASmallTablet) {
