@@ -4,6 +4,7 @@
 #include <functional>
 #include <tuple>
 
+#include "engine/render/drawn_record.h"
 #include "engine/render/renderer.h"
 #include "frameworks/event_task/tour_test.h"
 #include "lessons/m21/m212002034/elections.h"
@@ -136,6 +137,33 @@ TEST_P(Voter, GoesThroughTheCheckStampsTheBallotAndPutsItIntoTheBox) {
     choose("Btn_Finish");
     driver.untilScene("Main");
     EXPECT_FALSE(Stereo::isActive());
+}
+
+// At the desks of the identity check and of the ballot papers the popups with a 확인 button stood before the clerk's
+// head, their button on the middle of the view: they stand above the clerk now, the face in view below them in each
+// eye, their words whole on the screen or in each eye as the head rests, and the button off the eyes' middle.
+TEST_P(Voter, AtTheDesksThePopupsLeaveTheClerksFaceInView) {
+    int seen = 0;
+    toTheBooth([&](const char* popup) {
+        const String name = popup;
+        const char* clerk = name.starts_with("Popup_03") ? "ManID" : name == "Popup_04_02" ? "WomanBallot" : nullptr;
+        if (!clerk) return;
+        SCOPED_TRACE(popup);
+        ++seen;
+        driver.rest();  // the head level, facing ahead
+        rest();
+        driver.wait(1);
+        DrawnRecord::survey();
+        const Ref<Node> face = driver.find(clerk)->findDescendant("Face");
+        EXPECT_TRUE(driver.isVisible(*face));
+        for (const DrawnShape& head : DrawnRecord::of(*face->get<Renderer>()))
+            for (const DrawnShape& window : DrawnRecord::of(*driver.get<Graphic>(name + "/Window")))
+                EXPECT_FALSE(head.eye == window.eye && head.area.overlaps(window.area)) << "the popup lies on the face";
+        const Ref<Node> words = driver.find(name + "/Window");
+        EXPECT_EQ(inViewer() ? outsideEachEye(*words) : outsideTheScreen(*words), List<String>());
+        if (inViewer()) EXPECT_EQ(onEyeMiddles(*driver.find(name)), List<String>());
+    });
+    EXPECT_EQ(seen, 3);
 }
 
 // On a small tablet the board over the polling station came to 9 pixels at the first stop, where the pupil sees the
