@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/effects/sprite_renderer.h"
+#include "engine/render/model/model.h"
+#include "engine/render/model/skinned_mesh_renderer.h"
 #include "lessons/e14/e142002003/leaflet.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -147,6 +149,33 @@ TEST(E142002003, EachPlaceOfATravelShowsAndNamesItself) {
             }
         });
     }
+}
+
+// The banana's farm stood as a palm tree: it shows a banana plant, a bunch of bananas hung under its broad leaves.
+TEST(E142002003, TheBananaFarmShowsABananaPlantWithItsBunch) {
+    Driver driver;
+    driver.launch("e142002003");
+    driver.until("progressView");
+    driver.tap("markerlessButton");
+    driver.until("menu");
+    driver.tap("MenuItem_2");
+    driver.tap("travelButton");
+    driver.until("Travel_2");
+    const Shared<Model> plant = driver.get<SkinnedMeshRenderer>("Travel_2/Station_1/Sight")->model();
+    ASSERT_TRUE(plant);
+    EXPECT_EQ(plant->emoji, "");
+    float leaves = 0;
+    int broad = 0;
+    for (const ModelPart& part : plant->parts) {
+        const float width = std::max(part.size.x, part.size.z), thickness = std::min(part.size.x, part.size.z);
+        if (part.shape == Shape::Sphere && width > 0.8f && thickness > 0.3f)
+            ++broad, leaves = std::max(leaves, part.at.y);
+    }
+    EXPECT_GE(broad, 3) << "broad leaves, not a palm's fronds";
+    int fingers = 0;
+    for (const ModelPart& part : plant->parts)
+        fingers += part.shape == Shape::Capsule && part.to && part.to->y > part.at.y && part.to->y < leaves;
+    EXPECT_GE(fingers, 8) << "bananas whose ends curve up, hung below the leaves";
 }
 
 // Without the leaflet, whose button stays in the corner, the travel's next and first buttons stand clear of it, where
