@@ -6,6 +6,7 @@
 #include "frameworks/panel_kit/pupil_test.h"
 #include "lessons/m21/m210001120/areas.h"
 #include "lessons/m21/m210001120/pieces.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
@@ -167,6 +168,40 @@ protected:
 
 TEST_P(M210001120, FindsTheTenHintsAndTheThreeProvisosAndLeaves) { hunt(); }
 
+/// The width of a drawing's ink on each row that has some, from the foot up.
+List<int> inkWidths(const List<Figure>& drawing, Vec2 size) {
+    PictureStandIn alone;
+    alone.size = size;
+    alone.draw = drawing;
+    const Bitmap painted = alone.paint();
+    List<int> widths;
+    for (int y = 0; y < painted.height(); ++y) {
+        int left = painted.width(), right = -1;
+        for (int x = 0; x < painted.width(); ++x)
+            if (painted.pixel(x, y).a > 0.5f) left = std::min(left, x), right = std::max(right, x);
+        if (right >= 0) widths.add(right - left + 1);
+    }
+    return widths;
+}
+
+/// A drawing of a seated figure: from the top down, a round head nearly as tall as it is wide, a neck under half as
+/// wide, then a body and crossed legs half again as wide as the head.
+void expectSeatedFigure(const List<Figure>& drawing, Vec2 size, const String& where) {
+    SCOPED_TRACE(where);
+    const List<int> widths = inkWidths(drawing, size);
+    ASSERT_GT(widths.size(), 60) << "drawn";
+    int head = 0, neck = -1;
+    for (int row = widths.size() - 1; row >= 0 && neck < 0; --row) {
+        head = std::max(head, widths[row]);
+        if (widths[row] * 2 < head) neck = row;
+    }
+    ASSERT_GE(neck, 0) << "a head on a neck";
+    EXPECT_GE(widths.size() - 1 - neck, 0.7f * head) << "a round head";
+    int body = 0;
+    for (int row = 0; row < neck; ++row) body = std::max(body, widths[row]);
+    EXPECT_GT(body, 1.5f * head) << "a body wider than the head";
+}
+
 /// The pieces, on the shipped scene, by touch up to the entrance.
 class M210001120Pieces : public testing::Test {
 protected:
@@ -191,21 +226,81 @@ TEST_F(M210001120Pieces, TheStairsAndThePagodaStandAsStoneTiers) {
         ASSERT_TRUE(picture && picture->landmarks.size() == 1) << spot;
         const Landmark& thing = picture->landmarks[0];
         EXPECT_TRUE(thing.emoji.empty()) << spot << " shows " << thing.emoji;
-        PictureStandIn alone;
-        alone.size = Vec2(640, 480);
-        alone.draw = thing.draw;
-        const Bitmap painted = alone.paint();
-        // The width of the ink on each row, from the foot up.
-        List<int> widths;
-        for (int y = 0; y < painted.height(); ++y) {
-            int left = painted.width(), right = -1;
-            for (int x = 0; x < painted.width(); ++x)
-                if (painted.pixel(x, y).a > 0.5f) left = std::min(left, x), right = std::max(right, x);
-            if (right >= 0) widths.add(right - left + 1);
-        }
+        const List<int> widths = inkWidths(thing.draw, Vec2(640, 480));
         ASSERT_GT(widths.size(), 100) << spot << " is drawn";
         EXPECT_GT(widths.first(), 1.5f * widths[widths.size() * 3 / 4]) << spot << " narrows upward";
     }
+}
+
+// The stone arhats stood as a head of a far island's statues: the spot before them, its close view, the hint video of
+// their story and the arhat's popup each show a stone monk seated on his base.
+TEST_F(M210001120Pieces, TheArhatIsASeatedStoneMonkWhereverHeShows) {
+    for (const char* spot : {"A3_4", "A3_4_zoom"}) {
+        const Shared<Texture> picture = Assets::find<Texture>(spot);
+        ASSERT_TRUE(picture && picture->landmarks.size() == 1) << spot;
+        EXPECT_EQ(picture->landmarks[0].emoji, "") << spot;
+        expectSeatedFigure(picture->landmarks[0].draw, Vec2(640, 480), spot);
+    }
+    const Shared<VideoClip> video = Assets::find<VideoClip>("Hint3_2");
+    ASSERT_TRUE(video);
+    EXPECT_EQ(video->emoji, "");
+    expectSeatedFigure(video->draw, Vec2(640, 360), "the hint video");
+    const Ref<Image> picture = driver.get<Image>("Nahaansang/Panel/Picture");
+    const Shared<Texture> drawing = picture->sprite();
+    ASSERT_TRUE(drawing);
+    EXPECT_EQ(drawing->emoji, "");
+    expectSeatedFigure(drawing->draw, drawing->paintedSize(), "the popup");
+    for (const Ref<Node>& part : picture->node().parent()->children()) EXPECT_NE(part->name(), "Emoji");
+}
+
+// The main hall's site and the pagoda's yard stood on the map as a temple of another land, the hint marks about it on
+// the bare card: the marks now lie on the drawn site, on its foundation stones and its heap of tiles, and about the
+// pagoda in its yard. The first spot of each, which showed that temple too, shows the site ahead.
+TEST(M210001120Map, TheHintMarksLieOnTheDrawnSites) {
+    for (const int area : {1, 3}) {
+        SCOPED_TRACE(formatText("area {0}", area));
+        Driver driver;
+        driver.launch("m210001120");
+        driver.tap("시작하기");
+        driver.tap("📱 화면으로 보기");
+        driver.until(formatText("Proviso {0}/Go", area), 90);
+        driver.tap(formatText("Proviso {0}/Go", area));
+        driver.tap("Btn_Map");
+        const String page = formatText("MapPages/Area{0}", area);
+        driver.until(page);
+        const Shared<Texture> card = driver.get<Image>(page)->sprite();
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->emoji, "");
+        const Bitmap painted = card->pixels();
+        const Color ground = *card->color;
+        // The card is fitted whole into its page.
+        const Rect shown = *Sight::screenArea(*driver.find(page));
+        const float scale = std::min(shown.width / painted.width(), shown.height / painted.height());
+        int marks = 0;
+        for (const Ref<Node>& mark : driver.find(page)->children()) {
+            if (mark->name() == "Buttons") continue;
+            ++marks;
+            const Vec2 at = (Sight::screenArea(*mark)->center() - shown.center()) / scale;
+            // Bitmap rows run from the foot up, as the screen's do.
+            const Color under = painted.pixel(int(painted.width() / 2 + at.x), int(painted.height() / 2 + at.y));
+            EXPECT_GT(std::abs(under.r - ground.r) + std::abs(under.g - ground.g) + std::abs(under.b - ground.b), 0.08f)
+                << mark->name() << " lies on the bare card";
+        }
+        EXPECT_EQ(marks, area == 1 ? 2 : 6);
+        // The area's first spot shows the site ahead as the map does.
+        const Shared<Texture> entrance = Assets::find<Texture>(formatText("A{0}_0", area));
+        ASSERT_TRUE(entrance && entrance->landmarks.size() == 1);
+        EXPECT_EQ(entrance->landmarks[0].emoji, "");
+        EXPECT_FALSE(entrance->landmarks[0].draw.empty());
+    }
+}
+
+// The catalogue's card and the preview of the pagoda's yard show the pagoda and the seated arhat, where a temple of
+// another land and a head of a far island's statues stood.
+TEST(M210001120, TheCatalogueDrawsThePagodaAndTheArhat) {
+    Driver driver;
+    expectDrawnPreviews(driver, "m210001120", 4, {{2, "석탑과 나한상의 힌트"}});
+    expectDrawnThumbnailNamed("Thumbnail/SO/m210001120", "절터에 숨은 단서 찾기");
 }
 
 TEST_F(M210001120Pieces, ClueListMarksKeepFoundAndTheEndRunsForEachSettingOfTheThirdProviso) {
