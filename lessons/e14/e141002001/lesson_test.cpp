@@ -157,6 +157,43 @@ TEST(E141002001, EachClayMapToChooseFromReadsItsNameOnOneLine) {
     });
 }
 
+/// Each clay map to choose from shows its land on the far half of its slab, past its name: mountains, a river, a shore
+/// with the sea. A touch on the land chooses that map. The three were bare slabs of colour under their names alone.
+TEST(E141002001, EachClayMapToChooseFromShowsItsLandPastItsName) {
+    for (int chosen = 1; chosen <= 3; ++chosen) {
+        Driver driver;
+        toTheMapsToChooseFrom(driver, chosen != 2);
+        driver.until("ClayMap03_C", 5);
+        const Camera& eye = *Camera::main();
+        for (int map = 1; map <= 3; ++map) {
+            const Ref<Node> tile = driver.find(formatText("ClayMap0{0}_C", map));
+            const Ref<Node> land = driver.find(formatText("ClayLand0{0}", map));
+            ASSERT_TRUE(driver.isVisible(land)) << map << ": " << Sight::whyHidden(*land);
+            const Rect seen = *Sight::screenArea(*land);
+            const Shared<Texture> picture = tile->get<Renderer>()->material()->texture();
+            const Rect ink = paintedTexts(*picture).last().second;
+            const float height = picture->paintedSize().y;
+            const float nameReach = std::max(std::abs(ink.y / height - 0.5f), std::abs(ink.max().y / height - 0.5f));
+            const Vec3 pastTheName = eye.worldToScreen(tile->toWorldPoint({0, 0.5f, nameReach}));
+            float left = Screen::size().x, right = 0;
+            for (const float x : {-0.5f, 0.5f}) {
+                for (const float z : {-0.5f, 0.5f}) {
+                    const float corner = eye.worldToScreen(tile->toWorldPoint({x, 0.5f, z})).x;
+                    left = std::min(left, corner);
+                    right = std::max(right, corner);
+                }
+            }
+            EXPECT_GE(seen.y, pastTheName.y) << map << ": the land lies over the name";
+            EXPECT_GT(seen.width, 0.6f * (right - left)) << map << ": the land fills its slab's width";
+            EXPECT_TRUE(seen.x >= left - 2 && seen.max().x <= right + 2)
+                << map << ": the land runs off its slab " << seen.x << ".." << seen.max().x << " " << left << ".."
+                << right;
+        }
+        driver.tapAt(Sight::screenArea(*driver.find(formatText("ClayLand0{0}", chosen)))->center());
+        EXPECT_EQ(driver.get<ClayMapManager_e141002001>("ClayRoot")->clayMapSelectNum, chosen - 1);
+    }
+}
+
 TEST(E141002001, NarratesTheOldMapAndDrivesThroughTheModernOne) {
     Driver driver;
     driver.launch("e141002001");
