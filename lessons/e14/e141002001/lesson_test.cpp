@@ -194,6 +194,36 @@ TEST(E141002001, EachClayMapToChooseFromShowsItsLandPastItsName) {
     }
 }
 
+/// The old map shows the peninsula drawn in the browns of old paper, its name on it 12 pixels high or more on a small
+/// tablet as on a phone, where a modern world map's blue seas and green lands stood for it.
+TEST(E141002001, TheOldMapLooksLikeAnOldMapOfTheLand) {
+    onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int, int) {
+        driver.launch("e141002001");
+        driver.marker("SO41_001_mark2");
+        driver.until("OldMap");
+        driver.wait(9);  // the map has unrolled
+        const Ref<Node> map = driver.find("OldMap");
+        const Shared<Texture> picture = map->get<Renderer>()->material()->texture();
+        const Bitmap painted = picture->paint();
+        int modern = 0;
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x = 0; x < painted.width(); ++x) {
+                const Color pixel = painted.pixel(x, y);
+                modern += pixel.b > pixel.r + 0.15f || (pixel.g > pixel.r + 0.1f && pixel.g > pixel.b);
+            }
+        }
+        EXPECT_LT(modern, 0.03f * painted.width() * painted.height()) << "blue seas and green lands";
+        const List<std::pair<String, Rect>> drawn = paintedTexts(*picture);
+        ASSERT_FALSE(drawn.empty()) << "the map carries no name";
+        EXPECT_EQ(drawn.last().first, "대동여지도");
+        const Camera& eye = *Camera::main();
+        const float near = eye.worldToScreen(map->toWorldPoint({0, -0.5f, 0})).y;
+        const float far = eye.worldToScreen(map->toWorldPoint({0, 0.5f, 0})).y;
+        const float shown = std::abs(far - near) / picture->paintedSize().y;
+        EXPECT_GE(drawn.last().second.height * shown, 12);
+    });
+}
+
 TEST(E141002001, NarratesTheOldMapAndDrivesThroughTheModernOne) {
     Driver driver;
     driver.launch("e141002001");
