@@ -222,6 +222,38 @@ TEST_P(C000300119, ThePlacesNameStandsClearOfTheLawsChoice) {
     EXPECT_EQ(captionPointsBehind(sky, driver.get<UiRect>("canvasSelectLaw/Board")->worldCorners(), eye), 0);
 }
 
+// At the way to school the school-zone sign painted on the sky stands beside the school at the road's end, clear of
+// it: the school stood before the sign and hid its upper half.
+TEST(C000300119OnTheScreen, TheSchoolZonesSignStandsBesideTheSchool) {
+    Driver driver;
+    launch(driver, false);
+    Pupil{driver, false}.press("buttonTrafficLaw");
+    waitState(driver, State::eGAME_TRAFFIC_START, 1);
+    driver.until("buttonRoad", 5);
+    const Ref<Node> school = driver.find("spaceTraffic_0/School");
+    driver.gaze(school);
+    Sight::lookAgain();
+    const std::map<Eye, Rect> seen = areaInEachEye<Renderer>(*school);
+    ASSERT_EQ(seen.size(), 1) << "the school is not seen";
+    const Rect area = seen.begin()->second;
+    const PictureStandIn sky = *Assets::find<Texture>("law_school_road");
+    const Landmark* sign = nullptr;
+    for (const Landmark& landmark : sky.landmarks) {
+        if (landmark.emoji == "🚸") sign = &landmark;
+    }
+    ASSERT_TRUE(sign);
+    // Where the sign's sides stand on the screen; an emoji stands as wide as it is high.
+    const Camera& camera = *Camera::main();
+    const Vec3 eye = camera.node().toWorldPoint({0, 0, 0});
+    const auto side = [&](float yaw) {
+        const float turn = yaw * float(M_PI) / 180;
+        return camera.worldToScreen(eye + Vec3(std::sin(turn), 0, std::cos(turn)) * 500).x;
+    };
+    const float left = side(sign->yaw - sign->size / 2), right = side(sign->yaw + sign->size / 2);
+    EXPECT_TRUE(area.max().x < left || right < area.x) << "the school, " << area.x << " to " << area.max().x
+                                                       << ", stands before the sign, " << left << " to " << right;
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, C000300119, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
 
