@@ -129,6 +129,27 @@ TEST_P(BlockchainPupil, OnASmallTabletEveryLetterOfThePlayReads) {
     playToTheEnd();
 }
 
+/// As the first board comes, the head at rest, each entry's button lies whole in each eye of the viewer and on the
+/// screen, from 4:3 to 21:9, off the line of sight: in the viewer the left eye cut them at its edge.
+TEST_P(BlockchainPupil, TheFirstBoardsButtonsLieWholeInSightAtRest) {
+    begin("c000300040", "DM01", 2);
+    untilChapter("DM01_2_1");
+    driver.until("Info_1/Closed/Btn_Open", 60);
+    driver.rest();
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1024, 600), std::pair(1280, 720), std::pair(2560, 1080)}) {
+        const ScreenSize screen(width, height);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        for (int n = 1; n <= 3; ++n) {
+            const Ref<Node> button = driver.find("Info_" + toText(n) + "/Closed/Btn_Open");
+            EXPECT_EQ(vr() ? outsideEachEye(*button) : outsideTheScreen(*button), List<String>())
+                << button->path() << " at " << width << " x " << height;
+            if (vr()) EXPECT_EQ(onEyeMiddles(*button), List<String>()) << button->path();
+        }
+    }
+}
+
 // A time-out before block B starts the game by itself under the same limit; block B then counts once among the picks;
 // a time-out in the picks links the chain with no points, and a pick that lands after it neither scores nor links.
 /// The first board's heading stands clear of the mission panel and its score and of the board's first entry, in the
