@@ -194,17 +194,30 @@ TEST(E141002001, EachClayMapToChooseFromShowsItsLandPastItsName) {
     }
 }
 
-/// The old map shows the peninsula drawn in the browns of old paper, its name on it 12 pixels high or more on a small
-/// tablet as on a phone, where a modern world map's blue seas and green lands stood for it.
-TEST(E141002001, TheOldMapLooksLikeAnOldMapOfTheLand) {
+/// How high the name painted on a map lying on the desk stands on the screen, or 0 if none is painted on it.
+float nameLetters(const Node& map, const String& name) {
+    const Shared<Texture> picture = map.get<Renderer>()->material()->texture();
+    const List<std::pair<String, Rect>> drawn = paintedTexts(*picture);
+    if (drawn.empty()) return 0;
+    EXPECT_EQ(drawn.last().first, name);
+    const Camera& eye = *Camera::main();
+    const float near = eye.worldToScreen(map.toWorldPoint({0, -0.5f, 0})).y;
+    const float far = eye.worldToScreen(map.toWorldPoint({0, 0.5f, 0})).y;
+    return drawn.last().second.height * std::abs(far - near) / picture->paintedSize().y;
+}
+
+/// The old map shows the peninsula drawn in the browns of old paper, and the modern ones a town by a river from above
+/// and a phone's street map with its way; each carries its name, 12 pixels high or more on a small tablet as on a
+/// phone. A modern world map's blue seas and green lands stood for the old map, and a satellite and a phone alone for
+/// the modern ones.
+TEST(E141002001, EachMapLooksLikeTheMapItNames) {
     onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int, int) {
         driver.launch("e141002001");
         driver.marker("SO41_001_mark2");
         driver.until("OldMap");
         driver.wait(9);  // the map has unrolled
         const Ref<Node> map = driver.find("OldMap");
-        const Shared<Texture> picture = map->get<Renderer>()->material()->texture();
-        const Bitmap painted = picture->paint();
+        const Bitmap painted = map->get<Renderer>()->material()->texture()->paint();
         int modern = 0;
         for (int y = 0; y < painted.height(); ++y) {
             for (int x = 0; x < painted.width(); ++x) {
@@ -213,14 +226,17 @@ TEST(E141002001, TheOldMapLooksLikeAnOldMapOfTheLand) {
             }
         }
         EXPECT_LT(modern, 0.03f * painted.width() * painted.height()) << "blue seas and green lands";
-        const List<std::pair<String, Rect>> drawn = paintedTexts(*picture);
-        ASSERT_FALSE(drawn.empty()) << "the map carries no name";
-        EXPECT_EQ(drawn.last().first, "대동여지도");
-        const Camera& eye = *Camera::main();
-        const float near = eye.worldToScreen(map->toWorldPoint({0, -0.5f, 0})).y;
-        const float far = eye.worldToScreen(map->toWorldPoint({0, 0.5f, 0})).y;
-        const float shown = std::abs(far - near) / picture->paintedSize().y;
-        EXPECT_GE(drawn.last().second.height * shown, 12);
+        EXPECT_GE(nameLetters(*map, "대동여지도"), 12);
+        driver.until("endButton", 60);
+        driver.marker("-");
+        driver.tap("endButton");
+        driver.marker("SO41_001_mark3");
+        driver.until("Sat");
+        driver.wait(4);  // risen
+        EXPECT_GE(nameLetters(*driver.find("Sat"), "오늘날의 지도"), 12);
+        driver.until("Phone", 20);
+        driver.wait(4);  // zoomed in
+        EXPECT_GE(nameLetters(*driver.find("Phone"), "길 찾기 지도"), 12);
     });
 }
 
