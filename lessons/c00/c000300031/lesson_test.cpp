@@ -214,6 +214,29 @@ TEST_P(CommunicationPupil, TheSpotsToFindShowOnlyOnceFound) {
     EXPECT_LT(Sight::opacity(*driver.find("Now/Spot_1")), 0.05f);
 }
 
+// At the search on Mount Olympus the counter's plate shows only while it counts, on the screen and in each eye of the
+// viewer: below the pictures it stood empty through the slide show and after the last spot was found.
+TEST_P(CommunicationPupil, TheSearchsCounterShowsOnlyWhileItCounts) {
+    playToMars();
+    const Ref<Node> slides = driver.find("Olympus/Slides"), value = driver.find("Olympus/Timer/Value");
+    driver.waitFor([&] { return slides->activeInHierarchy(); }, "the slide show", 60);
+    lookAt("Olympus/Slides");
+    driver.wait(1);
+    Sight::lookAgain();
+    ASSERT_TRUE(driver.isVisible(slides));
+    EXPECT_FALSE(driver.isVisible("Olympus/Timer")) << "an empty plate under the slide show";
+    driver.waitFor([&] { return value->activeInHierarchy(); }, "the search", 60);
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    EXPECT_TRUE(driver.isVisible(value));
+    EXPECT_EQ(driver.text(value), "14");
+    for (const char* spot : {"Now/Spot_1", "Now/Spot_2", "Now/Spot_3"}) press(spot, false, 60);
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    ASSERT_TRUE(driver.isVisible("Olympus/Now")) << "the search's pictures stay a while";
+    EXPECT_FALSE(driver.isVisible("Olympus/Timer")) << "an empty plate once the search is over";
+}
+
 // On a small tablet, on its screen and in each eye of its viewer, the words of the message from Mars read, where they
 // stood 8 to 9 px high along the foot of its picture.
 TEST_P(CommunicationPupil, TheMessageFromMarsReadsOnASmallTablet) {
