@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/model/skinned_mesh_renderer.h"
 #include "lessons/e14/e142001121/land_forms.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screen_check.h"
@@ -480,6 +481,18 @@ TEST_P(E142001121OnEachScreen, TheMapsPinsAndNamesLieApart) {
             }
         }
     }
+}
+
+/// The guide at the top right is a figure that stands, a young explorer in a hard hat, drawn above the pages, where a
+/// bare orange ball floated there.
+TEST_F(E142001121, TheGuideStandsAsAFigure) {
+    ASSERT_TRUE(driver.isVisible("Guide"));
+    const Ref<SkinnedMeshRenderer> guide = driver.get<SkinnedMeshRenderer>("Guide");
+    ASSERT_TRUE(guide) << "a figure of parts, not a plain shape";
+    EXPECT_EQ(guide->shape(), Shape::None);
+    const Bounds body = guide->bounds();
+    EXPECT_GT(body.size.y, 1.5f * body.size.x) << "a figure stands taller than it is wide";
+    EXPECT_EQ(guide->sortingLayer, "LetterBox");
 }
 
 /// The guide at the top right stays clear of the exit button in the corner; on a 4:3 tablet it lay under it.
