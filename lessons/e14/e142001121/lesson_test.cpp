@@ -483,6 +483,42 @@ TEST_P(E142001121OnEachScreen, TheMapsPinsAndNamesLieApart) {
     }
 }
 
+/// The brightness of each small part on the face of a rock turned to the pupil, and of the stone itself.
+static std::pair<float, List<float>> stoneAndSpecks(Driver& driver, const char* rock) {
+    const Shared<Model> model = driver.get<SkinnedMeshRenderer>(rock)->model();  // a model, not a plain shape
+    const auto brightness = [](Color c) { return (c.r + c.g + c.b) / 3; };
+    const ModelPart& stone = model->parts[0];
+    List<float> specks;
+    for (const ModelPart& part : model->parts)
+        if (part.size.x < 0.15f * stone.size.x && part.at.z < 0) specks.add(brightness(part.color));
+    return {brightness(stone.color), specks};
+}
+
+/// The rocks look like what the pages tell of them: basalt dark and pitted with holes, granite pale and speckled with
+/// its large grains, black and light, where two smooth eggs stood there, one dark and one pale.
+TEST_F(E142001121, TheRocksShowTheirHolesAndGrains) {
+    driver.tap("Btn_Rocks");
+    driver.until("Start");
+    driver.tap("NextButton");
+    driver.tap("BasaltBar");
+    driver.until("Basalt");
+    const auto [basalt, holes] = stoneAndSpecks(driver, "Basalt");
+    EXPECT_LT(basalt, 0.35f) << "a dark stone";
+    EXPECT_GE(holes.size(), 5);
+    for (const float hole : holes) EXPECT_LT(hole, basalt) << "a hole shows darker than the stone";
+
+    driver.tap("BackButton");
+    driver.tap("GraniteBar");
+    driver.until("Granite");
+    const auto [granite, grains] = stoneAndSpecks(driver, "Granite");
+    EXPECT_GT(granite, 0.7f) << "a pale stone";
+    EXPECT_GE(grains.size(), 6);
+    EXPECT_TRUE(std::any_of(grains.begin(), grains.end(), [&](float grain) { return grain < granite - 0.4f; }))
+        << "black grains";
+    EXPECT_TRUE(std::any_of(grains.begin(), grains.end(), [&](float grain) { return grain > granite; }))
+        << "light grains";
+}
+
 /// The guide at the top right is a figure that stands, a young explorer in a hard hat, drawn above the pages, where a
 /// bare orange ball floated there.
 TEST_F(E142001121, TheGuideStandsAsAFigure) {
