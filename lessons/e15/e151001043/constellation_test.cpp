@@ -111,11 +111,34 @@ TEST(E151001043, TellsCassiopeiasStoryInFiveScenesAndEnds) {
     driver.until("Story_1", 6);
     EXPECT_FLOAT_EQ(Camera::main()->farClip, 500);
     EXPECT_FALSE(driver.isVisible("Finish"));
-    driver.until("Story_5", 40);
+    // Each scene shows what its caption tells, where all five showed one queen standing alone.
+    const auto shows = [&](const String& scene, std::initializer_list<const char*> cast) {
+        const Ref<Node> root = driver.find(scene);
+        for (const char* who : cast) {
+            const Ref<Node> one = root->findDescendant(who);
+            EXPECT_TRUE(one && driver.isVisible(one))
+                << scene << " shows no " << who << ": " << (one ? Sight::whyHidden(*one) : "none such");
+        }
+    };
+    const std::pair<const char*, std::initializer_list<const char*>> scenes[] = {
+        {"Story_1", {"Queen", "Column_1", "Roof"}},                       // the queen in her palace
+        {"Story_2", {"Queen", "Princess", "Nymph_1", "Nymph_2", "Sea"}},  // boasting before the sea's nymphs
+        {"Story_3", {"Queen", "Monster", "Sea"}},                         // the sea god's monster
+        {"Story_4", {"Hero", "Sword", "Shield", "Princess", "Monster"}},  // the hero and the monster he beats
+    };
+    for (const auto& [scene, cast] : scenes) {
+        driver.until(scene, 12);
+        driver.wait(3);
+        shows(scene, cast);
+    }
+    driver.until("Story_5", 12);
     EXPECT_FALSE(driver.isVisible("Story_4"));
     EXPECT_FALSE(driver.isVisible("Finish"));
     driver.until("Finish", 10);
     driver.wait(1);
+    // The queen has risen to the night sky as the five stars of her W.
+    shows("Story_5", {"Night", "Star_1", "Star_2", "Star_3", "Star_4", "Star_5"});
+    EXPECT_FALSE(driver.isVisible(driver.find("Story_5")->findDescendant("Queen")));
     driver.gaze("Btn_Finish");
     driver.untilQuit(5);
 }
