@@ -303,6 +303,41 @@ TEST(M210001120, TheCatalogueDrawsThePagodaAndTheArhat) {
     expectDrawnThumbnailNamed("Thumbnail/SO/m210001120", "절터에 숨은 단서 찾기");
 }
 
+// A temple of another land stood on the title, at the shaking one-pillar gate, at the last spot, on the third clue's
+// card and on the button of the pagoda's base: the gate stands on its two pillars under its tiled roof, the last spot
+// shows the site with the hall's platform and the pagoda, the title and the card show the lesson's stone pagoda and
+// the button carries its sign.
+TEST_F(M210001120Pieces, TheGateTheSiteAndThePagodaAreDrawnWhereATempleOfAnotherLandStood) {
+    for (const char* spot : {"A0_1", "A4_1"}) {
+        const Shared<Texture> picture = Assets::find<Texture>(spot);
+        ASSERT_TRUE(picture && picture->landmarks.size() == 1) << spot;
+        EXPECT_EQ(picture->landmarks[0].emoji, "") << spot;
+        EXPECT_GT(inkWidths(picture->landmarks[0].draw, Vec2(640, 480)).size(), 150) << spot << " is drawn";
+    }
+    // The gate's roof spans wider than its pillars stand apart, and below the roof there is room between them.
+    const List<int> gate = inkWidths(Assets::find<Texture>("A0_1")->landmarks[0].draw, Vec2(640, 480));
+    int roof = 0;
+    for (int row = gate.size() * 3 / 4; row < gate.size(); ++row) roof = std::max(roof, gate[row]);
+    EXPECT_GT(roof, 1.5f * gate[gate.size() / 4]);
+    const auto drawn = [](const Shared<Texture>& picture, const char* where) {
+        ASSERT_TRUE(picture) << where;
+        EXPECT_EQ(picture->emoji, "") << where;
+        EXPECT_GT(picture->draw.size(), 8u) << where;
+    };
+    drawn(driver.get<Image>("Areas/0/Title/Panel/Picture")->sprite(), "the title");
+    drawn(Assets::find<Texture>("Card_3"), "the third clue's card");
+    EXPECT_EQ(driver.tree().find("🛕"), String::npos);
+
+    main()->Area3GoSpot(2);
+    const Ref<Area3> area = driver.get<Area3>("Areas/Area3");
+    driver.waitFor([&] { return area->currentSpot() == 2; }, "spot 2", 10);
+    driver.until("이곳에서 단서를 찾아볼까요?", 30);
+    driver.tap("네");
+    driver.until("Point1", 30);
+    EXPECT_EQ(driver.text("Point1"), "기단");
+    drawn(driver.get<Image>("Point1/Face/Icon")->sprite(), "the sign of the base's button");
+}
+
 TEST_F(M210001120Pieces, ClueListMarksKeepFoundAndTheEndRunsForEachSettingOfTheThirdProviso) {
     const Ref<ProvisosController> list = driver.get<ProvisosController>("Provisos");
     const auto picture = [&](const String& mark) { return list->Provisos[mark].Image->sprite(); };
