@@ -588,17 +588,51 @@ void NearFade::apply() {
     fadeChildren(node(), groups_, alpha, alpha >= 1);
 }
 
-float FarFade::strength() {
-    const Ref<Canvas> canvas = Canvas::of(node());
-    const Ref<Camera> viewer = canvas ? canvas->eventCamera() : Camera::main();
-    if (!viewer) return 1;
+namespace {
+
+/// The camera whose rays reach a world canvas: its event camera, else the main one.
+Ref<Camera> viewerOf(Node& node) {
+    const Ref<Canvas> canvas = Canvas::of(node);
+    return canvas ? canvas->eventCamera() : Camera::main();
+}
+
+/// How high the smallest of the letters below a world canvas's node stand on the viewer's picture, faced, in pixels;
+/// none without a word.
+std::optional<float> smallestLetterPixels(Node& node, const Camera& viewer) {
     float smallest = 0;
-    for (const Ref<Text>& text : node().getAllInChildren<Text>()) {
+    for (const Ref<Text>& text : node.getAllInChildren<Text>()) {
         if (text->text().empty() || !text->node().activeInHierarchy()) continue;
         const float size = text->layout().fontSize() * std::abs(text->node().worldScale().y);
         if (size > 0 && (smallest == 0 || size < smallest)) smallest = size;
     }
-    if (smallest <= 0) return 1;
+    if (smallest <= 0) return std::nullopt;
+    const float distance = (node.position() - viewer.node().position()).length();
+    const float high = 2 * std::max(distance, viewer.nearClip) * std::tan(toRadians(drawnFieldOfView(viewer)) / 2);
+    return smallest / high * viewer.pixelRect().height;
+}
+
+}  // namespace
+
+void GrowsToRead::onEnable() { ownScale_ = grownScale_ = node().localScale(); }
+
+void GrowsToRead::lateUpdate() {
+    if (node().localScale() != grownScale_) ownScale_ = grownScale_ = node().localScale();
+    const Ref<Camera> viewer = viewerOf(node());
+    if (!viewer) return;
+    const std::optional<float> pixels = smallestLetterPixels(node(), *viewer);
+    if (!pixels || *pixels <= 0) return;
+    // The letters stand in proportion to the scale: the growth that brings them to `letters`, never below one.
+    const float now = grownScale_.x != 0 && ownScale_.x != 0 ? grownScale_.x / ownScale_.x : 1;
+    const float growth = std::max(1.0f, now * letters / *pixels);
+    grownScale_ = ownScale_ * growth;
+    node().setLocalScale(grownScale_);
+}
+
+float FarFade::strength() {
+    const Ref<Camera> viewer = viewerOf(node());
+    if (!viewer) return 1;
+    const std::optional<float> pixels = smallestLetterPixels(node(), *viewer);
+    if (!pixels) return 1;
     const Node& eye = viewer->node();
     const float distance = (node().position() - eye.position()).length();
     if (hiddenBy && hiddenBy->enabled() && hiddenBy->node().activeInHierarchy() && distance > 0) {
@@ -607,11 +641,9 @@ float FarFade::strength() {
             if (hit.collider == hiddenBy) return 0;
         }
     }
-    const float high = 2 * std::max(distance, viewer->nearClip) * std::tan(toRadians(drawnFieldOfView(*viewer)) / 2);
-    const float pixels = smallest / high * viewer->pixelRect().height;
-    if (pixels >= wholeAt) return 1;
-    if (pixels <= letters || wholeAt <= letters) return 0;
-    const float t = (pixels - letters) / (wholeAt - letters);
+    if (*pixels >= wholeAt) return 1;
+    if (*pixels <= letters || wholeAt <= letters) return 0;
+    const float t = (*pixels - letters) / (wholeAt - letters);
     return t * t * (3 - 2 * t);
 }
 

@@ -203,6 +203,23 @@ private:
     VQ_EXPOSE(FarFade, letters, wholeAt, hiddenBy, strength)
 };
 
+/// On a world canvas: grows it about its pivot wherever the smallest of its letters would stand less than `letters`
+/// pixels high on the picture of its camera, and gives back its own scale as the eye comes near again: the names of
+/// the directions round a ground that the desk shows from afar beside other cards still read, without standing
+/// larger than the ground leaves room for close up. Something else that scales it meanwhile sets its own scale anew.
+class GrowsToRead : public Component {
+public:
+    float letters = 12.5f;  ///< pixels high that its smallest letters are brought to
+
+private:
+    void onEnable() override;
+    void lateUpdate() override;
+
+    Vec3 ownScale_, grownScale_;
+
+    VQ_EXPOSE(GrowsToRead, letters)
+};
+
 /// Keeps the world labels below it (each a canvas with a `FarFade`) from lying on each other as the eye sees them:
 /// where the words of two meet, the one farther from the eye gives way, fading out over `fadeSeconds`, and comes back
 /// once its words lie `margin` pixels clear of every label that stays. A label that stays is not put out by one that

@@ -808,6 +808,44 @@ TEST_F(Canvases, AFarFadeShowsItsWordsOnlyWhereTheyStandLargeEnoughToRead) {
                 });
 }
 
+// The same sign's words, grown to read: from 11 units they stand 14 pixels high, and the sign keeps its scale; from 20,
+// where they would stand under 8, it grows until they stand 13 high, about its foot, which stays where it was; come
+// near again, it gives its scale back. Scaled by something else meanwhile, it grows from that scale.
+TEST_F(Canvases, ASignThatGrowsToReadStandsLargerOnlyWhereItsWordsWouldStandTooSmall) {
+    Screen::resize(800, 600);
+    Launcher::sceneText(R"(
+- Eye: {tag: MainCamera, Camera: {fieldOfView: 60}}
+- Sign:
+    position: [0, 0, 40]
+    Canvas: {mode: World, faceCamera: true}
+    size: [600, 200]
+    pivot: [0.5, 0]
+    scale: 0.003
+    GrowsToRead: {letters: 13}
+    children:
+      - Words: {Text: {text: 더운 곳, fontSize: 100}, anchor: fill}
+)");
+    Node& sign = *findNode("Sign");
+    const auto letters = [&] {
+        const float distance = (sign.position() - findNode("Eye")->position()).length();
+        return 100 * sign.localScale().y / (2 * distance * std::tan(toRadians(30.0f))) * 600;
+    };
+    for (const auto [z, scale] : {std::pair(29.0f, 0.003f), {20.0f, 0.003f * 13 / 7.79f}, {30.0f, 0.003f}}) {
+        SCOPED_TRACE(z);
+        findNode("Eye")->setPosition(Vec3(0, 0, z));
+        World::runFrame();
+        World::runFrame();
+        EXPECT_NEAR(sign.localScale().y, scale, 0.00002f);
+        EXPECT_GE(letters(), 12.99f);
+        EXPECT_EQ(sign.position(), Vec3(0, 0, 40));
+    }
+    sign.setLocalScale(Vec3(0.006f, 0.006f, 0.006f));
+    findNode("Eye")->setPosition(Vec3(0, 0, 0));
+    World::runFrame();
+    EXPECT_NEAR(sign.localScale().y, 0.006f * 13 / 7.79f, 0.00002f);
+    EXPECT_NEAR(letters(), 13, 0.01f);
+}
+
 // A label with both fades, its words 0.3 units high on a plate 2 units wide before a 70-degree view 600 pixels high:
 // from afar its words stand under 13 pixels and are taken away; nearer they are whole; walked up to so near that the
 // plate no longer fits the view, they give way again, and take no touches; stepped back, they are whole again.

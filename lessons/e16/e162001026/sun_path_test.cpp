@@ -294,31 +294,66 @@ TEST(E162001026Screens, TheDirectionsReadOnEachMarker) {
     }
 }
 
+// With all three cards on the desk, the one whose story runs laid first at the right, the farthest place from the
+// camera's middle, its four directions still read, where the south came to 11 pixels and the gauge's south under that.
+TEST(E162001026Screens, TheDirectionsReadWithAllThreeCardsOut) {
+    const char* const markers[] = {"SunDay", "SunSeason", "SunMeasure"};
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768)})
+        for (const char* open : markers) {
+            const ScreenSize screen(width, height);
+            SCOPED_TRACE(testing::Message() << open << " on " << width << " x " << height);
+            Driver driver;
+            driver.launch("e162001026");
+            driver.until("Btn_Quit");
+            driver.marker(open, 1.25f, 0);
+            for (const char* marker : markers) {
+                if (String(marker) != open) driver.marker(marker);
+            }
+            driver.wait(8);
+            Sight::lookAgain();
+            const String directions =
+                String("ArObject_") + open + (String(open) == "SunMeasure" ? "/Content/Gauge_" : "/Content/Direction_");
+            for (const char* name : {"남", "북", "동", "서"}) {
+                const String text = directions + name + "/Plate/Text";
+                ASSERT_TRUE(driver.isVisible(text)) << text;
+                EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+            }
+        }
+}
+
 // On a small tablet the names of the sun's five marked positions read whichever way the pupil turns the ground, where
-// the noon's, farthest off once the ground is tipped, stood 9 pixels high.
+// the noon's, farthest off once the ground is tipped, stood 9 pixels high; so they do with all three cards on the desk,
+// the day's at the right, where they stood 7 pixels high.
 TEST(E162001026Screens, TheSunsPositionsNamesReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
-    Driver driver;
-    driver.launch("e162001026");
-    driver.until("Btn_Quit");
-    driver.marker("SunDay");
-    driver.waitFor(
-        [&] {
-            const CanvasGroup& seasons = *driver.get<CanvasGroup>("SeasonSelect");
-            return seasons.alpha() == 1 && seasons.interactable;
-        },
-        "the seasons", 90);
-    forEachTurnOfTheGround(driver, [&](Vec2 turn) {
-        int seen = 0;
-        for (int i = 0; i < 5; ++i) {
-            const String label = "SunNameLabel_" + toText(i) + "/Plate/Text";
-            if (!driver.isVisible(label)) continue;
-            ++seen;
-            EXPECT_GE(letterPixels(*driver.get<Text>(label)), ScreenCheck::smallestLetters)
-                << label << " after the turn " << turn.x << ", " << turn.y;
+    for (const bool allCards : {false, true}) {
+        SCOPED_TRACE(allCards ? "all three cards" : "the day's card");
+        Driver driver;
+        driver.launch("e162001026");
+        driver.until("Btn_Quit");
+        driver.marker("SunDay", allCards ? 1.25f : 0, 0);
+        if (allCards) {
+            driver.marker("SunSeason");
+            driver.marker("SunMeasure");
         }
-        EXPECT_GE(seen, 3) << "after the turn " << turn.x << ", " << turn.y;
-    });
+        driver.waitFor(
+            [&] {
+                const CanvasGroup& seasons = *driver.get<CanvasGroup>("SeasonSelect");
+                return seasons.alpha() == 1 && seasons.interactable;
+            },
+            "the seasons", 90);
+        forEachTurnOfTheGround(driver, [&](Vec2 turn) {
+            int seen = 0;
+            for (int i = 0; i < 5; ++i) {
+                const String label = "SunNameLabel_" + toText(i) + "/Plate/Text";
+                if (!driver.isVisible(label)) continue;
+                ++seen;
+                EXPECT_GE(letterPixels(*driver.get<Text>(label)), ScreenCheck::smallestLetters)
+                    << label << " after the turn " << turn.x << ", " << turn.y;
+            }
+            EXPECT_GE(seen, 3) << "after the turn " << turn.x << ", " << turn.y;
+        });
+    }
 }
 
 // The lists of the year's steps and the day's times stand at the two sides, the ground between them: the summer sun
