@@ -148,7 +148,9 @@ TEST_F(E151002003, TheMountainIsCutAlongABAndEachCrossSectionIsLookedAtInTurn) {
     EXPECT_TRUE(driver.isVisible("S0Ring"));
     EXPECT_FALSE(driver.isVisible("S3Ring")) << "an unused cross-section has no line";
 
-    for (int slice = 0; slice < 3; ++slice) {
+    // The middle first, then the top's and the foot's: each red line takes the tap aimed at it, where the foot's took
+    // every tap until it had been looked at.
+    for (int slice : {1, 2, 0}) {
         driver.tap("S" + toText(slice) + "Ring");
         EXPECT_FALSE(driver.isVisible("S0Ring") || driver.isVisible("S1Ring") || driver.isVisible("S2Ring"));
         driver.until("Btn_PutBack", 3);
