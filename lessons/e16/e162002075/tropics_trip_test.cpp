@@ -3,6 +3,7 @@
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e16/e162002075/tropics_trip.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/test_names.h"
@@ -286,6 +287,40 @@ INSTANTIATE_TEST_SUITE_P(Screens, E162002075FeetMenu,
                          [](const auto& info) {
                              return modeAndScreenName(std::get<0>(info.param), std::get<1>(info.param));
                          });
+
+// On the drive among the baobabs the giraffe's name reads wherever it shows in the 3D view, far off across the grass
+// too, on a 2:1 phone and on a small tablet: its letters stood 11 pixels high as it first showed.
+TEST(E162002075Course, TheGiraffesNameReadsOnTheDriveOfTheSeasons) {
+    for (const auto [width, height] : {std::pair(2160, 1080), std::pair(1024, 600)}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const ScreenSize screen(width, height);
+        Driver driver;
+        Pupil pupil{driver, false};
+        driver.launch("e162002075");
+        driver.until("3D로 보기", 10);
+        driver.tap("3D로 보기");
+        driver.waitFor([&] { return shows(driver, "canvasSelectMenu"); }, "the start space", 5);
+        pupil.press("buttonMenuDryRainySeason");
+        driver.waitFor([&] { return shows(driver, "dryRainySeasonMap"); }, "the savanna", 10);
+        const Ref<SkinnedMeshRenderer> giraffe = driver.get<SkinnedMeshRenderer>("Herd");
+        float smallest = 1e9f;
+        int seen = 0;
+        for (int step = 0; step < 120; ++step) {
+            driver.wait(0.25f);
+            Sight::lookAgain();
+            if (!driver.isVisible("Herd")) continue;
+            const Camera& camera = *Camera::main();
+            const auto tag = giraffe->captionPlace(camera);
+            if (!tag || tag->alpha < 1) continue;
+            ++seen;
+            const float foot = camera.worldToScreen(tag->foot).y;
+            smallest = std::min(smallest,
+                                std::abs(camera.worldToScreen(tag->foot + camera.node().up() * tag->letters).y - foot));
+        }
+        EXPECT_GT(seen, 0) << "the giraffe shows on the drive";
+        EXPECT_GE(smallest, ScreenCheck::smallestLetters);
+    }
+}
 
 // From the launch, in the pupil's view, through the farm's smoke to the crops' buttons.
 static void toTheCrops(Driver& driver, Pupil& pupil) {
