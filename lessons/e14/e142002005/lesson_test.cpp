@@ -191,6 +191,32 @@ TEST_P(E142002005, TheBusesNumbersPassBelowTheSheltersSign) {
     EXPECT_GT(checks, 100);
 }
 
+// A bus halted at the stop shows its number whole, looked at with the head level: the number stood over the middle of
+// the bus, right behind the shelter's roof, which hid the lower half of its plate.
+TEST_P(E142002005, AHaltedBusShowsItsNumberClearOfTheShelter) {
+    toTheBuses();
+    driver.turn(0, std::remainder(Camera::main()->node().euler().x, 360.0f));
+    for (const char* bus : {"Bus1", "Bus2"}) {
+        SCOPED_TRACE(bus);
+        driver.waitFor([&] { return shown(bus); }, bus, 40);
+        driver.waitFor(
+            [&] {
+                const float before = x(bus);
+                driver.step();
+                return x(bus) == before;
+            },
+            "the bus halting", 30);
+        const String number = String(bus) + "/Number";
+        face(number);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const std::map<Eye, Rect> plate = areaInEachEye<Renderer>(*driver.find(number)),
+                                  roof = areaInEachEye<Renderer>(*driver.find("Shelter/Roof"));
+        ASSERT_EQ(plate.size(), inViewer() ? 2u : 1u);
+        for (const auto& [eye, area] : plate) EXPECT_FALSE(roof.contains(eye) && area.overlaps(roof.at(eye)));
+    }
+}
+
 // The marker's board shows with its cone at the confirmation and goes with it at the gaze, as the friend walks past
 // where it stood: it showed before the confirmation and stayed, and her name tag passed over it.
 TEST_P(E142002005, TheMarkersBoardComesAndGoesWithItsCone) {
