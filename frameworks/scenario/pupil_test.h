@@ -209,24 +209,32 @@ inline void expectEveryGroupKeyResumesAPause(Driver& driver, const String& lesso
     }
 }
 
+/// Of the named graphics, those that the gaze's dot lies on as drawn now, on the screen or in an eye of the viewer;
+/// "the dot is not drawn" where it is not.
+inline List<String> underTheDot(Driver& driver, const List<String>& names) {
+    Sight::lookAgain();
+    const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("Reticle"));
+    if (dots.empty()) return {"the dot is not drawn"};
+    List<String> meets;
+    for (const String& name : names) {
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Graphic>(name))) {
+            for (const DrawnShape& dot : dots)
+                if (dot.eye == shape.eye && dot.area.overlaps(shape.area)) meets.add(name);
+        }
+    }
+    return meets;
+}
+
 /// Launches the lesson and rests the view on its choice of the view: the gaze's dot at the middle of the screen, as
 /// drawn on the screen or in each eye of the viewer, lies on none of the choice's words nor on either button.
 inline void expectTheGazesDotRestsClearOfTheModeChoice(Driver& driver, const String& lesson) {
     driver.launch(lesson);
     driver.until("Btn_3D", 60);
     driver.holdStill(1);
-    Sight::lookAgain();
-    const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("Reticle"));
-    ASSERT_FALSE(dots.empty()) << "the gaze's dot is not drawn";
-    List<String> meets;
-    for (const char* name : {"ModePanel/Title", "ModePanel/Hint", "Btn_VR/Text", "Btn_3D/Text", "Btn_VR", "Btn_3D"}) {
-        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Graphic>(name))) {
-            for (const DrawnShape& dot : dots) {
-                if (dot.eye == shape.eye && dot.area.overlaps(shape.area)) meets.add(name);
-            }
-        }
-    }
-    EXPECT_EQ(meets, List<String>{}) << lesson;
+    EXPECT_EQ(
+        underTheDot(driver, {"ModePanel/Title", "ModePanel/Hint", "Btn_VR/Text", "Btn_3D/Text", "Btn_VR", "Btn_3D"}),
+        List<String>{})
+        << lesson;
 }
 
 /// What of the quiz (its question's words, its answers' faces) the gaze's dot lies on, as last drawn on the screen or
@@ -234,17 +242,10 @@ inline void expectTheGazesDotRestsClearOfTheModeChoice(Driver& driver, const Str
 inline List<String> quizUnderTheDot(Driver& driver, const String& quiz) {
     driver.until(quiz + "/Answers/Answer_3", 90);
     driver.holdStill(1);
-    Sight::lookAgain();
-    const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("Reticle"));
-    if (dots.empty()) return {"the dot is not drawn"};
-    List<String> meets;
-    for (const char* part : {"/Question", "/Answers/Answer_1", "/Answers/Answer_2", "/Answers/Answer_3"}) {
-        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Graphic>(quiz + part))) {
-            for (const DrawnShape& dot : dots)
-                if (dot.eye == shape.eye && dot.area.overlaps(shape.area)) meets.add(quiz + part);
-        }
-    }
-    return meets;
+    List<String> parts;
+    for (const char* part : {"/Question", "/Answers/Answer_1", "/Answers/Answer_2", "/Answers/Answer_3"})
+        parts.add(quiz + part);
+    return underTheDot(driver, parts);
 }
 
 /// The O/X quiz's answer discs, with their words, that lie on any of the named people (their bodies, heads and names)

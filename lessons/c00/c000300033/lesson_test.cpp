@@ -87,6 +87,17 @@ void FoodPupil::playToTheEnd() {
 
 TEST_P(FoodPupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
 
+// With the view at rest on the board of foods, the gaze's dot lies on none of their names: it stood on "곤충 식품",
+// whose "식" then read as "싱".
+TEST_P(FoodPupil, TheGazesDotRestsClearOfTheFoodsNames) {
+    begin("c000300033", "LF02", 2);
+    driver.until("Food_1/Closed/Btn_Open", 60);
+    driver.holdStill(1);
+    EXPECT_EQ(underTheDot(driver, {"Food_1/Closed/Title", "Food_2/Closed/Title", "Food_3/Closed/Title",
+                                   "Food_4/Closed/Title", "Food_5/Closed/Title"}),
+              List<String>{});
+}
+
 // On a small tablet, on its screen and in each eye of its viewer, the caption and the check marks of the collected
 // cells and the names on the ice cream table stood 11 pixels high: every letter of the play reads there now.
 TEST_P(FoodPupil, OnASmallTabletEveryLetterOfThePlayReads) {
