@@ -292,6 +292,36 @@ TEST(ReactorUFO, AfterTheTimeOutTheFightersLeftStillScoreAndTheScriptGoesOnOnce)
     EXPECT_EQ(VRControl::instance()->SelectTime, 1.5f);
 }
 
+// A hit fires a thin beam from below the view to the fighter: the laser was a cloud of sparkles a metre wide just
+// before the eyes, which stood over a quarter of the picture as big pink stars and reached nowhere near the fighter.
+TEST(ReactorUFO, TheLaserIsABeamToTheFighter) {
+    Driver driver;
+    scenario::startAtChapter(driver, "c000300036", "EG01_4_3", false);
+    driver.until("flyBtn/Btn", 60);
+    driver.tap("flyBtn/Btn");
+    driver.waitFor([&] { return driver.find("Fighter_3/Hull")->get<Object3DButton>()->isUsable(); }, "the fighters",
+                   60);
+    const Ref<Node> laser = driver.find("Laser"), fighter = driver.find("Fighter_3");
+    const Vec3 from = laser->position(), to = fighter->position();
+    driver.tap("Fighter_3/Hull");
+    driver.wait(0.25f);
+    const Ref<Particles> beam = laser->child(0)->get<Particles>();
+    ASSERT_GT(beam->count(), 0);
+    // The corners of the box round its particles, along the way to the fighter and off it.
+    const Bounds box = beam->localBounds();
+    const Vec3 way = (to - from) / distance(from, to);
+    float along = 0, aside = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 local(corner & 1 ? box.max().x : box.min().x, corner & 2 ? box.max().y : box.min().y,
+                         corner & 4 ? box.max().z : box.min().z);
+        const Vec3 offset = beam->node().worldMatrix().transformPoint(local) - from;
+        along = std::max(along, dot(offset, way));
+        aside = std::max(aside, distance(offset, way * dot(offset, way)));
+    }
+    EXPECT_GT(along, 0.6f * distance(from, to)) << "the beam falls short of the fighter";
+    EXPECT_LT(aside, 0.3f) << "the beam spreads sideways";
+}
+
 INSTANTIATE_TEST_SUITE_P(, ReactorPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
