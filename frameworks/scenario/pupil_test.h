@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/render/drawn_record.h"
+#include "engine/render/stand_in/panorama.h"
 #include "frameworks/scenario/core.h"
 #include "frameworks/scenario/vr_control.h"
 #include "tools/drive/driver.h"
@@ -207,6 +208,38 @@ inline void expectEveryGroupKeyResumesAPause(Driver& driver, const String& lesso
         driver.wait(0.5f);
         EXPECT_EQ(keysNotAfterAPause(), List<String>()) << name;
     }
+}
+
+/// Where the pictures painted on the room's sphere (its landmarks, the emblem in its north) lie on the screen, as the
+/// main camera sees them now; those behind the eye are left out.
+inline List<Rect> roomPicturesOnScreen(Driver& driver) {
+    const Ref<Renderer> room = driver.get<Renderer>("SphereL");
+    const Camera& eye = *Camera::main();
+    const auto onScreen = [&](float yaw, float pitch) -> std::optional<Vec2> {
+        const float y = toRadians(yaw), p = toRadians(pitch);
+        const Vec3 way = room->node().worldMatrix().transformVector(
+            Vec3(std::sin(y) * std::cos(p), std::sin(p), std::cos(y) * std::cos(p)));
+        const Vec3 at = eye.worldToScreen(eye.node().position() + way * 10);
+        if (at.z <= 0) return std::nullopt;
+        return Vec2(at.x, at.y);
+    };
+    List<Rect> areas;
+    for (const Rect& mark : landmarkAreas(*room->material()->texture())) {
+        const std::optional<Vec2> low = onScreen(mark.x, mark.y), high = onScreen(mark.max().x, mark.max().y);
+        if (low && high) {
+            areas.add(Rect::between(Vec2(std::min(low->x, high->x), std::min(low->y, high->y)),
+                                    Vec2(std::max(low->x, high->x), std::max(low->y, high->y))));
+        }
+    }
+    return areas;
+}
+
+/// The room's pictures lie on the screen clear of the named thing, as seen now.
+inline void expectTheRoomsPicturesClearOf(Driver& driver, const String& name) {
+    Sight::lookAgain();
+    const std::optional<Rect> thing = Sight::screenArea(*driver.find(name));
+    ASSERT_TRUE(thing) << name << " is not on the screen";
+    for (const Rect& picture : roomPicturesOnScreen(driver)) EXPECT_FALSE(picture.overlaps(*thing)) << name;
 }
 
 /// Of the named graphics, those that the gaze's dot lies on as drawn now, on the screen or in an eye of the viewer;

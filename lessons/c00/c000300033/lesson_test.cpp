@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/stand_in/panorama.h"
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300033/food.h"
 #include "tools/drive/driver.h"
@@ -244,25 +243,7 @@ TEST(FoodDessert, TheKitchensPanLiesClearOfTheWorkTable) {
     scenario::startAtChapter(driver, "c000300033", "LF02_4_3", false);
     driver.until("Table/OliveOil/Bottle", 60);
     driver.holdStill(1);
-    Sight::lookAgain();
-    const std::optional<Rect> table = Sight::screenArea(*driver.find("IcecreamSet/Table"));
-    ASSERT_TRUE(table);
-    const Ref<Renderer> room = driver.get<Renderer>("SphereL");
-    const Camera& eye = *Camera::main();
-    const auto onScreen = [&](float yaw, float pitch) {
-        const float y = toRadians(yaw), p = toRadians(pitch);
-        const Vec3 way = room->node().worldMatrix().transformVector(
-            Vec3(std::sin(y) * std::cos(p), std::sin(p), std::cos(y) * std::cos(p)));
-        const Vec3 at = eye.worldToScreen(eye.node().position() + way * 10);
-        return at.z > 0 ? std::optional<Vec2>(Vec2(at.x, at.y)) : std::nullopt;
-    };
-    for (const Rect& mark : landmarkAreas(*room->material()->texture())) {
-        const std::optional<Vec2> low = onScreen(mark.x, mark.y), high = onScreen(mark.max().x, mark.max().y);
-        if (!low || !high) continue;  // behind the eye
-        const Rect area = Rect::between(Vec2(std::min(low->x, high->x), std::min(low->y, high->y)),
-                                        Vec2(std::max(low->x, high->x), std::max(low->y, high->y)));
-        EXPECT_FALSE(area.overlaps(*table)) << "a picture of the room at " << mark.x << " degrees";
-    }
+    scenario::expectTheRoomsPicturesClearOf(driver, "IcecreamSet/Table");
 }
 
 // On the ending, the licence's two photo buttons lie on the card's blank photo place, where under the card they stood

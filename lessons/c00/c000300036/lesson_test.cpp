@@ -292,6 +292,28 @@ TEST(ReactorUFO, AfterTheTimeOutTheFightersLeftStillScoreAndTheScriptGoesOnOnce)
     EXPECT_EQ(VRControl::instance()->SelectTime, 1.5f);
 }
 
+// Under the sea the drone and the robot, with their names, stand clear of the sea's wave, a picture on the room's
+// sphere, where they stood before its middle.
+TEST(ReactorScenes, TheSeasWaveLiesClearOfTheDroneAndTheRobot) {
+    Driver driver;
+    scenario::startAtChapter(driver, "c000300036", "EG01_4_1", false);
+    driver.until("WaterDroneButton1", 60);
+    driver.holdStill(1);
+    scenario::expectTheRoomsPicturesClearOf(driver, "Aquarium");
+}
+
+// At the battle the fleet flies clear of a UFO painted on the sky, which stood in the middle of it, under the mother
+// ship, and stayed there after the fleet had flown off.
+TEST(ReactorUFO, NoUFOPaintedOnTheSkyStandsInTheFleet) {
+    Driver driver;
+    scenario::startAtChapter(driver, "c000300036", "EG01_4_3", false);
+    driver.until("flyBtn/Btn", 60);
+    driver.tap("flyBtn/Btn");
+    driver.waitFor([&] { return driver.find("Fighter_3/Hull")->get<Object3DButton>()->isUsable(); }, "the fighters",
+                   60);
+    scenario::expectTheRoomsPicturesClearOf(driver, "Fleet");
+}
+
 // A hit fires a thin beam from below the view to the fighter: the laser was a cloud of sparkles a metre wide just
 // before the eyes, which stood over a quarter of the picture as big pink stars and reached nowhere near the fighter.
 TEST(ReactorUFO, TheLaserIsABeamToTheFighter) {
