@@ -314,6 +314,21 @@ TEST(ReactorUFO, NoUFOPaintedOnTheSkyStandsInTheFleet) {
     scenario::expectTheRoomsPicturesClearOf(driver, "Fleet");
 }
 
+// The mission board leaves the mother ship of the fleet whole, where the score covered its left edge.
+TEST(ReactorUFO, TheMissionBoardLeavesTheMotherShipClear) {
+    Driver driver;
+    scenario::startAtChapter(driver, "c000300036", "EG01_4_3", false);
+    driver.until("flyBtn/Btn", 60);
+    driver.tap("flyBtn/Btn");
+    driver.waitFor([&] { return driver.find("Fighter_3/Hull")->get<Object3DButton>()->isUsable(); }, "the fighters",
+                   60);
+    Sight::lookAgain();
+    const std::map<Eye, Rect> ship = areaInEachEye<Renderer>(*driver.find("MotherShip")),
+                              board = areaInEachEye(*driver.find("MissionInfo"));
+    ASSERT_FALSE(ship.empty() || board.empty());
+    for (const auto& [eye, area] : ship) EXPECT_FALSE(board.contains(eye) && area.overlaps(board.at(eye)));
+}
+
 // A hit fires a thin beam from below the view to the fighter: the laser was a cloud of sparkles a metre wide just
 // before the eyes, which stood over a quarter of the picture as big pink stars and reached nowhere near the fighter.
 TEST(ReactorUFO, TheLaserIsABeamToTheFighter) {
