@@ -210,6 +210,24 @@ inline void expectEveryGroupKeyResumesAPause(Driver& driver, const String& lesso
     }
 }
 
+/// Launches the lesson in 3D and, at the choice of the avatar, checks each avatar's name and that its picture's emoji
+/// holds the mark that shows what the name is (a cook's pan, a scientist's microscope).
+inline void expectTheAvatarsToLookLikeTheirNames(Driver& driver, const String& lesson,
+                                                 const std::vector<std::pair<String, String>>& avatars) {
+    driver.launch(lesson);
+    driver.until("Btn_3D", 60);
+    driver.tap("Btn_3D");
+    driver.until("Row/Avatar_" + toText(int(avatars.size())), 90);
+    for (size_t n = 1; n <= avatars.size(); ++n) {
+        const auto& [name, mark] = avatars[n - 1];
+        const String row = "Row/Avatar_" + toText(int(n));
+        EXPECT_EQ(driver.text(row + "/Name"), name);
+        const Shared<Texture> picture = driver.get<Image>(row + "/Picture")->sprite();
+        ASSERT_TRUE(picture) << name;
+        EXPECT_TRUE(contains(picture->emoji, mark)) << name << ": " << picture->emoji;
+    }
+}
+
 /// Where the pictures painted on the room's sphere (its landmarks, the emblem in its north) lie on the screen, as the
 /// main camera sees them now; those behind the eye are left out.
 inline List<Rect> roomPicturesOnScreen(Driver& driver) {

@@ -87,23 +87,12 @@ void FoodPupil::playToTheEnd() {
 
 TEST_P(FoodPupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
 
-// The avatars of the choice look like what they are named, and so does the chosen one on its card: the two cooks
-// cooks and the researcher a scientist, where the first two were astronauts and the chef a mechanic with a wrench.
+// The avatars of the choice look like what they are named, the two cooks as cooks and the researcher as a scientist,
+// where the first two were astronauts and the chef a mechanic with a wrench.
 TEST(FoodAvatars, EachLooksLikeItsName) {
     Driver driver;
-    driver.launch("c000300033");
-    driver.until("Btn_3D", 60);
-    driver.tap("Btn_3D");
-    driver.until("Row/Avatar_3", 90);
-    const std::pair<const char*, const char*> avatars[] = {
-        {"꼼꼼한 요리사", "🍳"}, {"씩씩한 연구원", "🔬"}, {"척척 셰프", "🍳"}};
-    for (int n = 1; n <= 3; ++n) {
-        const String row = "Row/Avatar_" + toText(n);
-        EXPECT_EQ(driver.text(row + "/Name"), avatars[n - 1].first);
-        const Shared<Texture> picture = driver.get<Image>(row + "/Picture")->sprite();
-        ASSERT_TRUE(picture);
-        EXPECT_TRUE(contains(picture->emoji, avatars[n - 1].second)) << avatars[n - 1].first << ": " << picture->emoji;
-    }
+    scenario::expectTheAvatarsToLookLikeTheirNames(
+        driver, "c000300033", {{"꼼꼼한 요리사", "🍳"}, {"씩씩한 연구원", "🔬"}, {"척척 셰프", "🍳"}});
 }
 
 // With the view at rest on the board of foods, the gaze's dot lies on none of their names: it stood on "곤충 식품",

@@ -292,6 +292,15 @@ TEST(ReactorUFO, AfterTheTimeOutTheFightersLeftStillScoreAndTheScriptGoesOnOnce)
     EXPECT_EQ(VRControl::instance()->SelectTime, 1.5f);
 }
 
+// The avatars of the choice look like what they are named: the researcher a scientist and the plant's operator a
+// worker in a hard hat, where both were astronauts.
+TEST(ReactorAvatars, EachLooksLikeItsName) {
+    Driver driver;
+    scenario::expectTheAvatarsToLookLikeTheirNames(
+        driver, "c000300036",
+        {{"꼼꼼한 원자력 연구원", "🔬"}, {"용감한 발전소 운전원", "👷"}, {"손재주 좋은 기술자", "🔧"}});
+}
+
 // Under the sea the drone and the robot, with their names, stand clear of the sea's wave, a picture on the room's
 // sphere, where they stood before its middle.
 TEST(ReactorScenes, TheSeasWaveLiesClearOfTheDroneAndTheRobot) {
