@@ -37,6 +37,15 @@ private:
 
 namespace {
 
+/// Starts at the battle and sends the fleet flying, until its fighters can be shot.
+void toTheFleetsFlight(Driver& driver) {
+    scenario::startAtChapter(driver, "c000300036", "EG01_4_3", false);
+    driver.until("flyBtn/Btn", 60);
+    driver.tap("flyBtn/Btn");
+    driver.waitFor([&] { return driver.find("Fighter_3/Hull")->get<Object3DButton>()->isUsable(); }, "the fighters",
+                   60);
+}
+
 class ReactorPupil : public ScenarioPupil {
 protected:
     /// Plays from the title through every chapter to the catalogue again.
@@ -315,22 +324,14 @@ TEST(ReactorScenes, TheSeasWaveLiesClearOfTheDroneAndTheRobot) {
 // ship, and stayed there after the fleet had flown off.
 TEST(ReactorUFO, NoUFOPaintedOnTheSkyStandsInTheFleet) {
     Driver driver;
-    scenario::startAtChapter(driver, "c000300036", "EG01_4_3", false);
-    driver.until("flyBtn/Btn", 60);
-    driver.tap("flyBtn/Btn");
-    driver.waitFor([&] { return driver.find("Fighter_3/Hull")->get<Object3DButton>()->isUsable(); }, "the fighters",
-                   60);
+    toTheFleetsFlight(driver);
     scenario::expectTheRoomsPicturesClearOf(driver, "Fleet");
 }
 
 // The mission board leaves the mother ship of the fleet whole, where the score covered its left edge.
 TEST(ReactorUFO, TheMissionBoardLeavesTheMotherShipClear) {
     Driver driver;
-    scenario::startAtChapter(driver, "c000300036", "EG01_4_3", false);
-    driver.until("flyBtn/Btn", 60);
-    driver.tap("flyBtn/Btn");
-    driver.waitFor([&] { return driver.find("Fighter_3/Hull")->get<Object3DButton>()->isUsable(); }, "the fighters",
-                   60);
+    toTheFleetsFlight(driver);
     Sight::lookAgain();
     const std::map<Eye, Rect> ship = areaInEachEye<Renderer>(*driver.find("MotherShip")),
                               board = areaInEachEye(*driver.find("MissionInfo"));
@@ -342,11 +343,7 @@ TEST(ReactorUFO, TheMissionBoardLeavesTheMotherShipClear) {
 // before the eyes, which stood over a quarter of the picture as big pink stars and reached nowhere near the fighter.
 TEST(ReactorUFO, TheLaserIsABeamToTheFighter) {
     Driver driver;
-    scenario::startAtChapter(driver, "c000300036", "EG01_4_3", false);
-    driver.until("flyBtn/Btn", 60);
-    driver.tap("flyBtn/Btn");
-    driver.waitFor([&] { return driver.find("Fighter_3/Hull")->get<Object3DButton>()->isUsable(); }, "the fighters",
-                   60);
+    toTheFleetsFlight(driver);
     const Ref<Node> laser = driver.find("Laser"), fighter = driver.find("Fighter_3");
     const Vec3 from = laser->position(), to = fighter->position();
     driver.tap("Fighter_3/Hull");
