@@ -862,9 +862,10 @@ TEST_P(LabToothpasteQuizzes, StandBeforeTheThingsOnTheTable) {
     expectWholeAnswers();
 }
 
-// The panel that starts the toothpaste experiment stands above the names of the detergent and of the paints and left of
-// the potassium iodide's, whole on the screen and in each eye: it stood over the detergent's name, under the potassium
-// iodide's and on the glass stick's.
+// The panel that starts the toothpaste experiment stands at the table's front edge, clear of the names of the things on
+// the table and of the worn pieces' panel, whole on the screen and in each eye: it stood over the detergent's name,
+// under the potassium iodide's and on the glass stick's, and then, up among them, its first words lay under the worn
+// pieces' panel that stays in the view's top left corner.
 class LabToothpasteStart : public LabPupil, public testing::WithParamInterface<std::tuple<bool, int, int>> {};
 
 TEST_P(LabToothpasteStart, LeavesTheNamesOnTheTableClear) {
@@ -873,18 +874,21 @@ TEST_P(LabToothpasteStart, LeavesTheNamesOnTheTableClear) {
     enterLab(viewer);
     dressAndGo("Btn_Chapter2", {false, true, true});
     driver.until("Btn_Chapter_Start", 10);
+    if (viewer) driver.rest();  // as the pupil looks on from where the head rests
     driver.wait(1);
     Sight::lookAgain();
     const Ref<Node> start = driver.find("Chapter_Start");
     EXPECT_EQ(viewer ? outsideEachEye(*start) : outsideTheScreen(*start), List<String>());
     const std::map<Eye, Rect> card = areaInEachEye(*driver.find("Chapter_Start/Card"));
     ASSERT_FALSE(card.empty());
-    for (const char* name : {"Detergent_Label", "Paints_Label", "Iodine_Label", "Stick_Label", "Hydrogen_Label"}) {
-        for (const auto& [eye, plate] : areaInEachEye(*driver.find(String(name) + "/Plate"))) {
+    for (const char* name : {"Detergent_Label/Plate", "Paints_Label/Plate", "Iodine_Label/Plate", "Stick_Label/Plate",
+                             "Hydrogen_Label/Plate", "Equip_Panel"}) {
+        for (const auto& [eye, plate] : areaInEachEye(*driver.find(name))) {
             const Rect both = card.at(eye).intersection(plate);
             EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the start meets " << name;
         }
     }
+    EXPECT_TRUE(driver.isVisible("Equip_Panel"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LabToothpasteStart,
