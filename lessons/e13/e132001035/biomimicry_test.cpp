@@ -332,6 +332,48 @@ TEST(BiomimicryStart, AMarkerShownBeforeItIsAskedForIsTakenWhenTheMarkerScreenSh
     EXPECT_FALSE(driver.isVisible("굴착기를 터치해 주세요."));
 }
 
+/// The share of the pixels of `node`'s picture on the screen that lie within `by` of one of `colours`.
+float shareOf(Node& node, std::initializer_list<Color> colours, float by = 0.12f) {
+    Sight::lookAgain();
+    const Bitmap shot = Display::screenshot();
+    const Rect area = *Sight::screenArea(node);
+    int near = 0, all = 0;
+    for (int x = int(area.x) + 2; x < int(area.x + area.width) - 2; ++x)
+        for (int y = int(area.y) + 2; y < int(area.y + area.height) - 2; ++y) {
+            const Color seen = shot.pixel(x, y);
+            ++all;
+            near += std::any_of(colours.begin(), colours.end(), [&](Color colour) {
+                return std::abs(seen.r - colour.r) + std::abs(seen.g - colour.g) + std::abs(seen.b - colour.b) < by * 3;
+            });
+        }
+    return all ? float(near) / all : 0;
+}
+
+// The answers' pictures show what they name: the mole, dark-furred with its pink snout and digging paws, where paw
+// prints stood for it, and the shark's skin seen close, rows of scales grooved along the water's flow, where a whole
+// shark stood for it.
+TEST_F(Biomimicry, TheMolesAndTheSharkSkinsPicturesShowThemselves) {
+    driver.tap("마커 없이 보기");
+    driver.until("어떤 발명품을 볼까요?", 2);
+    driver.tap(activities[2].button);
+    answer(activities[2].invention);
+    driver.until("크게 보기", 3);
+    driver.tap("크게 보기");
+    driver.until("SharkSkinImage", 5);
+    EXPECT_GT(shareOf(*driver.find("SharkSkinImage"), {Color::hex(0x667c8b)}), 0.3f) << "the rows of scales";
+    driver.tap("크게 보기");
+    driver.tap("다른 발명품");
+
+    driver.tap(activities[4].button);
+    driver.wait(0.6f);
+    driver.tap(activities[4].invention);
+    driver.until("잘 찾았어요!", 2);
+    driver.tap("문제 풀기");
+    driver.until("AnimalImage", 2);
+    driver.wait(0.5f);
+    EXPECT_GT(shareOf(*driver.find("AnimalImage"), {Color::hex(0x4a3e37)}), 0.05f) << "the mole's fur";
+}
+
 TEST_F(Biomimicry, TheWhalesAndTheSharksEyesLieOnTheirBodies) {
     for (const char* model : {"OrigiWhale", "SharkBody/Upright/Model"}) {
         const Ref<Node> body = driver.find(String(model) + "/Body");
