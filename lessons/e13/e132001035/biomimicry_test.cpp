@@ -349,10 +349,10 @@ float shareOf(Node& node, std::initializer_list<Color> colours, float by = 0.12f
     return all ? float(near) / all : 0;
 }
 
-// The answers' pictures show what they name: the mole, dark-furred with its pink snout and digging paws, where paw
-// prints stood for it, and the shark's skin seen close, rows of scales grooved along the water's flow, where a whole
-// shark stood for it.
-TEST_F(Biomimicry, TheMolesAndTheSharkSkinsPicturesShowThemselves) {
+// The answers' pictures show what they name: the yellow boxfish, its box spotted black, where a spiny pufferfish
+// stood for it, the mole, dark-furred with its pink snout and digging paws, where paw prints stood for it, and the
+// shark's skin seen close, rows of scales grooved along the water's flow, where a whole shark stood for it.
+TEST_F(Biomimicry, TheAnswersPicturesShowWhatTheyName) {
     driver.tap("마커 없이 보기");
     driver.until("어떤 발명품을 볼까요?", 2);
     driver.tap(activities[2].button);
@@ -364,14 +364,22 @@ TEST_F(Biomimicry, TheMolesAndTheSharkSkinsPicturesShowThemselves) {
     driver.tap("크게 보기");
     driver.tap("다른 발명품");
 
-    driver.tap(activities[4].button);
-    driver.wait(0.6f);
-    driver.tap(activities[4].invention);
-    driver.until("잘 찾았어요!", 2);
-    driver.tap("문제 풀기");
-    driver.until("AnimalImage", 2);
-    driver.wait(0.5f);
-    EXPECT_GT(shareOf(*driver.find("AnimalImage"), {Color::hex(0x4a3e37)}), 0.05f) << "the mole's fur";
+    // The answers of the boxfish and of the mole, as their questions show them.
+    for (const auto& [activity, colour, share, what] :
+         {std::tuple{3, Color::hex(0xf0c21c), 0.05f, "the boxfish's yellow box"},
+          {4, Color::hex(0x4a3e37), 0.05f, "the mole's fur"}}) {
+        driver.tap(activities[activity].button);
+        driver.wait(0.6f);
+        driver.tap(activities[activity].invention);
+        driver.until("잘 찾았어요!", 2);
+        driver.tap("문제 풀기");
+        driver.until("AnimalImage", 2);
+        driver.wait(0.5f);
+        EXPECT_GT(shareOf(*driver.find("AnimalImage"), {colour}), share) << what;
+        driver.tap("확인");
+        driver.until("다른 발명품", 3);
+        driver.tap("다른 발명품");
+    }
 }
 
 TEST_F(Biomimicry, TheWhalesAndTheSharksEyesLieOnTheirBodies) {
