@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lessons/e13/e132001035/biomimicry.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
 
@@ -380,6 +381,13 @@ TEST_F(Biomimicry, TheAnswersPicturesShowWhatTheyName) {
         driver.until("다른 발명품", 3);
         driver.tap("다른 발명품");
     }
+}
+
+// The catalogue's preview of the boxfish and the bionic car draws the yellow boxfish beside the car, where a spiny
+// pufferfish stood for it.
+TEST(BiomimicryCatalogue, ThePreviewOfTheBoxfishDrawsItBesideTheCar) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e132001035", 3, {{2, "거북복과 바이오닉카"}});
 }
 
 TEST_F(Biomimicry, TheWhalesAndTheSharksEyesLieOnTheirBodies) {
