@@ -280,6 +280,60 @@ TEST(M220001029, TheTiltHintStandsClearOfTheTubesNames) {
             EXPECT_FALSE(hint.at(eye).overlaps(area)) << tag << " in an eye";
 }
 
+// Without the marker the content floats closer and higher, and the tubes' names stood behind the guide lines along the
+// top of the screen, only their stems showing below them: they stand on the tubes' upper half, clear of each guide line
+// at the tubes, on every screen; in the viewer, which shows the same floating content, their letters still read.
+TEST(M220001029, WithoutTheMarkerTheTubesNamesStandClearOfTheGuideLines) {
+    const auto clearOfTheGuide = [](Driver& driver, const char* guide, const String& where) {
+        driver.until(guide, 15);
+        driver.wait(0.5f);
+        const auto line = Sight::screenArea(*driver.find(String(guide)));
+        ASSERT_TRUE(line) << guide;
+        for (const char* tag : {"XylemTag/Plate", "PhloemTag/Plate"}) {
+            const auto name = Sight::screenArea(*driver.find(tag));
+            ASSERT_TRUE(name) << tag;
+            EXPECT_FALSE(line->overlaps(*name)) << tag << " under " << guide << where;
+        }
+    };
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int width, int height) {
+        const String where = " at " + std::to_string(width) + "x" + std::to_string(height);
+        driver.launch("m220001029");
+        driver.tap("시작하기");
+        driver.wait(1);
+        driver.tap("Btn_NoMarker");
+        driver.wait(0.5f);
+        driver.tap("출발하기");
+        for (const char* button : {"RootButton", "LeafButton"}) {
+            driver.until(button, 30);
+            driver.tap(button);
+        }
+        clearOfTheGuide(driver, "Guide_0", where);
+        driver.until("TrachealTubeButton", 12);
+        driver.tap("TrachealTubeButton");
+        clearOfTheGuide(driver, "Guide_1", where);
+        driver.until("SieveTubeButton", 12);
+        driver.tap("SieveTubeButton");
+        clearOfTheGuide(driver, "Guide_9", where);
+    });
+    Driver driver;
+    driver.checksLetterSizes = true;
+    driver.launch("m220001029");
+    driver.tap("Btn_Viewer");
+    driver.wait(1);
+    driver.gaze("Viewer");
+    for (const char* button : {"V_Btn_Go", "V_RootButton", "V_LeafButton"}) {
+        driver.until(button, 30);
+        driver.gaze(button);
+        driver.wait(2.1f);
+        driver.gaze("Viewer");
+    }
+    driver.until("V_TrachealTubeButton", 15);
+    driver.wait(0.5f);
+    for (const char* tag : {"XylemTag/Plate", "PhloemTag/Plate"})
+        EXPECT_EQ(areaInEachEye(*driver.find(tag)).size(), 2u) << tag;
+    driver.checkScreen();
+}
+
 // In the viewer the hint to tilt, beside the tubes, lay over the board's button for the tracheal tube, on its drop and
 // the top of its caption: in each eye it stands clear of the tubes' two buttons as the look rests on the board.
 TEST(M220001029, InTheViewerTheTiltHintStandsClearOfTheTubesButtons) {
