@@ -423,6 +423,7 @@ TEST_F(E152002006, ThePagodaFromItsVideoThroughItsThreeStatesAndTheRelicsBackToT
         EXPECT_FALSE(on("State_" + toText(shown)));
     }
     EXPECT_EQ(player()->checkcount, 3);
+    driver.rest();  // from the state's close button, right of the pagoda, back to the turntables
     driver.until("RelicsPoint");
     dwellOn("RelicsPoint");
     untilAt(7);
@@ -672,6 +673,31 @@ TEST_F(E152002006MenuInTheViewer, TheMenusNamesReadOnASmallTablet) {
 
 TEST_F(E152002006MenuInTheViewer, OnASmallTablet) { expectTheMenuWholeInEachEye(1024, 600); }
 TEST_F(E152002006MenuInTheViewer, OnAWidePhone) { expectTheMenuWholeInEachEye(2400, 1080); }
+
+// At rest before a state of the pagoda in the viewer, the title "자세히 보기" and the replay button lay partly outside
+// each eye: on a phone, a small tablet and a 4:3 one, both lie whole in each eye, with nothing to choose on the rest.
+class E152002006StateInTheViewer : public E152002006, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(E152002006StateInTheViewer, TitleAndButtonsLieWholeInEachEyeAtRest) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    enterLesson("VR로 보기");
+    untilSitesShown();
+    toThePagodasStates();
+    dwellOn("Body_0");
+    untilAt(7);
+    driver.waitFor([&] { return on("CloseState"); }, "the state's buttons", 10);
+    driver.rest();
+    driver.wait(1);
+    Sight::lookAgain();
+    for (const char* shown : {"StateTitle", "CloseState", "Replay"})
+        EXPECT_EQ(join(outsideEachEye(*driver.find(shown)), "; "), "") << shown;
+    driver.holdStill(Driver::stillSeconds);
+    EXPECT_TRUE(on("CloseState")) << "the rest chose nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E152002006StateInTheViewer,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768),
+                                         std::pair(2160, 1080)));
 
 }  // namespace
 }  // namespace vq::app::e152002006
