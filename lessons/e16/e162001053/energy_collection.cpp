@@ -455,6 +455,12 @@ Task<> NPhase_Framing::Activate() {
     const auto common = Common();
     if (isEnding()) common->ResetUIButtons(false);
     common->CameraSetting({-1.5f, 1.5f, -1.5f}, 26.5f, 44);
+    searchPlaces_.clear();
+    for (int i = 0; i < Tags.size(); ++i) {
+        searchPlaces_.add({Tags[i]->captionOffset, Tags[i]->captionScale});
+        if (i < TagOffsets.size()) Tags[i]->captionOffset = TagOffsets[i];
+        if (i < TagScales.size()) Tags[i]->captionScale = TagScales[i];
+    }
     PlaceMainMenu();
     if (isEnding()) {
         hide(common->Robot, ExitBox);
@@ -473,6 +479,11 @@ Task<> NPhase_Framing::UpdateAsync() {
 
 Task<> NPhase_Framing::Deactivate() {
     co_await VrPhase::Deactivate();
+    for (int i = 0; i < searchPlaces_.size(); ++i) {
+        Tags[i]->captionOffset = searchPlaces_[i].offset;
+        Tags[i]->captionScale = searchPlaces_[i].scale;
+    }
+    searchPlaces_.clear();
     Common()->ResetCamera();
 }
 

@@ -172,8 +172,20 @@ class NPhase_Framing : public NPhase {
 
     Ref<Director> playableDirector;
     Ref<Node> ExitBox;  ///< the ending's
+    /// Name tags that stand elsewhere while this timeline looks over the whole town, where the figures crowd at its
+    /// edge: each moves by its offset and takes its scale, and goes back to the searches' place on leaving.
+    List<Ref<SkinnedMeshRenderer>> Tags;
+    List<Vec3> TagOffsets;
+    List<float> TagScales;
 
-    VQ_EXPOSE(NPhase_Framing, playableDirector, ExitBox)
+    VQ_EXPOSE(NPhase_Framing, playableDirector, ExitBox, Tags, TagOffsets, TagScales)
+
+private:
+    struct TagPlace {
+        Vec3 offset;
+        float scale = 1;
+    };
+    List<TagPlace> searchPlaces_;  ///< the tags' own, while this timeline has moved them
 };
 
 /// The search of one energy: the robot introduces it, the pupil gazes at things until all of them are found.
