@@ -23,6 +23,20 @@ void start(Driver& driver) {
 
 bool outlined(Driver& driver, const char* part) { return driver.get<Outline>(part)->enabled(); }
 
+/// Launches the lesson in the viewer and goes by gaze from the start through the root and the leaf into the stem.
+void intoTheStemInTheViewer(Driver& driver) {
+    driver.launch("m220001029");
+    driver.tap("Btn_Viewer");
+    driver.wait(1);
+    driver.gaze("Viewer");
+    for (const char* button : {"V_Btn_Go", "V_RootButton", "V_LeafButton"}) {
+        driver.until(button, 30);
+        driver.gaze(button);
+        driver.wait(2.1f);
+        driver.gaze("Viewer");
+    }
+}
+
 }  // namespace
 
 TEST(M220001029, TheWalkStopsAtEachPartUntilItsButtonAndReturnsInsideTheLeaf) {
@@ -261,16 +275,7 @@ TEST(M220001029, TheTiltHintStandsClearOfTheTubesNames) {
             EXPECT_FALSE(hint->overlaps(*Sight::screenArea(*driver.find(tag)))) << tag << " at " << width;
     });
     Driver driver;
-    driver.launch("m220001029");
-    driver.tap("Btn_Viewer");
-    driver.wait(1);
-    driver.gaze("Viewer");
-    for (const char* button : {"V_Btn_Go", "V_RootButton", "V_LeafButton"}) {
-        driver.until(button, 30);
-        driver.gaze(button);
-        driver.wait(2.1f);
-        driver.gaze("Viewer");
-    }
+    intoTheStemInTheViewer(driver);
     driver.until("TiltHintWorld", 5);
     driver.wait(1);
     const auto hint = areaInEachEye(*driver.find("TiltHintWorld/Plate"));
@@ -317,16 +322,7 @@ TEST(M220001029, WithoutTheMarkerTheTubesNamesStandClearOfTheGuideLines) {
     });
     Driver driver;
     driver.checksLetterSizes = true;
-    driver.launch("m220001029");
-    driver.tap("Btn_Viewer");
-    driver.wait(1);
-    driver.gaze("Viewer");
-    for (const char* button : {"V_Btn_Go", "V_RootButton", "V_LeafButton"}) {
-        driver.until(button, 30);
-        driver.gaze(button);
-        driver.wait(2.1f);
-        driver.gaze("Viewer");
-    }
+    intoTheStemInTheViewer(driver);
     driver.until("V_TrachealTubeButton", 15);
     driver.wait(0.5f);
     for (const char* tag : {"XylemTag/Plate", "PhloemTag/Plate"})
