@@ -268,6 +268,24 @@ TEST_P(MetaversePupil, TheOXQuizsAnswersStandClearOfTheFriends) {
               List<String>{});
 }
 
+// In the stage game the hint over the six parts stood on the line of sight, the gaze's dot at rest on its words
+// "순서로 알맞은": it stands below the dot, over the parts, on every screen and in each eye of the viewer.
+TEST(MetaverseConcert, TheHintOverThePartsLiesClearOfTheGazesDotAtRest) {
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "in 3D");
+        onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int, int) {
+            Main::Clear();
+            scenario::startAtChapter(driver, "c000300038", "MV01_3_1", viewer);
+            const Ref<Button> part = driver.get<Button>("Parts/Design_Parts/Model");
+            driver.waitFor([&] { return part->node().activeInHierarchy() && part->isUsable(); }, "the parts", 90);
+            driver.holdStill(1);
+            EXPECT_EQ(scenario::underTheDot(
+                          driver, {"Parts/Design_Parts/Caption/Plate", "Parts/Design_Parts/Caption/Plate/Text"}),
+                      List<String>{});
+        });
+    }
+}
+
 // In 3D the pupil who had turned the view in a chapter met the next one turned the same way, as the kept rig held the
 // turn: the ending's score board stood off to the right, at a slant. Each chapter begins facing its scene.
 TEST(MetaverseChapters, EachBeginsFacingItsScene) {
