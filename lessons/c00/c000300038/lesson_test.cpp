@@ -286,6 +286,35 @@ TEST(MetaverseConcert, TheHintOverThePartsLiesClearOfTheGazesDotAtRest) {
     }
 }
 
+// As the show was to begin, the gaze's dot at rest lay on the words of its button 공연 시작하기: the button stands
+// beside the picture and the dot in the blank below the picture, on every screen and in each eye of the viewer.
+TEST(MetaverseFriends, TheShowsButtonStandsClearOfTheGazesDotAtRest) {
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "in 3D");
+        onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int, int) {
+            const auto choose = [&](const String& name) {
+                const Ref<Button> control = driver.get<Button>(name);
+                driver.waitFor([&] { return control->node().activeInHierarchy() && control->isUsable(); }, name, 90);
+                if (!viewer) return driver.tap(name);
+                driver.gaze(name);
+                driver.wait(VRControl::instance()->SelectTime + 0.3f);
+            };
+            Main::Clear();
+            scenario::startAtChapter(driver, "c000300038", "MV01_3_1", viewer);
+            for (const char* part : {"Stage_Parts_o", "Light_Parts_o", "Screen_Parts_o"})
+                choose(String("Parts/") + part + "/Model");
+            choose("FriendList/Btn");
+            const Ref<Button> start = driver.get<Button>("FriendListOut/Btn");
+            driver.waitFor([&] { return start->node().activeInHierarchy() && start->isUsable(); }, "the show", 60);
+            driver.rest();
+            driver.holdStill(1);
+            EXPECT_EQ(scenario::underTheDot(driver, {"FriendListOut/Btn", "FriendListOut/Btn/Text",
+                                                     "FriendListOut/Title", "FriendListOut/Picture"}),
+                      List<String>{});
+        });
+    }
+}
+
 // In 3D the pupil who had turned the view in a chapter met the next one turned the same way, as the kept rig held the
 // turn: the ending's score board stood off to the right, at a slant. Each chapter begins facing its scene.
 TEST(MetaverseChapters, EachBeginsFacingItsScene) {
