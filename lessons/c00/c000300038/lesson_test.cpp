@@ -315,6 +315,25 @@ TEST(MetaverseFriends, TheShowsButtonStandsClearOfTheGazesDotAtRest) {
     }
 }
 
+// At the theme park's request and the AI's analysis the gaze's dot at rest lay on the words of each panel: their words
+// and pictures stand above it, on every screen and in each eye of the viewer.
+TEST(MetaverseRequest, ThePanelsWordsLieClearOfTheGazesDotAtRest) {
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "in 3D");
+        onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int, int) {
+            Main::Clear();
+            scenario::startAtChapter(driver, "c000300038", "MV01_4_1", viewer);
+            for (const String panel : {"Client", "Analysis"}) {
+                driver.until(panel, 60);
+                driver.rest();
+                driver.holdStill(1);
+                EXPECT_EQ(scenario::underTheDot(driver, {panel + "/Title", panel + "/Picture", panel + "/Text"}),
+                          List<String>{});
+            }
+        });
+    }
+}
+
 // In 3D the pupil who had turned the view in a chapter met the next one turned the same way, as the kept rig held the
 // turn: the ending's score board stood off to the right, at a slant. Each chapter begins facing its scene.
 TEST(MetaverseChapters, EachBeginsFacingItsScene) {
