@@ -9,6 +9,7 @@
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300038 {
 
@@ -315,21 +316,27 @@ TEST(MetaverseFriends, TheShowsButtonStandsClearOfTheGazesDotAtRest) {
     }
 }
 
-// At the theme park's request and the AI's analysis the gaze's dot at rest lay on the words of each panel: their words
-// and pictures stand above it, on every screen and in each eye of the viewer.
+// At the theme park's request, the AI's analysis and its proposal the gaze's dot at rest lay on the words of each
+// panel, and the proposal's name 인기 1위 stood over the panel's foot: their words and pictures stand above the dot,
+// the name below the panel, on every screen and in each eye of the viewer.
 TEST(MetaverseRequest, ThePanelsWordsLieClearOfTheGazesDotAtRest) {
     for (const bool viewer : {false, true}) {
         SCOPED_TRACE(viewer ? "in the viewer" : "in 3D");
         onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int, int) {
             Main::Clear();
             scenario::startAtChapter(driver, "c000300038", "MV01_4_1", viewer);
-            for (const String panel : {"Client", "Analysis"}) {
+            for (const String panel : {"Client", "Analysis", "Rollercost"}) {
                 driver.until(panel, 60);
                 driver.rest();
                 driver.holdStill(1);
-                EXPECT_EQ(scenario::underTheDot(driver, {panel + "/Title", panel + "/Picture", panel + "/Text"}),
-                          List<String>{});
+                List<String> words = {panel + "/Title", panel + "/Picture"};
+                if (panel != "Rollercost") words.add(panel + "/Text");
+                EXPECT_EQ(scenario::underTheDot(driver, words), List<String>{}) << panel;
             }
+            driver.until("RollercostText/Plate", 10);
+            const std::map<Eye, Rect> card = areaInEachEye(*driver.find("Rollercost"));
+            for (const auto& [eye, name] : areaInEachEye(*driver.find("RollercostText/Plate")))
+                EXPECT_FALSE(card.contains(eye) && card.at(eye).overlaps(name)) << "the proposal's name on its panel";
         });
     }
 }
