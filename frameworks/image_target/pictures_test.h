@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 #include <vector>
 
 #include "engine/core/files.h"
@@ -129,12 +130,21 @@ inline void expectClearOfTheCards(Driver& driver, const std::vector<String>& mod
 /// None of the lesson's pictures, its own in the catalogue (its thumbnail and previews) among them, nor the marker's
 /// card shows the emoji paired with it. The lesson must be launched.
 inline void expectNoPictureOrCardShows(const char* code, const std::vector<std::pair<String, String>>& emojiAndMarker) {
-    ASSERT_TRUE(Package::open(Storage::installDirectory() + "/data/builtin"));  // the catalogue's pictures
-    // Another lesson's catalogue pictures start with its code.
-    const auto anotherLessons = [&](const String& name) {
-        return name.size() >= 10 && std::isdigit(static_cast<unsigned char>(name[1])) && !name.starts_with(code) &&
-               std::all_of(name.begin() + 1, name.begin() + 10, [](char c) { return std::isdigit(c); });
-    };
+    Shared<Package> catalogue = Package::find("builtin");
+    if (!catalogue) catalogue = Package::open(Storage::installDirectory() + "/data/builtin");
+    ASSERT_TRUE(catalogue);
+    // The catalogue's package holds the lesson's thumbnail, previews and cards in folders named for its code, or under
+    // its code; all else there, the catalogue's own pictures and the other lessons', is none of the lesson's.
+    std::set<String> notTheLessons;
+    for (const String& path : catalogue->assetPaths()) {
+        bool lessons = false;
+        size_t start = 0;
+        for (size_t end = 0; end != String::npos; start = end + 1) {
+            end = path.find('/', start);
+            lessons = lessons || path.substr(start, end == String::npos ? String::npos : end - start) == code;
+        }
+        if (!lessons) notTheLessons.insert(path.substr(path.rfind('/') + 1));
+    }
     for (const auto& [emoji, marker] : emojiAndMarker) {
         const auto has = [&](const String& text) { return text.find(emoji) != String::npos; };
         const auto shows = [&](const PictureStandIn& picture) {
@@ -142,13 +152,13 @@ inline void expectNoPictureOrCardShows(const char* code, const std::vector<std::
             for (const Figure& figure : picture.draw) shown = shown || has(figure.text);
             return shown;
         };
-        int catalogue = 0;
+        int inTheCatalogue = 0;
         for (const Shared<Texture>& picture : Assets::folder<Texture>("")) {
-            if (anotherLessons(picture->name())) continue;
-            catalogue += picture->name().starts_with(code);
+            if (notTheLessons.contains(picture->name())) continue;
+            inTheCatalogue += picture->name().starts_with(code);
             EXPECT_FALSE(shows(*picture)) << picture->name() << " shows " << emoji;
         }
-        EXPECT_GT(catalogue, 1) << "the thumbnail and the previews";
+        EXPECT_GT(inTheCatalogue, 1) << "the thumbnail and the previews";
         EXPECT_FALSE(has(MarkerLibrary::find(code, marker).emoji)) << marker;
     }
 }

@@ -38,8 +38,7 @@ TEST(C000101009, EachHouseIsDrawnAsItStands) {
         driver.launch("c000101009");
         driver.tap(String("Choice_") + choice);
         driver.until(String("Picture_") + choice);
-        // The catalogue's farm logo is a rice plant of its own: of the thatched house, its marker card alone is asked.
-        if (String(emoji) != "🌾") image_target::expectNoPictureShows("c000101009", emoji, marker);
+        image_target::expectNoPictureShows("c000101009", emoji, marker);
         const MarkerDesign card = MarkerLibrary::find("c000101009", marker);
         EXPECT_TRUE(card.emoji.empty() && !card.file.empty()) << "the card of " << marker << " shows " << card.emoji;
         const Shared<Texture> picture = Assets::find<Texture>(drawing);
