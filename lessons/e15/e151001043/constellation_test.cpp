@@ -282,6 +282,25 @@ TEST(E151001043, TheCardsStandBeforeTheEyesOnTheConstellation) {
     });
 }
 
+// The finding phase's task boards stand whole on a small tablet's screen in 3D mode and in each eye of the viewer,
+// where their tops ran past the upper edge.
+TEST(E151001043, TheFindingBoardsStandWholeOnTheScreenAndInEachEye) {
+    for (const auto& [mode, width, height] :
+         {std::tuple("Btn_3DMode", 1024, 600), std::tuple("Btn_HmdMode", 1280, 720)}) {
+        SCOPED_TRACE(mode);
+        const ScreenSize screen(width, height);
+        Driver driver;
+        start(driver, mode);
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze("Btn_Find");
+        driver.until("Phase2_Task", 10);
+        driver.wait(1);
+        Sight::lookAgain();
+        const Node& board = *driver.find("Phase2_Task");
+        EXPECT_EQ(join(String(mode) == "Btn_3DMode" ? outsideTheScreen(board) : outsideEachEye(board), "; "), "");
+    }
+}
+
 /// On the screen, from 4:3 to 21:9, the film's caption above it lies clear of the tools at the top right, which at 4:3
 /// lay over its end.
 class E151001043OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
