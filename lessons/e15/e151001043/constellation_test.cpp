@@ -301,6 +301,31 @@ TEST(E151001043, TheFindingBoardsStandWholeOnTheScreenAndInEachEye) {
     }
 }
 
+// In 3D mode on a 4:3 tablet, the film's picture lies clear of the tools at the top right, started by a touch with the
+// device level or by a gaze at the start button below, where with the eyes on that button the sound and exit buttons
+// lay over the picture's top right corner.
+TEST(E151001043, TheFilmLiesClearOfTheToolsInThreeDMode) {
+    for (const bool gazed : {false, true}) {
+        SCOPED_TRACE(gazed ? "gazed" : "touched");
+        const ScreenSize screen(1024, 768);
+        Driver driver;
+        start(driver, "Btn_3DMode");
+        if (gazed)
+            driver.gaze("Btn_Start");
+        else
+            driver.tap("Btn_Start");
+        driver.until("Film", 10);
+        driver.wait(2);
+        Sight::lookAgain();
+        const Rect film = *Sight::screenArea(*driver.find("Film"));
+        for (const char* tool : {"Btn_Capture", "Btn_Sound", "Btn_Exit"}) {
+            const Rect both = film.intersection(*Sight::screenArea(*driver.find(tool)));
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the film meets " << tool;
+        }
+        EXPECT_EQ(join(outsideTheScreen(*driver.find("Film")), "; "), "");
+    }
+}
+
 /// On the screen, from 4:3 to 21:9, the film's caption above it lies clear of the tools at the top right, which at 4:3
 /// lay over its end.
 class E151001043OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
