@@ -23,6 +23,17 @@ void untilPicking(Driver& driver, const char* pick) {
     driver.waitFor([&] { return area->active(); }, "picking", 60);
 }
 
+/// The tools at the top right of the screen in 3D mode that the node's area on the screen meets.
+List<String> toolsMet(Driver& driver, Node& node, std::initializer_list<const char*> tools) {
+    List<String> met;
+    const Rect area = *Sight::screenArea(node);
+    for (const char* tool : tools) {
+        const Rect both = area.intersection(*Sight::screenArea(*driver.find(tool)));
+        if (both.width > 0 && both.height > 0) met.add(tool);
+    }
+    return met;
+}
+
 }  // namespace
 
 TEST(E151001043, FindsTheBigDipperByGazeAfterAWrongPickAndTracesItInFire) {
@@ -317,11 +328,7 @@ TEST(E151001043, TheFilmLiesClearOfTheToolsInThreeDMode) {
         driver.until("Film", 10);
         driver.wait(2);
         Sight::lookAgain();
-        const Rect film = *Sight::screenArea(*driver.find("Film"));
-        for (const char* tool : {"Btn_Capture", "Btn_Sound", "Btn_Exit"}) {
-            const Rect both = film.intersection(*Sight::screenArea(*driver.find(tool)));
-            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the film meets " << tool;
-        }
+        EXPECT_EQ(join(toolsMet(driver, *driver.find("Film"), {"Btn_Capture", "Btn_Sound", "Btn_Exit"}), ", "), "");
         EXPECT_EQ(join(outsideTheScreen(*driver.find("Film")), "; "), "");
     }
 }
@@ -340,10 +347,8 @@ TEST_P(E151001043OnEachScreen, TheFilmsCaptionKeepsClearOfTheTools) {
     driver.until("Caption", 10);
     driver.wait(1);
     const Rect caption = *Sight::screenArea(*driver.find("Caption"));
-    for (const char* tool : {"Btn_Capture", "Btn_Sound", "Btn_Exit", "Screen"}) {
-        const Rect both = caption.intersection(*Sight::screenArea(*driver.find(tool)));
-        EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the caption meets " << tool;
-    }
+    EXPECT_EQ(join(toolsMet(driver, *driver.find("Caption"), {"Btn_Capture", "Btn_Sound", "Btn_Exit", "Screen"}), ", "),
+              "");
     EXPECT_GT(caption.y, 0);
     EXPECT_LT(caption.max().y, Screen::size().y);
 }
