@@ -171,6 +171,14 @@ TEST_P(HealthPupil, OnASmallTabletEveryLetterOfThePlayReads) {
     playToTheEnd();
 }
 
+// The avatars of the choice look like what they are named: the health agent a health worker, the coach one lifting
+// weights and the nutrition counsellor one with a salad, where they were two astronauts and a mechanic.
+TEST(HealthAvatars, EachLooksLikeItsName) {
+    Driver driver;
+    scenario::expectTheAvatarsToLookLikeTheirNames(
+        driver, "c000300034", {{"꼼꼼한 건강 요원", "⚕"}, {"씩씩한 운동 코치", "🏋"}, {"다정한 영양 상담사", "🥗"}});
+}
+
 // A short first try costs 50 and brings the words back; the second try ends with 100 however it went. A right word
 // counts once in a try.
 TEST(HealthWords, AShortFirstTryCostsFiftyAndTheRetryEndsWithAHundred) {

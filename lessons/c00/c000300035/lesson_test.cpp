@@ -185,6 +185,14 @@ TEST_P(EmergencyPupil, TheOperationsButtonsPicturesCarryNoWordsTooSmallToRead) {
     expectNoWordsTooSmall("RemoteOp/Btn_Stent");
 }
 
+// The avatars of the choice look like what they are named: the rescue worker a firefighter, the drone pilot a pilot
+// and the emergency doctor a health worker, where they were two astronauts and a mechanic.
+TEST(EmergencyAvatars, EachLooksLikeItsName) {
+    Driver driver;
+    scenario::expectTheAvatarsToLookLikeTheirNames(
+        driver, "c000300035", {{"침착한 구조 요원", "🚒"}, {"날쌘 드론 조종사", "✈"}, {"꼼꼼한 응급 의사", "⚕"}});
+}
+
 TEST(EmergencyPipes, AShortSetOnlyGoesOnAndAWholeOneStopsAtItsIdleLimit) {
     for (const int pipes : {7, 8}) {
         SCOPED_TRACE(toText(pipes) + " pipes");

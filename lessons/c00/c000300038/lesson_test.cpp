@@ -341,6 +341,15 @@ TEST(MetaverseRequest, ThePanelsWordsLieClearOfTheGazesDotAtRest) {
     }
 }
 
+// The avatars of the choice look like what they are named: the world designer an artist, the concert's director a
+// singer on stage and the 3D modeller one at a computer, where they were two astronauts and a mechanic.
+TEST(MetaverseAvatars, EachLooksLikeItsName) {
+    Driver driver;
+    scenario::expectTheAvatarsToLookLikeTheirNames(
+        driver, "c000300038",
+        {{"꼼꼼한 월드 디자이너", "🎨"}, {"용감한 가상 공연 감독", "🎤"}, {"손재주 좋은 3D 모델러", "💻"}});
+}
+
 // In 3D the pupil who had turned the view in a chapter met the next one turned the same way, as the kept rig held the
 // turn: the ending's score board stood off to the right, at a slant. Each chapter begins facing its scene.
 TEST(MetaverseChapters, EachBeginsFacingItsScene) {

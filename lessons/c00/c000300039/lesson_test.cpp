@@ -331,6 +331,16 @@ TEST_P(HologramPupil, OnASmallTabletEveryLetterOfThePlayReads) {
     playToTheEnd();
 }
 
+// The avatars of the choice look like what they are named and as in their photos with the painter: the hologram
+// designer at a computer, the tour's guide with a compass and the film director with a camera, where they were two
+// astronauts and a mechanic.
+TEST(HologramAvatars, EachLooksLikeItsName) {
+    Driver driver;
+    scenario::expectTheAvatarsToLookLikeTheirNames(
+        driver, "c000300039",
+        {{"꼼꼼한 홀로그램 디자이너", "💻"}, {"용감한 가상 여행 안내자", "🧭"}, {"손재주 좋은 3D 촬영 감독", "🎥"}});
+}
+
 // Every key that a component of a chapter jumps to names a group that follows a pause of that chapter's script.
 TEST(HologramScenes, EveryGroupKeyResumesAPause) {
     Driver driver;
