@@ -1,3 +1,5 @@
+#include "engine/render/drawn_record.h"
+#include "engine/render/renderer.h"
 #include "frameworks/virtual_lab/labs/sublimation_lab_test.h"
 #include "tools/drive/within_eyes.h"
 
@@ -40,6 +42,30 @@ TEST_P(SublimationLab22, TheVapourLeavesThePanelsWordsClear) {
             driver.wait(0.1f);
         }
         EXPECT_GE(looks, 20) << panel;
+    }
+}
+
+// The name "가열 장치" points at the heater under the flask, in each mode, clear of the thermometer: its dot lay on the
+// top of the flask's glass, where the flask's own name points later.
+TEST_P(SublimationLab22, TheHeatersNamePointsAtTheHeater) {
+    begin("c221001004");
+    use("Btn_Start");
+    driver.until("P_Heat", 30);
+    driver.until("Heater/IodineExplain", 5);
+    face("Heater/IodineExplain");
+    driver.wait(0.5f);
+    DrawnRecord::survey();
+    const std::map<Eye, Rect> dot = areaInEachEye(*driver.find("Heater/IodineExplain/Dot"));
+    const std::map<Eye, Rect> plate = areaInEachEye(*driver.find("Heater/IodineExplain/Plate"));
+    const std::map<Eye, Rect> thermometer = areaInEachEye(*driver.find("Thermometer"));
+    const std::map<Eye, Rect> heater = areaInEachEye<Renderer>(*driver.find("Heater"));
+    const std::map<Eye, Rect> glass = areaInEachEye<Renderer>(*driver.find("Flask/Glass"));
+    ASSERT_FALSE(dot.empty());
+    for (const auto& [eye, area] : dot) {
+        ASSERT_TRUE(heater.contains(eye) && glass.contains(eye) && plate.contains(eye) && thermometer.contains(eye));
+        EXPECT_TRUE(heater.at(eye).contains(area.center())) << "the dot lies off the heater";
+        EXPECT_FALSE(glass.at(eye).contains(area.center())) << "the dot lies on the flask";
+        EXPECT_FALSE(plate.at(eye).overlaps(thermometer.at(eye))) << "the name lies on the thermometer";
     }
 }
 
