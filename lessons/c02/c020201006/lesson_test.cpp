@@ -1,3 +1,5 @@
+#include "engine/render/drawn_record.h"
+#include "engine/render/renderer.h"
 #include "frameworks/virtual_lab/lab_pupil_test.h"
 #include "frameworks/virtual_lab/labs/procedure_lab.h"
 #include "tools/drive/screens.h"
@@ -165,4 +167,31 @@ TEST_P(IndicatorLab, TheRestingGazeLiesOnNoWordOfThePanelsAfterTheStart) {
     expectTheRestingGazeOnNothing({"P_Intro"});
     expectTheRestingGazeOnNothing({"P_Goggles"});
 }
+}  // namespace vq::app::c020201006
+namespace vq::app::c020201006 {
+
+// At the end the summing-up's card goes as the end's comes in its place, and the end's buttons hang above the
+// droppers' bulbs, in each eye as on the screen: the summing-up's card stood out round the end's, and the bulbs stood
+// on "다시 하기" and "나가기".
+TEST_P(IndicatorLab, TheEndsButtonsStandAloneAboveTheDroppers) {
+    start();
+    use("Btn_Goggles", 20);
+    for (const char* tube : {"V", "S", "W"}) drop(tube);
+    driver.until("EndPanel", 40);
+    face("EndPanel");
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("P_Summary")) << "the summing-up stays behind the end";
+    DrawnRecord::survey();
+    for (const char* button : {"Btn_Replay", "Btn_Exit"}) {
+        const std::map<Eye, Rect> plate = areaInEachEye(*driver.find(button));
+        ASSERT_FALSE(plate.empty()) << button;
+        for (const char* tube : {"V", "S", "W"}) {
+            for (const auto& [eye, bulb] : areaInEachEye<Renderer>(*driver.find(String("Dropper") + tube + "/Bulb"))) {
+                if (plate.contains(eye))
+                    EXPECT_FALSE(bulb.overlaps(plate.at(eye))) << "the bulb of " << tube << " on " << button;
+            }
+        }
+    }
+}
+
 }  // namespace vq::app::c020201006
