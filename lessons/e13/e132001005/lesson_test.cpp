@@ -23,7 +23,7 @@ float tallestBar(Driver& driver) {
     return tallest;
 }
 
-// The name card that laying the instrument's marker shows: the lesson's drawn card ASSET, with no emoji standing in for it.
+// The name card that laying the instrument's marker shows: the drawn card ASSET, with no emoji standing in for it.
 Shared<Texture> nameCardShownFor(Driver& driver, const String& marker, const String& asset) {
     driver.launch("e132001005");
     driver.marker(marker);

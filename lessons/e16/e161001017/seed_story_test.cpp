@@ -13,8 +13,8 @@
 namespace vq::app::e161001017 {
 namespace {
 
-/// Launches the lesson in MODE (its screen or its viewer button) and goes on from the title to the seeds' board, the view
-/// settled.
+/// Launches the lesson in MODE (its screen or its viewer button) and goes on from the title to the seeds' board, the
+/// view settled.
 void toTheBoard(Driver& driver, const char* mode) {
     driver.launch("e161001017");
     driver.untilHidden("BackPanel");
