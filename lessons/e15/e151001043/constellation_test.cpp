@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "frameworks/phase_scene/vr_menu_test.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -123,7 +125,7 @@ TEST(E151001043, TellsCassiopeiasStoryInFiveScenesAndEnds) {
     EXPECT_FLOAT_EQ(Camera::main()->farClip, 500);
     EXPECT_FALSE(driver.isVisible("Finish"));
     // Each scene shows what its caption tells, where all five showed one queen standing alone.
-    const auto shows = [&](const String& scene, std::initializer_list<const char*> cast) {
+    const auto shows = [&](const String& scene, const std::vector<const char*>& cast) {
         const Ref<Node> root = driver.find(scene);
         for (const char* who : cast) {
             const Ref<Node> one = root->findDescendant(who);
@@ -131,7 +133,7 @@ TEST(E151001043, TellsCassiopeiasStoryInFiveScenesAndEnds) {
                 << scene << " shows no " << who << ": " << (one ? Sight::whyHidden(*one) : "none such");
         }
     };
-    const std::pair<const char*, std::initializer_list<const char*>> scenes[] = {
+    const std::pair<const char*, std::vector<const char*>> scenes[] = {
         {"Story_1", {"Queen", "Column_1", "Roof"}},                       // the queen in her palace
         {"Story_2", {"Queen", "Princess", "Nymph_1", "Nymph_2", "Sea"}},  // boasting before the sea's nymphs
         {"Story_3", {"Queen", "Monster", "Sea"}},                         // the sea god's monster
