@@ -209,6 +209,7 @@ SkinnedMeshRenderer::CaptionPlace SkinnedMeshRenderer::placeCaption(const Mat4& 
     const Bounds box = localBounds();
     const Vec3 top = toWorld.transformPoint(Vec3(box.center.x, box.max().y, box.center.z) + captionOffset);
     CaptionPlace place{top, toWorld.transformVector(box.size).length() * 0.085f * captionScale, color().a};
+    if (captionWholeInView && !captionWhollySeen(place, camera)) place.alpha = 0;
     if (!captionFarFade && !captionKeepsReadable) return place;
     constexpr float shows = 12, whole = 13;  // pixels high of its letters
     const float distance = std::max((top - camera.node().position()).length(), camera.nearClip);
@@ -219,13 +220,7 @@ SkinnedMeshRenderer::CaptionPlace SkinnedMeshRenderer::placeCaption(const Mat4& 
     return place;
 }
 
-std::optional<SkinnedMeshRenderer::CaptionPlace> SkinnedMeshRenderer::captionPlace(const Camera& camera) {
-    const ModelData* data = state_->data.get();
-    if (!data || data->caption.empty() || !captionShown_) return std::nullopt;
-    return placeCaption(drawnMatrix(camera), camera);
-}
-
-void SkinnedMeshRenderer::drawCaption(DrawQueue& queue, const Mat4& toWorld) {
+DrawList& SkinnedMeshRenderer::captionList() {
     DrawList& list = state_->caption;
     if (list.empty()) {
         const TextStyle style{.size = captionLetters, .color = stand_in::ink, .align = TextAlign::Bottom, .bold = true};
@@ -234,6 +229,36 @@ void SkinnedMeshRenderer::drawCaption(DrawQueue& queue, const Mat4& toWorld) {
         list.addRoundedRect({.rect = plate, .radius = 20, .color = Color(1, 1, 1, 0.92f)});
         words.draw(list);
     }
+    return list;
+}
+
+bool SkinnedMeshRenderer::captionWhollySeen(const CaptionPlace& place, const Camera& camera) {
+    const Bounds plate = captionList().bounds();
+    const float scale = place.letters / captionLetters;
+    const Node& eye = camera.node();
+    const float shift = StereoView::eyeShift(camera);
+    for (const float side : {-shift, shift}) {
+        // Each eye sees from beside the camera, along its right; without the viewer both are the camera itself.
+        const Mat4 eyeToClip = camera.projectionMatrix() * Mat4::compose(Vec3(-side, 0, 0)) * camera.viewMatrix();
+        for (const float x : {plate.min().x, plate.max().x}) {
+            for (const float y : {plate.min().y, plate.max().y}) {
+                const Vec3 corner = place.foot + (eye.right() * x + eye.up() * y) * scale;
+                const Vec4 clip = eyeToClip * Vec4(corner, 1);
+                if (clip.w <= 0 || std::abs(clip.x) > clip.w || std::abs(clip.y) > clip.w) return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::optional<SkinnedMeshRenderer::CaptionPlace> SkinnedMeshRenderer::captionPlace(const Camera& camera) {
+    const ModelData* data = state_->data.get();
+    if (!data || data->caption.empty() || !captionShown_) return std::nullopt;
+    return placeCaption(drawnMatrix(camera), camera);
+}
+
+void SkinnedMeshRenderer::drawCaption(DrawQueue& queue, const Mat4& toWorld) {
+    DrawList& list = captionList();
     const CaptionPlace place = placeCaption(toWorld, queue.camera());
     if (place.alpha <= 0) return;
     const Mat4 shown =

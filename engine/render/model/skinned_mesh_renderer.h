@@ -71,6 +71,10 @@ public:
     /// Grows the tag where its letters would stand less than 13 pixels high on the picture of the camera that draws it:
     /// the names of a few small models that the pupil sees from afar, all on the desk at once, still read.
     bool captionKeepsReadable = false;
+    /// Shows the tag only while it lies whole within the picture of the camera that draws it, in the viewer within each
+    /// eye's: a name that would stand cut at the edge of a fixed view, its model half out of sight, goes until the
+    /// pupil turns to it.
+    bool captionWholeInView = false;
 
     /// Where the tag stands as `camera` shows it: the middle of its foot, and how high its letters are, in the world.
     struct CaptionPlace {
@@ -93,13 +97,16 @@ private:
     Mat4 drawnMatrix(const Camera& camera) const;
     CaptionPlace placeCaption(const Mat4& toWorld, const Camera& camera);
     void drawCaption(DrawQueue& queue, const Mat4& toWorld);
+    /// The tag's plate and words, made once, at `captionLetters` high letters about the middle of its foot.
+    DrawList& captionList();
+    bool captionWhollySeen(const CaptionPlace& place, const Camera& camera);
 
     Shared<Model> model_;
     std::unique_ptr<State> state_;
     bool captionShown_ = true;
 
     VQ_EXPOSE(SkinnedMeshRenderer, model, setModel, blendShapeWeights, setBlendShapeWeights, captionOffset,
-              captionScale, captionFarFade, captionKeepsReadable)
+              captionScale, captionFarFade, captionKeepsReadable, captionWholeInView)
 };
 
 }  // namespace vq

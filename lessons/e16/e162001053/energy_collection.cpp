@@ -455,6 +455,11 @@ Task<> NPhase_Framing::Activate() {
     const auto common = Common();
     if (isEnding()) common->ResetUIButtons(false);
     common->CameraSetting({-1.5f, 1.5f, -1.5f}, 26.5f, 44);
+    // The view over the town stays as wide as on a 16:9 screen on a narrower one, as a 4:3 tablet; a name that would
+    // stand cut at the edge, as in an eye of the viewer, goes until the pupil turns to its thing.
+    common->Camera->get<vq::Camera>()->keepsWidth = true;
+    for (const auto& tag : common->PickingObjects->getAllInChildren<SkinnedMeshRenderer>(Inactive::Include))
+        tag->captionWholeInView = true;
     searchPlaces_.clear();
     for (int i = 0; i < Tags.size(); ++i) {
         searchPlaces_.add({Tags[i]->captionOffset, Tags[i]->captionScale});
@@ -484,7 +489,11 @@ Task<> NPhase_Framing::Deactivate() {
         Tags[i]->captionScale = searchPlaces_[i].scale;
     }
     searchPlaces_.clear();
-    Common()->ResetCamera();
+    const auto common = Common();
+    common->Camera->get<vq::Camera>()->keepsWidth = false;
+    for (const auto& tag : common->PickingObjects->getAllInChildren<SkinnedMeshRenderer>(Inactive::Include))
+        tag->captionWholeInView = false;
+    common->ResetCamera();
 }
 
 void NEnergyPhase::Initialize(Ref<PhasedScene> scene) {

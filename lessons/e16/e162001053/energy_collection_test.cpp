@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "engine/engine.h"
@@ -561,7 +562,8 @@ TEST(E162001053Menu, AtTheEndingTheNamesOfTheFiguresStandApartAndOnTheScreen) {
             if (!tag || tag->max().x <= 0) continue;  // its thing lies past the edge, and so does its name
             tags[figure] = *tag;
             EXPECT_FALSE(tag->overlaps(*subtitles)) << figure << where;
-            if (height != 768) EXPECT_GE(tag->x, 0) << figure << " runs past the left edge" << where;
+            EXPECT_TRUE(tag->x >= 0 && tag->max().x <= width && tag->y >= 0 && tag->max().y <= height)
+                << figure << " runs past the edge" << where;
         }
         EXPECT_TRUE(tags.contains("Boy") && tags.contains("Girl") && tags.contains("Dog")) << where;
         for (const auto& [one, a] : tags)
@@ -571,6 +573,44 @@ TEST(E162001053Menu, AtTheEndingTheNamesOfTheFiguresStandApartAndOnTheScreen) {
             int(app::e162001053::eSubscene::Phase_SubMenu));
         driver.wait(2);
         EXPECT_EQ(driver.get<SkinnedMeshRenderer>("Dog")->captionOffset, before) << "back in its search's place";
+    });
+}
+
+// In each eye of the viewer the view over the whole town at the ending is narrower than on a screen: the names of the
+// figures at its left edge, of the dog and of the lamp's light over the house stood cut at the eye's edge. Each name
+// there shows whole within each eye or not at all, and the father's comes whole as the pupil turns to him.
+TEST(E162001053Menu, InTheViewerAtTheEndingEachNameShowsWholeInEachEyeOrNotAtAll) {
+    onEachScreen({{1280, 720}, {1024, 600}, {2160, 1080}}, [&](Driver& driver, int width, int height) {
+        const String where = formatText(" at {0} x {1}", width, height);
+        app::phase_scene::launchInTheViewer(driver, "e162001053");
+        driver.until("Btn_Start");
+        driver.get<app::e162001053::e162001053_EnergyCollectionVR>()->OnClick_ChangePhase(
+            int(app::e162001053::eSubscene::Phase_Ending));
+        driver.until("Phase_Ending/Subtitle", 5);
+        driver.wait(5);
+        const auto namesShown = [&] {
+            Sight::lookAgain();
+            std::set<String> shown;
+            for (const auto& model : driver.find("PickingObjects")->getAllInChildren<SkinnedMeshRenderer>()) {
+                const auto place = model->captionPlace(*Camera::main());
+                if (!place || place->alpha <= 0) continue;
+                std::map<Eye, DrawnShape> tags;  // in each eye its tag comes last, after the model's parts
+                for (const DrawnShape& shape : DrawnRecord::of(*model)) tags[shape.eye] = shape;
+                EXPECT_EQ(tags.size(), 2u) << model->node().name() << where;
+                for (const auto& [eye, shape] : tags) {
+                    const Rect &tag = shape.whole, &picture = shape.picture;
+                    EXPECT_TRUE(tag.x >= picture.x && tag.max().x <= picture.max().x && tag.y >= picture.y &&
+                                tag.max().y <= picture.max().y)
+                        << model->node().name() << " runs past the edge of an eye" << where;
+                }
+                shown.insert(model->node().name());
+            }
+            return shown;
+        };
+        EXPECT_TRUE(namesShown().contains("Woman")) << where;
+        driver.turn(-30, 0);
+        driver.wait(1);
+        EXPECT_TRUE(namesShown().contains("Man")) << "as the pupil turns to the father" << where;
     });
 }
 
