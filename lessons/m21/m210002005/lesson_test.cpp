@@ -311,4 +311,32 @@ TEST(M210002005, TheLongitudesWordsStandClearOfTheGlobeAndItsArc) {
     });
 }
 
+// As the pupil looked up, to the north of the globe or past it, the guide's words went out of sight below the screen's
+// foot. They rise with the look now and stay whole on the screen, and come back to their place as the head levels.
+TEST(M210002005, TheGuidesWordsStayInSightAsThePupilLooksUp) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}}, [](Driver& driver, int width, int height) {
+        start(driver);
+        for (const char* entry : {"지구본 위치 읽기", "경도 알아보기"}) {
+            SCOPED_TRACE(entry);
+            choose(driver, entry);
+            const Ref<Node> bubble = driver.find("GuideSay/Bubble");
+            const Rect atRest = *Sight::screenArea(*bubble);
+            for (const float up : {15.0f, 15.0f, 20.0f}) {
+                driver.turn(0, up);
+                driver.wait(0.5f);
+                SCOPED_TRACE("looking up " + toText(Motion::pitch()));
+                ASSERT_TRUE(driver.isVisible("GuideSay/Bubble/Plate/Text"));
+                const Rect words = *Sight::screenArea(*bubble);
+                EXPECT_TRUE(words.x >= 0 && words.y >= 0 && words.max().x <= width && words.max().y <= height)
+                    << words.x << ", " << words.y << ", " << words.width << " x " << words.height;
+            }
+            driver.rest();
+            driver.wait(0.5f);
+            const Rect back = *Sight::screenArea(*bubble);
+            EXPECT_NEAR(back.x, atRest.x, 2);
+            EXPECT_NEAR(back.y, atRest.y, 2);
+        }
+    });
+}
+
 }  // namespace vq::app::m210002005

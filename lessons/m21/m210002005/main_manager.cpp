@@ -74,4 +74,36 @@ void MainManager_m210002005::QuitContent() {
     after(1, [] { Application::quit(); });
 }
 
+void RisesWithTheLook::lateUpdate() {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return;
+    // A place set meanwhile by the scene's events or the lesson is the new home.
+    if (!placed_ || node().localPosition() != shown_) home_ = node().localPosition();
+    if (!placed_ || node().localRotation() != shownTurn_) homeTurn_ = node().localRotation();
+    node().setLocalPosition(home_);
+    node().setLocalRotation(homeTurn_);
+    placed_ = true;
+    shown_ = home_;
+    shownTurn_ = homeTurn_;
+
+    const Node& eye = camera->node();
+    const Vec3 from = eye.position(), look = eye.forward();
+    const Vec3 toWords = (words ? words->position() : node().position()) - from;
+    const Vec3 lookHeading = Vec3(look.x, 0, look.z), wordsHeading = Vec3(toWords.x, 0, toWords.z);
+    if (lookHeading.length() < 1e-4f || wordsHeading.length() < 1e-4f) return;
+    const float aside =
+        toDegrees(std::acos(std::clamp(dot(lookHeading.normalized(), wordsHeading.normalized()), -1.0f, 1.0f)));
+    const float share = std::clamp((60 - aside) / 30, 0.0f, 1.0f);
+    const float pitch = toDegrees(std::atan2(look.y, lookHeading.length()));
+    const float rise = toRadians(share * std::max(0.0f, pitch - freeDegrees));
+    if (rise <= 0) return;
+    // Up along the words' own heading, about the level line across it through the camera.
+    const Vec3 level = wordsHeading.normalized();
+    const Quat lift = Quat::fromTo(level, level * std::cos(rise) + Vec3::up * std::sin(rise));
+    node().setPosition(from + lift * (node().position() - from));
+    node().setRotation(lift * node().rotation());
+    shown_ = node().localPosition();
+    shownTurn_ = node().localRotation();
+}
+
 }  // namespace vq::app::m210002005

@@ -47,4 +47,24 @@ private:
               SetCenterPosition, QuitContent)
 };
 
+/// Rises with the main camera's look, about the camera, by as far as the look goes up past `freeDegrees` above the
+/// level, so that the guide's words stay below the middle of the view, in sight, as the pupil looks up to the north of
+/// a globe; at lower looks it keeps the place that the scene or the lesson gives it. It rises only while the look's
+/// heading lies near that of `words` from the camera, less as it turns away by 30 to 60 degrees, so that a pupil who
+/// looks up elsewhere leaves the words where they stand.
+class RisesWithTheLook : public Component {
+public:
+    Ref<Node> words;  ///< empty: itself
+    float freeDegrees = 0;
+
+private:
+    void lateUpdate() override;
+
+    Vec3 home_, shown_;  ///< as the scene or the lesson set it; as this last put it
+    Quat homeTurn_, shownTurn_;
+    bool placed_ = false;
+
+    VQ_EXPOSE(RisesWithTheLook, words, freeDegrees)
+};
+
 }  // namespace vq::app::m210002005
