@@ -84,6 +84,8 @@ void NCommon::setActivePopup(const List<Ref<Node>>& popups, const List<Ref<Highl
     for (const auto& collider : colliders)
         if (collider) collider->setEnabled(none);
     Lights->setActive(none);
+    for (const auto& landmark : Landmarks)
+        if (landmark) landmark->setCaptionShown(none);
 }
 
 int NPhase::PhaseIndex() const {

@@ -18,6 +18,9 @@ class NCommon : public PelzoSceneVR<e162002077>::NCommonBase {
 public:
     Ref<Node> World, PlantRoot, AnimalRoot, Lights;
     List<Ref<Node>> Plants, Animals, PlantPopups, AnimalPopups;
+    /// The landscape's named things far behind the cards, whose tags along the horizon a card before the eyes would
+    /// cover: their names go while a card is open.
+    List<Ref<SkinnedMeshRenderer>> Landmarks;
     ePlantType SelectedPlantType = ePlantType::Plant1;  ///< the last picked; never reset
     eAnimalType SelectedAnimalType = eAnimalType::Animal1;
 
@@ -40,7 +43,7 @@ private:
     List<Ref<Highlight>> _plantHighlighters, _animalHighlighters;
     List<Ref<Collider>> _plantColliders, _animalColliders;
 
-    VQ_EXPOSE(NCommon, World, PlantRoot, AnimalRoot, Lights, Plants, Animals, PlantPopups, AnimalPopups)
+    VQ_EXPOSE(NCommon, World, PlantRoot, AnimalRoot, Lights, Plants, Animals, PlantPopups, AnimalPopups, Landmarks)
 };
 
 class NPhase : public SubscenePhase<PelzoSceneVR<e162002077>::NPhaseBase, eSubscene> {

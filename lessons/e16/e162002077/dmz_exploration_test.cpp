@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/engine.h"
 #include "frameworks/phase_scene/vr_menu_test.h"
 #include "tools/drive/driver.h"
@@ -437,3 +439,72 @@ TEST(E162002077Menu, EachPhaseChosenInTheViewerStartsAsBowedAsTheHead) {
 }
 
 }  // namespace vq
+
+namespace vq::app::e162002077 {
+
+namespace {
+
+/// The things whose name tags a card, as the viewer last drew it, lies over in either eye: in each eye a thing's tag
+/// comes after its model.
+List<String> tagsUnder(Driver& driver, const String& card) {
+    Sight::lookAgain();
+    const auto cards = areaInEachEye(*driver.find(card));
+    List<String> under;
+    for (const auto& model : driver.find("Common")->getAllInChildren<SkinnedMeshRenderer>()) {
+        const auto place = model->captionPlace(*Camera::main());
+        if (!place || place->alpha <= 0) continue;
+        std::map<Eye, Rect> tags;
+        for (const DrawnShape& shape : DrawnRecord::of(*model)) tags[shape.eye] = shape.whole;
+        for (const auto& [eye, tag] : tags) {
+            const auto area = cards.find(eye);
+            if (area != cards.end() && area->second.overlaps(tag)) {
+                under.add(model->node().name());
+                break;
+            }
+        }
+    }
+    return under;
+}
+
+}  // namespace
+
+// In the viewer each plant's and animal's card lay over the name tags of the fences and the watchtower along the
+// horizon behind it, and the goat's card, looked at, over the goat's own. With the eyes on the thing or on the card's
+// words, heading or close button, no name tag lies under the card in either eye, and the landscape's names come back
+// as the card goes.
+TEST(E162002077Screens, InTheViewerTheCardsLeaveTheNameTagsClear) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}}, [](Driver& driver, int width, int height) {
+        const String where = formatText(" at {0} x {1}", width, height);
+        app::phase_scene::launchInTheViewer(driver, "e162002077");
+        app::phase_scene::gazeOnceRested(driver, "Btn_Search");
+        const auto readEach = [&](const String& kind, const auto& living) {
+            for (int number = 1; number <= 5; ++number) {
+                const String card = kind + "Popup_" + toText(number), name = living(number);
+                SCOPED_TRACE(card + where);
+                driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 30);
+                driver.holdStill(Driver::stillSeconds);
+                driver.gaze(name);
+                driver.until(card, 10);
+                driver.wait(1);
+                EXPECT_EQ(tagsUnder(driver, card), List<String>()) << "with the eyes on " << name;
+                for (const String part : {kind == "Animal" ? "/Body/Text" : "/Text", "/Heading", "/Btn_Close/Text"}) {
+                    driver.gaze(card + part);
+                    driver.wait(0.3f);
+                    EXPECT_EQ(tagsUnder(driver, card), List<String>()) << "with the eyes on " << part;
+                }
+                driver.holdStill(Driver::stillSeconds);
+                driver.gaze(card + "/Btn_Close");
+                driver.untilHidden(card, 10);
+                EXPECT_TRUE(driver.get<SkinnedMeshRenderer>("World/Fence_2")->captionShown()) << "once the card goes";
+            }
+        };
+        readEach("Plant", [](int number) { return "Plant" + toText(number); });
+        driver.waitFor([&] { return driver.find("Phase2_1/Onward/Btn_Onward")->activeInHierarchy(); }, "the way on",
+                       10);
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze("Phase2_1/Onward/Btn_Onward");
+        readEach("Animal", [](int number) { return "Animal0" + toText(number); });
+    });
+}
+
+}  // namespace vq::app::e162002077
