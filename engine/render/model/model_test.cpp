@@ -259,5 +259,31 @@ TEST(ModelTest, ACaptionsTagThatKeepsReadableGrowsOnlyFromAfar) {
     EXPECT_NEAR(pixels(80, true), 13, 0.01f);
 }
 
+// A tag kept whole in view shows only while all of it lies within the picture, in the viewer within each eye's, which
+// is half as wide: one that would stand cut at the edge does not show, unless the tag is let be cut.
+TEST(ModelTest, ACaptionsTagKeptWholeInViewShowsOnlyWhereItIsWhole) {
+    const auto model = make<Model>();
+    model->parts = {{.size = {1, 2, 1}}};
+    model->caption = "친구";
+    const auto camera = Node::create("Eye")->add<Camera>();
+    const auto tagAlpha = [&](float aside, bool whole, bool stereo) {
+        StereoView::enabled = stereo;
+        const auto renderer = rendererOf(model);
+        renderer->captionWholeInView = whole;
+        renderer->node().setPosition({aside, 0, 5});
+        const float alpha = renderer->captionPlace(*camera)->alpha;
+        StereoView::enabled = false;
+        return alpha;
+    };
+    for (const bool stereo : {false, true}) {
+        EXPECT_FLOAT_EQ(tagAlpha(0, true, stereo), 1) << stereo;
+        EXPECT_FLOAT_EQ(tagAlpha(-2, true, stereo), 1) << stereo;
+        EXPECT_FLOAT_EQ(tagAlpha(5, true, stereo), 0) << "cut at the side" << stereo;
+        EXPECT_FLOAT_EQ(tagAlpha(5, false, stereo), 1) << stereo;
+    }
+    EXPECT_FLOAT_EQ(tagAlpha(3.5f, true, false), 1);
+    EXPECT_FLOAT_EQ(tagAlpha(3.5f, true, true), 0) << "past the side of the narrower eye";
+}
+
 }  // namespace
 }  // namespace vq
