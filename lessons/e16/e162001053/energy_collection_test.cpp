@@ -533,47 +533,51 @@ TEST(E162001053Menu, TheGrandfathersAndTheMothersNamesReadWhole) {
     });
 }
 
-// Over the whole town at the ending the grandfather stands near, at the left edge, before the family at the table:
-// his name tag lay over the father's, the boy's over the father's too, the grandfather's and the father's ran past the
-// left edge and the dog's lay under the subtitles. Each name tag there stands clear of the others and of the subtitles,
-// whole on the screen where its thing is, and the searches keep their own places.
-TEST(E162001053Menu, AtTheEndingTheNamesOfTheFiguresStandApartAndOnTheScreen) {
+// Over the whole town at the opening and the ending the grandfather stands near, at the left edge, before the family
+// at the table: his name tag lay over the father's, the boy's over the father's too, the grandfather's and the
+// father's ran past the left edge (the boy's too on a 4:3 tablet) and the dog's lay under the subtitles. Each name tag
+// there stands clear of the others and of the subtitles, whole on the screen where its thing is, and the searches keep
+// their own places.
+TEST(E162001053Menu, AtTheOpeningAndTheEndingTheNamesOfTheFiguresStandApartAndOnTheScreen) {
     const auto tagOf = [](Driver& driver, const String& figure) -> std::optional<Rect> {
         const auto shapes = DrawnRecord::of(*driver.find(figure)->get<Renderer>());
         if (shapes.size() < 2) return std::nullopt;  // the model, then its tag
         return shapes[1].whole;
     };
     const String figures[] = {"Walker", "Man", "Boy", "Girl", "Woman", "Dog"};
-    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int width, int height) {
-        const String where = formatText(" at {0} x {1}", width, height);
-        app::e162001053::openSearch(driver, 0);
-        driver.wait(2);
-        const Vec3 before = driver.get<SkinnedMeshRenderer>("Dog")->captionOffset;
-        driver.get<app::e162001053::e162001053_EnergyCollectionVR>()->OnClick_ChangePhase(
-            int(app::e162001053::eSubscene::Phase_Ending));
-        driver.until("Phase_Ending/Subtitle", 5);
-        driver.wait(5);
-        Sight::lookAgain();
-        const auto subtitles = Sight::screenArea(*driver.find("Phase_Ending/Subtitle"));
-        ASSERT_TRUE(subtitles);
-        std::map<String, Rect> tags;
-        for (const String& figure : figures) {
-            const auto tag = tagOf(driver, figure);
-            if (!tag || tag->max().x <= 0) continue;  // its thing lies past the edge, and so does its name
-            tags[figure] = *tag;
-            EXPECT_FALSE(tag->overlaps(*subtitles)) << figure << where;
-            EXPECT_TRUE(tag->x >= 0 && tag->max().x <= width && tag->y >= 0 && tag->max().y <= height)
-                << figure << " runs past the edge" << where;
-        }
-        EXPECT_TRUE(tags.contains("Boy") && tags.contains("Girl") && tags.contains("Dog")) << where;
-        for (const auto& [one, a] : tags)
-            for (const auto& [other, b] : tags)
-                if (one < other) EXPECT_FALSE(a.overlaps(b)) << one << " and " << other << where;
-        driver.get<app::e162001053::e162001053_EnergyCollectionVR>()->OnClick_ChangePhase(
-            int(app::e162001053::eSubscene::Phase_SubMenu));
-        driver.wait(2);
-        EXPECT_EQ(driver.get<SkinnedMeshRenderer>("Dog")->captionOffset, before) << "back in its search's place";
-    });
+    const std::pair<app::e162001053::eSubscene, String> framings[] = {
+        {app::e162001053::eSubscene::Phase_Opening, "Phase_Opening"},
+        {app::e162001053::eSubscene::Phase_Ending, "Phase_Ending"}};
+    for (const auto& [framing, phase] : framings)
+        onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int width, int height) {
+            const String where = formatText(" at {0} x {1}", width, height) + " in " + phase;
+            app::e162001053::openSearch(driver, 0);
+            driver.wait(2);
+            const Vec3 before = driver.get<SkinnedMeshRenderer>("Dog")->captionOffset;
+            driver.get<app::e162001053::e162001053_EnergyCollectionVR>()->OnClick_ChangePhase(int(framing));
+            driver.until(phase + "/Subtitle", 5);
+            driver.wait(5);
+            Sight::lookAgain();
+            const auto subtitles = Sight::screenArea(*driver.find(phase + "/Subtitle"));
+            ASSERT_TRUE(subtitles);
+            std::map<String, Rect> tags;
+            for (const String& figure : figures) {
+                const auto tag = tagOf(driver, figure);
+                if (!tag || tag->max().x <= 0) continue;  // its thing lies past the edge, and so does its name
+                tags[figure] = *tag;
+                EXPECT_FALSE(tag->overlaps(*subtitles)) << figure << where;
+                EXPECT_TRUE(tag->x >= 0 && tag->max().x <= width && tag->y >= 0 && tag->max().y <= height)
+                    << figure << " runs past the edge" << where;
+            }
+            EXPECT_TRUE(tags.contains("Boy") && tags.contains("Girl") && tags.contains("Dog")) << where;
+            for (const auto& [one, a] : tags)
+                for (const auto& [other, b] : tags)
+                    if (one < other) EXPECT_FALSE(a.overlaps(b)) << one << " and " << other << where;
+            driver.get<app::e162001053::e162001053_EnergyCollectionVR>()->OnClick_ChangePhase(
+                int(app::e162001053::eSubscene::Phase_SubMenu));
+            driver.wait(2);
+            EXPECT_EQ(driver.get<SkinnedMeshRenderer>("Dog")->captionOffset, before) << "back in its search's place";
+        });
 }
 
 // In each eye of the viewer the view over the whole town at the ending is narrower than on a screen: the names of the
