@@ -2,6 +2,7 @@
 
 #include "frameworks/phase_scene/ar_scene.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
 namespace vq {
@@ -216,6 +217,28 @@ TEST(E152001046OnEachScreen, TheJarsLabelsOfADayLieClearOfItsTitle) {
                 EXPECT_TRUE(both.width <= 0 || both.height <= 0)
                     << tag << " nearer by " << nearer << " at " << width << " x " << height;
             }
+        }
+    }
+}
+
+/// On a day, on a wide screen and on a small tablet, the fingers draw the jars nearer but not away below the size
+/// they come at, so that the jars' labels keep letters of 12 pixels: pinched together, they shrank to a few pixels.
+TEST(E152001046OnEachScreen, TheJarsLabelsStayReadableAsTheFingersPinch) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 600)}) {
+        const ScreenSize screen(width, height);
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        Driver driver;
+        openPhaseOnTheMarker(driver, 5, "Day_4");
+        driver.wait(0.5f);
+        const float first = driver.find("ContentRoot")->localScale().x;
+        driver.pinch(1.5f);
+        driver.wait(0.5f);
+        EXPECT_GT(driver.find("ContentRoot")->localScale().x, first * 1.2f) << "the jars come nearer";
+        for (int pinch = 0; pinch < 3; ++pinch) driver.pinch(0.5f);
+        driver.wait(0.5f);
+        for (const char* tag : {"Tag_SunlightWater_4", "Tag_Sunlight_4", "Tag_Water_4", "Tag_None_4"}) {
+            ASSERT_TRUE(driver.isVisible(tag)) << tag;
+            EXPECT_GE(letterPixels(*driver.get<Text3D>(tag), *Camera::main()), 12) << tag;
         }
     }
 }
