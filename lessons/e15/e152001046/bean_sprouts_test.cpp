@@ -243,6 +243,32 @@ TEST(E152001046OnEachScreen, TheJarsLabelsStayReadableAsTheFingersPinch) {
     }
 }
 
+/// On a small tablet the jars' labels of a day read in letters of 12 pixels with the marker laid straight, a little
+/// aslant or off to a side, where they stood barely 12 pixels high laid straight and the farther ones came to 10
+/// laid aslant.
+TEST(E152001046OnEachScreen, TheJarsLabelsReadOnASmallTabletWhereverTheMarkerLies) {
+    const ScreenSize screen(1024, 600);
+    struct Placement {
+        float x, y, angle;
+    };
+    for (const Placement& at :
+         {Placement{0, 0, 0}, Placement{0, 0, 15}, Placement{0, 0, -15}, Placement{0.4f, 0.3f, 0}}) {
+        SCOPED_TRACE(testing::Message() << "the marker at " << at.x << ", " << at.y << ", turned " << at.angle);
+        Driver driver;
+        driver.launch("e152001046");
+        driver.until("Btn_Markerless(Clone)");
+        driver.marker("BeanSprouts", at.x, at.y, at.angle);
+        driver.until("Btn_Phase_2");
+        driver.tap("Btn_Phase_2");
+        driver.until("Day_1");
+        driver.wait(0.5f);
+        for (const char* tag : {"Tag_SunlightWater_1", "Tag_Sunlight_1", "Tag_Water_1", "Tag_None_1"}) {
+            ASSERT_TRUE(driver.isVisible(tag)) << tag;
+            EXPECT_GE(letterPixels(*driver.get<Text3D>(tag), *Camera::main()), 12) << tag;
+        }
+    }
+}
+
 /// Looking at one jar, its label lies apart from the day's title above the jar and below the jar's glass, on screens
 /// from 4:3 to 21:9.
 TEST(E152001046OnEachScreen, AJarsLabelLiesClearOfTheDaysTitle) {
