@@ -181,6 +181,31 @@ TEST(E161001088, TheMoonLookedAtShowsTheDaysPictureInTheViewer) {
     EXPECT_TRUE(driver.isVisible("UI_Zoom"));
 }
 
+// On the screen a tap on the moon opens its picture as a look at it does, where the moon took no touch; and no tap on
+// a day or an hour opens it, wherever the moon stands behind the board.
+TEST(E161001088, TheMoonTappedOnTheScreenShowsTheDaysPicture) {
+    Driver driver;
+    openBoard(driver);
+    driver.tap("Btn_Date_0");
+    driver.wait(1.2f);
+    driver.tap("Moon");
+    driver.until("UI_Zoom", 2);
+    EXPECT_TRUE(driver.isVisible("Img_Moon_0"));
+    driver.tap("Btn_Zoom_Close");
+    driver.untilHidden("UI_Zoom", 2);
+
+    for (int day = 0; day < 8; ++day) {
+        driver.tap(formatText("Btn_Date_{0}", day));
+        driver.wait(1.2f);
+        EXPECT_FALSE(driver.isVisible("UI_Zoom")) << "day " << day;
+        for (const Ref<Node>& hour : driver.find(formatText("Date_Time_Menu_{0}", day))->children()) {
+            driver.tap(hour);
+            driver.wait(0.2f);
+            EXPECT_FALSE(driver.isVisible("UI_Zoom")) << hour->name();
+        }
+    }
+}
+
 // The compass letter ahead reads whole above the row of days, on the screen and in the viewer, where, as a day turned
 // the sky to the east, the "동" stood half hidden behind the row, its top peeking out over the buttons.
 TEST(E161001088, TheCompassLetterAheadStandsClearAboveTheRowOfDays) {
