@@ -191,6 +191,15 @@ TEST(E161001088, TheMoonTappedOnTheScreenShowsTheDaysPicture) {
     driver.tap("Moon");
     driver.until("UI_Zoom", 2);
     EXPECT_TRUE(driver.isVisible("Img_Moon_0"));
+    // The phase stands on the night sky, where its card was a meadow's green.
+    Sight::lookAgain();
+    const Rect card = *Sight::screenArea(*driver.find("Img_Moon_0"));
+    const Bitmap screen = Display::screenshot();
+    for (const float up : {0.35f, 0.5f, 0.65f}) {
+        const Color ground = screen.pixel(int(card.x + card.width * 0.08f), int(card.y + card.height * up));
+        EXPECT_GT(ground.b, ground.g + 0.05f) << "at " << up;
+        EXPECT_LT((ground.r + ground.g + ground.b) / 3, 0.55f) << "at " << up;
+    }
     driver.tap("Btn_Zoom_Close");
     driver.untilHidden("UI_Zoom", 2);
 
