@@ -84,6 +84,26 @@ TEST_P(VolcanoLab22, TheLavaRunsFromTheVentDownTheSlope) {
     for (const char* stream : {"LavaA", "LavaB"}) expectOnTheSlope(stream, "once it has flowed");
 }
 
+// The skip past the eruption lands where the ash has greyed the sky over the lava, as its panel says, and the wind
+// then clears it, by gaze and by touch, on to the end: the lab stood in colour with no ash nor lava, and on the panel
+// that asks for the wind the button took neither a gaze nor a tap, as the turn of the vent was still to come.
+TEST_P(VolcanoLab22, TheSkipPastTheEruptionLeadsOnThroughTheWind) {
+    begin("c223001002");
+    driver.until("StartPanel");
+    use("Btn_Skip");
+    driver.until("P_Ash", 10);
+    face("P_Ash");
+    EXPECT_TRUE(isGray());
+    EXPECT_TRUE(driver.isVisible("AshCloud"));
+    EXPECT_TRUE(driver.find("LavaA")->activeInHierarchy() && driver.find("LavaB")->activeInHierarchy());
+    EXPECT_GT(driver.find("Magma")->localScale().y, 0.95f) << "the magma has risen";
+    driver.until("P_Clear", 30);
+    EXPECT_FALSE(driver.get<Collider>("Vent")->enabled()) << "the vent's turn has passed";
+    use("Btn_Wind");
+    EXPECT_FALSE(isGray());
+    driver.until("P_End", 30);
+}
+
 // On the screen the skip past the eruption stands whole in the view that the lab opens with, its left end in line with
 // the replay's and the exit's, on a wide screen, a 4:3 tablet and a 2:1 phone, where its mark ran past the left edge.
 TEST(VolcanoLabScreens22, TheSkipStandsWholeInTheOpeningView) {
