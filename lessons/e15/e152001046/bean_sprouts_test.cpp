@@ -120,6 +120,34 @@ TEST(E152001046, SetsUpFourJarsAndWatchesThemGrow) {
     driver.untilQuit();
 }
 
+/// On a wide screen and on a small tablet, before each pair of cards of the set-up a label tells what they give a jar,
+/// in letters of 12 pixels: the black box and the brown cup told nothing of the shade and the dry.
+TEST(E152001046OnEachScreen, EachPairOfCardsIsNamed) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 600)}) {
+        const ScreenSize screen(width, height);
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        Driver driver;
+        driver.launch("e152001046");
+        driver.until("Btn_Markerless(Clone)");
+        driver.marker("BeanSprouts");
+        openSetup(driver);
+        for (const auto& [legend, words, first, second] : {std::tuple{"Legend_Sun", "햇빛O", "Sun_1", "Sun_2"},
+                                                           {"Legend_Shade", "햇빛X", "Shade_1", "Shade_2"},
+                                                           {"Legend_Water", "물O", "Water_1", "Water_2"},
+                                                           {"Legend_Dry", "물X", "Dry_1", "Dry_2"}}) {
+            ASSERT_TRUE(driver.isVisible(legend)) << legend;
+            Text3D& label = *driver.get<Text3D>(legend);
+            EXPECT_EQ(label.text, words);
+            EXPECT_GE(letterPixels(label, *Camera::main()), 12) << legend;
+            const Rect plate = label.screenArea(*Camera::main());
+            const Rect left = *Sight::screenArea(*driver.find(first)), right = *Sight::screenArea(*driver.find(second));
+            EXPECT_GT(plate.center().x, left.center().x) << legend;
+            EXPECT_LT(plate.center().x, right.center().x) << legend;
+            EXPECT_LT(plate.max().y, std::min(left.y, right.y)) << legend << " stands below its cards";
+        }
+    }
+}
+
 TEST(E152001046, ASecondSetUpStillRefusesARepeatedCombination) {
     Driver driver;
     driver.launch("e152001046");
