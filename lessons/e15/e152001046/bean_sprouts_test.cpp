@@ -297,8 +297,8 @@ TEST(E152001046OnEachScreen, TheJarsLabelsReadOnASmallTabletWhereverTheMarkerLie
     }
 }
 
-/// Looking at one jar, its label lies apart from the day's title above the jar and below the jar's glass, on screens
-/// from 4:3 to 21:9.
+/// Looking at one jar, its label lies apart from the day's title above the jar and below the jar's glass, and the glass
+/// below the title, on screens from 4:3 to 21:9.
 TEST(E152001046OnEachScreen, AJarsLabelLiesClearOfTheDaysTitle) {
     for (const auto& [width, height] : {std::pair(2732, 2048), std::pair(1280, 720), std::pair(2520, 1080)}) {
         const ScreenSize screen(width, height);
@@ -315,6 +315,12 @@ TEST(E152001046OnEachScreen, AJarsLabelLiesClearOfTheDaysTitle) {
         const Rect plate = driver.get<Text3D>("Sprout_2_2/Label")->screenArea(*Camera::main());
         const Rect glass = *Sight::screenArea(*driver.find("Sprout_2_2/Jar/Glass"));
         EXPECT_LE(plate.y + plate.height, glass.y) << width << " x " << height;
+        // Nor does the rim of the glass reach up under the title, as it did on the wide screens.
+        const Ref<MeshRenderer> shape = driver.get<MeshRenderer>("Sprout_2_2/Jar/Glass");
+        float rim = 0;
+        for (const Vec3 corner : shape->sharedMesh()->vertices)
+            rim = std::max(rim, Camera::main()->worldToScreen(shape->node().toWorldPoint(corner)).y);
+        EXPECT_LT(rim, Sight::screenArea(*driver.find("DayTitle_2"))->y) << width << " x " << height;
     }
 }
 
