@@ -59,6 +59,7 @@ void sewPockets(Driver& driver) {
 void pickCotton(Driver& driver) {
     driver.tap("Btn_Experience");
     driver.until("BO_Sin1_Cotton001", 5);
+    EXPECT_NE(driver.text("UI_Benin").find("목화송이를 눌러"), String::npos) << "the field says what to do";
     for (int i = 1; i <= 20; ++i) driver.tap(formatText("BO_Sin1_Cotton{0:000}", i));
     for (int i = 1; i <= 20; ++i) EXPECT_TRUE(shown(driver, formatText("Basket_{0}", i))) << i;
     driver.waitFor([&] { return game(driver)->isBernin; }, "Benin done", 30);
@@ -66,6 +67,7 @@ void pickCotton(Driver& driver) {
 
 void dye(Driver& driver) {
     driver.tap("Btn_Experience");
+    EXPECT_NE(driver.text("UI_Italy").find("물감 통을 눌러"), String::npos) << "the desk says what to do";
     driver.tap("빨강");
     driver.tap("DyeWater");
     driver.until("italy_fx_pants", 10);
@@ -91,6 +93,16 @@ void sewDecorations(Driver& driver) {
     driver.until("Btn_TunFront", 5);
     driver.waitFor([&] { return game(driver)->isTunusia && GameManager::isCanMove; }, "Tunisia done", 30);
     driver.tap("Btn_TunFront");
+}
+
+/// From Tunisia's finished trousers to Korea, up to the courier box, still shut.
+void toTheParcel(Driver& driver) {
+    driver.tap("대한민국");
+    driver.until("Btn_Delivery", 10);
+    EXPECT_FALSE(driver.isVisible("Btn_Experience"));
+    driver.wait(2.5f);
+    driver.tap("Btn_Delivery");
+    driver.until("Courier_Box", 5);
 }
 
 /// From the trousers' start through England and Benin to Italy's desk.
@@ -127,11 +139,7 @@ TEST(M221002043, TheParcelOpensItsLidForTheTrousers) {
     dye(driver);
     toNation(driver, "튀니지", "Card_Tunisia");
     sewDecorations(driver);
-    driver.tap("대한민국");
-    driver.until("Btn_Delivery", 10);
-    driver.wait(2.5f);
-    driver.tap("Btn_Delivery");
-    driver.until("Courier_Box", 5);
+    toTheParcel(driver);
     const Ref<Node> box = driver.find("Courier_Box"), lid = driver.find("Courier_Box/Lid/Board");
     EXPECT_LT(box->toLocalPoint(lid->position()).y, 66) << "shut, the lid lies on the box";
     driver.tap("Courier_Box");
@@ -139,6 +147,29 @@ TEST(M221002043, TheParcelOpensItsLidForTheTrousers) {
     EXPECT_GT(box->toLocalPoint(lid->position()).y, 90) << "open, the lid stands above the rim";
     EXPECT_TRUE(driver.isVisible("Courier_Box/Lid/Board"));
     EXPECT_TRUE(driver.isVisible("KoreaRise"));
+}
+
+// The trousers dyed red in Italy are the ones sewn in Tunisia and unpacked in Korea, where they stood blue again.
+TEST(M221002043, TheTrousersKeepTheirDyeAsTheyAreSewnAndArrive) {
+    Driver driver;
+    start(driver);
+    toItaly(driver);
+    dye(driver);
+    const auto colour = [&](const char* part) { return driver.find(part)->get<MeshRenderer>()->color(); };
+    const Color red = colour("B0Pants/LegL");
+    toNation(driver, "튀니지", "Card_Tunisia");
+    sewDecorations(driver);
+    for (const char* part : {"Incompletion/Waist", "Incompletion/LegL", "Incompletion/LegR"}) {
+        EXPECT_TRUE(driver.isVisible(part)) << part;
+        EXPECT_EQ(colour(part), red) << part;
+    }
+    toTheParcel(driver);
+    driver.tap("Courier_Box");
+    driver.until("Celebration", 5);
+    for (const char* part : {"KoreaPivot/Model/Pants/Waist", "KoreaPivot/Model/Pants/LegL"}) {
+        EXPECT_TRUE(driver.isVisible(part)) << part;
+        EXPECT_EQ(colour(part), red) << part;
+    }
 }
 
 TEST(M221002043, TravelsThroughTheFiveNationsAndTheEpilogueToItsExit) {
@@ -160,12 +191,7 @@ TEST(M221002043, TravelsThroughTheFiveNationsAndTheEpilogueToItsExit) {
     toNation(driver, "튀니지", "Card_Tunisia");
     sewDecorations(driver);
 
-    driver.tap("대한민국");
-    driver.until("Btn_Delivery", 10);
-    EXPECT_FALSE(driver.isVisible("Btn_Experience"));
-    driver.wait(2.5f);
-    driver.tap("Btn_Delivery");
-    driver.until("Courier_Box", 5);
+    toTheParcel(driver);
     driver.tap("Courier_Box");
     driver.until("Celebration", 5);
     driver.waitFor([&] { return game(driver)->isKorea; }, "the parcel opened", 30);
