@@ -102,6 +102,34 @@ TEST_F(E162002018, TheLatitudeActivityBlinksTheEquatorShowsTheHemispheresAndFlip
 
 // The five names of the parallels stand at the map's edge 30 degrees apart: each is read on its own, whether the
 // marker holds the map or the pupil looks on it freely.
+// Each half is the globe seen from the side, the other half in the shade, in its own colours: where it stood a globe
+// sign greyed half clear by the button that it becomes later, as if it could not be had.
+TEST_F(E162002018, EachHemisphereShowsTheGlobeWithTheOtherHalfInTheShade) {
+    driver.tap("Btn_Wedo");
+    driver.tap("Btn_Right");
+    for (const char* half : {"North", "South"}) {
+        driver.until(half, 7);
+        const Ref<Image> picture = driver.get<Image>(half);
+        EXPECT_EQ(picture->color * picture->tint, Color(1, 1, 1, 1)) << half;
+        // The mean brightness of the disc's upper and lower halves, the top row first.
+        const Shared<Texture> sprite = picture->sprite();
+        const int size = sprite->width();
+        float upper = 0, lower = 0;
+        for (int y = 0; y < size; y += 4) {
+            for (int x = 0; x < size; x += 4) {
+                const float dx = x - size / 2.0f, dy = y - size / 2.0f;
+                if (dx * dx + dy * dy > 0.8f * size * size / 4 || std::abs(dy) < 10) continue;
+                const Color pixel = sprite->pixel(x, y);
+                (dy > 0 ? upper : lower) += pixel.r + pixel.g + pixel.b;
+            }
+        }
+        if (String(half) == "North")
+            EXPECT_GT(upper, 1.6f * lower) << "the southern half shaded";
+        else
+            EXPECT_GT(lower, 1.6f * upper) << "the northern half shaded";
+    }
+}
+
 TEST_F(E162002018, TheNamesOfTheParallelsOnTheMapLieClearOfEachOther) {
     driver.tap("Btn_Wedo");
     driver.waitFor([&] { return shown("WedoMapLine_3"); }, "the last line", 10);
