@@ -391,6 +391,37 @@ TEST_F(E162002018, AfterGreenlandIsTappedNothingAsksForTheTap) {
     EXPECT_EQ(driver.tree().find("눌러 보세요"), String::npos) << driver.tree();
 }
 
+// The blinking hand stands beside Greenland on the globe and points at it, clear of the globe's label above it, with
+// the globe on its marker and without: where it kept a place of its own on the screen, over the label's words on the
+// marker.
+TEST(E162002018Views, TheHandPointsAtGreenlandClearOfItsLabel) {
+    for (const bool onTheMarker : {true, false}) {
+        Driver driver;
+        driver.launch("e162002018");
+        driver.marker("WorldGlobe");
+        driver.until("Btn_Wedo", 10);
+        if (!onTheMarker) driver.marker("-");
+        driver.wait(0.5f);
+        driver.tap("Btn_Compare");
+        driver.tap("Btn_Right");
+        driver.until("Slider2", 12);
+        driver.tap("Btn_Right");
+        driver.until("Greenland2D_5", 2);
+        for (const char* frame : {"Greenland2D_6", "Greenland2D_7"}) {
+            driver.until(frame, 2);
+            Sight::lookAgain();
+            const std::optional<Rect> hand = Sight::screenArea(*driver.find(String(frame) + "/Hand"));
+            const std::optional<Rect> mark = Sight::screenArea(*driver.find("Greenland3D_0/Mark"));
+            const std::optional<Rect> label = Sight::screenArea(*driver.find("Greenland3D_0/GlobeText/Plate"));
+            ASSERT_TRUE(hand && mark && label) << frame;
+            EXPECT_FALSE(hand->overlaps(*label)) << frame << (onTheMarker ? " on the marker" : "");
+            const float tip = hand->x + hand->width;
+            EXPECT_TRUE(tip < mark->center().x && tip > mark->x - 40) << frame << ": just left of Greenland";
+            EXPECT_TRUE(hand->y < mark->center().y && mark->center().y < hand->y + hand->height) << frame;
+        }
+    }
+}
+
 TEST_F(E162002018, TheMapFoldsIntoAGlobeAndGreenlandIsComparedPairByPair) {
     driver.tap("Btn_Compare");
     untilCaption("평평하게 펼쳐서", 1);
