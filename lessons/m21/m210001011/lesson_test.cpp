@@ -83,6 +83,28 @@ TEST(M210001011, EqualBoundsTriggerAtThatFixedInterval) {
     for (int round = 0; round < 3; ++round) EXPECT_NEAR(starts[round], (round + 1) * (1 + 1 / 60.0f), 0.05f);
 }
 
+// The pond's fish swims with its belly under the water, where it hung in the air above it, a hand's breadth clear.
+TEST(M210001011, ThePondsFishSwimsInTheWater) {
+    Driver driver;
+    driver.launch("m210001011");
+    driver.tap("시작하기");
+    driver.tap("Btn_Pond");
+    driver.wait(3.1f);
+    const Ref<Animator> fish = driver.get<Animator>("PondAnimal_2/Body");
+    driver.waitFor([&] { return fish->state().isName("Idle"); }, "the fish at rest");
+    EXPECT_TRUE(driver.isVisible("PondAnimal_2"));
+    float water = 0;  // the top of the pond's water, beside the pond's habitat of the same name
+    for (const Ref<Node>& part : driver.find("World")->children()) {
+        if (part->name() == "Pond" && part->get<Renderer>()) water = part->get<Renderer>()->bounds().max().y;
+    }
+    ASSERT_GT(water, 0);
+    // an emoji's picture has clear margins round it: its middle half is what shows of it
+    const Bounds body = driver.find("PondAnimal_2/Body")->get<Renderer>()->bounds();
+    const float bottom = body.min().y + body.size.y / 4, top = body.max().y - body.size.y / 4;
+    EXPECT_LT(bottom + (top - bottom) * 0.1f, water) << "its belly under the water";
+    EXPECT_GT(bottom + (top - bottom) * 0.5f, water) << "its eye above it";
+}
+
 TEST(M210001011, TheOwlInTheForestStaysBelowTheGuideAsItFlaps) {
     onEachScreen({{1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
         driver.launch("m210001011");
