@@ -166,12 +166,14 @@ Ref<Animator> GameManager::dyeingAnimator() const { return B0Pants->parent()->ge
 
 void GameManager::ResetItly() {
     registered("italy_fx_pants")->hide();
+    registered("italy_label")->show();
     const Ref<Animator> animator = dyeingAnimator();
     animator->setEnabled(false);
     animator->node().parent()->show();
 }
 
 void GameManager::ItlyDyPants() {
+    registered("italy_label")->hide();  // the hint to dye has been followed
     const Ref<Animator> animator = dyeingAnimator();
     animator->setEnabled(true);
     animator->rebind();
@@ -1108,12 +1110,14 @@ void UIManager::ResetKorea() {
         each->speed = 0;
     }
     CelebrationEffect->hide();
+    registered("korea_label")->show();
 }
 
 void UIManager::KROpenBox() {
     krBoxAnim->speed = 1;
     krPantsAnim->speed = 1;
     CelebrationEffect->show();
+    registered("korea_label")->hide();
     effect(4);
     run(startEpilogue());
 }
@@ -1175,7 +1179,10 @@ void TouchCotton::InputProcess(Vec3 position) {
     if (cottonCount < BasketCtnObj.size()) BasketCtnObj[cottonCount]->show();
     effect(3);
     ETCSoundEffectManager::Instance()->EffectAudioSource->volume = 0.2f;
-    if (cottonCount == 19) run(BerninMission());
+    if (cottonCount == 19) {
+        registered("benin_label")->hide();  // nothing is left to pick
+        run(BerninMission());
+    }
     ++cottonCount;
 }
 
@@ -1189,6 +1196,7 @@ Routine TouchCotton::BerninMission() {
 
 void TouchCotton::ResetBernin() {
     cottonCount = 0;
+    registered("benin_label")->show();
     for (int i = 0; i < GardenCtnObj.size(); ++i) {
         GardenCtnObj[i]->show();
         if (const Ref<Collider> box = GardenCtnObj[i]->get<Collider>()) box->setEnabled(true);

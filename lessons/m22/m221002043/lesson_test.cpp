@@ -62,6 +62,7 @@ void pickCotton(Driver& driver) {
     EXPECT_NE(driver.text("UI_Benin").find("목화송이를 눌러"), String::npos) << "the field says what to do";
     for (int i = 1; i <= 20; ++i) driver.tap(formatText("BO_Sin1_Cotton{0:000}", i));
     for (int i = 1; i <= 20; ++i) EXPECT_TRUE(shown(driver, formatText("Basket_{0}", i))) << i;
+    EXPECT_FALSE(driver.isVisible("Benin_label")) << "nothing is left to pick";
     driver.waitFor([&] { return game(driver)->isBernin; }, "Benin done", 30);
 }
 
@@ -72,6 +73,7 @@ void dye(Driver& driver) {
     driver.tap("DyeWater");
     driver.until("italy_fx_pants", 10);
     EXPECT_TRUE(game(driver)->isItaly);
+    EXPECT_FALSE(driver.isVisible("Italy_label")) << "the trousers are dyed";
     const Color legs = driver.find("B0Pants/LegL")->get<MeshRenderer>()->color();
     EXPECT_GT(legs.r, 0.9f);
     EXPECT_LT(legs.g, 0.1f);
@@ -103,6 +105,7 @@ void toTheParcel(Driver& driver) {
     driver.wait(2.5f);
     driver.tap("Btn_Delivery");
     driver.until("Courier_Box", 5);
+    EXPECT_NE(driver.text("UI_Korea").find("상자를 눌러"), String::npos) << "the parcel says what to do";
 }
 
 /// From the trousers' start through England and Benin to Italy's desk.
@@ -147,6 +150,7 @@ TEST(M221002043, TheParcelOpensItsLidForTheTrousers) {
     EXPECT_GT(box->toLocalPoint(lid->position()).y, 90) << "open, the lid stands above the rim";
     EXPECT_TRUE(driver.isVisible("Courier_Box/Lid/Board"));
     EXPECT_TRUE(driver.isVisible("KoreaRise"));
+    EXPECT_FALSE(driver.isVisible("Korea_label")) << "the parcel is open";
 }
 
 // The trousers dyed red in Italy are the ones sewn in Tunisia and unpacked in Korea, where they stood blue again.
