@@ -422,6 +422,41 @@ TEST(E162002018Views, TheHandPointsAtGreenlandClearOfItsLabel) {
     }
 }
 
+// Each pair's map picture draws Greenland and the place beside it as the world map does: Greenland as wide as Africa
+// and ever wider than the others, where the card showed a map's emoji beside the place's, and no Greenland at all.
+TEST_F(E162002018, EachPairsMapPictureDrawsGreenlandBesideThePlace) {
+    driver.tap("Btn_Compare");
+    driver.tap("Btn_Right");
+    driver.until("Slider2", 12);
+    driver.tap("Btn_Right");
+    driver.until("Greenland2D_5", 2);
+    driver.tap("Greenland3D_0");
+    float lastPlace = 1e9f;
+    for (int pair = 0; pair < 5; ++pair) {
+        if (pair > 0) driver.tap("Btn_PairDown");
+        const String card = formatText("Greenland2D_{0}", pair);
+        driver.until(card + "/PairMap", 1);
+        // The pixels of Greenland's ice on the left half, and of the place's land on the right.
+        const Shared<Texture> picture = driver.get<Image>(card + "/PairMap")->sprite();
+        float ice = 0, land = 0;
+        for (int y = 0; y < picture->height(); y += 2) {
+            for (int x = 0; x < picture->width(); x += 2) {
+                const Color pixel = picture->pixel(x, y);
+                if (x < picture->width() / 2 && pixel.r > 0.9f && pixel.g > 0.9f && pixel.b > 0.9f) ++ice;
+                if (x >= picture->width() / 2 && pixel.g > 0.6f && pixel.g > pixel.r + 0.1f && pixel.g > pixel.b + 0.1f)
+                    ++land;
+            }
+        }
+        EXPECT_GT(land, 0) << card;
+        if (pair == 0)
+            EXPECT_NEAR(land / ice, 1, 0.5f) << "Africa as wide as Greenland";
+        else
+            EXPECT_LT(land, 0.8f * lastPlace) << card << " smaller than the one before";
+        lastPlace = land;
+        EXPECT_EQ(driver.text(card).find("🗺️"), String::npos) << driver.text(card);
+    }
+}
+
 TEST_F(E162002018, TheMapFoldsIntoAGlobeAndGreenlandIsComparedPairByPair) {
     driver.tap("Btn_Compare");
     untilCaption("평평하게 펼쳐서", 1);
