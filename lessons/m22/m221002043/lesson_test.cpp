@@ -369,6 +369,25 @@ TEST(M221002043, ADecorationFliesOverTheStraightWayAndANarrationEndsAPair) {
     EXPECT_FALSE(shown(driver, "Deco_1"));
 }
 
+// The world map draws the lands of the journey, and each nation's mark lies on its own land: Britain, Italy, Tunisia
+// on Africa's north coast, Benin on the Gulf of Guinea and the Korean peninsula, where the map was three rounded boxes.
+TEST(M221002043, EachNationsMarkLiesOnItsLandOnTheWorldMap) {
+    Driver driver;
+    start(driver);
+    startTheTrousers(driver);
+    const Rect map = *Sight::screenArea(*driver.find("WorldMap/Map"));
+    const Shared<Texture> picture = driver.get<Image>("WorldMap/Map")->sprite();
+    const auto pixel = [&](Vec2 at) {
+        return picture->pixel(int((at.x - map.x) / map.width * picture->width()),
+                              int((at.y - map.y) / map.height * picture->height()));
+    };
+    const Color sea = pixel(Vec2(map.x + 4, map.y + 4));
+    for (const char* nation : {"Pos_England", "Pos_Italy", "Pos_Tunisi", "Pos_Benin", "Pos_Korea"}) {
+        const Color land = pixel(Sight::screenArea(*driver.find(nation))->center());
+        EXPECT_GT(land.g - land.b, sea.g - sea.b + 0.1f) << nation << " on land";
+    }
+}
+
 TEST(M221002043, TheCardFoundAgainDoesNotStartTheJourneyOver) {
     Driver driver;
     start(driver);
