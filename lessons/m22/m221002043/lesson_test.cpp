@@ -204,6 +204,19 @@ TEST(M221002043, TravelsThroughTheFiveNationsAndTheEpilogueToItsExit) {
     driver.until("WorldMap", 5);
     driver.waitFor([&] { return flagsShown(driver) == 5; }, "every flag on the map", 20);
     driver.until("spread_effect", 5);
+    {
+        // The sparkle over Korea at the journey's end lets the map and the flag show through, where a dark square of
+        // fireworks at night hid them.
+        const Shared<Texture> sparkle = driver.get<Image>("spread_effect")->sprite();
+        int dark = 0, all = 0;
+        for (int y = 0; y < sparkle->height(); y += 4) {
+            for (int x = 0; x < sparkle->width(); x += 4, ++all) {
+                const Color pixel = sparkle->pixel(x, y);
+                if (pixel.a > 0.5f && pixel.r + pixel.g + pixel.b < 1.2f) ++dark;
+            }
+        }
+        EXPECT_LT(dark, all / 10);
+    }
     driver.until("Btn_CloseYes", 10);
     driver.tap("예");
     driver.untilScene("Main");
