@@ -153,6 +153,24 @@ TEST(M210001011, TheForestStandsWholeBelowTheGuideAndBesideItsCard) {
     });
 }
 
+/// The forest's owl sits in the crown of its round tree, from 4:3 to 2:1, where it hung in the air before the trees.
+TEST(M210001011, TheOwlSitsInTheCrownOfTheRoundTree) {
+    onEachScreen({{1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("m210001011");
+        driver.tap("시작하기");
+        driver.tap("Btn_Forest");
+        driver.wait(3.1f);
+        const Ref<Animator> owl = driver.get<Animator>("ForestAnimal_2/Body");
+        driver.waitFor([&] { return owl->state().isName("Idle"); }, "the owl at rest");
+        Sight::lookAgain();
+        EXPECT_TRUE(driver.isVisible("ForestAnimal_2"));
+        // an emoji's picture has clear margins round it: its middle half is what shows of it
+        const Rect tree = *Sight::screenArea(*driver.find("Plant_1"));
+        const Rect crown(tree.x + tree.width / 4, tree.y + tree.height / 2, tree.width / 2, tree.height / 4);
+        EXPECT_TRUE(crown.contains(Sight::screenArea(*driver.find("ForestAnimal_2/Body"))->center()));
+    });
+}
+
 /// Once the view has glided to the meadow, its rabbit and its grasshopper stand clear of its flowers and its sprout,
 /// from 4:3 to 2:1: the rabbit stood behind the sprout with a flower on its head.
 TEST(M210001011, TheMeadowsAnimalsStandClearOfItsPlants) {
