@@ -357,6 +357,21 @@ TEST_F(E162002018, TheLongitudeSweepTurnsTheGlobeAndTheContinentMapNarratesWhere
     EXPECT_TRUE(lesson()->objrotatescgd->enabled());
 }
 
+// The maps centred on Europe and on America stand whole below their titles, where each title lay on the map's top.
+TEST_F(E162002018, TheEuropeAndAmericaMapsStandBelowTheirTitles) {
+    driver.tap("Btn_Gyeongdo");
+    driver.tap("Btn_Right");
+    for (const char* centre : {"Europe", "America"}) {
+        driver.tap("Btn_NextMap");  // from Asia to Europe, then to America
+        driver.until(String(centre) + "Center", 2);
+        Sight::lookAgain();
+        const Rect map = *Sight::screenArea(*driver.find(String(centre) + "Map"));
+        const Rect title = *Sight::screenArea(*driver.find(String(centre) + "Title"));
+        EXPECT_FALSE(map.overlaps(title)) << centre;
+        EXPECT_TRUE(Sight::screenArea(*driver.find(String(centre) + "Card"))->contains(map.min())) << centre;
+    }
+}
+
 // The continent map opens west of Asia, on the ocean: what lies there tells the pupil to slide it, and goes with it.
 TEST_F(E162002018, TheContinentMapOpensOnWhatToDoAndSlidesItAway) {
     driver.tap("Btn_Gyeongdo");
