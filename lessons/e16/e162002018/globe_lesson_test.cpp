@@ -237,6 +237,41 @@ TEST(E162002018Screens, InTheFreeViewTheCapitalsBoardLiesWhole) {
     }
 }
 
+// The buttons that let the capital globe be turned and hold it again say so in words, in a row left of the
+// reposition button and clear of it and of the question, on each screen, on the marker and off it: they were a
+// turning arrow and a square.
+TEST(E162002018Screens, TheCapitalGlobesButtonsSayWhatTheyDo) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 600), std::pair(2160, 1080)}) {
+        for (const bool onTheMarker : {true, false}) {
+            SCOPED_TRACE(formatText("{0} x {1}{2}", width, height, onTheMarker ? " on the marker" : ""));
+            const ScreenSize screen(width, height);
+            Driver driver;
+            driver.checksScreen = Driver::ScreenChecks::Always;
+            driver.launch("e162002018");
+            driver.marker("WorldGlobe");
+            driver.until("Btn_Wedo", 10);
+            if (!onTheMarker) driver.marker("-");
+            driver.tap("Btn_Capital");
+            driver.until("WedoCapital", 7);
+            Sight::lookAgain();
+            EXPECT_NE(driver.text("Btn_TurnGlobe").find("돌려 보기"), String::npos);
+            EXPECT_NE(driver.text("Btn_StopGlobe").find("멈추기"), String::npos);
+            const Rect turn = *Sight::screenArea(*driver.find("Btn_TurnGlobe"));
+            const Rect stop = *Sight::screenArea(*driver.find("Btn_StopGlobe"));
+            const Rect repos = *Sight::screenArea(*driver.find("Btn_Repos"));
+            const Rect question = *Sight::screenArea(*driver.find("CapitalQuestion"));
+            EXPECT_TRUE(turn.max().x < stop.x && stop.max().x < repos.x) << "in a row";
+            for (const Rect& button : {turn, stop}) EXPECT_FALSE(button.overlaps(question) || button.overlaps(repos));
+            driver.tap("Btn_TurnGlobe");
+            driver.wait(0.5f);
+            EXPECT_TRUE(driver.get<globectrl>("Lesson")->objrotatesccap->enabled());
+            driver.tap("Btn_StopGlobe");
+            driver.wait(0.5f);
+            EXPECT_FALSE(driver.get<globectrl>("Lesson")->objrotatesccap->enabled());
+        }
+    }
+}
+
 // Once the map has folded into a globe, the name of the slider that unfolds it stands clear of the globe, on a phone,
 // a small tablet and a 2:1 phone, where it lay over the globe's lower edge.
 TEST(E162002018Screens, TheFoldSlidersNameStandsClearOfTheGlobe) {
