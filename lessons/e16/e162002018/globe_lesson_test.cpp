@@ -17,6 +17,15 @@ void toTheFreeView(Driver& driver) {
     driver.wait(1);
 }
 
+/// From the lesson's menu, by the map folded into a globe, to the first pair compared with Greenland.
+void toTheGreenlandPairs(Driver& driver) {
+    driver.tap("Btn_Compare");
+    driver.tap("Btn_Right");
+    driver.until("Slider2", 12);
+    driver.tap("Btn_Right");
+    driver.until("Greenland2D_5", 2);
+}
+
 class E162002018 : public testing::Test {
 protected:
     void SetUp() override {
@@ -429,11 +438,7 @@ TEST_F(E162002018, TheContinentMapOpensOnWhatToDoAndSlidesItAway) {
 // Once the pupil has tapped Greenland on the globe, nothing on the screen asks for it any more: the caption, which
 // the tap leaves up, asked for it below the pictures of the first pair.
 TEST_F(E162002018, AfterGreenlandIsTappedNothingAsksForTheTap) {
-    driver.tap("Btn_Compare");
-    driver.tap("Btn_Right");
-    driver.until("Slider2", 12);
-    driver.tap("Btn_Right");
-    driver.until("Greenland2D_5", 2);
+    toTheGreenlandPairs(driver);
     EXPECT_NE(driver.tree().find("눌러 보세요"), String::npos) << "the prompt before the tap";
     driver.tap("Greenland3D_0");
     driver.wait(1);
@@ -452,11 +457,7 @@ TEST(E162002018Views, TheHandPointsAtGreenlandClearOfItsLabel) {
         driver.until("Btn_Wedo", 10);
         if (!onTheMarker) driver.marker("-");
         driver.wait(0.5f);
-        driver.tap("Btn_Compare");
-        driver.tap("Btn_Right");
-        driver.until("Slider2", 12);
-        driver.tap("Btn_Right");
-        driver.until("Greenland2D_5", 2);
+        toTheGreenlandPairs(driver);
         for (const char* frame : {"Greenland2D_6", "Greenland2D_7"}) {
             driver.until(frame, 2);
             Sight::lookAgain();
@@ -475,11 +476,7 @@ TEST(E162002018Views, TheHandPointsAtGreenlandClearOfItsLabel) {
 // Each pair's map picture draws Greenland and the place beside it as the world map does: Greenland as wide as Africa
 // and ever wider than the others, where the card showed a map's emoji beside the place's, and no Greenland at all.
 TEST_F(E162002018, EachPairsMapPictureDrawsGreenlandBesideThePlace) {
-    driver.tap("Btn_Compare");
-    driver.tap("Btn_Right");
-    driver.until("Slider2", 12);
-    driver.tap("Btn_Right");
-    driver.until("Greenland2D_5", 2);
+    toTheGreenlandPairs(driver);
     driver.tap("Greenland3D_0");
     float lastPlace = 1e9f;
     for (int pair = 0; pair < 5; ++pair) {
