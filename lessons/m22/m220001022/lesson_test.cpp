@@ -160,24 +160,55 @@ TEST(M220001022, TheRayViewShowsTheLeaksThatThePupilSealsAndTheRoomShowsWhereThe
     driver.untilScene("Main");
 }
 
-/// On a small tablet the words painted on the ray view's button, "열화상 켜기" and then "열화상 끄기", stand 12 pixels
-/// high or more: the letters themselves.
-TEST(M220001022, TheRayButtonsWordsReadOnASmallTablet) {
+// The wall's right answer, "단열재", pictures the yellow insulating layer that its choice then sets into the wall,
+// between brick faces: it was a plain brick wall, the very thing the question asked how to mend.
+TEST(M220001022, TheWallsAnswerPicturesTheInsulationThatThenShowsInTheWall) {
+    Driver driver;
+    toTheLeaks(driver);
+    driver.tap("Point_Wall");
+    Shared<Texture> picture = pictureOf(driver, "Answer_Wall");
+    if (picture->atlas) picture = picture->atlas;
+    const Bitmap painted = picture->paint();
+    driver.tap("Answer_Wall");
+    ASSERT_TRUE(driver.isVisible("Insulation"));
+    const Color layer = driver.find("Insulation")->get<MeshRenderer>()->color();
+    int like = 0;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x) {
+            const Color pixel = painted.pixel(x, y);
+            like += std::max({std::abs(pixel.r - layer.r), std::abs(pixel.g - layer.g), std::abs(pixel.b - layer.b)}) <
+                    0.08f;
+        }
+    EXPECT_GT(like, painted.width() * painted.height() / 20) << "a twentieth of the picture or more is the layer's";
+}
+
+/// How high the words of a button's picture stand on the screen, the letters themselves: those painted last, beneath
+/// its sign, or else its caption's.
+static float paintedWordsHeight(Driver& driver, const String& button) {
+    EXPECT_TRUE(driver.isVisible(button)) << button;
+    Shared<Texture> picture = pictureOf(driver, button.c_str());
+    if (picture->atlas) picture = picture->atlas;
+    const auto inks = paintedTexts(*picture);
+    const float ink = inks.empty() ? captionInkHeight(*picture) : inks[inks.size() - 1].second.height;
+    return ink * Sight::screenArea(*driver.find(button))->height / picture->paintedSize().y;
+}
+
+/// On a small tablet the words painted on the ray view's button, "열화상 켜기" and then "열화상 끄기", and on each
+/// place's three answers, "문풍지", "이중창" and "단열재", stand 12 pixels high or more.
+TEST(M220001022, TheRayButtonsAndTheAnswersWordsReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     Driver driver;
     toTheLeaks(driver);
-    const auto wordsHeight = [&](const char* button) {
-        EXPECT_TRUE(driver.isVisible(button)) << button;
-        Shared<Texture> picture = pictureOf(driver, button);
-        if (picture->atlas) picture = picture->atlas;
-        const auto inks = paintedTexts(*picture);
-        EXPECT_EQ(inks.size(), 2) << button;  // the sign and its words
-        const float shown = Sight::screenArea(*driver.find(button))->height / picture->paintedSize().y;
-        return inks.size() < 2 ? 0.f : inks[1].second.height * shown;
-    };
-    EXPECT_GE(wordsHeight("RayOn"), 12);
+    EXPECT_GE(paintedWordsHeight(driver, "RayOn"), 12);
     driver.tap("RayOn");
-    EXPECT_GE(wordsHeight("RayOff"), 12);
+    EXPECT_GE(paintedWordsHeight(driver, "RayOff"), 12);
+    for (const char* place : {"Door", "Window", "Wall"}) {
+        driver.tap(String("Point_") + place);
+        for (const Ref<Node>& choice : driver.find(String("Choices_") + place)->children())
+            EXPECT_GE(paintedWordsHeight(driver, choice->name()), 12) << choice->name();
+        driver.tap(String("Answer_") + place);
+        driver.tap(String("SolvedClose_") + place);
+    }
 }
 
 /// In the room each unit's sign stands whole before the back wall, wherever it is placed: the signs of the heater and
