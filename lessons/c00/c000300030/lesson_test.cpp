@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/render/drawn_record.h"
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300030/factory.h"
@@ -168,6 +170,30 @@ TEST_P(FactoryPupil, TheFoundPartsNotesStandClearOfTheNamesAndOfTheTask) {
         EXPECT_TRUE(driver.isVisible("PartUI")) << "the task stays up while the parts are sought";
         expectApart(part);
     }
+}
+
+// Each part of the machine among which the pupil seeks the damaged ones has a build of its own, as the pupil sees it
+// in a row: the battery tall and narrow, the bent robot arm lying wider than high, where each was one plain cube,
+// cylinder, capsule or cone of one size.
+TEST_P(FactoryPupil, EachPartOfTheMachineLooksLikeItself) {
+    toTheSearchForTheParts();
+    Sight::lookAgain();
+    std::map<String, float> tallness;
+    for (const char* part : {"Part_1", "Part_2", "Part_3", "Part_4", "Part_5", "Part_6"}) {
+        if (vr()) driver.gaze(part);
+        driver.step();
+        const Ref<MeshRenderer> body = driver.find(part)->get<MeshRenderer>();
+        ASSERT_TRUE(body) << part << " has no body";
+        std::optional<Rect> area;
+        for (const DrawnShape& shape : DrawnRecord::of(*body))
+            if (shape.eye != Eye::Right) area = shape.area;
+        ASSERT_TRUE(area) << part << " is not in sight";
+        tallness[part] = area->height / area->width;
+    }
+    for (const char* other : {"Part_1", "Part_2", "Part_3", "Part_6"})
+        EXPECT_GT(tallness["Part_4"], 1.35f * tallness[other]) << "the battery beside " << other;
+    for (const char* other : {"Part_1", "Part_4", "Part_6"})
+        EXPECT_LT(tallness["Part_3"], 0.85f * tallness[other]) << "the bent arm beside " << other;
 }
 
 // What is shown at `name` is up and lies clear of the mission's panel on the screen and in each eye of the viewer.
