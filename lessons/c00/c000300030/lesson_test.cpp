@@ -66,12 +66,17 @@ protected:
         driver.untilScene("SP01_3_1", 150);
     }
 
+    /// What a pupil sees of a picture with words on it, as it comes up on the way.
+    virtual void lookAtThePicture(const String&) {}
+
     /// Plays from the title through every chapter to the catalogue again.
     void playToTheEnd() {
         begin();
         driver.until("VideoPanel/Picture", 5);  // the opening film
 
         driver.untilScene("SP01_1_0_1", 60);
+        driver.until("InfoUI/Picture", 10);
+        lookAtThePicture("InfoUI/Picture");
         press("DockingButton");
         const float start = driver.find("SpaceFactory")->position().z;
         driver.wait(8);
@@ -91,6 +96,7 @@ protected:
         driver.until("EmergencyCurtain", 30);
         driver.untilScene("SP01_2_2", 90);
         driver.until("PartsR", 40);
+        lookAtThePicture("PartsR/Picture");
 
         driver.untilScene("SP01_3_1", 60);
         press("Part_5");
@@ -103,6 +109,8 @@ protected:
         press("WorkButton/Btn");
         press("Quiz/Answers/Answer_2");
         press("AnalyseButton/Btn");
+        driver.waitFor([&] { return driver.find("Info/Picture")->activeInHierarchy(); }, "the analysis", 30);
+        lookAtThePicture("Info/Picture");
         driver.untilScene("SP01_4_1", 90);
         driver.wait(1.5f);  // the chapter's first view, before its mission is told
         for (const Ref<Node>& mission : driver.find("MissionInfo/Missions")->children()) {
@@ -132,6 +140,7 @@ protected:
         driver.untilScene("SP01_5_1", 60);
         driver.until("TotalScoreUI", 10);
         EXPECT_EQ(driver.text("TotalScoreUI/Rows/Total/Value"), "630");
+        lookAtThePicture("TotalScoreUI/Grade");
         press("Btn_Ok");
         EXPECT_TRUE(driver.isVisible("Card/Photo"));
         driver.until("UIConnect", 60);
@@ -301,6 +310,60 @@ TEST_P(FactoryOnASmallTablet, PlaysToTheEndWithLettersThatRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, FactoryOnASmallTablet, testing::Values(false, true),
+                         [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
+
+/// How high the tallest line of a picture's caption leaves its ink, in the picture's pixels: the rows that painting it
+/// with a blank caption changes, taken apart where more than a few rows between them are left as they were.
+float captionLineInk(const PictureStandIn& picture) {
+    PictureStandIn blank = picture;
+    blank.caption = " ";
+    const Bitmap with = picture.paint(), without = blank.paint();
+    int tallest = 0, first = -1, last = -1;
+    for (int y = 0; y < with.height(); ++y) {
+        bool changed = false;
+        for (int x = 0; x < with.width() && !changed; ++x) changed = with.pixel(x, y) != without.pixel(x, y);
+        if (!changed) continue;
+        if (last < 0 || y - last > 6) first = y;
+        last = y;
+        tallest = std::max(tallest, last - first + 1);
+    }
+    return float(tallest);
+}
+
+/// On a small tablet, on the screen and in each eye of the viewer: how high the words of each picture on the way
+/// stand, those that it draws or else the tallest line of its caption, once the pupil looks at it.
+class FactoryPicturesOnASmallTablet : public FactoryOnASmallTablet {
+protected:
+    void lookAtThePicture(const String& name) override {
+        if (vr()) driver.gaze(name);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        Shared<Texture> picture = driver.get<Image>(name)->sprite();
+        if (picture->atlas) picture = picture->atlas;
+        // Words, not signs: Hangul syllables, Latin letters or figures.
+        const auto hasLetters = [](const String& text) {
+            for (const char c : text) {
+                const auto byte = static_cast<unsigned char>(c);
+                if ((byte >= 0xEA && byte <= 0xED) || std::isalnum(byte)) return true;
+            }
+            return false;
+        };
+        float ink = picture->draw.empty() ? captionLineInk(*picture) : 0;
+        for (const auto& [text, area] : paintedTexts(*picture))
+            if (hasLetters(text)) ink = ink == 0 ? area.height : std::min(ink, area.height);
+        if (ink == 0) return;  // signs alone
+        const std::map<Eye, Rect> seen = areaInEachEye(*driver.find(name));
+        ASSERT_FALSE(seen.empty()) << name << " is not in sight";
+        for (const auto& [eye, area] : seen)
+            EXPECT_GE(ink * area.height / picture->paintedSize().y, 12) << name << " in eye " << int(eye);
+    }
+};
+
+// The pictures of the factory, of the damage report, of the fibre's analysis and of the grade beside the total: the
+// damage report's and the grade's bore words along a caption band that stood 9 pixels high there.
+TEST_P(FactoryPicturesOnASmallTablet, ReadOnTheWay) { playToTheEnd(); }
+
+INSTANTIATE_TEST_SUITE_P(, FactoryPicturesOnASmallTablet, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
 // On a small tablet the heading over the cards of the factory's products lay under the mission board's mission as the
