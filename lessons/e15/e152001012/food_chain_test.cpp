@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/vr/menu_lesson_test.h"
+#include "engine/render/drawn_record.h"
 #include "lessons/e15/e152001012/food_chain.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -170,6 +171,39 @@ TEST_F(E152001012, TheMessageOfAFoodRefusedStandsBetweenTheMenusButtons) {
         ASSERT_TRUE(area) << button;
         EXPECT_FALSE(message->overlaps(*area)) << button;
     }
+}
+
+// The oak, the wild grapes' vine and the eagle look like what they are: the oak spreads its green crown over a brown
+// trunk, the vine bears bunches of purple berries under its green leaves and the eagle, brown, has a yellow beak, where
+// the oak was one green cone, the vine one purple ball and the eagle a brown egg.
+TEST_F(E152001012, TheOakTheVineAndTheEagleLookLikeWhatTheyAre) {
+    dwellOn("Select_0");
+    arrive();
+    dwellOn("Food_너구리_5");  // the eagle comes
+    const auto brown = [](Color c) { return c.r > c.g && c.g > c.b && c.r < 0.6f; };
+    const auto green = [](Color c) { return c.g > c.r + 0.1f && c.g > c.b; };
+    const auto purple = [](Color c) { return c.b > c.g + 0.05f && c.r > c.g; };
+    const auto yellow = [](Color c) { return c.r > 0.8f && c.g > 0.6f && c.b < 0.4f; };
+    // Whether some part of a model is painted so, among those whose height lies in the given share of its span.
+    const auto painted = [&](const char* name, const std::function<bool(Color)>& like, float from = 0, float to = 1) {
+        const Shared<Mesh> mesh = driver.find(name)->get<MeshRenderer>()->mesh();
+        if (!mesh || mesh->colors.size() != mesh->vertices.size()) return false;
+        float low = INFINITY, high = -INFINITY;
+        for (const Vec3& at : mesh->vertices) low = std::min(low, at.y), high = std::max(high, at.y);
+        for (int i = 0; i < mesh->vertices.size(); ++i) {
+            const float share = (mesh->vertices[i].y - low) / (high - low);
+            if (share >= from && share <= to && like(mesh->colors[i])) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(painted("Oak", brown, 0, 0.2f)) << "a trunk at its foot";
+    EXPECT_TRUE(painted("Oak", green, 0.8f, 1)) << "a crown at its top";
+    EXPECT_FALSE(painted("Oak", green, 0, 0.2f)) << "nothing green at its foot";
+    EXPECT_TRUE(painted("Vine", purple)) << "the berries";
+    EXPECT_TRUE(painted("Vine", green)) << "the leaves";
+    EXPECT_TRUE(painted("Vine", brown, 0, 0.2f)) << "the posts";
+    EXPECT_TRUE(painted("EagleBody", brown)) << "the eagle's body";
+    EXPECT_TRUE(painted("EagleBody", yellow)) << "the eagle's beak";
 }
 
 // The eyes stand 1.6 above the ground, where the title menu is: in the viewer it lies whole within each eye, and on
