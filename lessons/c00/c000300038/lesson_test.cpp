@@ -525,4 +525,38 @@ TEST(MetaverseModeChoice, TheGazesDotRestsClearOfTheWords) {
 }
 
 }  // namespace
+// At the track's end the clear panel lay over the stem and dot of the hint above the track and over the track's
+// top: it stands below the laid track, clear of both, on every screen and in each eye of the viewer.
+TEST(MetaverseTrack, TheClearPanelLiesClearOfTheHintAndTheTrack) {
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "in 3D");
+        onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}}, [&](Driver& driver, int, int) {
+            Main::Clear();
+            scenario::startAtChapter(driver, "c000300038", "MV01_4_2", viewer);
+            for (int n = 1; n <= 8; ++n) {
+                const Ref<Node> target = driver.find("Targets/Track_" + toText(n));
+                driver.waitFor([&] { return target->get<Button>()->isUsable(); }, "the next place", 60);
+                if (viewer) {
+                    driver.gaze(target);
+                    driver.wait(VRControl::instance()->SelectTime + 0.3f);
+                } else {
+                    driver.tap(target);
+                }
+            }
+            driver.until("RollercostComplete", 30);
+            driver.rest();
+            driver.wait(0.5f);
+            const std::map<Eye, Rect> panel = areaInEachEye(*driver.find("RollercostComplete"));
+            ASSERT_EQ(panel.size(), viewer ? 2u : 1u);
+            List<String> under = {"Rollercoaster/Caption/Plate", "Rollercoaster/Caption/Stem",
+                                  "Rollercoaster/Caption/Dot"};
+            for (int n = 1; n <= 8; ++n) under.add("Complete/Track_" + toText(n) + "/Rail");
+            for (const String& name : under) {
+                for (const auto& [eye, area] : areaInEachEye(*driver.find(name)))
+                    EXPECT_FALSE(panel.contains(eye) && panel.at(eye).overlaps(area)) << name;
+            }
+        });
+    }
+}
+
 }  // namespace vq::app::c000300038
