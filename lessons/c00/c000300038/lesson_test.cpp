@@ -559,4 +559,27 @@ TEST(MetaverseTrack, TheClearPanelLiesClearOfTheHintAndTheTrack) {
     }
 }
 
+// The future avatar who greets the pupil was an astronaut's picture over a bare purple body with its visor on the back
+// of its head: it is an avatar of the virtual world, its name's picture VR goggles, and it wears them on the face that
+// it turns to the pupil.
+TEST(MetaverseAvatars, TheFutureAvatarWearsGogglesOnTheFaceItTurnsToThePupil) {
+    Driver driver;
+    Main::Clear();
+    scenario::startAtChapter(driver, "c000300038", "MV01_1_1", false);
+    const Ref<Node> avatar = driver.find("FutureAvatar");
+    for (const char* place : {"entering", "where the pupil chooses"}) {
+        SCOPED_TRACE(place);
+        driver.waitFor([&] { return avatar->activeInHierarchy() && avatar->localScale().x > 0.99f; }, "the avatar", 60);
+        if (String(place) != "entering") driver.until("Row/Avatar_3", 90);
+        const String name = driver.text("FutureAvatar/Tag/Plate/Text");
+        EXPECT_FALSE(contains(name, "🧑‍🚀")) << name;
+        EXPECT_TRUE(contains(name, "🥽")) << name;
+        const Vec3 eye = Camera::main()->node().position();
+        const Vec3 head = driver.find("FutureAvatar/Head")->position();
+        const Vec3 goggles = driver.find("FutureAvatar/Head/Visor")->position();
+        EXPECT_LT((goggles - eye).length(), (head - eye).length() - 0.1f) << "the goggles on the side away";
+        EXPECT_TRUE(driver.isVisible("FutureAvatar/Head/Visor"));
+    }
+}
+
 }  // namespace vq::app::c000300038
