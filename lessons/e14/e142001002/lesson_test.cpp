@@ -214,6 +214,25 @@ TEST_P(E142001002Viewer, TheRowBelowTheViewReadsWithADetailOpenOnA4By3Tablet) {
     }
 }
 
+// On a 4:3 tablet the pupil who came into the cactus area with the head at rest, where it had chosen the way in the
+// main menu, saw the way on cut at the right edge of each eye, its way back to the start half gone: in each area the
+// board lies whole in each eye with the head at rest where the pupil arrived.
+TEST_P(E142001002Viewer, TheWayOnLiesWholeInEachEyeAtRestOnA4By3Tablet) {
+    const ScreenSize screen(1024, 768);
+    enter("e142001002");
+    dwell("CheckButton");
+    dwell("Arrow_Ui_To_Cactus_Grp");
+    for (const auto& [area, way] :
+         {std::pair{"03_Cactus_Area", "Arrow_Ui_To_Oasis_N"}, std::pair{"05_Oasis_Area", "Arrow_Ui_To_Baobab_N"},
+          std::pair{"04_Baobab_Area", "Arrow_Ui_To_Cactus_Grp_N"}, std::pair{"03_Cactus_Area", ""}}) {
+        SCOPED_TRACE(area);
+        untilClear(area);
+        driver.holdStill(Driver::stillSeconds);
+        expectWholeWhereTheEyesRest("Menu");
+        if (*way) dwell(way);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, E142001002Viewer, testing::Values(true), modeName);
 
 // On the screen too the row below the view lies whole as the pupil looks down to it, its letters read, on a small
