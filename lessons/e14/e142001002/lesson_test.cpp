@@ -306,6 +306,36 @@ TEST_P(E142001002, AnOpenDetailLeavesTheOtherPlantsHintWhole) {
 // over the lower half of the agave's and the ball cactus's close buttons.
 TEST_P(E142001002, AnOpenDetailsCloseButtonLiesClearOfTheWayOn) { expectEachCloseButtonClearOfTheWayOn(); }
 
+// The baobab's fruit was a coconut's emoji on its detail and a capsule lying on the sand: the detail draws the long,
+// velvety fruit hanging on its stalk, and the fruit hangs so from a low bough, clear of the sand.
+TEST_P(E142001002, TheBaobabsFruitIsDrawnLongAndVelvetyOnItsStalk) {
+    enter("e142001002");
+    dwell("CheckButton");
+    dwell("Arrow_Ui_To_Baobab");
+    untilClear("04_Baobab_Area");
+    const Ref<Node> fruit = driver.find("Kumho_Detail/Fruit"), stalk = driver.find("Kumho_Detail/Stalk");
+    const Bounds hanging = fruit->get<Renderer>()->bounds(), held = stalk->get<Renderer>()->bounds();
+    EXPECT_GT(hanging.size.y, 2 * hanging.size.x) << "the fruit is long and hangs down";
+    EXPECT_GT(hanging.min().y, 0.1f) << "the fruit lies on the sand";
+    EXPECT_NEAR(held.min().y, hanging.max().y, 0.05f) << "the stalk holds the fruit";
+    dwell("Kumho_Detail");
+    driver.until("Detail_1", 1.5f);
+    driver.wait(1);
+    EXPECT_FALSE(driver.find("Detail_1")->find("Emoji")) << "the emoji stays";
+    EXPECT_TRUE(driver.isVisible("Detail_1/Picture"));
+    const Shared<Texture> picture = driver.get<Image>("Detail_1/Picture")->sprite();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->emoji, "");
+    const auto longEllipse = [](const Figure& figure) {
+        return figure.circle.size() == 4 && figure.circle[3] > 1.6f * figure.circle[2];
+    };
+    EXPECT_GE(picture->draw.where(longEllipse).size(), 1u) << "its long fruit";
+    EXPECT_GE(picture->draw.where([](const Figure& figure) { return figure.line.size() >= 4; }).size(), 1u)
+        << "its stalk";
+    EXPECT_GE(picture->draw.where([](const Figure& figure) { return figure.circle.size() == 3; }).size(), 6u)
+        << "the velvet's specks";
+}
+
 INSTANTIATE_TEST_SUITE_P(, E142001002, testing::Bool(), modeName);
 
 }  // namespace
