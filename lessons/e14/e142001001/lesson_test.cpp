@@ -196,6 +196,49 @@ TEST_P(E142001001, ThePlantsUnderWaterStandAsStemsWithWhorlsOfLeaves) {
     }
 }
 
+// The plants that live under water stood on the pond's flat surface, their stems and whorls a metre above it: the
+// pond's clear water stands over them, every part of them under its surface and within it, their names above, and each
+// shows through it, looked at.
+TEST_P(E142001001, ThePlantsUnderWaterStandWhollyUnderItsSurface) {
+    enter("e142001001");
+    dwell("Check_Btn");
+    dwell("Go_To_Scene_03");
+    untilClear("03_Plant_UnderWater");
+    if (getenv("SHOT")) {
+        driver.holdStill(1);
+        driver.shot(String("/tmp/fix11/pond_rest_") + (inViewer() ? "vr" : "3d") + ".png");
+        face("Nasamal");
+        driver.gaze("Nasamal");
+        driver.wait(0.3f);
+        driver.shot(String("/tmp/fix11/pond_down_") + (inViewer() ? "vr" : "3d") + ".png");
+    }
+    const Ref<Renderer> water = driver.get<Renderer>("Water");
+    const Bounds surface = water->bounds();
+    EXPECT_LT(water->material()->color().a, 0.6f) << "the water is clear enough to see into";
+    for (const char* plant : {"Mulsusemi", "Nasamal", "Geumjungmal"}) {
+        const List<Ref<Renderer>> parts = driver.find(String(plant) + "/Look")->getAllInChildren<Renderer>();
+        ASSERT_GE(parts.size(), 3u) << plant;
+        for (const Ref<Renderer>& part : parts) {
+            const Bounds at = part->bounds();
+            EXPECT_LT(at.max().y, surface.max().y - 0.1f)
+                << plant << "'s " << part->node().name() << " above the water";
+            EXPECT_TRUE(at.min().x > surface.min().x && at.max().x < surface.max().x && at.min().z > surface.min().z &&
+                        at.max().z < surface.max().z)
+                << plant << "'s " << part->node().name() << " beside the pond";
+        }
+        EXPECT_GT(driver.find(String(plant) + "/Board")->position().y, surface.max().y) << plant << "'s name";
+    }
+    // Each is seen through the water, looked at.
+    driver.holdStill(1);
+    for (const char* plant : {"Mulsusemi", "Nasamal", "Geumjungmal"}) {
+        face(plant);
+        driver.gaze(String(plant) + "/Look");
+        driver.wait(0.3f);
+        for (const Ref<Renderer>& part : driver.find(String(plant) + "/Look")->getAllInChildren<Renderer>())
+            EXPECT_TRUE(driver.isVisible(part->node())) << plant << "'s " << part->node().name() << " unseen";
+    }
+}
+
 // Of the plants that float, the salvinia spreads small leaves in pairs along its stems and the water lettuce a rosette
 // of thick leaves, where the one was a flat green disc and the other a pale dome.
 TEST_P(E142001001, ThePlantsThatFloatLookEachLikeItself) {
