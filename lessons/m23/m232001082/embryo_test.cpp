@@ -383,6 +383,32 @@ TEST(EmbryoLesson, EachStageOfTheMenuHasAPictureOfItsOwn) {
     }
 }
 
+// The 39th week showed a feeding bottle: it shows the baby grown full term in the womb, turned head down and ready to
+// be born, drawn in the emoji's place as the other weeks show their stage.
+TEST(EmbryoLesson, TheThirtyNinthWeekIsDrawnAsAFullTermBabyHeadDown) {
+    Driver driver;
+    enter(driver, false);
+    driver.until("Btn_Next", 20);
+    selectByGaze(driver, "Btn_Menu");
+    ASSERT_TRUE(driver.isVisible(ui + "UI_MenusPanel"));
+    const String button = "NavBar/Btn_Stage_8";
+    ASSERT_EQ(driver.text(button + "/Caption/Text"), "39주");
+    ASSERT_TRUE(driver.isVisible(button + "/Icon"));
+    EXPECT_EQ(driver.text(button + "/Icon"), "") << "an emoji";
+    const Shared<Texture> picture = driver.get<Image>(button + "/Icon")->sprite();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->emoji, "");
+    // The womb round it, the body, and the head below the body.
+    const List<Figure> womb = picture->draw.where([](const Figure& figure) { return figure.circle.size() == 4; });
+    const List<Figure> head = picture->draw.where([](const Figure& figure) { return figure.circle.size() == 3; });
+    ASSERT_EQ(womb.size(), 2u) << "the womb and the body";
+    ASSERT_EQ(head.size(), 1u);
+    const Figure& body = womb[0].circle[2] > womb[1].circle[2] ? womb[1] : womb[0];
+    EXPECT_GT(head[0].circle[1], body.circle[1] + body.circle[3] / 2) << "the head lies below the body";
+    EXPECT_GT(picture->draw.where([](const Figure& figure) { return figure.line.size() >= 6; }).size(), 2u)
+        << "its folded arms and legs and its cord";
+}
+
 TEST(EmbryoLesson, TheDigitZeroHurriesTheStagesAndReplayReturnsToFertilisation) {
     Driver driver;
     enter(driver, false);
