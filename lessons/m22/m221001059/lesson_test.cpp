@@ -533,6 +533,42 @@ TEST(M221001059Parts, EachPanelsIconShowsItsOwnPicture) {
     }
 }
 
+/// The granulation's pictures, the cinema's icon and the boiling cells seen close, are the photosphere's cells, bright
+/// at their middles and parted by dark lanes, where a bowl of rice stood for the icon and rows of orange and yellow
+/// discs for the cells; nor does the name over the cells carry the rice.
+TEST(M221001059Parts, TheGranulationIsDrawnAsBrightCellsWithDarkLanes) {
+    Driver driver;
+    launchOnScreen(driver);
+    driver.until("Label_UV", 120);
+    List<String> pictures = {"Panel_4"};
+    for (int i = 0; i < 8; ++i) pictures.add("Gran_" + std::to_string(i));
+    for (const String& name : pictures) {
+        const Shared<Texture> picture = Assets::find<Texture>(name);
+        ASSERT_TRUE(picture) << name;
+        EXPECT_EQ(picture->emoji, "") << name;
+        const List<Figure> cells =
+            picture->draw.where([](const Figure& figure) { return figure.polygon.size() == 12; });
+        const List<Figure> middles =
+            picture->draw.where([](const Figure& figure) { return figure.circle.size() == 3; });
+        EXPECT_GE(cells.size(), 10u) << name << "'s cells";
+        EXPECT_GE(middles.size(), cells.size()) << name << "'s bright middles";
+        ASSERT_TRUE(!cells.empty() && !middles.empty() && cells[0].color && middles[middles.size() - 1].color);
+        // The lanes: the ground the cells lie on, the picture's own or a disc under them, darker than the cells.
+        const std::optional<Color> lanes = picture->color ? picture->color : picture->draw[0].color;
+        ASSERT_TRUE(lanes) << name;
+        const auto light = [](const Color& c) { return c.r + c.g + c.b; };
+        EXPECT_LT(light(*lanes), light(*cells[0].color) - 0.5f) << name << "'s lanes";
+        EXPECT_GT(light(*middles[middles.size() - 1].color), light(*cells[0].color)) << name << "'s middles";
+    }
+    EXPECT_EQ(driver.get<MeshRenderer>("Icon_4")->material()->texture(), Assets::find<Texture>("Panel_4"));
+    Frax_Manager_Program::Inn()->selectedScene = Contents::Granulation;
+    Frax_Manager_Program::Inn()->Load_Scene(phenomenaScene);
+    driver.untilScene(phenomenaScene, 30);
+    driver.waitFor([&] { return driver.find("GranCells")->activeInHierarchy(); }, "the cells", 10);
+    EXPECT_TRUE(contains(driver.get<Image>("GranCells")->sprite()->name(), "Gran_"));
+    EXPECT_FALSE(contains(driver.text("GranExplain"), "🍚"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M221001059, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Screen"; });
 
