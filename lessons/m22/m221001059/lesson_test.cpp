@@ -569,6 +569,46 @@ TEST(M221001059Parts, TheGranulationIsDrawnAsBrightCellsWithDarkLanes) {
     EXPECT_FALSE(contains(driver.text("GranExplain"), "🍚"));
 }
 
+// In the space outro the ship, its hull seen end on as a bare ball with the flame over its middle, flew off into the
+// Sun and shrank away on its face: it shows its side, cockpit and all, nose first to where it flies, up and away to
+// the right, and is drawn clear of the Sun all the way, on the screen and in each eye of the viewer.
+TEST(M221001059Parts, TheOutrosShipFliesOffNoseFirstClearOfTheSun) {
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "on the screen");
+        Driver driver;
+        driver.launch("m221001059");
+        driver.tap("시작하기");
+        driver.tap(viewer ? "Btn_VR" : "Btn_Screen");
+        driver.untilScene(universeScene, 30);
+        Frax_Manager_Program::Inn()->Load_Scene(spaceOutroScene);
+        driver.untilScene(spaceOutroScene, 30);
+        driver.rest();
+        const Ref<Node> ship = driver.find("Ship");
+        ASSERT_TRUE(driver.find("Ship")->find("Cockpit"));
+        const Vec3 goal = driver.find("ShipGoal")->position();
+        const Vec3 nose = ship->forward();
+        const Vec3 way = (goal - ship->position()).normalized();
+        EXPECT_GT(dot(nose, way), std::cos(toRadians(10.0f))) << "the ship flies nose first";
+        const Vec3 eye = Camera::main()->node().position();
+        const Vec3 seen = (ship->position() - eye).normalized();
+        EXPECT_LT(std::abs(dot(nose, seen)), std::cos(toRadians(35.0f))) << "the ship is seen end on";
+        const auto clearOfTheSun = [&](const String& when) {
+            Sight::lookAgain();
+            const std::map<Eye, Rect> sun = areaInEachEye<Renderer>(*driver.find("FarSun"));
+            ASSERT_EQ(sun.size(), viewer ? 2u : 1u) << when;
+            for (const auto& [eye, area] : areaInEachEye<Renderer>(*ship))
+                EXPECT_FALSE(sun.contains(eye) && sun.at(eye).overlaps(area)) << "the ship on the Sun " << when;
+        };
+        driver.until("ClosingBox", 30);
+        clearOfTheSun("as the captain speaks");
+        driver.waitFor([&] { return driver.find("EndPopup")->activeInHierarchy(); }, "the end", 60);
+        for (int second = 1; second <= 10 && ship->localScale().x > 0.02f; ++second) {
+            driver.wait(1);
+            clearOfTheSun("after " + toText(second) + " s of the flight");
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M221001059, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Screen"; });
 
