@@ -204,14 +204,6 @@ TEST_P(E142001001, ThePlantsUnderWaterStandWhollyUnderItsSurface) {
     dwell("Check_Btn");
     dwell("Go_To_Scene_03");
     untilClear("03_Plant_UnderWater");
-    if (getenv("SHOT")) {
-        driver.holdStill(1);
-        driver.shot(String("/tmp/fix11/pond_rest_") + (inViewer() ? "vr" : "3d") + ".png");
-        face("Nasamal");
-        driver.gaze("Nasamal");
-        driver.wait(0.3f);
-        driver.shot(String("/tmp/fix11/pond_down_") + (inViewer() ? "vr" : "3d") + ".png");
-    }
     const Ref<Renderer> water = driver.get<Renderer>("Water");
     const Bounds surface = water->bounds();
     EXPECT_LT(water->material()->color().a, 0.6f) << "the water is clear enough to see into";

@@ -398,20 +398,17 @@ TEST_P(M221001059, ThePhotospheresWayBackLiesWholeInTheView) {
     driver.untilScene(sunMainScene, 30);
 }
 
-/// Launches the lesson and takes the screen's mode, up to the universe.
-void launchOnScreen(Driver& driver) {
+/// Launches the lesson and takes the screen's mode, or the viewer's, up to the universe.
+void launchToTheUniverse(Driver& driver, bool viewer = false) {
     driver.launch("m221001059");
     driver.tap("시작하기");
-    driver.tap("Btn_Screen");
+    driver.tap(viewer ? "Btn_VR" : "Btn_Screen");
     driver.untilScene(universeScene, 30);
 }
 
 /// The city from the universe, on the screen or in the viewer, its tags shown, with the head at rest.
 void enterTheCity(Driver& driver, bool viewer = false) {
-    driver.launch("m221001059");
-    driver.tap("시작하기");
-    driver.tap(viewer ? "Btn_VR" : "Btn_Screen");
-    driver.untilScene(universeScene, 30);
+    launchToTheUniverse(driver, viewer);
     Frax_Manager_Program::Inn()->Load_Scene(cityOutroScene);
     driver.untilScene(cityOutroScene, 30);
     driver.until("Tags", 10);
@@ -468,7 +465,7 @@ TEST(M221001059Parts, ThePhoneLiesClearOfTheTags) {
 /// boards whose straight top edges stood sharp against the sky.
 TEST(M221001059Parts, TheAuroraFadesIntoTheSkyAtItsTop) {
     Driver driver;
-    launchOnScreen(driver);
+    launchToTheUniverse(driver);
     Frax_Manager_Program::Inn()->Load_Scene(auroraScene);
     driver.untilScene(auroraScene, 30);
     driver.until("AuroraName", 10);
@@ -498,7 +495,7 @@ TEST(M221001059Parts, TheAuroraFadesIntoTheSkyAtItsTop) {
 TEST(M221001059Parts, TheSatellitesPanelsFaceThePupil) {
     for (const String& scene : {String(satelliteScene), String(cityOutroScene)}) {
         Driver driver;
-        launchOnScreen(driver);
+        launchToTheUniverse(driver);
         Frax_Manager_Program::Inn()->Load_Scene(scene);
         driver.untilScene(scene, 30);
         driver.waitFor(
@@ -522,7 +519,7 @@ TEST(M221001059Parts, TheSatellitesPanelsFaceThePupil) {
 /// the orange disc and the grains, cut out above its button, where all five showed one yellow disc on an orange square.
 TEST(M221001059Parts, EachPanelsIconShowsItsOwnPicture) {
     Driver driver;
-    launchOnScreen(driver);
+    launchToTheUniverse(driver);
     driver.until("Label_UV", 120);
     for (int i = 0; i < 5; ++i) {
         const String icon = "Icon_" + std::to_string(i);
@@ -538,7 +535,7 @@ TEST(M221001059Parts, EachPanelsIconShowsItsOwnPicture) {
 /// discs for the cells; nor does the name over the cells carry the rice.
 TEST(M221001059Parts, TheGranulationIsDrawnAsBrightCellsWithDarkLanes) {
     Driver driver;
-    launchOnScreen(driver);
+    launchToTheUniverse(driver);
     driver.until("Label_UV", 120);
     List<String> pictures = {"Panel_4"};
     for (int i = 0; i < 8; ++i) pictures.add("Gran_" + std::to_string(i));
@@ -576,10 +573,7 @@ TEST(M221001059Parts, TheOutrosShipFliesOffNoseFirstClearOfTheSun) {
     for (const bool viewer : {false, true}) {
         SCOPED_TRACE(viewer ? "in the viewer" : "on the screen");
         Driver driver;
-        driver.launch("m221001059");
-        driver.tap("시작하기");
-        driver.tap(viewer ? "Btn_VR" : "Btn_Screen");
-        driver.untilScene(universeScene, 30);
+        launchToTheUniverse(driver, viewer);
         Frax_Manager_Program::Inn()->Load_Scene(spaceOutroScene);
         driver.untilScene(spaceOutroScene, 30);
         driver.rest();
@@ -615,7 +609,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, M221001059, testing::Values(false, true),
 /// Entering the city with two places marked brings its end popup; the way back clears all and leads to the title.
 TEST(M221001059Parts, TwoMarkedPlacesEndTheCityAndTheWayBackLeadsToTheTitle) {
     Driver driver;
-    launchOnScreen(driver);
+    launchToTheUniverse(driver);
     const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
     program->outtroClear = {true, false, true};
     program->clearSheets[3] = true;
@@ -635,7 +629,7 @@ TEST(M221001059Parts, TwoMarkedPlacesEndTheCityAndTheWayBackLeadsToTheTitle) {
 /// Reached before the opening narration, the Sun's scene begins with its introduction and a start popup.
 TEST(M221001059Parts, TheSunWithoutTheOpeningNarrationBeginsWithItsIntroduction) {
     Driver driver;
-    launchOnScreen(driver);
+    launchToTheUniverse(driver);
     Frax_Manager_Program::Inn()->Load_Scene(sunMainScene);
     driver.untilScene(sunMainScene, 30);
     driver.until("IntroCaption", 10);
@@ -650,7 +644,7 @@ TEST(M221001059Parts, TheSunWithoutTheOpeningNarrationBeginsWithItsIntroduction)
 /// and of the time in its corner.
 TEST(M221001059Parts, TheVideosNameBarLeavesItsCaptionAndTimeClear) {
     Driver driver;
-    launchOnScreen(driver);
+    launchToTheUniverse(driver);
     driver.until("Rules", 120);
     const Rect picture = *Sight::screenArea(*driver.find("Screen"));
     const Rect bar = *Sight::screenArea(*driver.find("Rules"));
@@ -664,7 +658,7 @@ TEST(M221001059Parts, ThePanelsIconsStandClearAboveTheirButtons) {
     for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 600)}) {
         const ScreenSize screen(width, height);
         Driver driver;
-        launchOnScreen(driver);
+        launchToTheUniverse(driver);
         driver.until("Label_UV", 120);
         for (int i = 0; i < 5; ++i) {
             const std::optional<Rect> icon = Sight::screenArea(*driver.find("Icon_" + std::to_string(i)));
@@ -680,10 +674,7 @@ TEST(M221001059Parts, ThePanelsIconsStandClearAboveTheirButtons) {
 TEST(M221001059Parts, InTheViewerThePanelsLieWholeInEachEye) {
     const ScreenSize screen(1024, 600);
     Driver driver;
-    driver.launch("m221001059");
-    driver.tap("시작하기");
-    driver.tap("Btn_VR");
-    driver.untilScene(universeScene, 30);
+    launchToTheUniverse(driver, true);
     driver.until("Label_UV", 120);
     driver.rest();
     driver.wait(0.2f);
@@ -696,7 +687,7 @@ TEST(M221001059Parts, InTheViewerThePanelsLieWholeInEachEye) {
 TEST(M221001059Parts, WithoutItsVideoTheCinemaGoesOn) {
     Log::record();
     Driver driver;
-    launchOnScreen(driver);
+    launchToTheUniverse(driver);
     Files::remove(Storage::path("MediaData/m221001059/Sun_UV.mp4"));
     driver.waitFor([] { return findComponent<Frax_Manager_Universe>()->phase >= 11; }, "the panels", 180);
     EXPECT_TRUE(driver.get<Frax_PanelButton>("Panel_0")->isInteraction);
@@ -709,7 +700,7 @@ TEST(M221001059Parts, WithoutItsVideoTheCinemaGoesOn) {
 TEST(M221001059Parts, AnUnknownSceneLeavesTheLesson) {
     Log::record();
     Driver driver;
-    launchOnScreen(driver);
+    launchToTheUniverse(driver);
     Frax_Manager_Program::Inn()->Load_Scene("m221001059_#09.Nowhere");
     driver.untilScene("Main", 30);
 }
@@ -717,7 +708,7 @@ TEST(M221001059Parts, AnUnknownSceneLeavesTheLesson) {
 /// The cinema's exit fades out and leaves for the catalogue.
 TEST(M221001059Parts, TheCinemaExitLeavesTheLesson) {
     Driver driver;
-    launchOnScreen(driver);
+    launchToTheUniverse(driver);
     driver.waitFor([&] { return driver.find("Btn_Exit")->activeInHierarchy(); }, "the cinema", 120);
     driver.gaze("Btn_Exit");
     driver.untilScene("Main", 30);

@@ -52,6 +52,13 @@ void enter(Driver& driver, bool isViewer) {
     EXPECT_FALSE(driver.isVisible(ui + "UI_MenusPanel"));
 }
 
+/// The stages' menu, opened by gaze from the first stage on the handheld screen.
+void openTheMenu(Driver& driver) {
+    enter(driver, false);
+    driver.until("Btn_Next", 20);
+    selectByGaze(driver, "Btn_Menu");
+}
+
 /// The highlighted button of the navigation bar; -1 for none.
 int highlighted(Driver& driver) {
     int current = -1;
@@ -172,9 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, EmbryoLesson, testing::Values(false, true),
 
 TEST(EmbryoLesson, TheMenuJumpsToAStageMarksItsButtonAndRestartsTheRunningOne) {
     Driver driver;
-    enter(driver, false);
-    driver.until("Btn_Next", 20);
-    selectByGaze(driver, "Btn_Menu");
+    openTheMenu(driver);
     EXPECT_TRUE(driver.isVisible(ui + "UI_MenusPanel"));
     selectByGaze(driver, "UI_MenusPanel/Btn_Close");
     EXPECT_FALSE(driver.isVisible(ui + "UI_MenusPanel"));
@@ -368,9 +373,7 @@ TEST(EmbryoLesson, TheOpenMenuLeavesItsButtonsCaptionClear) {
 // one baby's face.
 TEST(EmbryoLesson, EachStageOfTheMenuHasAPictureOfItsOwn) {
     Driver driver;
-    enter(driver, false);
-    driver.until("Btn_Next", 20);
-    selectByGaze(driver, "Btn_Menu");
+    openTheMenu(driver);
     ASSERT_TRUE(driver.isVisible(ui + "UI_MenusPanel"));
     std::map<String, String> stageOf;
     for (int index = 0; index < NavBarScript::buttonCount; ++index) {
@@ -387,9 +390,7 @@ TEST(EmbryoLesson, EachStageOfTheMenuHasAPictureOfItsOwn) {
 // be born, drawn in the emoji's place as the other weeks show their stage.
 TEST(EmbryoLesson, TheThirtyNinthWeekIsDrawnAsAFullTermBabyHeadDown) {
     Driver driver;
-    enter(driver, false);
-    driver.until("Btn_Next", 20);
-    selectByGaze(driver, "Btn_Menu");
+    openTheMenu(driver);
     ASSERT_TRUE(driver.isVisible(ui + "UI_MenusPanel"));
     const String button = "NavBar/Btn_Stage_8";
     ASSERT_EQ(driver.text(button + "/Caption/Text"), "39주");
