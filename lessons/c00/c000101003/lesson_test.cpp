@@ -57,4 +57,32 @@ TEST(C000101003, TheEquatorsNameLiesOnItsLine) {
     EXPECT_GT(under, 0) << "no point of the equator lies under its name";
 }
 
+// The three names stand apart on the screen however the globe's marker lies on the desk, where from a side of the
+// marker turned 45 to 75 degrees the equator's name lay over the south pole's.
+TEST(C000101003, TheNamesStandApartAsTheMarkerTurns) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;  // texts on each other fail at once
+    driver.launch("c000101003");
+    driver.until("Guide");
+    for (const Vec2 place : {Vec2(0, 0), Vec2(0.2f, -0.1f), Vec2(-0.2f, 0.15f)})
+        for (int angle = 0; angle < 360; angle += 15) {
+            driver.marker("-");
+            driver.marker("Marker", place.x, place.y, float(angle));
+            driver.wait(1);
+            Sight::lookAgain();
+            std::vector<Rect> names;
+            for (const char* tag : {"Tag1/Text", "Tag2/Text", "Tag3/Text"}) {
+                const std::optional<Rect> area = Sight::screenArea(*driver.find(tag));
+                ASSERT_TRUE(area) << tag << " at " << angle;
+                names.push_back(*area);
+            }
+            for (int a = 0; a < 3; ++a)
+                for (int b = a + 1; b < 3; ++b)
+                    EXPECT_FALSE(names[a].overlaps(names[b]))
+                        << driver.text(formatText("Tag{0}", a + 1)) << " on "
+                        << driver.text(formatText("Tag{0}", b + 1)) << " with the marker at " << place.x << ", "
+                        << place.y << " turned " << angle;
+        }
+}
+
 }  // namespace vq::app::c000101003
