@@ -33,11 +33,13 @@ TEST(E141001003, PicturesShowWhatTheirCaptionsSay) {
     }
 }
 
-// A 360 photo shows its subject ahead, drawn: the footprint fossils a trail of three-toed prints in the rock, where a
-// dog's or a cat's paws stood on the floor; the sea's reptiles a plesiosaur on the wall, where a crocodile stood.
+// A 360 photo shows its subject ahead, drawn, and no paws or crocodile among its sights: the footprint fossils a trail
+// of three-toed prints in the rock, where a dog's or a cat's paws stood on the floor, as they stood beside the flying
+// pterosaur for its prints; the sea's reptiles a plesiosaur on the wall, where a crocodile stood.
 TEST(E141001003, PhotosShowTheirSubjectsAhead) {
     for (const auto& [place, photo, caption, unlike] :
-         {std::tuple(1, 2, "발자국 화석", "🐾"), std::tuple(5, 1, "바다의 파충류", "🐊")}) {
+         {std::tuple(1, 2, "발자국 화석", "🐾"), std::tuple(3, 1, "하늘을 날던 익룡", "🐾"),
+          std::tuple(5, 1, "바다의 파충류", "🐊")}) {
         viewer360::Tourist pupil("e141001003");
         pupil.tap(formatText("cell_{0}", place));
         pupil.tap(pupil.photoButtons(place)[photo - 1]);
