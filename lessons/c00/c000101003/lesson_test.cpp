@@ -1,4 +1,5 @@
 #include "frameworks/model_viewer/viewer_test.h"
+#include "tools/drive/drawn_previews.h"
 
 namespace vq::app::c000101003 {
 
@@ -83,6 +84,13 @@ TEST(C000101003, TheNamesStandApartAsTheMarkerTurns) {
                         << driver.text(formatText("Tag{0}", b + 1)) << " with the marker at " << place.x << ", "
                         << place.y << " turned " << angle;
         }
+}
+
+// The catalogue's previews draw the globe: on its stand, turning about its tilted axle; its axle through the poles and
+// its red equator; the ice round its poles, where a plain earth, a compass and a snowflake stood for them.
+TEST(C000101003, ThePreviewsDrawTheGlobe) {
+    Driver driver;
+    expectDrawnPreviews(driver, "c000101003", 3, {{0, "지구본 돌려 보기"}, {1, "자전축과 적도"}, {2, "북극과 남극"}});
 }
 
 }  // namespace vq::app::c000101003
