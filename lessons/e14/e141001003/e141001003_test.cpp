@@ -33,20 +33,21 @@ TEST(E141001003, PicturesShowWhatTheirCaptionsSay) {
     }
 }
 
-// A 360 photo shows its subject ahead, drawn, and no paws or crocodile among its sights: the footprint fossils a trail
-// of three-toed prints in the rock, where a dog's or a cat's paws stood on the floor, as they stood beside the flying
-// pterosaur for its prints; the sea's reptiles a plesiosaur on the wall, where a crocodile stood.
+// A 360 photo shows its subject ahead, and among its sights nothing that looks like something else: the footprint
+// fossils a trail of three-toed prints in the rock, where a dog's or a cat's paws stood on the floor, as they stood
+// beside the flying pterosaur for its prints; the giant dinosaurs' tooth a meat-eater's curved blade, where a person's
+// molar stood; the sea's reptiles a plesiosaur on the wall, where a crocodile stood.
 TEST(E141001003, PhotosShowTheirSubjectsAhead) {
-    for (const auto& [place, photo, caption, unlike] :
-         {std::tuple(1, 2, "발자국 화석", "🐾"), std::tuple(3, 1, "하늘을 날던 익룡", "🐾"),
-          std::tuple(5, 1, "바다의 파충류", "🐊")}) {
+    for (const auto& [place, photo, caption, drawn, unlike] :
+         {std::tuple(1, 2, "발자국 화석", true, "🐾"), std::tuple(2, 1, "초식 공룡", false, "🦷"),
+          std::tuple(3, 1, "하늘을 날던 익룡", true, "🐾"), std::tuple(5, 1, "바다의 파충류", true, "🐊")}) {
         viewer360::Tourist pupil("e141001003");
         pupil.tap(formatText("cell_{0}", place));
         pupil.tap(pupil.photoButtons(place)[photo - 1]);
         const Shared<Texture> shown = pupil.get<Renderer>("View_Small360")->material()->texture();
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown->caption, caption);
-        EXPECT_FALSE(shown->draw.empty()) << caption << ": a drawing ahead";
+        if (drawn) EXPECT_FALSE(shown->draw.empty()) << caption << ": a drawing ahead";
         for (const Landmark& sight : shown->landmarks)
             EXPECT_EQ(sight.emoji.find(unlike), String::npos) << caption << ": " << sight.caption;
     }
