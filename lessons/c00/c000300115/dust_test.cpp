@@ -318,6 +318,20 @@ TEST_F(DustPupil, OnASmallTabletTheStreetsDustSignReads) {
     }
 }
 
+// On a small tablet's screen the nose's sign stood under 12 pixels high as the ride set off: every letter of the ride
+// reads there now, each half second checked until the street comes back.
+TEST_F(DustPupil, OnASmallTabletEveryLetterOfTheRideReads) {
+    const ScreenSize screen(1024, 600);
+    enter(false);
+    breatheIn();
+    driver.checksLetterSizes = true;
+    driver.untilScene("Norvale_Bronchus_Nose_Main_Tablet", 10);
+    for (int check = 0; Scenes::activeName() != "Step1_Tablet"; ++check) {
+        ASSERT_LT(check, 280) << "the ride ends within 140 s";
+        driver.wait(0.5f);
+    }
+}
+
 // In the street the dust facts' panel stands clear of the fine particle coughed out beside it and of the sign of
 // today's fine dust: the particle lay on its words and the sign peeked out from behind its corner.
 TEST_F(DustPupil, TheDustFactsStandClearOfTheParticleAndTheStreetsSign) {
