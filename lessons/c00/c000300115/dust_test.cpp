@@ -563,6 +563,48 @@ public:
     }
 };
 
+/// On the tablet, on a 16:9, a 4:3 and a 2:1 screen.
+class DustTabletOnEachScreen : public DustPupil, public testing::WithParamInterface<std::pair<int, int>> {};
+
+// In the nose's close-up on the tablet the button back to the body stood on the words at the foot of the lining's
+// picture, and the picture lay on the ceiling and the floor too, its words cut by the edge of the screen: the button
+// stands clear of the words, on each screen, and only the lining carries the picture.
+TEST_P(DustTabletOnEachScreen, TheNosesButtonBackStandsClearOfTheLiningsWords) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    toTheSecondStepOnTheTablet();
+    driver.until("Labels", 20);
+    press("Label_Nose", 30);
+    driver.untilScene("Norvale_Bronchus_Nose_Step2_Tablet", 20);
+    driver.until("Btn_Return", 30);
+    driver.wait(12);  // the lining swells, and its picture says so
+    const Ref<MeshRenderer> lining = driver.get<MeshRenderer>("Lining");
+    EXPECT_EQ(lining->texture()->caption, "부어오른 점막");
+    for (const char* wall : {"Lining_Top", "Lining_Bottom"}) EXPECT_FALSE(driver.get<MeshRenderer>(wall)->texture());
+    // The words' ink on the lining's face before the pupil, mirrored as well, as it is seen on the screen.
+    const Rect ink = captionInk(*lining->texture());
+    const Vec2 picture = lining->texture()->paintedSize();
+    const Bounds face = lining->bounds();
+    Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
+    for (const float u : {ink.x, ink.max().x, picture.x - ink.x, picture.x - ink.max().x}) {
+        for (const float v : {ink.y, ink.max().y}) {
+            const Vec3 at(face.min().x + face.size.x * u / picture.x, face.min().y + face.size.y * v / picture.y,
+                          face.min().z);
+            const Vec3 seen = Camera::main()->worldToScreen(at);
+            low = Vec2(std::min(low.x, seen.x), std::min(low.y, seen.y));
+            high = Vec2(std::max(high.x, seen.x), std::max(high.y, seen.y));
+        }
+    }
+    const Rect words = Rect::between(low, high);
+    const std::optional<Rect> button = Sight::screenArea(*driver.find("Return_Panel/Card"));
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->overlaps(words))
+        << formatText("the button's foot at {0}, the words' top at {1}", button->y, words.max().y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DustTabletOnEachScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(2160, 1080)),
+                         [](const auto& info) { return toText(info.param.first) + "x" + toText(info.param.second); });
+
 // The boards that end the first two steps and the game's title, how-to and result boards stand whole in each eye
 // when looked at: 1100 and 1300 wide they ran past both sides of each eye on a 4:3 tablet, the game's title and result
 // boards on a 20:9 phone too. On a small tablet the words of the steps' end boards stood 11 pixels high. The parts'
