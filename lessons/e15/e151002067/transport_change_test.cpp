@@ -20,6 +20,20 @@ String voice(Driver& driver) {
     const Shared<AudioClip> clip = driver.get<AudioSource>("Lesson")->clip();
     return clip ? clip->name() : String();
 }
+/// The share of the shown board of words alone, a heading and a line or two, that lies blank below its words.
+float blankUnderTheWords(Driver& driver, const String& canvas) {
+    EXPECT_TRUE(shows(driver, canvas + "/Board/Words")) << canvas;
+    const auto board = UiRect::of(*driver.find(canvas + "/Board")).worldCorners();
+    const auto words = UiRect::of(*driver.find(canvas + "/Board/Words")).worldCorners();
+    const Vec3 up = board[1] - board[0];
+    return dot(words[0] - board[0], up.normalized()) / up.length();
+}
+/// Of each board of words alone, little lies blank below them: it stood a tall empty board before the subway, the
+/// train and the airport that it tells of.
+void expectNoBlankBoard(Driver& driver, const String& canvas) {
+    EXPECT_LT(blankUnderTheWords(driver, canvas), 0.4f) << canvas;
+}
+
 float hand(Driver& driver, const String& name) { return driver.find(name)->localRotation().eulerAngles().z; }
 
 void waitState(Driver& driver, State state, float timeout = 8) {
@@ -115,13 +129,16 @@ TEST_P(E151002067, GoesToBusanIn1980AndIn2020) {
     EXPECT_EQ(sprite(driver, "TicketImage"), "ticket_busan_11");
     pupil.press("buttonPM5o_Clock");
     waitState(driver, State::eGame_ACTIVITY1_2_3);
+    expectNoBlankBoard(driver, "CanvasActivity1_2_3");
     // The route buttons that the last unlock freed in the frame of the change stay free.
     pupil.press("buttonGoToSeoul");
     waitState(driver, State::eGame_ACTIVITY1_2_4);
+    expectNoBlankBoard(driver, "CanvasActivity1_2_4");
     pupil.press("buttonGoToBusan");
     waitState(driver, State::eGame_ACTIVITY1_2_5);
     EXPECT_NEAR(hand(driver, "Hours"), 45 * -1 + 360, 0.5f) << "half past one in Busan";
     waitState(driver, State::eGame_ACTIVITY1_2_6, 12);
+    expectNoBlankBoard(driver, "CanvasActivity1_2_6");
     pupil.press("buttonGoToSeoulStation");
     waitState(driver, State::eGame_ACTIVITY1_2_7);
     EXPECT_TRUE(shows(driver, "FrontDoor360"));
@@ -142,6 +159,7 @@ TEST_P(E151002067, GoesToYeosuByBusTrainAndPlane) {
     if (!viewer) EXPECT_EQ(litStage(driver), 2);
     pupil.press("buttonYeosu1980");
     waitState(driver, State::eGame_ACTIVITY2_1);
+    expectNoBlankBoard(driver, "CanvasActivity2_1");
     EXPECT_EQ(lesson(driver)->textTitle_HMD->text(), "1980년 여수 가기");
     EXPECT_EQ(shows(driver, "textTitle_HMD"), viewer);
     waitState(driver, State::eGame_ACTIVITY2_1_1, 7);
@@ -163,18 +181,23 @@ TEST_P(E151002067, GoesToYeosuByBusTrainAndPlane) {
     EXPECT_EQ(sprite(driver, "YeosuTicketImage_KTX"), "ticket_yeosu_ktx_found");
     pupil.press("ReservationButton");
     waitState(driver, State::eGame_ACTIVITY2_2_2, 1);
+    expectNoBlankBoard(driver, "CanvasActivity2_2_2");
     pupil.press("buttonGoToSeoul");
     waitState(driver, State::eGame_ACTIVITY2_2_3);
+    expectNoBlankBoard(driver, "CanvasActivity2_2_3");
     pupil.press("buttonGoToYeosuExpoStation");
     waitState(driver, State::eGame_ACTIVITY2_2_4);
+    expectNoBlankBoard(driver, "CanvasActivity2_2_4");
     EXPECT_TRUE(shows(driver, "YeosuExpo360"));
     pupil.press("buttonOtherWayMoving");
     waitState(driver, State::eGame_ACTIVITY2_3_1);
     pupil.press("SearchingButton", 30);
     EXPECT_EQ(sprite(driver, "YeosuTicketImage_AIR"), "ticket_air_found");
     waitState(driver, State::eGame_ACTIVITY2_3_2, 3);
+    expectNoBlankBoard(driver, "CanvasActivity2_3_2");
     pupil.press("buttonToKimpoAir");
     waitState(driver, State::eGame_ACTIVITY2_3_3);
+    expectNoBlankBoard(driver, "CanvasActivity2_3_3");
     driver.waitFor([&] { return shows(driver, "InKimpoAir360"); }, "the cabin", 4);
     waitState(driver, State::eGame_ACTIVITY2_3_4, 40);
     EXPECT_TRUE(shows(driver, "yeosuAIR"));
