@@ -318,17 +318,28 @@ TEST_F(DustPupil, OnASmallTabletTheStreetsDustSignReads) {
     }
 }
 
-// On a small tablet's screen the nose's sign stood under 12 pixels high as the ride set off: every letter of the ride
-// reads there now, each half second checked until the street comes back.
-TEST_F(DustPupil, OnASmallTabletEveryLetterOfTheRideReads) {
-    const ScreenSize screen(1024, 600);
-    enter(false);
-    breatheIn();
-    driver.checksLetterSizes = true;
-    driver.untilScene("Norvale_Bronchus_Nose_Main_Tablet", 10);
-    for (int check = 0; Scenes::activeName() != "Step1_Tablet"; ++check) {
-        ASSERT_LT(check, 280) << "the ride ends within 140 s";
-        driver.wait(0.5f);
+// On a small tablet's screen the nose's sign stood under 12 pixels high as the ride set off, and in the viewer it stood
+// 6 pixels high to a pupil who looked back down the nose: every letter of the ride reads now, each half second checked
+// until the street comes back, on the tablet and in the viewer looking back.
+TEST_F(DustPupil, EveryLetterOfTheRideReads) {
+    for (const bool inViewer : {false, true}) {
+        SCOPED_TRACE(inViewer ? "in the viewer, looking back" : "on a small tablet");
+        const ScreenSize screen(inViewer ? 1280 : 1024, inViewer ? 720 : 600);
+        enter(inViewer);
+        breatheIn();
+        driver.checksLetterSizes = true;
+        driver.untilScene(inViewer ? "Norvale_Bronchus_Nose_Main" : "Norvale_Bronchus_Nose_Main_Tablet", 10);
+        if (inViewer) driver.waitFor([&] { return Nose::Inn()->phase > 3; }, "the ride under way", 30);
+        if (inViewer) driver.turn(180, 0);
+        const String street = inViewer ? "Step1" : "Step1_Tablet";
+        for (int check = 0; Scenes::activeName() != street; ++check) {
+            ASSERT_LT(check, 280) << "the ride ends within 140 s";
+            driver.wait(0.5f);
+        }
+        driver.checksLetterSizes = false;
+        driver.rest();
+        driver.key("back");
+        driver.untilScene("#01.New Index", 10);
     }
 }
 
