@@ -34,6 +34,27 @@ void expectNoBlankBoard(Driver& driver, const String& canvas) {
     EXPECT_LT(blankUnderTheWords(driver, canvas), 0.4f) << canvas;
 }
 
+/// How high the smallest letters painted on the shown picture `name` stand on the screen, or in the eye that shows it
+/// larger, once the pupil looks at it: a line inks some nine tenths of its letters' height.
+float paintedLetters(Driver& driver, const String& name) {
+    driver.gaze(name);
+    driver.step();
+    Sight::lookAgain();
+    const Ref<Image> image = driver.get<Image>(name);
+    Shared<Texture> picture = image->sprite();
+    if (picture->atlas) picture = picture->atlas;
+    float shown = 0;
+    for (const DrawnShape& drawn : DrawnRecord::of(*image)) shown = std::max(shown, drawn.area.height);
+    float smallest = 1e9f;
+    for (const auto& [text, ink] : paintedTexts(*picture))
+        smallest = std::min(smallest, ink.height * shown / picture->paintedSize().y / 0.9f);
+    return smallest;
+}
+
+void expectPaintedLettersRead(Driver& driver, const String& name) {
+    EXPECT_GE(paintedLetters(driver, name), 12) << "the words painted on " << name << ", " << sprite(driver, name);
+}
+
 float hand(Driver& driver, const String& name) { return driver.find(name)->localRotation().eulerAngles().z; }
 
 void waitState(Driver& driver, State state, float timeout = 8) {
@@ -80,6 +101,7 @@ protected:
     void SetUp() override { launch(driver, viewer); }
 
     const bool viewer = GetParam();
+    const ScreenSize screen{1024, 600};
     Driver driver;
     Traveller pupil{driver, viewer};
 };
@@ -114,19 +136,24 @@ TEST_P(E151002067, GoesToBusanIn1980AndIn2020) {
     waitState(driver, State::eGame_ACTIVITY1_1_3, 30);
     EXPECT_NEAR(hand(driver, "Hours"), 90, 0.5f) << "past nine at night: most of a day on the road";
     EXPECT_EQ(sprite(driver, "Activity1_1_3"), "busstop_sign");
+    expectPaintedLettersRead(driver, "Activity1_1_3");
     pupil.press("buttonGotoBusStopStation");
     driver.waitFor([&] { return sprite(driver, "Activity1_1_3") == "busstop_route"; }, "the route on the sign", 3);
+    expectPaintedLettersRead(driver, "Activity1_1_3");
     pupil.pressAgain("buttonGotoBusStopStation");
     waitState(driver, State::eGame_ACTIVITY1_1_4);
     EXPECT_FALSE(shows(driver, "Gallery"));
+    expectPaintedLettersRead(driver, "Activity1_1_4_Map");
     pupil.press("buttonBexcoAttend", 30);
     EXPECT_TRUE(shows(driver, "Gallery")) << "the walk on the map ends at the exhibition";
     waitState(driver, State::eGame_ACTIVITY1_2);
 
     pupil.press("buttonAttendingWork");
     waitState(driver, State::eGame_ACTIVITY1_2_2);
+    expectPaintedLettersRead(driver, "TicketImage");
     pupil.press("buttonAM11o_Clock", 30);
     EXPECT_EQ(sprite(driver, "TicketImage"), "ticket_busan_11");
+    expectPaintedLettersRead(driver, "TicketImage");
     pupil.press("buttonPM5o_Clock");
     waitState(driver, State::eGame_ACTIVITY1_2_3);
     expectNoBlankBoard(driver, "CanvasActivity1_2_3");
@@ -164,6 +191,7 @@ TEST_P(E151002067, GoesToYeosuByBusTrainAndPlane) {
     EXPECT_EQ(shows(driver, "textTitle_HMD"), viewer);
     waitState(driver, State::eGame_ACTIVITY2_1_1, 7);
     EXPECT_FALSE(driver.get<Button>("buttonGwangJuBusTerminal")->interactable);
+    expectPaintedLettersRead(driver, "CanvasActivity2_1_1/Board/Map");
     pupil.press("buttonGwangJuBusTerminal", 40);
     EXPECT_FALSE(driver.get<Button>("buttonYeosuBusTerminal")->interactable);
     pupil.press("buttonYeosuBusTerminal", 40);
@@ -177,8 +205,10 @@ TEST_P(E151002067, GoesToYeosuByBusTrainAndPlane) {
     waitState(driver, State::eGame_ACTIVITY2_2);
     pupil.press("buttonKTXYeosu", 30);
     waitState(driver, State::eGame_ACTIVITY2_2_1);
+    expectPaintedLettersRead(driver, "YeosuTicketImage_KTX");
     pupil.press("LookUpButton", 30);
     EXPECT_EQ(sprite(driver, "YeosuTicketImage_KTX"), "ticket_yeosu_ktx_found");
+    expectPaintedLettersRead(driver, "YeosuTicketImage_KTX");
     pupil.press("ReservationButton");
     waitState(driver, State::eGame_ACTIVITY2_2_2, 1);
     expectNoBlankBoard(driver, "CanvasActivity2_2_2");
@@ -191,8 +221,10 @@ TEST_P(E151002067, GoesToYeosuByBusTrainAndPlane) {
     EXPECT_TRUE(shows(driver, "YeosuExpo360"));
     pupil.press("buttonOtherWayMoving");
     waitState(driver, State::eGame_ACTIVITY2_3_1);
+    expectPaintedLettersRead(driver, "YeosuTicketImage_AIR");
     pupil.press("SearchingButton", 30);
     EXPECT_EQ(sprite(driver, "YeosuTicketImage_AIR"), "ticket_air_found");
+    expectPaintedLettersRead(driver, "YeosuTicketImage_AIR");
     waitState(driver, State::eGame_ACTIVITY2_3_2, 3);
     expectNoBlankBoard(driver, "CanvasActivity2_3_2");
     pupil.press("buttonToKimpoAir");
