@@ -2,6 +2,7 @@
 
 #include "lessons/m23/m231001078/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -217,6 +218,25 @@ TEST(M231001078, TheGlassesStandBeforeTheEyeOnlyWithALens) {
     driver.tap("Btn_Convex");
     driver.until("information_FarSight_Convex");
     EXPECT_TRUE(driver.isVisible("concaveLens_Scale/Glasses"));
+}
+
+// On a small tablet the name "식물" at the foot of the view of the plant on the board, blurred or sharp, stood 9 pixels
+// high: the view shows the plant alone, as the eye sees it, and carries no words too small to read.
+TEST(M231001078, ThePlantsViewOnTheBoardCarriesNoWordsTooSmall) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    toTheNearSightedEye(driver);
+    for (const char* view : {"convexPlantLensBlur", "concavePlantLensBlur"}) {
+        const Ref<Renderer> board = driver.get<Renderer>(view);
+        if (!driver.isVisible(view)) continue;
+        const Shared<Texture> picture = board->material()->texture();
+        const Rect ink = captionInk(*picture);
+        const Bounds shown = board->bounds();
+        const Vec3 top = Camera::main()->worldToScreen(shown.center + Vec3(0, shown.extents().y, 0));
+        const Vec3 foot = Camera::main()->worldToScreen(shown.center - Vec3(0, shown.extents().y, 0));
+        const float letters = ink.height * (top.y - foot.y) / picture->paintedSize().y / 0.9f;
+        EXPECT_TRUE(ink.height == 0 || letters >= 12) << view << ": " << picture->caption << ", " << letters << " px";
+    }
 }
 
 // On a wide phone the science room's back wall fills the view from side to side, in the experiments and in the lens
