@@ -248,6 +248,22 @@ TEST_F(DustPupil, SeesSevenPartsAndKeepsTheDustOutOnTheTablet) {
     EXPECT_FALSE(Frax_Manager_Program::Inn()) << "the program manager ends with its lesson";
 }
 
+/// In the viewer the tutorial's words, which stay the whole game there, stood on a plate before the gauge and hid its
+/// name and its per cent: they stand below it now, and in each eye the plate lies on none of the gauge's words.
+void expectTheHintClearOfTheGauge(Driver& driver) {
+    driver.gaze("Protect_List");
+    driver.step();
+    Sight::lookAgain();
+    ASSERT_TRUE(driver.isVisible("Tutorial_Text"));
+    const std::map<Eye, Rect> hint = areaInEachEye(*driver.find("Tutorial_Panel"));
+    for (const char* words : {"Gauge_Title", "Protect_Value", "Timer_Text"}) {
+        for (const auto& [eye, area] : areaInEachEye(*driver.find(words))) {
+            const auto plate = hint.find(eye);
+            EXPECT_TRUE(plate == hint.end() || !plate->second.overlaps(area)) << words;
+        }
+    }
+}
+
 void DustPupil::playTheWholeWayInTheViewer() {
     enter(true);
     breatheIn();
@@ -263,6 +279,7 @@ void DustPupil::playTheWholeWayInTheViewer() {
     press("Btn_Start", 20);
     const Ref<Step3> game = Step3::Instance();
     driver.waitFor([&] { return game->itemGrop->interactable; }, "the items", 10);
+    expectTheHintClearOfTheGauge(driver);
     for (const char* item : {"DustyMask", "WashHands", "Pork"}) {
         driver.waitFor([&] { return game->itemGrop->interactable; }, "the items back", 15);
         const float gauge = game->gauge();
