@@ -209,7 +209,19 @@ TEST_F(DustPupil, SeesSevenPartsAndKeepsTheDustOutOnTheTablet) {
     driver.waitFor([&] { return !driver.find("Cover_Panel")->activeInHierarchy(); }, "the title read out", 20);
     press("Btn_Start", 20);
     const Ref<Step3> game = Step3::Instance();
-    driver.wait(3);
+    // The tutorial's finger runs along the items, left to right: a plain white dot, it slid from the middle of the room
+    // up past the boy's name.
+    const std::optional<Rect> items = Sight::screenArea(*driver.find("Item_Row"));
+    ASSERT_TRUE(items);
+    float leftmost = 1e9f, rightmost = -1e9f;
+    for (int look = 0; look < 10; ++look) {
+        driver.wait(0.3f);
+        if (!driver.isVisible("Tooth_Image")) continue;
+        const Rect finger = *Sight::screenArea(*driver.find("Tooth_Image"));
+        EXPECT_TRUE(finger.overlaps(*items)) << "the finger at " << finger.center().x << ", " << finger.center().y;
+        leftmost = std::min(leftmost, finger.center().x), rightmost = std::max(rightmost, finger.center().x);
+    }
+    EXPECT_GT(rightmost - leftmost, Screen::size().x / 4) << "along the items";
     EXPECT_EQ(game->tutorialCount, 1) << driver.isVisible("Title_Panel");
     driver.waitFor([&] { return driver.get<Collider>("Boy1")->enabled(); }, "the tutorial's end", 10);
     driver.waitFor([&] { return game->gauge() >= 15; }, "the gauge to rise", 6);
