@@ -52,10 +52,15 @@ protected:
         driver.wait(4);
         EXPECT_LT(driver.find("DryIce")->localScale().x, before - 0.05f) << "the dry ice shrinks";
         waitForPanel("P_Last", 20);
+        EXPECT_TRUE(driver.isVisible("Bowl/Inter_Arrow")) << "the arrow shows the bowl as it comes in";
         driver.wait(1.5f);
         EXPECT_TRUE(driver.isVisible("IodinePowders (1)"));
         EXPECT_LT(distance(driver.find("Bowl")->localPosition(), Vec3(-0.002f, 1.3f, 0.55f)), 0.002f);
+        // Once the bowl has come in and turned, its arrow has nothing left to show, on this panel or the end's.
+        driver.wait(1);
+        EXPECT_FALSE(driver.isVisible("Bowl/Inter_Arrow")) << "the arrow stays over the bowl at rest";
         waitForPanel("P_End", 20);
+        EXPECT_FALSE(driver.isVisible("Bowl/Inter_Arrow")) << "the arrow stays at the end";
         use("Btn_Exit");
     }
 
