@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 
 #include "engine/render/drawn_record.h"
 #include "engine/ui/graphic.h"
@@ -180,6 +181,51 @@ TEST_P(BlockchainPupil, TheFirstBoardsHeadingStandsClear) {
     const std::map<Eye, Rect> open = areaInEachEye(*driver.find("Info_1/Open"));
     for (const auto& [eye, area] : areaInEachEye(*driver.find("BlockChain_info/Heading")))
         EXPECT_FALSE(area.overlaps(open.at(eye)));
+}
+
+/// The words of a caption's last line, where it wraps: a word left alone there reads as cut off from the rest.
+int wordsOnTheLastLine(Text& text) {
+    const std::vector<TextLayout::Line>& lines = text.layout().lines();
+    if (lines.size() < 2) return 2;
+    std::istringstream last(text.text().substr(lines.back().firstByte, lines.back().endByte - lines.back().firstByte));
+    int words = 0;
+    for (std::string word; last >> word;) ++words;
+    return words;
+}
+
+/// Among the heap that it brings, block B's tag, looked at, lies on no other block on the screen from 4:3 to 16:9 and
+/// in each eye of the viewer, where the block above it stood over its words; and no mission's caption leaves one word
+/// alone on its last line, as "지키기" stood under "블록체인을 만들고".
+TEST_P(BlockchainPupil, BlockBsTagAndTheMissionsReadWhole) {
+    begin("c000300040", "DM01", 2);
+    for (int n = 0; n < 3; ++n) {
+        const Ref<Text> mission = driver.get<Text>("MissionInfo/Missions/Mission_" + toText(n));
+        EXPECT_GE(wordsOnTheLastLine(*mission), 2) << mission->text();
+    }
+    untilChapter("DM01_2_1");
+    for (int n = 1; n <= 3; ++n) press("Info_" + toText(n) + "/Closed/Btn_Open", true, 60);
+    untilChapter("DM01_2_2", 60);
+    press("StartBlock", true, 60);
+    driver.waitFor([&] { return driver.find("Heap/Main_1")->get<Button>()->isUsable(); }, "the heap", 30);
+    List<Ref<Node>> heap;
+    for (const char* group : {"Heap", "Heap/BlockL", "Heap/BlockK"}) {
+        for (const Ref<Node>& block : driver.find(group)->children())
+            if (block->get<Button>()) heap.add(block);
+    }
+    ASSERT_EQ(heap.size(), 15);
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(1024, 600)}) {
+        const ScreenSize screen(width, height);
+        lookAt("StartBlock/Tag");
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const std::map<Eye, Rect> tag = areaInEachEye(*driver.find("StartBlock/Tag/Plate"));
+        ASSERT_EQ(tag.size(), vr() ? 2 : 1);
+        for (const Ref<Node>& block : heap) {
+            for (const auto& [eye, cube] : areaInEachEye<Renderer>(*block))
+                EXPECT_FALSE(tag.contains(eye) && tag.at(eye).overlaps(cube))
+                    << block->path() << " lies on block B's tag at " << width << " x " << height;
+        }
+    }
 }
 
 TEST(BlockchainHeap, TimeOutsStartAndEndTheGameOnce) {
