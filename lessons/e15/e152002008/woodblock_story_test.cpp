@@ -8,6 +8,16 @@
 namespace vq::app::e152002008 {
 namespace {
 
+/// Lays the marker and skips the introduction and the build-up of the buttons, to the chapters' buttons.
+void skipToTheChapters(Driver& driver) {
+    driver.marker("Daejang");
+    driver.until("Btn_SkipIntro", 5);
+    driver.tap("Btn_SkipIntro");
+    driver.until("Btn_SkipChapters", 2);
+    driver.tap("Btn_SkipChapters");
+    driver.until("Btn_Chapter_11", 2);
+}
+
 class E152002008 : public testing::Test {
 protected:
     void SetUp() override {
@@ -31,11 +41,7 @@ protected:
         driver.waitFor([&] { return chapterButtonsUsable(); }, "the chapter buttons", timeout);
     }
     void skipToChapters() {
-        driver.marker("Daejang");
-        driver.until("Btn_SkipIntro", 5);
-        driver.tap("Btn_SkipIntro");
-        driver.until("Btn_SkipChapters", 2);
-        driver.tap("Btn_SkipChapters");
+        skipToTheChapters(driver);
         untilChapters(2);
     }
     void open(int chapter) {
@@ -224,12 +230,7 @@ TEST(E152002008Buttons, EachChaptersNameStandsWholeOnItsOwnLine) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
         driver.launch("e152002008");
         driver.until("Btn_Quit");
-        driver.marker("Daejang");
-        driver.until("Btn_SkipIntro", 5);
-        driver.tap("Btn_SkipIntro");
-        driver.until("Btn_SkipChapters", 2);
-        driver.tap("Btn_SkipChapters");
-        driver.until("Btn_Chapter_11", 2);
+        skipToTheChapters(driver);
         for (int i = 0; i < 12; ++i) {
             const Ref<Text> text = driver.get<Text>("Btn_Chapter_" + toText(i) + "/Text");
             const std::string words = text->text();
@@ -245,6 +246,28 @@ TEST(E152002008Buttons, EachChaptersNameStandsWholeOnItsOwnLine) {
             EXPECT_EQ(lines[0], words.substr(0, words.find('.') + 1)) << words;
             EXPECT_EQ(lines[1], name) << words;
         }
+    });
+}
+
+// On the screen, from 4:3 to 16:9, the marker's caption along the foot of the card lies clear below the ground on which
+// each chapter stands, where the ground's near edge covered the caption's upper half.
+TEST(E152002008Ground, TheMarkersCaptionLiesClearOfTheGround) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}}, [](Driver& driver, int, int) {
+        driver.launch("e152002008");
+        driver.until("Btn_Quit");
+        skipToTheChapters(driver);
+        driver.tap("Btn_Chapter_0");
+        driver.until("Chapter_0", 2);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        // The top of the caption's band, as the card's stand-in prints it along its foot, in the middle.
+        const Ref<Node> card = driver.find("Daejang");
+        const Vec2 size = card->get<ImageTarget>()->size();
+        const Vec3 band = card->toWorldPoint({0, 0, -size.y / 2 + std::min(size.x, size.y) * 0.11f});
+        const float bandTop = Camera::main()->worldToScreen(band).y;
+        const std::optional<Rect> ground = Sight::screenArea(*driver.find("Ground"));
+        ASSERT_TRUE(ground);
+        EXPECT_GT(ground->y, bandTop) << "the ground's near edge lies on the caption";
     });
 }
 
