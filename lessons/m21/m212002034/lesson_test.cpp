@@ -41,6 +41,25 @@ protected:
         untilShown("StampCollider");
     }
     bool atPoint(const String& point) { return at("User", point); }
+    /// Chooses the popup's 확인, which the popup `next` follows at once: its buttons lie apart from where 확인 was, on
+    /// the screen and in each eye, where a tap or a gaze meant for 확인 chose in the next.
+    void chooseAndMeetTheNextApart(const String& popup, const String& next) {
+        const String ok = popup + "/Window/Buttons/Btn_OK";
+        driver.waitFor([&] { return driver.isVisible(ok); }, ok, 120);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const std::map<Eye, Rect> was = areaInEachEye(*driver.find(ok));
+        choose(ok, false);
+        driver.waitFor([&] { return driver.isVisible(next + "/Window/Buttons"); }, next, 10);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        for (const Ref<Button>& button : driver.find(next + "/Window/Buttons")->getAllInChildren<Button>()) {
+            for (const auto& [eye, area] : areaInEachEye(button->node()))
+                EXPECT_FALSE(was.contains(eye) && was.at(eye).overlaps(area))
+                    << next << "'s " << button->node().name() << " lies where " << ok << " was";
+        }
+        rest();
+    }
     /// Waits for the stamped ballot to ask for a fold, and folds it by that button.
     void fold(const String& button) {
         const Ref<DovelGameManager> game = driver.get<DovelGameManager>("GameManager");
@@ -70,7 +89,7 @@ TEST_P(Voter, GoesThroughTheCheckStampsTheBallotAndPutsItIntoTheBox) {
     EXPECT_FALSE(shown("exit_menu")) << "the exit menu is put away while the exit question shows";
     choose("Btn_CloseNo");
     EXPECT_TRUE(shown("exit_menu")) << "and is back once the question closes";
-    choose("Popup_01_01/Window/Buttons/Btn_OK");
+    chooseAndMeetTheNextApart("Popup_01_01", "Popup_01_02");
     choose("Popup_01_02/Window/Buttons/Btn_OK");
     untilShown("VoteBox0");
     EXPECT_TRUE(atPoint("Cam1")) << "the view moved to the entrance";
@@ -132,8 +151,8 @@ TEST_P(Voter, GoesThroughTheCheckStampsTheBallotAndPutsItIntoTheBox) {
 
     untilShown("Popup_07_01");
     EXPECT_TRUE(shown("exit_menu"));
-    choose("Popup_07_01/Window/Buttons/Btn_OK");
-    choose("Popup_07_02/Window/Buttons/Btn_OK");
+    chooseAndMeetTheNextApart("Popup_07_01", "Popup_07_02");
+    chooseAndMeetTheNextApart("Popup_07_02", "Canvas_ContentExit");
     choose("Btn_Finish");
     driver.untilScene("Main");
     EXPECT_FALSE(Stereo::isActive());
