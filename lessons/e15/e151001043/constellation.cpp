@@ -177,8 +177,28 @@ Task<> NPhase0_MainMenu::Activate() {
     Scene->PlayNarrationSound("Science/16/na_16_01_01");
 }
 
+namespace {
+
+/// Stands the board `dist` before the eyes at [0, 1.6, 0], straight ahead and `pitch` degrees below the horizon, facing
+/// them.
+void standBeforeTheEyes(Node& board, float pitch, float dist) {
+    const float down = toRadians(pitch);
+    board.setLocalPosition({0, 1.6f - dist * std::sin(down), dist * std::cos(down)});
+    board.setLocalEuler({pitch, 0, 0});
+}
+
+}  // namespace
+
 Task<> NPhase1_Movie::Activate() {
     co_await NPhase::Activate();
+    // A pupil in the viewer who started the film by a look at the button below meets it with the head still bowed to
+    // it. There the film stands a little higher and its caption, smaller, below it, so that both lie whole in each eye
+    // at that bow as with the head level; above the film the caption stood past the top of each eye.
+    if (Stereo::isActive()) {
+        standBeforeTheEyes(*Screen, 3, 3);
+        standBeforeTheEyes(*Caption, 22.7f, 3);
+        Caption->setLocalScale({0.003f, 0.003f, 0.003f});
+    }
     if (!Movie->clip()) PelzoMovieManager::Instance->setAddress(Movie, "Pelzo16_movie1.mp4");
     Director->play();
 }

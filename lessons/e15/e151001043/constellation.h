@@ -106,12 +106,14 @@ class NPhase1_Movie : public NPhase {
 public:
     Ref<vq::Director> Director;
     Ref<VideoPlayer> Movie;
+    Ref<Node> Screen;   ///< the film's screen
+    Ref<Node> Caption;  ///< the words that go with the film
 
     Task<> Activate() override;
     Task<> UpdateAsync() override;
     Task<> Deactivate() override;
 
-    VQ_EXPOSE(NPhase1_Movie, Director, Movie)
+    VQ_EXPOSE(NPhase1_Movie, Director, Movie, Screen, Caption)
 };
 
 /// Under the night sky the girl points and the man tells, then a compass shows the north.

@@ -271,6 +271,27 @@ TEST(E151001043, TheFilmFitsEachEyeOfTheViewer) {
     });
 }
 
+// In the viewer the film's caption lies whole in each eye, on a small tablet and a 4:3 one as on a wide screen, with
+// the film started by a touch, the head level, or by a gaze at the start button below, the head still bowed to it:
+// started by the gaze it stood above the film past the top of each eye.
+TEST(E151001043, TheFilmsCaptionLiesWholeInEachEyeOfTheViewer) {
+    for (const bool gazed : {true, false}) {
+        SCOPED_TRACE(gazed ? "gazed" : "touched");
+        onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}}, [&](Driver& driver, int, int) {
+            start(driver, "Btn_HmdMode");
+            if (gazed)
+                driver.gaze("Btn_Start");
+            else
+                driver.tap("Btn_Start");
+            driver.waitFor([&] { return driver.find("Opening/Caption")->activeInHierarchy(); }, "the caption", 10);
+            driver.wait(1.5f);
+            Sight::lookAgain();
+            EXPECT_EQ(join(outsideEachEye(*driver.find("Opening/Caption")), "; "), "");
+            EXPECT_EQ(join(outsideEachEye(*driver.find("Opening/Screen")), "; "), "") << "the film stays in sight";
+        });
+    }
+}
+
 /// In the viewer the card of a constellation stands whole in each eye where the pupil looks at the sky, beside the
 /// wrong pick's notice and under the Big Dipper once it is found, where the cards stood straight ahead: the Big
 /// Dipper's ran past the right side of each eye, the eyes on the dipper.
