@@ -192,5 +192,26 @@ TEST_F(E161001014, AtRestTheLeftmostCornerIsTheOneAtAHundredAndFiftyDegrees) {
     EXPECT_LT(driver.find("V4")->localPosition().x, driver.find("V5")->localPosition().x);
 }
 
+// The bulb, the prism and the wall stand on the table, each reaching down to its top, where the prism hovered high
+// over a mat that lay short of the bulb's stand and of the wall, both hanging in the air beside it.
+TEST_F(E161001014, TheBulbThePrismAndTheWallStandOnTheTable) {
+    driver.marker("Prism_Marker");
+    driver.wait(1.5f);
+    const auto box = [&](const char* name) { return driver.get<Renderer>(name)->bounds(); };
+    const Bounds table = box("Table");
+    const float top = table.max().y;
+    for (const char* part : {"BulbStand", "PrismFoot", "Wall"}) {
+        const Bounds standing = box(part);
+        EXPECT_LE(standing.min().y, top + 0.01f) << part << " reaches down to the table";
+        EXPECT_GT(standing.max().y, top) << part << " stands above it";
+        EXPECT_TRUE(table.min().x < standing.center.x && standing.center.x < table.max().x)
+            << part << " stands over the table";
+        EXPECT_TRUE(table.min().z < standing.center.z && standing.center.z < table.max().z)
+            << part << " stands over the table";
+    }
+    EXPECT_NEAR(box("SpinTarget").min().y, box("PrismFoot").max().y, 0.02f) << "the prism rests on its foot";
+    EXPECT_LT(box("PrismFoot").max().y, box("LightInStrip").min().y) << "the beam passes over the foot";
+}
+
 }  // namespace
 }  // namespace vq::app::e161001014
