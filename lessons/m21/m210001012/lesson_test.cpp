@@ -5,6 +5,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/marks.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210001012 {
 
@@ -223,6 +224,38 @@ TEST(M210001012, AnItemsNameReadsOffTheCardOnASmallTablet) {
         driver.checkScreen();
         driver.marker("CellCard");
     }
+}
+
+// A finger held across the model of each view turns it, and the next view starts straight, where no view turned.
+TEST(M210001012, AFingerAcrossEachViewsModelTurnsIt) {
+    Driver driver;
+    start(driver);
+    driver.tap("Btn_Item_0");
+    driver.wait(1);
+    const struct {
+        const char* step;
+        const char* turned;
+        const char* shown;
+    } views[] = {{nullptr, "FirstViews", "Default_0"},
+                 {"Btn_Step2_0", "Detail2D_0", "Picture_0"},
+                 {"Btn_Step3", "Stage3D", "Detail3D_0"}};
+    for (const auto& view : views) {
+        if (view.step) driver.tap(view.step);
+        driver.wait(0.5f);
+        ASSERT_TRUE(driver.isVisible(view.shown)) << view.shown;
+        const Ref<Node> turned = driver.find(view.turned);
+        EXPECT_EQ(turned->localRotation(), Quat()) << view.turned << " starts straight";
+        const std::optional<Rect> area = Sight::screenArea(*driver.find(view.shown));
+        ASSERT_TRUE(area);
+        driver.dragViaPoints("SwipeArea",
+                             {{area->center() + Vec2(80, 0), 0.5f}});  // the box the finger meets on the model
+        const float degrees = 2 * toDegrees(std::acos(std::min(1.f, std::abs(turned->localRotation().w))));
+        EXPECT_GT(degrees, 20) << view.turned << " turns under the finger";
+        EXPECT_TRUE(driver.isVisible(view.shown));
+    }
+    driver.tap("Btn_Step1");
+    driver.wait(0.5f);
+    EXPECT_EQ(driver.find("FirstViews")->localRotation(), Quat()) << "the first view shows straight again";
 }
 
 }  // namespace vq::app::m210001012
