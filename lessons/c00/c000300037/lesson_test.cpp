@@ -627,4 +627,25 @@ TEST_P(HydrogenPupil, TheStacksNameStandsBeforeTheBulbOverIt) {
     }
 }
 
+// In the lab the fuel cell's stack, the battery pack's board and the O/X quiz stand clear of the pictures painted on
+// the room, where a microscope painted in the north stood under the stack and the board, the stack hanging before it.
+struct LabSight {
+    const char* chapter;
+    const char* thing;
+};
+class HydrogenLab : public testing::TestWithParam<LabSight> {};
+
+TEST_P(HydrogenLab, StandsClearOfTheRoomsPictures) {
+    Driver driver;
+    scenario::startAtChapter(driver, "c000300037", GetParam().chapter, false);
+    driver.until(GetParam().thing, 60);
+    driver.holdStill(1);
+    scenario::expectTheRoomsPicturesClearOf(driver, GetParam().thing);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HydrogenLab,
+                         testing::Values(LabSight{"EG02_4_2", "Stack"}, LabSight{"EG02_4_3", "UIBatteryShake"},
+                                         LabSight{"EG02_4_6", "OXQuiz"}),
+                         [](const testing::TestParamInfo<LabSight>& info) { return std::string(info.param.thing); });
+
 }  // namespace vq::app::c000300037
