@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/texture.h"
+#include "engine/scene/assets.h"
 #include "lessons/m22/m220002019/globe_trip.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/marks.h"
@@ -62,6 +65,31 @@ void expectArrowsBesideThePhoto(Driver& driver) {
     });
 }
 
+/// The share of the pixels above a photo's caption, from its top to y 280 of its 400, in which two photos of one place
+/// differ: next to none where a place's landmark stood again for its other sights.
+float shareApart(const Shared<Texture>& one, const Shared<Texture>& other) {
+    const Bitmap a = one->pixels(), b = other->pixels();
+    const int width = std::min(a.width(), b.width()), height = std::min(a.height(), b.height()) * 7 / 10;
+    int unlike = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Color p = a.pixel(x, y), q = b.pixel(x, y);
+            unlike += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.2f;
+        }
+    }
+    return float(unlike) / float(std::max(1, width * height));
+}
+
+/// Each of the place's three photos, as the popup shows them, pictures a sight of its own.
+void expectPhotosOfTheirOwn(int place, const List<Shared<Texture>>& shown) {
+    for (int one = 0; one < shown.size(); ++one) {
+        for (int other = one + 1; other < shown.size(); ++other) {
+            EXPECT_GT(shareApart(shown[one], shown[other]), 0.04f)
+                << shown[one]->name() << " and " << shown[other]->name() << " of place " << place;
+        }
+    }
+}
+
 /// Waits for the place to come up after the flight and its map, takes every photo and saves the note with the given
 /// photo page.
 void visit(Driver& driver, int place, int photoPage) {
@@ -72,10 +100,12 @@ void visit(Driver& driver, int place, int photoPage) {
     EXPECT_EQ(textureOf(driver, "CityPageImage"), at("guide_{0}_0", place));
     driver.tap("Btn_TakeCamera");
     EXPECT_FALSE(driver.isVisible("CityPage"));
+    List<Shared<Texture>> photos;
     for (int index = 0; index < 3; ++index) {
         EXPECT_FALSE(driver.isVisible("Btn_Note")) << "before photo " << index;
         driver.tap(spot(place, index).c_str());
         EXPECT_TRUE(driver.isVisible("PicturePopup"));
+        photos.add(driver.get<RawImage>("PictureImage")->texture);
         EXPECT_FALSE(driver.find(spot(place, index).c_str())->active());
         const float closeX = driver.find("Btn_PictureClose")->localPosition().x;
         EXPECT_EQ(closeX, place == int(Country_m220002019::Dubai) && index == 1 ? 330 : 470);
@@ -83,6 +113,7 @@ void visit(Driver& driver, int place, int photoPage) {
         EXPECT_GE(markPixels(*driver.find("Btn_PictureClose")), 16);
         driver.tap("Btn_PictureClose");
     }
+    expectPhotosOfTheirOwn(place, photos);
     driver.until("Btn_Note");
     driver.tap("Btn_Note");
     EXPECT_TRUE(driver.isVisible("NotePopup"));
@@ -653,6 +684,19 @@ TEST(M220002019, NoTwoNamesOfPlacesMeetAtAnyTurn) {
             }
         }
         EXPECT_GT(seenTogether, 100);
+    }
+}
+
+// Every sight a place's camera spots are named for has a photo of its own: the landmark's picture stood for all three,
+// a tower over the name "센강" and a mountain over "펭귄 해변".
+TEST(M220002019, EachPhotoShowsItsOwnSight) {
+    Driver driver;
+    driver.launch("m220002019");
+    for (int place = 0; place < Manager2_m220002019::placeCount; ++place) {
+        List<Shared<Texture>> photos;
+        for (int index = 0; index < 3; ++index)
+            photos.add(Assets::find<Texture>(formatText("photo_{0}_{1}", place, index)));
+        expectPhotosOfTheirOwn(place, photos);
     }
 }
 
