@@ -5,6 +5,25 @@ VQ_VIDEO_LESSON_TESTS(c000300014, "한강의 다리와 강변", "c000300014_hang
 namespace vq::app::lobby_videos {
 namespace {
 
+// The river's emblem, on the title and in the north round the video, is a bridge of steel arches across the water by
+// day, where a bridge at night on a dark square stood for it over the city's pavement.
+TEST(c000300014, ItsEmblemIsABridgeAcrossTheRiver) { expectDrawnEmblemOnTheTitle("c000300014", "🌉"); }
+
+// The catalogue's card shows the bridge over the river, the lesson's emblem, over its name, where the night bridge
+// stood.
+TEST(c000300014, DrawsItsEmblemOnItsCard) {
+    Driver driver;
+    driver.launch("c000300014");
+    expectDrawnThumbnailNamed("Thumbnail/CO/c000300014", "한강의 다리와 강변");
+}
+
+// The catalogue's picture of the bridges is drawn by the lesson, whole inside the card and with the card's words on its
+// tag, where the night bridge stood for them.
+TEST(c000300014, DrawsItsBridgeInItsPreviews) {
+    Driver driver;
+    expectDrawnPreviews(driver, "c000300014", 3, {{0, "한강을 잇는 다리"}});
+}
+
 // The first sight, a step round from the river's own bridge in the north, is a picture of its own: it stood as a second
 // copy of that bridge, so that the name "한강 다리" seemed to go with one of two like bridges.
 TEST(c000300014, TheFirstSightIsNoCopyOfTheBridgeInTheNorth) {
