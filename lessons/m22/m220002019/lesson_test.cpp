@@ -493,6 +493,31 @@ TEST(M220002019, APlaceCardsGlobeWordsReadOnASmallTablet) {
     driver.wait(0.5f);
 }
 
+// With the globe card lying beside a place card, both laid farther off, the place card's words still read: the wrong
+// pin's hint, the found place's line and the place's name stood 7 to 11 pixels high.
+TEST(M220002019, APlaceCardsWordsReadBesideTheGlobeCard) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 600)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.checksLetterSizes = true;
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.launch("m220002019");
+        driver.tap("장소 카드 탐험");
+        driver.marker("Italy");
+        driver.marker("Globe");
+        driver.wait(0.5f);
+        driver.tap("CardPin_Italy_1");
+        EXPECT_TRUE(driver.isVisible("CardWrong_1"));
+        driver.wait(4);
+        driver.tap("CardPin_Italy_0");
+        EXPECT_TRUE(driver.isVisible("CardName_1"));
+        driver.wait(0.5f);
+        driver.tap("CardPin_Italy_0");
+        driver.until("Btn_Photo", 5);
+        EXPECT_TRUE(driver.isVisible("CardCityLabel_1"));
+    }
+}
+
 // A place button without its animation never reports the animation's end, so the choice is finished at once rather
 // than leaving every button off.
 TEST(M220002019, APlaceButtonWithoutItsAnimationLeavesTheButtonsOn) {
