@@ -66,7 +66,8 @@ void expectArrowsBesideThePhoto(Driver& driver) {
 }
 
 /// The share of the pixels above a photo's caption, from its top to y 280 of its 400, in which two photos of one place
-/// differ: next to none where a place's landmark stood again for its other sights.
+/// differ: under 5 % where one picture stood for two sights (their soft backdrops alone part them), over 8 % between
+/// two sights of their own.
 float shareApart(const Shared<Texture>& one, const Shared<Texture>& other) {
     const Bitmap a = one->pixels(), b = other->pixels();
     const int width = std::min(a.width(), b.width()), height = std::min(a.height(), b.height()) * 7 / 10;
@@ -80,12 +81,13 @@ float shareApart(const Shared<Texture>& one, const Shared<Texture>& other) {
     return float(unlike) / float(std::max(1, width * height));
 }
 
-/// Each of the place's three photos, as the popup shows them, pictures a sight of its own.
+/// Each of the photos, as the popup shows them, pictures a sight of its own; `place` is theirs, or -1 for many places.
 void expectPhotosOfTheirOwn(int place, const List<Shared<Texture>>& shown) {
     for (int one = 0; one < shown.size(); ++one) {
         for (int other = one + 1; other < shown.size(); ++other) {
-            EXPECT_GT(shareApart(shown[one], shown[other]), 0.04f)
-                << shown[one]->name() << " and " << shown[other]->name() << " of place " << place;
+            EXPECT_GT(shareApart(shown[one], shown[other]), 0.06f)
+                << shown[one]->name() << " and " << shown[other]->name()
+                << (place < 0 ? String() : formatText(" of place {0}", place));
         }
     }
 }
@@ -712,17 +714,18 @@ TEST(M220002019, NoTwoNamesOfPlacesMeetAtAnyTurn) {
     }
 }
 
-// Every sight a place's camera spots are named for has a photo of its own: the landmark's picture stood for all three,
-// a tower over the name "센강" and a mountain over "펭귄 해변".
+// Every sight the camera spots are named for has a photo of its own, at its place and on the whole journey: the
+// landmark's picture stood for all three sights of a place, a tower over the name "센강" and a mountain over "펭귄
+// 해변", and Paris's tower stood again for Seoul's, one bridge for Sydney's and the Han river.
 TEST(M220002019, EachPhotoShowsItsOwnSight) {
     Driver driver;
     driver.launch("m220002019");
+    List<Shared<Texture>> photos;
     for (int place = 0; place < Manager2_m220002019::placeCount; ++place) {
-        List<Shared<Texture>> photos;
         for (int index = 0; index < 3; ++index)
             photos.add(Assets::find<Texture>(formatText("photo_{0}_{1}", place, index)));
-        expectPhotosOfTheirOwn(place, photos);
     }
+    expectPhotosOfTheirOwn(-1, photos);
 }
 
 }  // namespace vq::app::m220002019
