@@ -520,6 +520,46 @@ TEST(M220002019, APlaceCardsWordsReadBesideTheGlobeCard) {
     }
 }
 
+// Rio's landmark on the journey is the statue with its arms spread: across its arms it stands over twice as wide as
+// across its robe at its middle, where a stone head from another land stood for it, as wide there as anywhere.
+TEST(M220002019, RiosLandmarkIsTheStatueWithItsArmsSpread) {
+    Driver driver;
+    toTheTurnableGlobe(driver);
+    for (const int place : {3, 2, 1, 5}) {
+        driver.tap(at("Mark_{0}", place).c_str());
+        driver.wait(0.5f);
+    }
+    driver.tap("여행 떠나기");
+    driver.until("City_3", 40);
+    driver.until("Btn_TakeCamera", 10);
+    driver.tap("Btn_TakeCamera");
+    const Bitmap shown = Display::screenshot();
+    driver.find("CityModel_3")->setActive(false);
+    driver.step();
+    const Bitmap without = Display::screenshot();
+    driver.find("CityModel_3")->setActive(true);
+    // The width of the model's paint in each row, from the top of the screen (the pictures' rows run up from its foot).
+    List<int> widths;
+    for (int y = shown.height() - 1; y >= 0; --y) {
+        int left = -1, right = -1;
+        for (int x = 0; x < shown.width(); ++x) {
+            const Color a = shown.pixel(x, y), b = without.pixel(x, y);
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 0.1f) continue;
+            if (left < 0) left = x;
+            right = x;
+        }
+        if (left >= 0) widths.add(right - left + 1);
+    }
+    ASSERT_GT(widths.size(), 30);
+    int widestRow = 0;
+    for (int row = 0; row < widths.size(); ++row) {
+        if (widths[row] > widths[widestRow]) widestRow = row;
+    }
+    const int widest = widths[widestRow];
+    EXPECT_LT(widestRow, widths.size() / 3) << "the arms, in its upper third";
+    EXPECT_GT(widest, 2 * widths[widths.size() / 2]) << "the arms, over the robe";
+}
+
 // A place button without its animation never reports the animation's end, so the choice is finished at once rather
 // than leaving every button off.
 TEST(M220002019, APlaceButtonWithoutItsAnimationLeavesTheButtonsOn) {
