@@ -133,6 +133,15 @@ void toTheTurnableGlobe(Driver& driver) {
     driver.wait(14.6f);
 }
 
+/// Chooses the places on the turnable globe, in their order, and sets off on the journey.
+void setOff(Driver& driver, std::initializer_list<int> places) {
+    for (const int place : places) {
+        driver.tap(at("Mark_{0}", place).c_str());
+        driver.wait(0.5f);
+    }
+    driver.tap("여행 떠나기");
+}
+
 }  // namespace
 
 TEST(M220002019, TheJourneyVisitsTheFourChosenPlacesInTheirOrderAndEndsWithTheNotes) {
@@ -261,11 +270,7 @@ TEST(M220002019, ThePinchEnlargesThePhotoAndTheZoomButtonsStepThePlace) {
     driver.wait(0.7f);
     EXPECT_NEAR(driver.find("EarthZoom")->localScale().x, 1, 0.01f);
 
-    for (const int place : {8, 2, 0, 3}) {
-        driver.tap(at("Mark_{0}", place).c_str());
-        driver.wait(0.5f);
-    }
-    driver.tap("여행 떠나기");
+    setOff(driver, {8, 2, 0, 3});
     // A tap on the plane during its first approach opens the map at once.
     driver.until("PlaneModel", 10);
     driver.tap("PlaneModel");
@@ -466,11 +471,7 @@ TEST(M220002019, APlacesNameStandsAboveItsLandmark) {
     }
     Driver driver;
     toTheTurnableGlobe(driver);
-    for (const int place : {2, 1, 5, 6}) {
-        driver.tap(at("Mark_{0}", place).c_str());
-        driver.wait(0.5f);
-    }
-    driver.tap("여행 떠나기");
+    setOff(driver, {2, 1, 5, 6});
     driver.until("City_2", 40);
     driver.until("Btn_TakeCamera", 10);
     EXPECT_LT(modelUnderThePlate(driver, "CityModel_2", "CityName_2"), 0.02f) << "on the journey";
@@ -525,11 +526,7 @@ TEST(M220002019, APlaceCardsWordsReadBesideTheGlobeCard) {
 TEST(M220002019, RiosLandmarkIsTheStatueWithItsArmsSpread) {
     Driver driver;
     toTheTurnableGlobe(driver);
-    for (const int place : {3, 2, 1, 5}) {
-        driver.tap(at("Mark_{0}", place).c_str());
-        driver.wait(0.5f);
-    }
-    driver.tap("여행 떠나기");
+    setOff(driver, {3, 2, 1, 5});
     driver.until("City_3", 40);
     driver.until("Btn_TakeCamera", 10);
     driver.tap("Btn_TakeCamera");
@@ -611,11 +608,7 @@ TEST(M220002019, TheGlobesAndTheCitysNamesReadOnASmallTablet) {
     Driver driver;
     driver.checksLetterSizes = true;
     toTheTurnableGlobe(driver);
-    for (const int place : {2, 1, 5, 6}) {
-        driver.tap(at("Mark_{0}", place).c_str());
-        driver.wait(0.5f);
-    }
-    driver.tap("여행 떠나기");
+    setOff(driver, {2, 1, 5, 6});
     driver.wait(8.7f);
     visit(driver, 2, 1);
 }
