@@ -78,16 +78,18 @@ public:
 };
 
 /// Stands before the pupil's view whenever it is shown: `distance` ahead along the line of sight, moved by `offset`
-/// in the view's own axes, facing the pupil.
+/// in the view's own axes, facing the pupil. With `atRest`, before the view as it stands with the head at rest, the
+/// head's turn left out: beside what the scene lays out before the pupil, whichever way the head looked as it came.
 class Frax_BeforeView : public Component {
 public:
     float distance = 2;  ///< metres
     Vec3 offset;         ///< metres: right, up, ahead
+    bool atRest = false;
 
 private:
     void onEnable() override;
 
-    VQ_EXPOSE(Frax_BeforeView, distance, offset)
+    VQ_EXPOSE(Frax_BeforeView, distance, offset, atRest)
 };
 
 /// Plays the step again from `phase`.

@@ -168,8 +168,10 @@ void Frax_BeforeView::onEnable() {
     if (!camera) return;
     // Along the line of sight, so that what the eyes rest on is the panel's middle, never a button below it.
     const Node& eye = camera->node();
-    const Vec3 ahead = eye.forward(), up = eye.up();
-    node().setPosition(eye.position() + ahead * (distance + offset.z) + eye.right() * offset.x + up * offset.y);
+    // The head turns the camera below the rig, which faces the way that the head rests.
+    const Node& view = atRest && eye.parent() ? *eye.parent() : eye;
+    const Vec3 ahead = view.forward(), up = view.up();
+    node().setPosition(eye.position() + ahead * (distance + offset.z) + view.right() * offset.x + up * offset.y);
     node().setRotation(Quat::lookRotation(ahead, up));
 }
 
