@@ -261,7 +261,8 @@ TEST_F(DustPupil, SeesSevenPartsAndKeepsTheDustOutOnTheTablet) {
 }
 
 /// In the viewer the tutorial's words, which stay the whole game there, stood on a plate before the gauge and hid its
-/// name and its per cent: they stand below it now, and in each eye the plate lies on none of the gauge's words.
+/// name and its per cent: they stand below it now, and in each eye the plate lies on none of the gauge's words. The
+/// window's name "창문" lay under that plate, and the window's top with it: the window stands below it.
 void expectTheHintClearOfTheGauge(Driver& driver) {
     driver.gaze("Protect_List");
     driver.step();
@@ -273,6 +274,14 @@ void expectTheHintClearOfTheGauge(Driver& driver) {
             const auto plate = hint.find(eye);
             EXPECT_TRUE(plate == hint.end() || !plate->second.overlaps(area)) << words;
         }
+    }
+    const std::map<Eye, Rect> window = areaInEachEye<Renderer>(*driver.find("Window_Blend"));
+    EXPECT_EQ(window.size(), hint.size()) << "the window is seen in each eye";
+    for (const auto& [eye, area] : window) {
+        const auto plate = hint.find(eye);
+        EXPECT_TRUE(plate == hint.end() || !plate->second.overlaps(area))
+            << formatText("the window's top at {0}, the hint's foot at {1}", area.max().y,
+                          plate == hint.end() ? 0.f : plate->second.y);
     }
 }
 
@@ -530,6 +539,32 @@ TEST(DustQuiz, TheHintToListenStandsClearOfTheQuestionAndItsAnswer) {
     });
 }
 
+// The quiz's cross was an orange emoji on the red button of X, which read poorly there: the button's marks are
+// white, as its letter is, with no pixel of orange or yellow on it.
+TEST(DustQuiz, TheCrossOnTheRedButtonIsPlainWhite) {
+    Driver driver;
+    driver.launch("c000300115");
+    driver.untilScene("#01.New Index");
+    driver.wait(1);
+    driver.tap("Btn_Organize");
+    driver.untilScene("Outro", 10);
+    driver.untilHidden("Cover_Panel", 12);
+    driver.tap("Btn_QuizStart");
+    driver.until("Btn_X", 5);
+    Sight::lookAgain();
+    const Rect button = *Sight::screenArea(*driver.find("Btn_X"));
+    const Bitmap shot = Display::screenshot();
+    int warm = 0;
+    for (int y = int(button.y); y < int(button.max().y); ++y) {
+        for (int x = int(button.x); x < int(button.max().x); ++x) {
+            const Color pixel = shot.pixel(x, y);
+            warm += pixel.g - pixel.b > 0.15f;
+        }
+    }
+    EXPECT_EQ(warm, 0) << "orange or yellow pixels on the button's words";
+    EXPECT_EQ(driver.text("Btn_X"), "✕ X");
+}
+
 TEST_F(DustPupil, TheVideoPausesAtATapAndLeadsBackToTheIndex) {
     index();
     driver.tap("Btn_Think");
@@ -644,6 +679,87 @@ TEST_P(DustTabletOnEachScreen, TheNosesButtonBackStandsClearOfTheLiningsWords) {
 INSTANTIATE_TEST_SUITE_P(Screens, DustTabletOnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(2160, 1080)),
                          [](const auto& info) { return toText(info.param.first) + "x" + toText(info.param.second); });
+
+/// In the viewer or on the tablet, on a 16:9, a 4:3, a small tablet's and a 2:1 screen.
+class DustCloseUpsOnEachScreen : public DustPupil, public testing::WithParamInterface<std::tuple<int, int, bool>> {
+public:
+    /// How far above the line of sight at rest a point stands, as the tangent of its angle there.
+    static float above(const Node& rig, Vec3 point) {
+        const Vec3 from = point - Camera::main()->node().position();
+        return dot(from, rig.up()) / dot(from, rig.forward());
+    }
+
+    /// Visits the part's close-up, and with the head at rest finds its card whole in view, above its picture.
+    void lookAtTheCard(const String& label, const String& card, const std::function<float(const Node&)>& pictureTop) {
+        press(label, 30);
+        driver.untilScene(viewer ? "Norvale_Bronchus_Nose_Step2" : "Norvale_Bronchus_Nose_Step2_Tablet", 20);
+        driver.until(card + "/Card", 10);
+        driver.wait(12);  // the nose's lining swells meanwhile
+        driver.rest();
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const Ref<Node> plate = driver.find(card + "/Card");
+        EXPECT_EQ(viewer ? outsideEachEye(*plate) : outsideTheScreen(*plate), List<String>{}) << card;
+        const Node& rig = *Camera::main()->node().parent();
+        float foot = 1e9f;
+        for (const Vec3& corner : UiRect::of(*plate).worldCorners()) foot = std::min(foot, above(rig, corner));
+        const float top = pictureTop(rig);
+        EXPECT_GT(foot, top) << card
+                             << formatText(": the card's foot {0} over the line of sight, the picture's top {1}", foot,
+                                           top);
+        press("Btn_Return", 20);
+        driver.untilScene(viewer ? "Step2" : "Step2_Tablet", 20);
+    }
+};
+
+// The cards of the nose's and the lung's close-ups stood on the right, over part of the nose's picture and of the
+// see-through body, and in the viewer past the right edge of each eye: with the head at rest each stands above its
+// picture, whole on the screen and in each eye.
+TEST_P(DustCloseUpsOnEachScreen, TheCloseUpsCardsStandAboveTheirPicturesWhole) {
+    const auto [width, height, inViewer] = GetParam();
+    const ScreenSize screen(width, height);
+    if (inViewer) {
+        enter(true);
+        breatheIn();
+        driver.untilScene("Norvale_Bronchus_Nose_Main", 10);
+        driver.untilScene("Step1", 140);
+        press("Btn_Next");
+        driver.untilScene("Step2", 10);
+    } else {
+        toTheSecondStepOnTheTablet();
+    }
+    driver.until("Labels", 20);
+    // The top of the nose's drawing, the emoji's ink, on the lining's face before the pupil.
+    lookAtTheCard("Label_Nose", "Desc_Nose", [&](const Node& rig) {
+        const Ref<MeshRenderer> lining = driver.get<MeshRenderer>("Lining");
+        const Shared<Texture> picture = lining->texture();
+        PictureStandIn blank = *picture;
+        blank.emoji = " ";
+        const Bitmap with = picture->paint(), without = blank.paint();
+        int top = -1;
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < with.width(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y)) top = std::max(top, y);
+        }
+        EXPECT_GE(top, 0) << "the lining shows its emoji";
+        const Bounds face = lining->bounds();
+        return above(rig, Vec3(face.center.x, face.min().y + face.size.y * (top + 1) / with.height(), face.min().z));
+    });
+    lookAtTheCard("Label_Lung", "Desc_Lung", [&](const Node& rig) {
+        const Bounds body = driver.get<MeshRenderer>("Ghost")->bounds();
+        return above(rig, Vec3(body.center.x, body.max().y, body.min().z));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DustCloseUpsOnEachScreen,
+                         testing::Values(std::tuple(1280, 720, false), std::tuple(1024, 768, false),
+                                         std::tuple(1024, 600, false), std::tuple(2160, 1080, false),
+                                         std::tuple(1280, 720, true), std::tuple(1024, 768, true),
+                                         std::tuple(1024, 600, true), std::tuple(2160, 1080, true)),
+                         [](const auto& info) {
+                             return formatText("{0}x{1}{2}", std::get<0>(info.param), std::get<1>(info.param),
+                                               std::get<2>(info.param) ? "InTheViewer" : "OnTheTablet");
+                         });
 
 // The boards that end the first two steps and the game's title, how-to and result boards stand whole in each eye
 // when looked at: 1100 and 1300 wide they ran past both sides of each eye on a 4:3 tablet, the game's title and result
