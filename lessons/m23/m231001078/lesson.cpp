@@ -374,7 +374,9 @@ void Models::Play_EyeImageLine() {
 void Models::SetPlantLensPosition(bool _isNear) {
     isNear = _isNear;
     const Ref<Node> moved = Logic::Instance()->isFarSighted() ? concavePlantLens : convexPlantLens;
-    moved->setLocalPosition(_isNear ? Vec3(0.37f, -1.762f, -0.5f) : Vec3(0.476f, -3.727f, -0.5f));
+    // Near or far, the picture stands on the line from the room camera to the board's middle, so that the board
+    // holds it whole: near, it looks larger, yet no larger than the board's height.
+    moved->setLocalPosition(_isNear ? Vec3(0.37f, -1.762f, -0.765f) : Vec3(0.476f, -3.727f, -0.403f));
 }
 
 void Models::SetPlantLensBlur(int value) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/display.h"
 #include "lessons/m23/m231001078/lesson.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -237,6 +238,63 @@ TEST(M231001078, ThePlantsViewOnTheBoardCarriesNoWordsTooSmall) {
         const float letters = ink.height * (top.y - foot.y) / picture->paintedSize().y / 0.9f;
         EXPECT_TRUE(ink.height == 0 || letters >= 12) << view << ": " << picture->caption << ", " << letters << " px";
     }
+}
+
+// With the far-sighted eye the plant starts near, and its view stood larger than the blackboard behind it, past the
+// board's top: near or far, for either eye, no pixel of the view's pale plate shows above the board.
+TEST(M231001078, TheBoardHoldsThePlantsViewNearAndFar) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        // Where the board's corners fall on the screen: the room stands turned, and the box round the board in the
+        // world is larger than it.
+        const auto board = [&] {
+            const Ref<Renderer> shape = driver.get<Renderer>("Blackboard");
+            const Bounds local = shape->localBounds();
+            const Mat4 toWorld = shape->node().worldMatrix();
+            Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
+            for (const float x : {local.min().x, local.max().x}) {
+                for (const float y : {local.min().y, local.max().y}) {
+                    const Vec3 seen = Camera::main()->worldToScreen(toWorld.transformPoint(Vec3(x, y, local.max().z)));
+                    low = Vec2(std::min(low.x, seen.x), std::min(low.y, seen.y));
+                    high = Vec2(std::max(high.x, seen.x), std::max(high.y, seen.y));
+                }
+            }
+            return Rect::between(low, high);
+        };
+        const auto expectOnTheBoard = [&](const char* view, const char* where) {
+            driver.wait(0.2f);
+            Sight::lookAgain();
+            ASSERT_TRUE(driver.isVisible(view)) << where;
+            const Rect on = board();
+            const Bitmap shot = Display::screenshot();
+            // The plate is all but white; the wall above the board stands in the room's grey light. Beside the board
+            // and below it stand the lesson's white cards.
+            int pale = 0, within = 0;
+            for (int y = int(on.y) + 1; y < int(on.max().y) + 60; ++y) {
+                for (int x = int(on.x) + 1; x < int(on.max().x) - 1; ++x) {
+                    const Color pixel = shot.pixel(x, y);
+                    if (std::min({pixel.r, pixel.g, pixel.b}) >= 0.85f) ++(y < int(on.max().y) ? within : pale);
+                }
+            }
+            EXPECT_GT(within, 0) << where << ": the view is on the board";
+            EXPECT_EQ(pale, 0) << where << ": pixels of the view above the board";
+        };
+        toTheNearSightedEye(driver);
+        expectOnTheBoard("convexPlantLensBlur", "near-sighted, far");
+        driver.tap("Btn_Near");
+        expectOnTheBoard("convexPlantLensBlur", "near-sighted, near");
+        driver.tap("Btn_Prev");
+        driver.until("subjectSelect2");
+        choose(driver, "subjectSelect2", "Btn_Toggle_Far");
+        driver.until("mission");
+        driver.tap("mission/Btn_Start");
+        driver.until("information_FarSight_Normal");
+        expectOnTheBoard("concavePlantLensBlur", "far-sighted, near");
+        driver.tap("Btn_Convex");
+        driver.until("information_FarSight_Convex");
+        expectOnTheBoard("concavePlantLensBlur", "far-sighted, near, with the convex lens");
+        driver.tap("Btn_Far");
+        expectOnTheBoard("concavePlantLensBlur", "far-sighted, far");
+    });
 }
 
 // On a wide phone the science room's back wall fills the view from side to side, in the experiments and in the lens
