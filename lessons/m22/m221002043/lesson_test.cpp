@@ -492,6 +492,38 @@ TEST(M221002043, APhotoLeftEnlargedIsBackInItsCardAfterTheTask) {
     EXPECT_EQ(card.intersection(*Sight::screenArea(*photo)), *Sight::screenArea(*photo));
 }
 
+// The enlarged photo stood in the middle of the screen, across the world map's left edge, and on a small tablet the
+// hint of Italy's task touched the vat's foot: on each screen the photo lies wholly on the map, beside its small
+// picture in the corner, and the hint stands clear of the vat.
+TEST(M221002043, TheEnlargedPhotoLiesOnTheMapAndItalysHintClearOfTheVat) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        const String screen = formatText(" at {0} x {1}", width, height);
+        start(driver);
+        startTheTrousers(driver);
+        driver.tap("사진 크게 보기");
+        Sight::lookAgain();
+        const Rect map = *Sight::screenArea(*driver.find("WorldMap/Map"));
+        const Rect photo = *Sight::screenArea(*driver.find("Card_England/Card/Photo"));
+        EXPECT_GT(photo.width, Sight::screenArea(*driver.find("Card_England/Card"))->width) << "enlarged" << screen;
+        EXPECT_EQ(map.intersection(photo), photo) << "the photo lies across the map's edge" << screen;
+        EXPECT_FALSE(photo.overlaps(*Sight::screenArea(*driver.find("Small_England")))) << screen;
+        driver.tap("사진 크게 보기");
+
+        sewPockets(driver);
+        toNation(driver, "베냉", "Card_Benin");
+        pickCotton(driver);
+        toNation(driver, "이탈리아", "Card_Italy");
+        driver.tap("Btn_Experience");
+        driver.until("Italy_label", 5);
+        Sight::lookAgain();
+        const Rect hint = *Sight::screenArea(*driver.find("Italy_label"));
+        const Rect vat = *Sight::screenArea(*driver.find("Tub"));
+        EXPECT_GT(vat.y, hint.max().y + 4)
+            << formatText("the vat's foot at {0}, the hint's top at {1}", vat.y, hint.max().y) << screen;
+        EXPECT_FALSE(hint.overlaps(*Sight::screenArea(*driver.find("NationBar")))) << screen;
+    });
+}
+
 /// From 4:3 to 21:9 the world map lies below the capture and exit buttons at the top and above the map's own
 /// buttons at the bottom, with the picture of the first nation on it.
 class M221002043OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
