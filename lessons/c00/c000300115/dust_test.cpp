@@ -469,6 +469,17 @@ TEST_F(DustPupil, TheSlowScreenNoticeStopsTheClockUntilThePupilChooses) {
     EXPECT_EQ(Time::scale(), 1);
 }
 
+/// From the launch by the index's summing-up to the quiz's first question.
+void toTheQuiz(Driver& driver) {
+    driver.launch("c000300115");
+    driver.untilScene("#01.New Index");
+    driver.wait(1);
+    driver.tap("Btn_Organize");
+    driver.untilScene("Outro", 10);
+    driver.untilHidden("Cover_Panel", 12);
+    driver.tap("Btn_QuizStart");
+}
+
 /// Answers the quiz, each question rightly or wrongly, and reads the result.
 String playQuiz(Driver& driver, bool rightly, bool fromIndex) {
     if (fromIndex) driver.tap("Btn_Organize");
@@ -513,13 +524,7 @@ TEST_F(DustPupil, TheQuizGivesItsResultByTheRightAnswers) {
 // 4:3 tablet to a wide phone: it lay over the panel's bottom edge.
 TEST(DustQuiz, TheHintToListenStandsClearOfTheQuestionAndItsAnswer) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
-        driver.launch("c000300115");
-        driver.untilScene("#01.New Index");
-        driver.wait(1);
-        driver.tap("Btn_Organize");
-        driver.untilScene("Outro", 10);
-        driver.untilHidden("Cover_Panel", 12);
-        driver.tap("Btn_QuizStart");
+        toTheQuiz(driver);
         const auto clear = [&](const char* panel) {
             driver.until(panel, 5);
             driver.wait(0.5f);
@@ -543,13 +548,7 @@ TEST(DustQuiz, TheHintToListenStandsClearOfTheQuestionAndItsAnswer) {
 // white, as its letter is, with no pixel of orange or yellow on it.
 TEST(DustQuiz, TheCrossOnTheRedButtonIsPlainWhite) {
     Driver driver;
-    driver.launch("c000300115");
-    driver.untilScene("#01.New Index");
-    driver.wait(1);
-    driver.tap("Btn_Organize");
-    driver.untilScene("Outro", 10);
-    driver.untilHidden("Cover_Panel", 12);
-    driver.tap("Btn_QuizStart");
+    toTheQuiz(driver);
     driver.until("Btn_X", 5);
     Sight::lookAgain();
     const Rect button = *Sight::screenArea(*driver.find("Btn_X"));

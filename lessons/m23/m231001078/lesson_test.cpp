@@ -44,6 +44,16 @@ void toTheNearSightedEye(Driver& driver) {
     driver.until("information_ShortSight_Normal");
 }
 
+/// From a mission back by the choice of eyes to the far-sighted eye's mission, started.
+void backToTheFarSightedEye(Driver& driver) {
+    driver.tap("Btn_Prev");
+    driver.until("subjectSelect2");
+    choose(driver, "subjectSelect2", "Btn_Toggle_Far");
+    driver.until("mission");
+    driver.tap("mission/Btn_Start");
+    driver.until("information_FarSight_Normal");
+}
+
 }  // namespace
 
 TEST(M231001078, ThePupilShrinksInLightTheLensFollowsThePlantAndTheImageForms) {
@@ -209,12 +219,7 @@ TEST(M231001078, TheGlassesStandBeforeTheEyeOnlyWithALens) {
     driver.until("information_ShortSight_Normal");
     EXPECT_FALSE(driver.isVisible(glasses));
 
-    driver.tap("Btn_Prev");
-    driver.until("subjectSelect2");
-    choose(driver, "subjectSelect2", "Btn_Toggle_Far");
-    driver.until("mission");
-    driver.tap("mission/Btn_Start");
-    driver.until("information_FarSight_Normal");
+    backToTheFarSightedEye(driver);
     EXPECT_FALSE(driver.isVisible("concaveLens_Scale/Glasses"));
     driver.tap("Btn_Convex");
     driver.until("information_FarSight_Convex");
@@ -282,12 +287,7 @@ TEST(M231001078, TheBoardHoldsThePlantsViewNearAndFar) {
         expectOnTheBoard("convexPlantLensBlur", "near-sighted, far");
         driver.tap("Btn_Near");
         expectOnTheBoard("convexPlantLensBlur", "near-sighted, near");
-        driver.tap("Btn_Prev");
-        driver.until("subjectSelect2");
-        choose(driver, "subjectSelect2", "Btn_Toggle_Far");
-        driver.until("mission");
-        driver.tap("mission/Btn_Start");
-        driver.until("information_FarSight_Normal");
+        backToTheFarSightedEye(driver);
         expectOnTheBoard("concavePlantLensBlur", "far-sighted, near");
         driver.tap("Btn_Convex");
         driver.until("information_FarSight_Convex");
