@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/display.h"
+#include "engine/render/drawn_field.h"
 #include "engine/render/drawn_record.h"
 #include "engine/render/effects/text_3d.h"
 #include "engine/render/stand_in/picture.h"
@@ -71,6 +72,31 @@ inline std::optional<std::array<Vec3, 4>> screenCorners(Text& text) {
         if (!camera) continue;
         corner = camera->worldToScreen(corner);
         if (corner.z <= 0) return std::nullopt;
+    }
+    return corners;
+}
+
+/// The camera's turn once it has turned to face that point, as a head turns: by the least turn from where it looks.
+inline Quat facingTurn(const Camera& camera, Vec3 point) {
+    const Vec3 toward = point - camera.node().position();
+    if (toward.length() <= 0) return camera.node().rotation();
+    return Quat::fromTo(camera.node().forward(), toward.normalized()) * camera.node().rotation();
+}
+
+/// The corners of a box in the world as the camera would show them turned to face the box's middle, the pupil's head
+/// turned to read it where it stood at the side of the view, in pixels about the middle of the picture; none where one
+/// lies behind the eye then, or the camera is orthographic. A box at the side of a flat picture is drawn larger than
+/// it looks faced, however slanted the pupil then sees it.
+inline std::optional<std::array<Vec3, 4>> facedScreenCorners(const std::array<Vec3, 4>& world, const Camera& camera) {
+    if (camera.orthographic) return std::nullopt;
+    const Vec3 eye = camera.node().position();
+    const Quat turned = facingTurn(camera, (world[0] + world[1] + world[2] + world[3]) / 4);
+    const float focal = camera.pixelRect().height / (2 * std::tan(toRadians(drawnFieldOfView(camera)) / 2));
+    std::array<Vec3, 4> corners;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec3 local = turned.inverse() * (world[i] - eye);
+        if (local.z <= camera.nearClip) return std::nullopt;
+        corners[i] = Vec3(local.x / local.z * focal, local.y / local.z * focal, local.z);
     }
     return corners;
 }

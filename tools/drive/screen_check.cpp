@@ -1139,6 +1139,39 @@ float letterPixels(const Seen& seen) {
     return text->layout().fontSize() * heightAcrossTheLine(*corners) / height;
 }
 
+/// How high a text's letters stand as the pupil reads it turned to face it, where it lies at the side of the view: as
+/// the camera that drew it shows them turned so, across its line; a board turned to the camera faces it there too.
+/// Unmeasured where part of the box would lie behind the eye.
+float facedLetterPixels(const Seen& seen) {
+    const Ref<Camera> camera = cameraThatDrew(seen.shape, *seen.node);
+    if (!camera) return INFINITY;
+    std::array<Vec3, 4> world;
+    float letters = 0;  // of the box's height
+    if (const Ref<Text3D> text3d = seen.shape.owner.as<Text3D>()) {
+        const Rect own = text3d->localArea();
+        if (own.height <= 0) return INFINITY;
+        const Node& node = text3d->node();
+        const Mat4 toWorld =
+            text3d->billboard ? Mat4::compose(node.position(), facingTurn(*camera, node.position()), node.worldScale())
+                              : node.worldMatrix();
+        const Vec2 at[] = {{own.x, own.y},
+                           {own.x, own.y + own.height},
+                           {own.x + own.width, own.y + own.height},
+                           {own.x + own.width, own.y}};
+        for (size_t i = 0; i < world.size(); ++i) world[i] = toWorld.transformPoint(Vec3(at[i].x, at[i].y, 0));
+        letters = text3d->size / own.height;
+    } else if (const Ref<Text> text = seen.shape.owner.as<Text>()) {
+        const float height = text->uiRect().rect().height;
+        if (height <= 0) return INFINITY;
+        world = text->uiRect().worldCorners();
+        letters = text->layout().fontSize() / height;
+    } else {
+        return INFINITY;
+    }
+    const std::optional<std::array<Vec3, 4>> corners = facedScreenCorners(world, *camera);
+    return corners ? letters * heightAcrossTheLine(*corners) : INFINITY;
+}
+
 /// A text at rest in the world that lies farther than `farOff` and comes to a few pixels there: a sign across the
 /// valley or down the road, or a lab's boards seen from the far place where the pupil chooses how to look, which the
 /// pupil goes to, or turns away from, and does not read from where they stand. Nearer, or drawn larger, it is judged.
@@ -1169,6 +1202,15 @@ std::optional<float> tagLetterPixels(const Seen& seen) {
     // the name of a model beyond the walls of the room the pupil stands in.
     const Vec3 up = camera->node().up() * tag->letters;
     if (isBehindModels(seen, {tag->foot, tag->foot + up * 0.5f, tag->foot + up})) return std::nullopt;
+    // At the side of the view the pupil reads it turned to it, where the picture no longer draws it larger.
+    if (liesAside(seen.shape) && !camera->orthographic) {
+        const Quat turned = facingTurn(*camera, tag->foot);
+        const Vec3 top = tag->foot + turned * Vec3::up * tag->letters;
+        const auto depth = [&](Vec3 point) { return (turned.inverse() * (point - camera->node().position())).z; };
+        if (depth(tag->foot) <= camera->nearClip || depth(top) <= camera->nearClip) return std::nullopt;
+        const float focal = camera->pixelRect().height / (2 * std::tan(toRadians(drawnFieldOfView(*camera)) / 2));
+        return tag->letters * focal / depth(tag->foot);
+    }
     return Vec2(head.x - foot.x, head.y - foot.y).length();
 }
 
@@ -1764,10 +1806,13 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
         if (!withLetterSizes || isDrawnMarksOnly(seen->words)) continue;
         // Letters drawn less than a pixel high are not seen at all, as an icon that a tween grows from nothing, and
         // those still growing or on their way are not yet read: they are judged once they stand still.
-        if (const float pixels = letterPixels(*seen) * (pulse ? pulse->smallest : 1);
-            pixels >= 1 && pixels < smallestLetters && !isReadAside(*seen) && !isSeenFromAfar(*seen, pixels) &&
-            !growing)
-            tell(formatText("the letters of {0} are {1:F0} px high", seen->node->path(), pixels));
+        // A text at rest in the world at the side of the view is read as the pupil turns to face it.
+        const bool aside = isReadAside(*seen);
+        if (const float pixels =
+                (aside ? facedLetterPixels(*seen) : letterPixels(*seen)) * (pulse ? pulse->smallest : 1);
+            pixels >= 1 && pixels < smallestLetters && !isSeenFromAfar(*seen, pixels) && !growing)
+            tell(formatText("the letters of {0} are {1:F0} px high{2}", seen->node->path(), pixels,
+                            aside ? " as the pupil turns to read them" : ""));
     }
     std::set<const Node*> tagged;
     for (const Seen& seen : all) {
@@ -1780,7 +1825,7 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
         const std::optional<float> pixels = tagLetterPixels(seen);
         if (!pixels) continue;
         tagged.insert(seen.node.pointer());
-        if (*pixels >= 1 && *pixels < smallestLetters && !liesAside(seen.shape) && !isFarOffSpeck(seen.shape, *pixels))
+        if (*pixels >= 1 && *pixels < smallestLetters && !isFarOffSpeck(seen.shape, *pixels))
             tell(formatText("the letters of the tag of {0} are {1:F0} px high", seen.node->path(), *pixels));
     }
     for (const Seen* seen : buttons) {

@@ -420,6 +420,26 @@ TEST(ScreenCheck, LettersOfAModelsTagAreJudgedAsDrawn) {
     EXPECT_THAT(faults(), Not(HasSubstr("Ant")));
 }
 
+// A model's tag at the side of the view, which the flat picture draws larger there, is judged as the pupil reads it
+// turned to the model, on the screen and in each eye of the viewer; drawn larger, it reads there.
+TEST(ScreenCheck, TheTagOfAModelAtTheSideOfTheViewIsJudgedAsThePupilFacesIt) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, position: [0, 1.6, 0], Camera: {}}
+- Ant: {model: 🐜 개미, size: 0.1, position: [0, 1.4, 3], SkinnedMeshRenderer: {captionScale: 3.4}}
+)");
+    const Ref<SkinnedMeshRenderer> ant = driver.get<SkinnedMeshRenderer>("Ant");
+    for (const bool inTheViewer : {false, true}) {
+        SCOPED_TRACE(inTheViewer ? "in the viewer" : "on the screen");
+        if (inTheViewer) enterTheViewer(driver);
+        driver.find("Camera")->setRotation(Quat::euler(0, inTheViewer ? 24 : 32, 0));
+        ant->captionScale = 3.4f;
+        EXPECT_THAT(faults(), HasSubstr("the letters of the tag of Ant are 10 px high"));
+        ant->captionScale = 4.2f;
+        EXPECT_THAT(faults(), Not(HasSubstr("Ant")));
+    }
+}
+
 // A model's tag that solid models nearer the eye hide whole, as a model's beyond the walls of the room the pupil stands
 // in, is not read; one behind glass is.
 TEST(ScreenCheck, TheTagOfAModelBehindSolidModelsIsNotReadButOneBehindGlassIs) {
@@ -1102,9 +1122,10 @@ TEST(ScreenCheck, TextsWhoseBoxesShareAnEdgeOnTheirCanvasDoNotMeet) {
     EXPECT_THAT(faults(), IsEmpty());
 }
 
-// A sign in the world is read facing it: at the middle of the view its small letters are a fault, at the side of the
-// view, seen slanted, they are judged when the pupil turns to it. What turns with the view is read where it stands.
-TEST(ScreenCheck, SmallLettersInTheWorldCountWhereThePupilFacesThemAndOnAHeadUpPanelAnywhere) {
+// A sign in the world is read facing it: at the middle of the view its small letters are a fault, and at the side of
+// the view too, where the flat picture draws them larger than they stand once the pupil turns to read them; a sign
+// whose letters read faced is no fault there. What turns with the view is read where it stands.
+TEST(ScreenCheck, SmallLettersInTheWorldCountAsThePupilFacesThemAndOnAHeadUpPanelWhereTheyStand) {
     Driver driver;
     driver.scene(R"(
 - Camera:
@@ -1123,14 +1144,22 @@ TEST(ScreenCheck, SmallLettersInTheWorldCountWhereThePupilFacesThemAndOnAHeadUpP
     Canvas: {mode: World}
     size: [300, 80]
     scale: 0.001
-    position: [300, 1.6, 2]
+    position: [300, 1.75, 1.36]
     children: [{Name: {use: theme/label, text: 연습 코스, fontSize: 24, anchor: fill}}]
+- Board:
+    Canvas: {mode: World}
+    size: [300, 80]
+    scale: 0.001
+    position: [300, 1.45, 1.2]
+    children: [{Name: {use: theme/label, text: 출발점, fontSize: 24, anchor: fill}}]
 )");
-    EXPECT_THAT(faults(), HasSubstr("the letters of Sign/Name are"));
+    EXPECT_THAT(faults(), AllOf(HasSubstr("the letters of Sign/Name are 11 px high"), Not(HasSubstr("Board"))));
 
     driver.find("Camera")->setRotation(Quat::euler(0, 32, 0));
     ASSERT_TRUE(driver.isVisible("Sign/Name")) << "at the side of the view";
-    EXPECT_THAT(faults(), Not(HasSubstr("the letters of")));
+    ASSERT_GE(letterPixels(*driver.get<Text>("Sign/Name")), ScreenCheck::smallestLetters) << "drawn larger there";
+    EXPECT_THAT(faults(), AllOf(HasSubstr("the letters of Sign/Name are 11 px high as the pupil turns to read them"),
+                                Not(HasSubstr("Board"))));
 
     driver.find("Camera/Hud")->show();
     driver.find("Camera/Hud")->setLocalPosition(Vec3(1.3f, 0, 2));
