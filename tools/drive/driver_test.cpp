@@ -627,5 +627,17 @@ TEST(Drivers, EachStartsAsAFreshLaunchWould) {
     }
 }
 
+// A lesson may hold its own package open while it plays, as the scenario lessons do. Launched again on the same
+// driver, it opens and starts as it did the first time, where before its package did not open.
+TEST(Drivers, LaunchAgainALessonThatHeldItsPackageOpen) {
+    Driver driver;
+    driver.launchFixture("tools/drive/fixtures/launch_sample");
+    const Shared<Package> held = Package::open(Storage::path("AssetData/launch_sample"));
+    ASSERT_TRUE(held) << "the lesson's own package, opened as the lesson plays";
+    ASSERT_NO_THROW(driver.launch("launch_sample"));
+    EXPECT_EQ(driver.text("Title"), "시작과 끝");
+    EXPECT_EQ(RunningLesson::code(), "launch_sample");
+}
+
 }  // namespace
 }  // namespace vq

@@ -46,6 +46,9 @@ void Launcher::lesson(const String& code) {
     if (!Paths::isPlainName(code) || !Files::exists(source)) {
         throw std::runtime_error("the lesson " + code + " is not packed; is it among this build's LESSONS?");
     }
+    // What an earlier run on this driver left open, as a lesson that holds its own package while it plays, is closed
+    // as the catalogue closes it when a lesson ends: else the package could not be opened again.
+    Package::unloadAll();
     const String installed = Storage::path("AssetData/" + code);
     Files::copy(source, installed);
     Files::copy(source + ".manifest", installed + ".manifest");
