@@ -4,6 +4,7 @@
 #include "lessons/c00/c000300032/roads.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/random_play.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 
@@ -184,10 +185,8 @@ TEST(RoadsAvatars, NoneOfTheRoadExpertsWearsASpaceSuit) {
 // play that met it shows.
 TEST(RoadsModeChoice, OnASmallTabletTheViewButtonsWordsRead) {
     const ScreenSize screen(1024, 600);
-    Driver driver;
-    driver.checksLetterSizes = true;
-    driver.launch("c000300032");
-    driver.monkey(5, 6);
+    replayRandomPlay("c000300032",
+                     {.seed = 5, .seconds = 6, .screen = Driver::ScreenChecks::InLessons, .letters = true});
 }
 
 INSTANTIATE_TEST_SUITE_P(, RoadsPupil, testing::Values(false, true),

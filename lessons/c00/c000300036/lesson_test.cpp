@@ -4,6 +4,7 @@
 #include "lessons/c00/c000300036/reactor.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/random_play.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
@@ -441,11 +442,7 @@ TEST_P(ReactorPupilOnASmallTablet, ReadsTheOpenedCardsOfTheReactorBoard) {
 // A random play in the viewer that opened the first card found its text 11 pixels high there.
 TEST(ReactorRandomPlay, ReadsTheFirstCardOfTheReactorBoard) {
     const ScreenSize screen{1024, 600};
-    Driver driver;
-    driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.checksLetterSizes = true;
-    driver.launch("c000300036");
-    driver.monkey(1357218, 116.13f);
+    replayRandomPlay("c000300036", {.seed = 1357218, .seconds = 116.13f, .letters = true});
 }
 
 // The chain reaction's nucleus, the neutrons that fly out of its split and the nuclei that they split in turn were

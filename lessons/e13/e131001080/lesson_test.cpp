@@ -6,6 +6,7 @@
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/facing.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/random_play.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/within_eyes.h"
@@ -85,10 +86,7 @@ void expectNamesOnTheCard(Driver& driver, const String& menu) {
 // Random play that left the beetle's game for the mission's introduction while the adult beetle's words showed at its
 // place: they stayed, on the introduction's.
 TEST(E131001080Play, LeavingTheBeetleGameTakesTheAdultBeetlesWordsAlong) {
-    Driver driver;
-    driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.launch("e131001080");
-    driver.monkey(226, 150);
+    replayRandomPlay("e131001080", {.seed = 226, .seconds = 150});
 }
 
 // Random play left the beetle's game by the 2D exit while the rig glided to the adult beetle's place: its words came

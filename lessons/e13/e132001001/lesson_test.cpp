@@ -1,5 +1,6 @@
 #include "lessons/e13/e132001001/lesson.h"
 #include "frameworks/viewer_scene/viewer_test.h"
+#include "tools/drive/random_play.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
@@ -121,10 +122,8 @@ TEST_P(E132001001, TheHintReadsOnASmallTablet) {
 // Looking about at the lake on a small tablet, the hint stays large enough to read.
 TEST(E132001001Play, TheHintReadsAsThePupilLooksAboutOnASmallTablet) {
     const ScreenSize tablet(1024, 600);
-    Driver driver;
-    driver.checksLetterSizes = true;
-    driver.launch("e132001001");
-    driver.monkey(326, 300);
+    replayRandomPlay("e132001001",
+                     {.seed = 326, .seconds = 300, .screen = Driver::ScreenChecks::InLessons, .letters = true});
 }
 
 // Below the view, the ways to the habitats beside and back to the choice lie whole in each eye of a 4:3 tablet's

@@ -8,6 +8,7 @@
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/random_play.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
@@ -459,10 +460,7 @@ TEST(E132001033Viewer, TheMenuAtTheFeetReadsWhileTheAntsAreZoomedIn) {
 // view, with its buttons for the ground and for leaving. It runs from where the fault came.
 TEST(E132001033Viewer, TheMenuAtTheFeetKeepsOffTheAntsNextButtonWhileZoomedIn) {
     const ScreenSize phone(2400, 1080);
-    Driver driver;
-    driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.launch("e132001033");
-    EXPECT_NO_THROW(driver.monkey(29715088, 312.66f));
+    EXPECT_NO_THROW(replayRandomPlay("e132001033", {.seed = 29715088, .seconds = 312.66f}));
 }
 
 // The ants' panel is put before the viewer where they look as the colony's timeline ends: looking steeply down, its

@@ -4,6 +4,7 @@
 #include "lessons/e13/e132002005/ages.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/random_play.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -13,9 +14,7 @@ namespace vq::app::e132002005 {
 // Random play that turned the pots' row end-on, so that two labels met, and zoomed it until one ran past the bottom.
 TEST(E132002005, KeepsThePotsLabelsApartAndOnTheScreen) {
     for (const unsigned seed : {100u, 98246u}) {
-        Driver driver;
-        driver.launch("e132002005");
-        driver.monkey(seed, 135);
+        replayRandomPlay("e132002005", {.seed = seed, .seconds = 135, .screen = Driver::ScreenChecks::InLessons});
     }
 }
 

@@ -8,6 +8,7 @@
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e13/e132002097/lesson.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/random_play.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -570,10 +571,7 @@ namespace vq::app::e132002097 {
 // Random play opened the pottery wall's lines and went on, so that the wall's mark showed again beside them: seen
 // aslant from the way between the lobby and the fishing place, the mark's sign lay on the second line.
 TEST(E132002097Play, TheWallsMarkKeepsOffItsLinesSeenAslant) {
-    Driver driver;
-    driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.launch("e132002097");
-    driver.monkey(48, 200);
+    replayRandomPlay("e132002097", {.seed = 48, .seconds = 200});
 }
 
 // Turned from the lobby to the pottery wall and to the river's pin, in each eye of a small tablet's viewer, the marks

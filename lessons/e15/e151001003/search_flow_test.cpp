@@ -6,6 +6,7 @@
 #include "common/vr_kit/kit_lesson_test.h"
 #include "lessons/e15/e151001003/search_flow.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/random_play.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/within_eyes.h"
 
@@ -95,10 +96,7 @@ TEST(E151001003Play, LookingUpInARoomKeepsThePanelsWordsOffTheSigns) {
                              Play{1280, 800, 2493399, 724.17f}, Play{1366, 768, 286602, 140.55f}}) {
         SCOPED_TRACE(play.seed);
         const ScreenSize screen(play.width, play.height);
-        Driver driver;
-        driver.checksScreen = Driver::ScreenChecks::Always;
-        driver.launch("e151001003");
-        EXPECT_NO_THROW(driver.monkey(play.seed, play.seconds));
+        EXPECT_NO_THROW(replayRandomPlay("e151001003", {.seed = play.seed, .seconds = play.seconds}));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "lessons/e15/e151002003/mountain_book.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/random_play.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -328,18 +329,13 @@ TEST_F(E151002003, AAndBKeepOffTheStepsWordsWhereverTheModelIsMoved) {
 
 // Random play that moved the model until the scissors on the cut line ran past the right edge of the screen.
 TEST(E151002003Play, TheScissorsOnTheCutLineShowOnlyWhollyOnTheScreen) {
-    Driver driver;
-    driver.launch("e151002003");
-    driver.monkey(13, 70);
+    replayRandomPlay("e151002003", {.seed = 13, .seconds = 70, .screen = Driver::ScreenChecks::InLessons});
 }
 
 // Random play that turned the view down onto the model until A and B nearly met, and the scissors lay on B and on
 // each other.
 TEST(E151002003Play, TheScissorsOnTheCutLineKeepOffItsEndsAndEachOther) {
-    Driver driver;
-    driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.launch("e151002003");
-    driver.monkey(252, 470);
+    replayRandomPlay("e151002003", {.seed = 252, .seconds = 470});
 }
 
 }  // namespace

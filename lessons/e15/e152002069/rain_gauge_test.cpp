@@ -3,6 +3,7 @@
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/random_play.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -154,10 +155,7 @@ TEST(E152002069, TheGaugesMouthStandsBelowTheRainClouds) {
 // record laid on the ground beside it, which says the same.
 TEST(E152002069Play, TheRecordReadsSeenFromAbove) {
     const ScreenSize screen(1920, 1080);
-    Driver driver;
-    driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.launch("e152002069");
-    EXPECT_NO_THROW(driver.monkey(9524, 620));
+    EXPECT_NO_THROW(replayRandomPlay("e152002069", {.seed = 9524, .seconds = 620}));
 }
 
 }  // namespace vq

@@ -11,6 +11,7 @@
 #include "lessons/e16/e161001050/balsam_journey.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/panorama_caption.h"
+#include "tools/drive/random_play.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -409,10 +410,8 @@ TEST(E161001050Viewer, TheMenuAtTheFeetComesUpClearOfTheWords) {
 // at the leaves' parting, stood under 12 pixels high in each eye, as a random play found: they read there now.
 TEST(E161001050Viewer, OnASmallTabletTheMenuAtTheFeetReadsAslant) {
     const ScreenSize screen(1024, 600);
-    Driver driver;
-    driver.checksLetterSizes = true;
-    driver.launch("e161001050");
-    driver.monkey(6, 115);
+    replayRandomPlay("e161001050",
+                     {.seed = 6, .seconds = 115, .screen = Driver::ScreenChecks::InLessons, .letters = true});
 }
 
 // The garden's name on the sky stands above the start board and the plant, where the board hid its first word and the

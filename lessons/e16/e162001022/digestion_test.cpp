@@ -3,6 +3,7 @@
 #include "lessons/e16/e162001022/digestion.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/random_play.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -47,9 +48,8 @@ TEST(E162001022Play, KeepsEveryTagOnTheScreenAndClearOfThePanelsAndTheOtherTags)
     for (const Play play : {Play{4, 120, 1280, 720}, Play{104, 120, 1280, 720}, Play{105, 120, 1280, 720},
                             Play{108, 120, 1280, 720}, Play{19, 300, 2000, 1200}}) {
         ScreenSize screen(play.width, play.height);
-        Driver driver;
-        driver.launch("e162001022");
-        driver.monkey(play.seed, play.seconds);
+        replayRandomPlay("e162001022",
+                         {.seed = play.seed, .seconds = play.seconds, .screen = Driver::ScreenChecks::InLessons});
     }
 }
 
@@ -135,12 +135,7 @@ TEST_F(E162001022, OnlyARunThroughAllTheOrgansOffersItsEnd) {
 
 // Random play that left the model hidden while all the organs played: an organ's page showed the labels of the hidden
 // model, one of them on the hint to point the camera at the marker.
-TEST(E162001022Play, HidesTheTagsWithTheModel) {
-    Driver driver;
-    driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.launch("e162001022");
-    driver.monkey(6951, 260);
-}
+TEST(E162001022Play, HidesTheTagsWithTheModel) { replayRandomPlay("e162001022", {.seed = 6951, .seconds = 260}); }
 
 // On every organ's page, from a small tablet to a wide phone, the tags beside the model stand apart, each plate whole
 // by itself, where the mouth's and the oesophagus's plates, and the small intestine's and the anus's, ran into one.

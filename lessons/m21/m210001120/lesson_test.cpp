@@ -9,6 +9,7 @@
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/random_play.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m210001120 {
@@ -765,10 +766,7 @@ TEST(M210001120Viewer, TheControlsOfEachScreenLieWithinEachEyeAtTheRestingHead) 
 // Random play looked down at the floor menu while the badge of a hint found showed: its menu buttons lay half under
 // the badge, which took the touches meant for them.
 TEST(M210001120Play, TheBadgeOfAHintFoundLeavesTheFloorMenuToTheTouch) {
-    Driver driver;
-    driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.launch("m210001120");
-    driver.monkey(252, 490);
+    replayRandomPlay("m210001120", {.seed = 252, .seconds = 490});
 }
 
 }  // namespace

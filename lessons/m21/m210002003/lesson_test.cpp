@@ -3,6 +3,7 @@
 #include "lessons/m21/m210002003/chapters.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/random_play.h"
 
 namespace vq::app::m210002003 {
 
@@ -246,10 +247,6 @@ TEST(M210002003, WithAllThreeCardsOnTheDeskTheSignsAndNamesRead) {
 // seen most aslant, just under 12 pixels high.
 TEST(M210002003RandomPlay, OnASmallTabletTheSignsOfTheLeftmostCardRead) {
     const ScreenSize screen(1024, 600);
-    Driver driver;
-    driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.checksLetterSizes = true;
-    driver.launch("m210002003");
-    driver.monkey(39625, 26);
+    replayRandomPlay("m210002003", {.seed = 39625, .seconds = 26, .letters = true});
 }
 }  // namespace vq::app::m210002003

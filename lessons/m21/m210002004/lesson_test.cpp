@@ -6,6 +6,7 @@
 #include "frameworks/marker_kit/card_test.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/random_play.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
@@ -99,11 +100,7 @@ TEST(M210002004OnASmallTablet, TheGlobesAndTheMapsNamesAreLargeEnoughToRead) {
 // A random play on a small tablet that unfolded the map at once: the map's name stood under 12 pixels high there.
 TEST(M210002004OnASmallTablet, ARandomPlayKeepsTheNamesReadable) {
     const ScreenSize screen(1024, 600);
-    Driver driver;
-    driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.checksLetterSizes = true;
-    driver.launch("m210002004");
-    driver.monkey(8, 90);
+    replayRandomPlay("m210002004", {.seed = 8, .seconds = 90, .letters = true});
 }
 
 // Off the card, through "마커 없이 보기", the globe's and the map's names read on a small tablet too, where they stood

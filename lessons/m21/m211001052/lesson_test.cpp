@@ -10,6 +10,7 @@
 #include "shell/core/package_store.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/random_play.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
@@ -254,32 +255,20 @@ TEST_P(M211001052, OnASmallTabletTheButtonsUnderTheMapAreLargeEnoughToRead) {
 // Random play in the viewer of a small tablet found them 11 pixels high with the eyes on the map above them.
 TEST(M211001052RandomPlay, OnASmallTabletTheButtonsUnderTheMapRead) {
     const ScreenSize screen(1024, 600);
-    Driver driver;
-    driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.checksLetterSizes = true;
-    driver.launch("m211001052");
-    driver.monkey(130, 200);
+    replayRandomPlay("m211001052", {.seed = 130, .seconds = 200, .letters = true});
 }
 
 // Random play in the viewer of a 4:3 tablet found the map's sign over the intro's flight, as the flight began, and then
 // the opening's guide above the book under 12 pixels high in an eye.
 TEST(M211001052RandomPlay, OnA4To3TabletTheIntrosMapSignAndTheOpeningsGuideRead) {
     const ScreenSize screen(1024, 768);
-    Driver driver;
-    driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.checksLetterSizes = true;
-    driver.launch("m211001052");
-    driver.monkey(33, 90);
+    replayRandomPlay("m211001052", {.seed = 33, .seconds = 90, .letters = true});
 }
 
 // Random touches on the mode screen of a small tablet found its line under the title under 12 pixels high.
 TEST(M211001052RandomPlay, OnASmallTabletTheModeScreenReads) {
     const ScreenSize screen(1024, 600);
-    Driver driver;
-    driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.checksLetterSizes = true;
-    driver.launch("m211001052");
-    driver.monkey(132, 3);
+    replayRandomPlay("m211001052", {.seed = 132, .seconds = 3, .letters = true});
 }
 
 // On a small tablet the opening's guide stood 8 to 11 pixels high at the foot of the world canvas, where the opening

@@ -4,6 +4,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/marker_guide.h"
+#include "tools/drive/random_play.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -292,9 +293,9 @@ TEST(M220001021Screens, TheBatterysMarkAndThePolesReadOnA4To3Tablet) {
         EXPECT_GE(letters("PlusMark_1"), pole * 0.95f);
     }
     onEachScreen({{1024, 768}, {1024, 600}}, [](Driver& driver, int, int) {
-        driver.checksLetterSizes = true;
-        driver.launch("m220001021");
-        EXPECT_NO_THROW(driver.monkey(2, 120));
+        EXPECT_NO_THROW(
+            replayRandomPlay(driver, "m220001021",
+                             {.seed = 2, .seconds = 120, .screen = Driver::ScreenChecks::InLessons, .letters = true}));
     });
 }
 

@@ -12,6 +12,7 @@
 #include "lessons/m22/m221001057/lesson.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/random_play.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
@@ -1296,10 +1297,7 @@ INSTANTIATE_TEST_SUITE_P(, M221001057, testing::Bool(),
 // 500mA ranges, turned to the camera, lay on each other there.
 TEST(M221001057RandomPlay, TheAmmetersRangesKeepApartSeenFromTheSide) {
     const ScreenSize screen(2220, 1080);
-    Driver driver;
-    driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.launch("m221001057");
-    driver.monkey(242, 90);
+    replayRandomPlay("m221001057", {.seed = 242, .seconds = 90});
 }
 
 }  // namespace

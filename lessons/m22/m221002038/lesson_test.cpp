@@ -4,6 +4,7 @@
 #include "lessons/m22/m221002038/board.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/random_play.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -372,10 +373,7 @@ TEST(M221002038, TheIntensiveChoiceTakesOneCardAndMovesOnce) {
 
 // Random play that ended the game on a card whose coins still showed: they stood on the ending's celebration.
 TEST(M221002038, TheEndingTakesTheLastCardsCoinsAway) {
-    Driver driver;
-    driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.launch("m221002038");
-    driver.monkey(6739717, 260);
+    replayRandomPlay("m221002038", {.seed = 6739717, .seconds = 260});
 }
 
 }  // namespace vq::app::m221002038

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "lessons/m23/m230001121/energy.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/random_play.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -162,9 +163,7 @@ TEST(M230001121Guide, TheGuideStandsBesideThePopupsThatSheTells) {
 TEST_F(M230001121, TheKoreaLabelStaysBehindWithTheGlobeWhileAPopupIsUp) {
     {
         ScreenSize screen(2000, 1200);
-        Driver random;
-        random.launch("m230001121");
-        random.monkey(19, 30);
+        replayRandomPlay("m230001121", {.seed = 19, .seconds = 30, .screen = Driver::ScreenChecks::InLessons});
     }
     driver.launch("m230001121");
     choose("시작하기");
