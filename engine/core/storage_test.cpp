@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
 #include "engine/core/core.h"
@@ -252,6 +253,19 @@ TEST(Settings, ABadFileGivesOneClearMessageAndChangesNothing) {
     Files::writeText(path, R"({"trial_ratio": 2})");
     Settings::load(path);
     EXPECT_EQ(trialRatio.number(), 2);
+}
+
+// Each test keeps its temporary files, and those of the programs that it starts, in the folder that it is given with
+// its storage, which goes as it ends: in the shared temporary folder a name of its own could be another program's
+// file, and removing it there took that program's file away.
+TEST(Storage, ATestsTemporaryFilesLieInAFolderOfItsOwn) {
+    const std::filesystem::path own = std::filesystem::path(Storage::directory()).parent_path();
+    const auto isOwn = [&](const std::filesystem::path& folder) {
+        const std::filesystem::path inside = std::filesystem::weakly_canonical(folder).lexically_relative(own);
+        return !inside.empty() && *inside.begin() != "..";
+    };
+    EXPECT_TRUE(isOwn(std::filesystem::temp_directory_path())) << std::filesystem::temp_directory_path();
+    EXPECT_TRUE(isOwn(testing::TempDir())) << testing::TempDir();
 }
 
 }  // namespace

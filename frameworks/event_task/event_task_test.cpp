@@ -439,7 +439,7 @@ TEST(EventTask, TheStepBarTakesItsArrowsFromAPackagedFileAndKeepsTheScenesWhenIt
 }
 
 TEST(EventTask, WritingTheStepBarsListReplacesTheFileWholeAndAFailureLeavesItAsItWas) {
-    const String path = Paths::join(testing::TempDir(), "navi_data.xml");
+    const String path = Storage::path("navi_data.xml");
     Files::remove(path);
     DovelUtil::WriteXML({{{0, "첫째 <줄> & 둘째", "설명"}, {1, "둘째", ""}, {2, "셋째", ""}}}, path);
     DovelUtil::WriteXML({{{7, "하나", "처음"}}}, path);

@@ -72,6 +72,12 @@ List<String> chosenTests() {
 
     Storage::setDirectory(job.folder + "/storage");
     Files::makeDirectory(Storage::directory());
+    // Its temporary files, and those of the programs it starts, go in its own folder, which goes when it ends: a name
+    // of its own in the shared one, removed as the test ends, could be another program's file.
+    const String temporary = job.folder + "/temporary";
+    Files::makeDirectory(temporary);
+    setenv("TMPDIR", temporary.c_str(), 1);
+    setenv("TEST_TMPDIR", temporary.c_str(), 1);
     Log::record();
     if (std::getenv("VELQUIN_LOG")) Log::setPrintedLevel(LogLevel::Info);
     GTEST_FLAG_SET(filter, job.test);

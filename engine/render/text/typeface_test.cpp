@@ -12,7 +12,7 @@ namespace {
 
 TEST(MadeGlyphs, HoldOnlyForTheFontFilesAsTheyAreAndForPicturesMadeAsNow) {
     const std::string made = Typefaces::madeGlyphs(std::u32string_view(U"A뷁"));
-    const std::string file = (std::filesystem::temp_directory_path() / "velquin-made-glyphs-test").string();
+    const std::string file = Storage::path("velquin-made-glyphs-test");
     const auto holds = [&](const std::string& bytes) {
         Files::writeText(file, bytes);
         return Typefaces::useMadeGlyphs(file);
@@ -42,7 +42,7 @@ TEST(MadeGlyphs, ComeWithoutTheirPixelsUntilTheyAreDrawn) {
         return TextLayout(text, {.size = 40}, Rect(0, 0, 400, 100)).glyphs().at(0);
     };
     firstGlyph("x");  // reads the pictures beside the faces, which the file below then stands in for
-    const std::string file = (std::filesystem::temp_directory_path() / "velquin-made-glyphs-drawn-test").string();
+    const std::string file = Storage::path("velquin-made-glyphs-drawn-test");
     Files::writeText(file, Typefaces::madeGlyphs(std::u32string_view(U"A")));
     ASSERT_TRUE(Typefaces::useMadeGlyphs(file));
 

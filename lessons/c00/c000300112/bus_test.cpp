@@ -396,7 +396,7 @@ TEST(BusXRRotateSample, TheDeviceTurnsTheRigAndThePanelSwitchesSpaceBackgroundsA
 /// written again with its black made clear.
 TEST(BusTrials, TheBoxFollowsTheDeviceTheKeysTurnTheViewAndThePictureLosesItsBlack) {
     const String shipped = Storage::streamingDirectory();
-    const String streaming = testing::TempDir() + "bus_trials_streaming";
+    const String streaming = Storage::path("bus_trials_streaming");
     std::filesystem::create_directories(streaming);
     std::filesystem::remove(Paths::join(streaming, "test.png"));
     Storage::setStreamingDirectory(streaming);
