@@ -80,6 +80,565 @@ const std::vector<KnownScreenFault> known = {
      "in the viewer, at the mission's choice of heights, hill A's height label far down the course, drawn over the "
      "panel, stands on the end of the panel's instruction to choose the heights, both at rest in the world, so that "
      "no turn of the head parts them"},
+    // Letters that stand too small once the pupil turns to read them at the side of the view, where the flat
+    // picture draws them larger, found once the check measured them so; not grown yet.
+    {"c000300001", "the letters of vaccineInfoCanvas/Face/Title are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300001", "the letters of virusCanvas/Face/Title are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300002", "the letters of CloudTarget_0/Fx/Mark/Plate/Text are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"c000300004", "the letters of Site/Survivor/Figure/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300004", "the letters of mapCanvas/Face/Title are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300004", "the letters of scoreCanvas/Caption are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300004", "the letters of video1Canvas/Face/Title are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300004", "the letters of video2Canvas/Face/Title are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300004", "the letters of video3Canvas/Face/Title are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300004", "the letters of video4Canvas/Face/Title are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300004", "the letters of vitalAnother/Name/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300004", "the letters of vitalAnother/Point/Fx/Hint/Plate/Text are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"c000300006", "the letters of order1_Canvas/Face/Text are ",
+     "its letters stand 11 to just under 12 pixels high as the pupil turns to read it at the side of the view, where "
+     "the flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300006", "the letters of order2_Canvas/Face/Text are ",
+     "its letters stand 11 to just under 12 pixels high as the pupil turns to read it at the side of the view, where "
+     "the flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300006", "the letters of robot_Trigger/Fx/Hint/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300030", "the letters of CommInfo/Card_1/Open/Detail are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300030", "the letters of CommInfo/Card_3/Open/Detail are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"c000300030", "the letters of PartsSet/Part_3/Tag/Plate/Text are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"c000300031", "the letters of CommInfo/Card_1/Open/Detail are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300031", "the letters of CommInfo/Card_2/Open/Detail are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300031", "the letters of EarthSystem/RotationInfo/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300031", "the letters of EarthSystem/Satelite01/Tag/Plate/Text are ",
+     "its letters stand 10 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"c000300031", "the letters of EarthSystem/Satelite02/Tag/Plate/Text are ",
+     "its letters stand 10 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"c000300031", "the letters of EarthSystem/Satelite03/Tag/Plate/Text are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"c000300031", "the letters of EarthSystem/Satelite04/Tag/Plate/Text are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"c000300031", "the letters of PlanetGame/Planet_Jupiter/Tag/Plate/Text are ",
+     "its letters stand 11 to just under 12 pixels high as the pupil turns to read it at the side of the view, where "
+     "the flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300031", "the letters of PlanetGame/Planet_Moon/Tag/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300032", "the letters of CITS_Set/Detector/Tag/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300032", "the letters of CITS_set/Detector/Lens/Tag/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300033", "the letters of CricketUI/Title are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"c000300035", "the letters of OXQuiz/Answer_X/Mark/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300035", "the letters of OXQuiz/Badge/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300035", "the letters of Patients/Blood/Mark/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300035", "the letters of Patients/Break/Mark/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300035", "the letters of Patients/Burn/Mark/Plate/Text are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"c000300035", "the letters of RemoteOp/Vessel/Fat/FatLabel are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300036", "the letters of Aquarium/DiverRobot/Tag/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300036", "the letters of Aquarium/Drone/Tag/Plate/Text are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"c000300036", "the letters of NuclearReactorInfo/Heading/Plate/Text are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"c000300036", "the letters of PipeSet/Caption/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300036", "the letters of Uranium/FirstUrianiumSet/Caption/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300037", "the letters of Cells_Free/HCell_1/Tag/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300037", "the letters of Cells_Free/HCell_2/Tag/Plate/Text are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"c000300037", "the letters of Charger/Station/Tag/Plate/Text are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"c000300037", "the letters of Charger/TankFrame/Tag/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300037", "the letters of City/Bad_Plane/Tag/Plate/Text are ",
+     "its letters stand 9 to 11 pixels high as the pupil turns to read it at the side of the view, where the flat "
+     "picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300037", "the letters of City/EG02_City_H_Plane/Done/Plate/Text are ",
+     "its letters stand 10 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"c000300037", "the letters of City/EG02_City_H_Plane/Tag/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300037", "the letters of TankInner/Catalyst/Tag/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300037", "the letters of UIBatteryShake/Hint are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300037", "the letters of UISolarInfo/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300038", "the letters of HoloObject/Tag/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300038", "the letters of OXQuiz/Answer_O/Mark/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300038", "the letters of OXQuiz/Answer_X/Mark/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300039", "the letters of Gallery/Holo/Label_MonaLisa/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300039", "the letters of Gallery/Holo/Label_Scream/Plate/Text are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"c000300039", "the letters of Gallery/Holo/Label_StarryNight/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300039", "the letters of Gallery/Holo/Label_Sunflowers/Plate/Text are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"c000300039", "the letters of Gallery/Holo/Label_Wave/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300039", "the letters of HoloObject/Tag/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300040", "the letters of BlockChainInfo/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300040", "the letters of BlockChainSet/Blocks/Block_5/Tag/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300040", "the letters of ChainUI/Windows/A_UI/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300040", "the letters of ChainUI/Windows/C_UI/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300040", "the letters of City02/Suspect/Tag/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300040", "the letters of Heap/BlockL/Wrong_L2/Tag/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300040", "the letters of Heap/BlockL/Wrong_L3/Tag/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300040", "the letters of Heap/Main_1/Tag/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300040", "the letters of Heap/Main_4/Tag/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300040", "the letters of Heap/Main_9/Tag/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300041", "the letters of Building/Sign/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300041", "the letters of DeliverySet/Arm/Tag/Plate/Text are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"c000300041", "the letters of DeliverySet/Drone/Tag/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300114", "the letters of the tag of Students2/Student_Under_2 are ",
+     "its letters stand 9 to 11 pixels high as the pupil turns to read it at the side of the view, where the flat "
+     "picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300115", "the letters of Board/Protect_List/Gauge_Title are ",
+     "its letters stand 10 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"c000300115", "the letters of Board/Protect_List/Protect_Value are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300115", "the letters of Info/Info_Panel/Info_Card/Info_Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300115", "the letters of the tag of Item_Bar/Item_Row/Gargle are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300115", "the letters of the tag of Item_Bar/Item_Row/WashEyes are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"c000300116", "the letters of Creatures/Duck/Info/About are ",
+     "its letters stand 8 to 11 pixels high as the pupil turns to read it at the side of the view, where the flat "
+     "picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300116", "the letters of Creatures/Duck/Info/Title are ",
+     "its letters stand 10 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"c000300116", "the letters of Creatures/Minnow/Info/About are ",
+     "its letters stand 8 to 11 pixels high as the pupil turns to read it at the side of the view, where the flat "
+     "picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300116", "the letters of Creatures/Minnow/Info/Title are ",
+     "its letters stand 10 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"c000300116", "the letters of Creatures/Otter/Info/About are ",
+     "its letters stand 8 to 11 pixels high as the pupil turns to read it at the side of the view, where the flat "
+     "picture drew them larger; the lesson has not made it larger yet"},
+    {"c000300116", "the letters of Creatures/Otter/Info/Title are ",
+     "its letters stand 10 to 11 pixels high as the pupil turns to read it at the side of the view, where the flat "
+     "picture drew them larger; the lesson has not made it larger yet"},
+    {"e132001001", "the letters of Title/Buttons/Exit_Btn/Text are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"e132001001", "the letters of Title/Buttons/Lake_Select_Btn/Text are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"e132001001", "the letters of Title/Buttons/Mudflat_Select_Btn/Text are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"e132001001", "the letters of Title/Buttons/Ocean_Select_Btn/Text are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"e151001005", "the letters of Contents/Skies/viewSky/menu/Point_0/Label/Name/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"e151001005", "the letters of Contents/Skies/viewSky/menu/Point_3/Label/Name/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"e151001006", "the letters of Chapter1/Content1/C1_Jupiter/Label/Name are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"e151001006", "the letters of Chapter1/Content1/C1_Mars/Label/Name are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"e151001006", "the letters of Chapter1/Content1/C1_Mercury/Label/Name are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"e151001006", "the letters of Chapter1/Content1/C1_Neptune/Label/Name are ",
+     "its letters stand 10 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"e151001006", "the letters of Chapter1/Content1/C1_Saturn/Label/Name are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"e151001006", "the letters of Chapter1/Content1/C1_Uranus/Label/Name are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"e151001006", "the letters of Chapter1/Content1/C1_Venus/Label/Name are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"e151002065", "the letters of LandMap/PopupCanvas/ImageSelectObject/TextSelect are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m210001017", "the letters of World/Space/Controls/Btn_MoveMoon/Caption/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m210001017", "the letters of World/Space/SunTag/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m210001120", "the letters of Floor/FloorMenu/Item_Map/Btn_Map/Text are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"m210001120", "the letters of Floor/FloorMenu/Item_Provisos/Btn_Provisos/Text are ",
+     "its letters stand 11 to just under 12 pixels high as the pupil turns to read it at the side of the view, where "
+     "the flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m210001120", "the letters of Floor/FloorMenu/Item_Tutorial/Btn_Tutorial/Text are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"m210001120", "the letters of Main/Areas/Area3/Say_1/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m210001120", "the letters of Main/Areas/Area3/Say_2/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m210001120", "the letters of Main/Areas/Area3/Say_3/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m210001120", "the letters of Main/Areas/Area3/Say_4/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m210001120", "the letters of Main/Areas/Area3/Say_5/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m210001120", "the letters of Main/Areas/Area3/Say_6/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m210001120", "the letters of Main/Areas/Area3/Skip/Face/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m210001120", "the letters of Popup/Provisos/Panel/Content/Columns/Proviso 1/Name are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m210001120", "the letters of Popup/Provisos/Panel/Content/Columns/Proviso 2/Name are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m210001120", "the letters of Popup/Provisos/Panel/Content/Columns/Proviso 3/Name are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m210002060", "the letters of Areas/Area1/Next1/Btn_Next1/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m210002061", "the letters of Player/Screens/F_09/F_JPanel/F_JRow/F_CashCaption are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m210002061", "the letters of Player/Screens/F_09/F_JPanel/F_JRow/F_PercentCaption are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m211001052", "the letters of MapSign/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m211001052", "the letters of WorldCanvas/ResultStand/ResultPanel/Column_0/Name are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m211001052", "the letters of WorldCanvas/ResultStand/ResultPanel/Column_1/Name are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m211001052", "the letters of WorldCanvas/ResultStand/ResultPanel/Column_13/Name are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m211001052", "the letters of WorldCanvas/ResultStand/ResultPanel/Column_14/Name are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m220001029", "the letters of PlantCard/Bench/Walk/Inside/TiltHintWorld/Plate/Text are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"m220001029", "the letters of PlantCard/Bench/Walk/Inside/Tubes/PhloemTag/Plate/Text are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"m220001029", "the letters of PlantCard/Bench/Walk/Inside/Tubes/XylemTag/Plate/Text are ",
+     "its letters stand 10 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"m220001029", "the letters of Viewer/V_CaptionText_2/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m220001029", "the letters of Viewer/V_CaptionText_3/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m220001029", "the letters of Viewer/V_CaptionText_4/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m220001101", "the letters of Env_Mission01/DoorButtons/DoorButtonParent/Btn_Door/Caption/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m220001101", "the letters of Env_Mission02/Activity/Solution_2 are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m220001101", "the letters of Env_Mission02/Activity/WaterLabel are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m220001101", "the letters of Env_Mission02/ColorQuizPopup/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m220001101", "the letters of Env_Mission02/Glasses/GlassTag_0/Plate/Text are ",
+     "its letters stand 11 to just under 12 pixels high as the pupil turns to read it at the side of the view, where "
+     "the flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m220001101", "the letters of Env_Mission02/Glasses/GlassTag_1/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m220001101", "the letters of Env_Mission02/Glasses/GlassTag_2/Plate/Text are ",
+     "its letters stand 11 to just under 12 pixels high as the pupil turns to read it at the side of the view, where "
+     "the flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m220002015", "the letters of Picking/Home_4/VTag_4/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m220002015", "the letters of Picking/Home_5/VTag_5/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m220002015", "the letters of Viewer/V_BalancePanel_0/V_BalanceTitle_0/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m220002015", "the letters of Viewer/V_QPanel_0/V_Text_0/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m220002015", "the letters of Viewer/V_QPanel_0/V_Text_1/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m220002015", "the letters of Viewer/V_Scores/V_PickStage/V_PickTitle/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m220002015", "the letters of Viewer/V_Scores/V_PickStage/V_ResultsRow/V_SecondScore are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m220002015", "the letters of Viewer/V_Scores/V_ScoreStage/V_ScoreTitle/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m220002015", "the letters of Viewer/V_Stage1/V_Text_4/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m220002051", "the letters of RoomUI/FoundBadge/FoundTotal are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"m221001058", "the letters of ForestMap/South/Plate/Text are ",
+     "its letters stand 5 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"m221001058", "the letters of Player/Move_2/Column/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m221001058", "the letters of RidePivot/Player/Move_0/Column/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m221001059", "the letters of GranCanvas/GranExplain/Text are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"m221001059", "the letters of NarrBox_0/Window/Name/Text are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"m221001059", "the letters of NarrBox_2/Window/Text are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"m221001059", "the letters of NoticeBox/Window/Text are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"m222001060", "the letters of Screens/CO2O2Info/CO2Key/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m222001060", "the letters of Screens/CO2O2Info/O2Key/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m222001060", "the letters of Screens/LungDesText/Text are ",
+     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"m231001076", "the letters of Model/BG01/Ruler/Mark_7/Text/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m232001084", "the letters of RollerCoaster/BackGround/Course/Tracks/Track_5-12-3/Label_A/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m232001084", "the letters of RollerCoaster/BackGround/Course/Tracks/Track_5-9-3/Label_A/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m232001087", "the letters of starRating/Star/Sirius/Text/Total are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m232001088", "the letters of Telescope/Constellation/Big_Dipper/Alioth/Alioth_Text/Name are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m232001088", "the letters of Telescope/Constellation/Big_Dipper/Alkaid/Alkaid_Text/Name are ",
+     "its letters stand 11 to just under 12 pixels high as the pupil turns to read it at the side of the view, where "
+     "the flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m232001088", "the letters of Telescope/Constellation/Big_Dipper/Dubhe/Dubhe_Text/Name are ",
+     "its letters stand 9 to 10 pixels high as the pupil turns to read it at the side of the view, where the flat "
+     "picture drew them larger; the lesson has not made it larger yet"},
+    {"m232001088", "the letters of Telescope/Constellation/Big_Dipper/Megrez/Megrez_Text/Name are ",
+     "its letters stand 10 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
+     "drew them larger; the lesson has not made it larger yet"},
+    {"m232001088", "the letters of Telescope/Constellation/Big_Dipper/Merak/Merak_Text/Name are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m232001088", "the letters of Telescope/Constellation/Big_Dipper/Mizar/Mizar_Text/Name are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m232001088", "the letters of Telescope/Constellation/Big_Dipper/Title/Plate/Text are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m232001088", "the letters of Telescope/Player/CameraRig/UI_Canvas/UI_View/Txt are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m232001089", "the letters of IntroCamera/UI_Canvas/UI_MissionControl/Group_BottomPanel/Hint are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m232001089",
+     "the letters of "
+     "RollerCoaster/RollerCoaster/Root/Model/Cameras/MainCamera/Static_UI_Canvas/UI_EnergyStatus/Slider_LocationEnergy/"
+     "Handle Slide Area/Handle/Txt_LocationEnergyValue are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m232001089",
+     "the letters of "
+     "RollerCoaster/RollerCoaster/Root/Model/Cameras/MainCamera/Static_UI_Canvas/UI_EnergyStatus/Slider_MovementEnergy/"
+     "Handle Slide Area/Handle/Txt_MovementEnergyValue are ",
+     "its letters stand 11 to just under 12 pixels high as the pupil turns to read it at the side of the view, where "
+     "the flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m232001089",
+     "the letters of RollerCoaster/RollerCoaster/Root/Model/Cameras/MainCamera/Static_UI_Canvas/UI_EnergyStatus/Title "
+     "are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m232001089",
+     "the letters of "
+     "RollerCoaster/RollerCoaster/Root/Model/Cameras/MainCamera/Static_UI_Canvas/UI_EnergyStatus_A/"
+     "Slider_LocationEnergy/Handle Slide Area/Handle/Txt_LocationEnergyValue are ",
+     "its letters stand 11 to just under 12 pixels high as the pupil turns to read it at the side of the view, where "
+     "the flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m232001089",
+     "the letters of "
+     "RollerCoaster/RollerCoaster/Root/Model/Cameras/MainCamera/Static_UI_Canvas/UI_EnergyStatus_A/"
+     "Slider_MovementEnergy/Handle Slide Area/Handle/Txt_MovementEnergyValue are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m232001089",
+     "the letters of "
+     "RollerCoaster/RollerCoaster/Root/Model/Cameras/MainCamera/Static_UI_Canvas/UI_EnergyStatus_A/Title are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m232001089",
+     "the letters of "
+     "RollerCoaster/RollerCoaster/Root/Model/Cameras/MainCamera/Static_UI_Canvas/UI_EnergyStatus_B/"
+     "Slider_LocationEnergy/Handle Slide Area/Handle/Txt_LocationEnergyValue are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m232001089",
+     "the letters of "
+     "RollerCoaster/RollerCoaster/Root/Model/Cameras/MainCamera/Static_UI_Canvas/UI_EnergyStatus_B/"
+     "Slider_MovementEnergy/Handle Slide Area/Handle/Txt_MovementEnergyValue are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    {"m232001089",
+     "the letters of "
+     "RollerCoaster/RollerCoaster/Root/Model/Cameras/MainCamera/Static_UI_Canvas/UI_EnergyStatus_C/"
+     "Slider_MovementEnergy/Handle Slide Area/Handle/Txt_MovementEnergyValue are ",
+     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
+     "flat picture drew them larger; the lesson has not made it larger yet"},
+    // (end of the letters read aside)
 };
 
 }  // namespace
