@@ -76,6 +76,12 @@ inline std::optional<std::array<Vec3, 4>> screenCorners(Text& text) {
     return corners;
 }
 
+/// How many pixels of the camera's picture a thing one unit across stands, one unit before the eye at the middle of
+/// the picture.
+inline float focalPixels(const Camera& camera) {
+    return camera.pixelRect().height / (2 * std::tan(toRadians(drawnFieldOfView(camera)) / 2));
+}
+
 /// The camera's turn once it has turned to face that point, as a head turns: by the least turn from where it looks.
 inline Quat facingTurn(const Camera& camera, Vec3 point) {
     const Vec3 toward = point - camera.node().position();
@@ -91,7 +97,7 @@ inline std::optional<std::array<Vec3, 4>> facedScreenCorners(const std::array<Ve
     if (camera.orthographic) return std::nullopt;
     const Vec3 eye = camera.node().position();
     const Quat turned = facingTurn(camera, (world[0] + world[1] + world[2] + world[3]) / 4);
-    const float focal = camera.pixelRect().height / (2 * std::tan(toRadians(drawnFieldOfView(camera)) / 2));
+    const float focal = focalPixels(camera);
     std::array<Vec3, 4> corners;
     for (size_t i = 0; i < corners.size(); ++i) {
         const Vec3 local = turned.inverse() * (world[i] - eye);
@@ -110,21 +116,29 @@ inline float letterPixels(Text& text) {
     return text.layout().fontSize() * heightAcrossTheLine(*corners) / height;
 }
 
-/// The corners of a 3D text's plate (or of its words, without one) on the picture of the camera, as it is drawn there,
-/// a board turned to the camera facing it; none where one lies behind the eye.
-inline std::optional<std::array<Vec3, 4>> screenCorners(Text3D& text, const Camera& camera) {
+/// The corners of a 3D text's plate (or of its words, without one) in the world as it is drawn for a camera turned
+/// so, in the order of `UiRect::worldCorners`: a board turned to the camera faces it.
+inline std::array<Vec3, 4> worldCorners(Text3D& text, Quat cameraTurn) {
     const Rect own = text.localArea();
     const Node& node = text.node();
-    const Mat4 toWorld = text.billboard ? Mat4::compose(node.position(), camera.node().rotation(), node.worldScale())
-                                        : node.worldMatrix();
+    const Mat4 toWorld =
+        text.billboard ? Mat4::compose(node.position(), cameraTurn, node.worldScale()) : node.worldMatrix();
     const Vec2 at[] = {{own.x, own.y},
                        {own.x, own.y + own.height},
                        {own.x + own.width, own.y + own.height},
                        {own.x + own.width, own.y}};
     std::array<Vec3, 4> corners;
-    for (size_t i = 0; i < corners.size(); ++i) {
-        corners[i] = camera.worldToScreen(toWorld.transformPoint(Vec3(at[i].x, at[i].y, 0)));
-        if (corners[i].z <= 0) return std::nullopt;
+    for (size_t i = 0; i < corners.size(); ++i) corners[i] = toWorld.transformPoint(Vec3(at[i].x, at[i].y, 0));
+    return corners;
+}
+
+/// The corners of a 3D text's plate (or of its words, without one) on the picture of the camera, as it is drawn there,
+/// a board turned to the camera facing it; none where one lies behind the eye.
+inline std::optional<std::array<Vec3, 4>> screenCorners(Text3D& text, const Camera& camera) {
+    std::array<Vec3, 4> corners = worldCorners(text, camera.node().rotation());
+    for (Vec3& corner : corners) {
+        corner = camera.worldToScreen(corner);
+        if (corner.z <= 0) return std::nullopt;
     }
     return corners;
 }

@@ -1150,15 +1150,7 @@ float facedLetterPixels(const Seen& seen) {
     if (const Ref<Text3D> text3d = seen.shape.owner.as<Text3D>()) {
         const Rect own = text3d->localArea();
         if (own.height <= 0) return INFINITY;
-        const Node& node = text3d->node();
-        const Mat4 toWorld =
-            text3d->billboard ? Mat4::compose(node.position(), facingTurn(*camera, node.position()), node.worldScale())
-                              : node.worldMatrix();
-        const Vec2 at[] = {{own.x, own.y},
-                           {own.x, own.y + own.height},
-                           {own.x + own.width, own.y + own.height},
-                           {own.x + own.width, own.y}};
-        for (size_t i = 0; i < world.size(); ++i) world[i] = toWorld.transformPoint(Vec3(at[i].x, at[i].y, 0));
+        world = worldCorners(*text3d, facingTurn(*camera, text3d->node().position()));
         letters = text3d->size / own.height;
     } else if (const Ref<Text> text = seen.shape.owner.as<Text>()) {
         const float height = text->uiRect().rect().height;
@@ -1208,8 +1200,7 @@ std::optional<float> tagLetterPixels(const Seen& seen) {
         const Vec3 top = tag->foot + turned * Vec3::up * tag->letters;
         const auto depth = [&](Vec3 point) { return (turned.inverse() * (point - camera->node().position())).z; };
         if (depth(tag->foot) <= camera->nearClip || depth(top) <= camera->nearClip) return std::nullopt;
-        const float focal = camera->pixelRect().height / (2 * std::tan(toRadians(drawnFieldOfView(*camera)) / 2));
-        return tag->letters * focal / depth(tag->foot);
+        return tag->letters * focalPixels(*camera) / depth(tag->foot);
     }
     return Vec2(head.x - foot.x, head.y - foot.y).length();
 }
