@@ -409,6 +409,28 @@ TEST_P(M222001060OnATablet, TheSkysNameStandsAboveTheBodysHead) {
     EXPECT_LT(name.max().y, float(Screen::height())) << "under the screen's top";
 }
 
+// The organs set out round the body for the quiz take their shapes in the body: the gullet, the windpipe and the
+// vessels stand as tubes, the two kidneys side by side, where all ten were like balls told apart by their names alone.
+TEST_P(M222001060OnATablet, TheQuizsOrgansLookLikeTheOrgansTheyName) {
+    toTheBodyView();
+    for (const char* button : {"Btn_Digestive", "Btn_Respiratory", "Btn_Circulatory", "Btn_Excrement"}) use(button);
+    driver.until("QuizCreateButton");
+    use("QuizCreateButton");
+    driver.waitFor([&] { return driver.find("GhostOrgan")->get<Collider>()->enabled(); }, "the organs landed", 5);
+    Sight::lookAgain();
+    const auto outline = [&](const char* organ) {
+        const std::optional<Rect> area = Sight::screenArea(*driver.find(organ));
+        EXPECT_TRUE(area) << organ;
+        return area.value_or(Rect(0, 0, 1, 1));
+    };
+    for (const char* tube : {"Q_Esophagus", "Q_Trachea", "Q_Vessels"}) {
+        const Rect area = outline(tube);
+        EXPECT_GE(area.height, 1.4f * area.width) << tube << " stands as a tube";
+    }
+    const Rect kidneys = outline("Q_Kidneys");
+    EXPECT_GE(kidneys.width, 1.4f * kidneys.height) << "the two kidneys lie side by side";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M222001060, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Tablet"; });
 INSTANTIATE_TEST_SUITE_P(, M222001060OnATablet, testing::Values(false), [](const auto&) { return "Tablet"; });
