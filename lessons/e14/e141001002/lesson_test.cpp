@@ -189,24 +189,44 @@ TEST(E141001002, EachFossilsNameInTheSortingReadsAtTwelvePixels) {
     });
 }
 
-// There is no emoji of a trilobite: where a beetle stood for it on the titles, the detail, the sorting's tile, the
-// marker's card and the catalogue, a pupil learning fossils was shown the wrong animal. It is drawn, whole within the
+// There is no emoji of a trilobite, nor of a bird's footprint: where a beetle stood for the one and a mammal's paws for
+// the other on the titles, the detail, the sorting's tile, the marker's card and the catalogue, a pupil learning
+// fossils was shown the wrong animal, or a footprint with pads that no bird leaves. Each is drawn, whole within the
 // title and the detail as they show it, clear of their words.
-TEST(E141001002, ThePicturesDrawTheTrilobiteNotABeetle) {
+TEST(E141001002, ThePicturesDrawTheTrilobiteAndTheBirdsFootprint) {
+    struct Drawn {
+        const char *emoji, *marker, *fossil, *title, *info, *detail, *tile;
+    };
+    const Drawn drawn[] = {
+        {"\U0001FAB2", "SC41_004_mark1", "Fossil_1", "Pic_1", "images/SC31_001_2_7_a", "images/SC31_001_2_7_b",
+         "Item_0"},
+        {"\U0001F43E", "SC41_004_mark5", "Fossil_5", "Pic_9", "images/SC31_001_2_1_a", "images/SC31_001_2_1_b",
+         "Item_4"},
+    };
     onEachScreen({{1024, 600}, {1280, 720}}, [&](Driver& driver, int width, int height) {
         driver.launch("e141001002");
-        expectNoPictureShows("e141001002", "\U0001FAB2", "SC41_004_mark1");
-
-        driver.marker("SC41_004_mark1");
-        driver.until("Fossil_1");
-        driver.tap("Btn_Info");
-        driver.tap("observer_infoDetailButton");
-        for (const auto& [image, name] :
-             {std::pair{"observer_title", "Pic_1"}, {"observer_infoDetail", "images/SC31_001_2_7_b"}}) {
-            ASSERT_TRUE(showsPicture(driver, image, name));
-            EXPECT_GE(expectDrawnWithinAndClearOfItsWords(*Assets::find<Texture>(name)), 10)
-                << name << " draws no trilobite";
-            expectWholeOnTheScreen(driver, image, width, height);
+        // The beetle nowhere; the paws still mark the animals' side of the sorting, but none of the footprint's own.
+        expectNoPictureShows("e141001002", drawn[0].emoji, drawn[0].marker);
+        EXPECT_FALSE(MarkerLibrary::find("e141001002", drawn[1].marker).file.empty()) << "the footprint's card";
+        EXPECT_EQ(MarkerLibrary::find("e141001002", drawn[1].marker).emoji, "");
+        for (const Drawn& fossil : drawn) {
+            for (const char* name : {fossil.title, fossil.detail, fossil.tile}) {
+                const Shared<Texture> picture = Assets::find<Texture>(name);
+                ASSERT_TRUE(picture) << name;
+                EXPECT_EQ(picture->emoji.find(drawn[1].emoji), String::npos) << name << " shows paws";
+                EXPECT_GE(expectDrawnWithinAndClearOfItsWords(*picture), 10) << name << " draws no " << fossil.fossil;
+            }
+            driver.marker("-");
+            driver.marker(fossil.marker);
+            driver.until(fossil.fossil);
+            driver.tap("Btn_Info");
+            if (!driver.isVisible("observer_infoDetail")) driver.tap("observer_infoDetailButton");
+            ASSERT_TRUE(showsPicture(driver, "observer_info", fossil.info));
+            for (const auto& [image, name] :
+                 {std::pair{"observer_title", fossil.title}, {"observer_infoDetail", fossil.detail}}) {
+                ASSERT_TRUE(showsPicture(driver, image, name));
+                expectWholeOnTheScreen(driver, image, width, height);
+            }
         }
     });
 }
