@@ -231,6 +231,50 @@ TEST(E141001002, ThePicturesDrawTheTrilobiteAndTheBirdsFootprint) {
     });
 }
 
+// Each fossil's print rises clear of the face of its slab, where the footprints' toes lay level with it and the face
+// showed through them in stripes, all but hiding them.
+TEST(E141001002, EachFossilsPrintRisesClearOfItsSlab) {
+    Driver driver;
+    driver.launch("e141001002");
+    for (int fossil = 1; fossil <= 6; ++fossil) {
+        driver.marker("-");
+        driver.marker(formatText("SC41_004_mark{0}", fossil));
+        const String shown = formatText("Fossil_{0}", fossil);
+        driver.until(shown);
+        const float face = driver.get<Renderer>(shown + "/Slab")->localBounds().max().y;
+        const Ref<Renderer> print = driver.get<Renderer>(shown + "/Print");
+        EXPECT_GE(print->localBounds().max().y, face + 0.02f) << shown;
+        EXPECT_TRUE(driver.isVisible(shown + "/Print")) << shown;
+    }
+}
+
+// The maple leaf spreads its five lobes from its stalk, as wide as it is long, and each of the bird's footprints
+// spreads its three toes from its heel: their places were reckoned from angles taken for radians, so that the lobes lay
+// heaped in a round on the stalk and each footprint's toes crossed in their middles.
+TEST(E141001002, TheMaplesLobesAndTheFootprintsToesSpread) {
+    Driver driver;
+    driver.launch("e141001002");
+    driver.marker("SC41_004_mark3");
+    driver.until("Fossil_3");
+    const Bounds leaf = driver.get<Renderer>("Fossil_3/Print")->localBounds();
+    EXPECT_GE(leaf.size.x, 0.9f * leaf.size.z) << "the maple leaf's lobes spread";
+
+    driver.marker("-");
+    driver.marker("SC41_004_mark5");
+    driver.until("Fossil_5");
+    const List<Vec3>& points = driver.get<MeshRenderer>("Fossil_5/Print")->sharedMesh()->vertices;
+    // Across the middle print, near its heel and near its toes' tips.
+    const auto width = [&](float near, float far) {
+        float low = 1e9f, high = -1e9f;
+        for (const Vec3& point : points) {
+            if (point.x < -0.2f || point.x > 0.4f || point.z < near || point.z > far) continue;
+            low = std::min(low, point.x), high = std::max(high, point.x);
+        }
+        return high - low;
+    };
+    EXPECT_GE(width(0.1f, 0.25f), 1.6f * width(-0.14f, -0.05f)) << "the toes spread from the heel";
+}
+
 TEST(E141001002, APinchShrinksTheModelToHalfNotToNothing) {
     Driver driver;
     driver.launch("e141001002");
