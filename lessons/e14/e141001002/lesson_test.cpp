@@ -248,10 +248,11 @@ TEST(E141001002, EachFossilsPrintRisesClearOfItsSlab) {
     }
 }
 
-// The maple leaf spreads its five lobes from its stalk, as wide as it is long, and each of the bird's footprints
-// spreads its three toes from its heel: their places were reckoned from angles taken for radians, so that the lobes lay
-// heaped in a round on the stalk and each footprint's toes crossed in their middles.
-TEST(E141001002, TheMaplesLobesAndTheFootprintsToesSpread) {
+// The maple leaf spreads its five lobes from its stalk, as wide as it is long, each of the bird's footprints spreads
+// its three toes from its heel, and the fish's tail fans out from its body: the lobes' and the toes' places were
+// reckoned from angles taken for radians, so that the lobes lay heaped in a round on the stalk like a lollipop and each
+// footprint's toes crossed in their middles, and the tail narrowed to a point like an arrow's head.
+TEST(E141001002, TheMaplesLobesTheFootprintsToesAndTheFishsTailSpread) {
     Driver driver;
     driver.launch("e141001002");
     driver.marker("SC41_004_mark3");
@@ -273,6 +274,16 @@ TEST(E141001002, TheMaplesLobesAndTheFootprintsToesSpread) {
         return high - low;
     };
     EXPECT_GE(width(0.1f, 0.25f), 1.6f * width(-0.14f, -0.05f)) << "the toes spread from the heel";
+
+    // The fish's tail fans out from its body, where it narrowed to a point like an arrow's head.
+    driver.marker("-");
+    driver.marker("SC41_004_mark4");
+    driver.until("Fossil_4");
+    float tail = 0;
+    for (const Vec3& point : driver.get<MeshRenderer>("Fossil_4/Print")->sharedMesh()->vertices) {
+        if (point.x < -0.75f) tail = std::max(tail, 2 * std::abs(point.z));
+    }
+    EXPECT_GE(tail, 0.2f) << "the tail's end";
 }
 
 TEST(E141001002, APinchShrinksTheModelToHalfNotToNothing) {
