@@ -431,6 +431,21 @@ TEST_P(M222001060OnATablet, TheQuizsOrgansLookLikeTheOrgansTheyName) {
     EXPECT_GE(kidneys.width, 1.4f * kidneys.height) << "the two kidneys lie side by side";
 }
 
+// The muscle cell that opens the second step is a long fibre, as the fibres of the tissue after it are, where it was a
+// pink ball like any other cell.
+TEST_P(M222001060OnATablet, TheMuscleCellIsALongFibre) {
+    driver.launch("m222001060");
+    chooseMode();
+    use("Btn_Show");
+    use("Btn_Next");
+    driver.untilScene(tabletStep2, 30);
+    driver.until("IntroPopup");
+    ASSERT_TRUE(driver.isVisible("MuscleCell"));
+    const Bounds cell = driver.get<Renderer>("MuscleCell")->localBounds();
+    EXPECT_GE(cell.size.x, 3 * cell.size.y) << "a fibre";
+    EXPECT_GE(cell.size.x, 3 * cell.size.z) << "a fibre";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M222001060, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Tablet"; });
 INSTANTIATE_TEST_SUITE_P(, M222001060OnATablet, testing::Values(false), [](const auto&) { return "Tablet"; });
