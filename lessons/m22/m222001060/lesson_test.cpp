@@ -433,7 +433,7 @@ TEST_P(M222001060OnATablet, TheQuizsOrgansLookLikeTheOrgansTheyName) {
 
 // The muscle cell that opens the second step is a long fibre, as the fibres of the tissue after it are, where it was a
 // pink ball like any other cell.
-TEST_P(M222001060OnATablet, TheMuscleCellIsALongFibre) {
+TEST_P(M222001060OnATablet, TheMuscleCellIsALongFibreAndTheHeartNarrowsToItsPoint) {
     driver.launch("m222001060");
     chooseMode();
     use("Btn_Show");
@@ -444,6 +444,20 @@ TEST_P(M222001060OnATablet, TheMuscleCellIsALongFibre) {
     const Bounds cell = driver.get<Renderer>("MuscleCell")->localBounds();
     EXPECT_GE(cell.size.x, 3 * cell.size.y) << "a fibre";
     EXPECT_GE(cell.size.x, 3 * cell.size.z) << "a fibre";
+
+    // The heart that the tissues make narrows to its point below, where it was a ball with a pipe on top.
+    use("Btn_Cell");
+    driver.until("Heart/Muscle", 20);
+    const List<Vec3>& points = driver.get<MeshRenderer>("Heart/Muscle")->sharedMesh()->vertices;
+    float bottom = 1e9f, top = -1e9f, widest = 0;
+    for (const Vec3& point : points) bottom = std::min(bottom, point.y), top = std::max(top, point.y);
+    float low = 1e9f, high = -1e9f;
+    for (const Vec3& point : points) {
+        widest = std::max(widest, std::abs(point.x));
+        if (point.y > bottom + 0.1f * (top - bottom)) continue;
+        low = std::min(low, point.x), high = std::max(high, point.x);
+    }
+    EXPECT_LT(high - low, 2 * widest / 3) << "the heart's point";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, M222001060, testing::Values(false, true),
