@@ -73,6 +73,34 @@ TEST_P(DeliveryPupil, TheRobotsCardStandsBesideTheGoods) {
     }
 }
 
+// Once both parcels are on the robot, its address card rises from the robot's card to stand on its own while the
+// address is read out, where it came to rest over the card's title, under the goods' panel and the mission board: on
+// the screen and in each eye it lies whole, clear of all three.
+TEST_P(DeliveryPupil, TheCheckedAddressStandsClearOfThePanels) {
+    begin("c000300041", "DM02", 3);
+    untilChapter("DM02_2_1");
+    press("Shelf/Btn_Load1", true, 60);
+    press("Shelf/Btn_Load2", true, 30);
+    driver.waitFor([&] { return score() == 50; }, "50 for the goods", 10);
+    const Ref<Node> address = driver.find("DRobotUI01/Address");
+    if (vr()) driver.gaze(address);  // from the button below it
+    driver.wait(1);
+    Sight::lookAgain();
+    EXPECT_EQ(vr() ? outsideEachEye(*address) : outsideTheScreen(*address), List<String>{});
+    const std::map<Eye, Rect> card = areaInEachEye(*address);
+    ASSERT_EQ(card.size(), vr() ? 2u : 1u);
+    for (const char* other : {"DRobotUI01/Title", "Goods", "MissionInfo"}) {
+        const std::map<Eye, Rect> there = areaInEachEye(*driver.find(other));
+        for (const auto& [eye, area] : card) {
+            if (!there.contains(eye)) continue;
+            // The panels' soft shadows and the address's slant may meet at a corner.
+            const Rect both = area.intersection(there.at(eye));
+            EXPECT_LT(std::max(0.0f, both.width) * std::max(0.0f, both.height), 0.05f * area.width * area.height)
+                << "the address over " << other;
+        }
+    }
+}
+
 void DeliveryPupil::playToTheEnd() {
     driver.checksScreen = Driver::ScreenChecks::Always;  // no text or button cut, covered or too small at any step
     begin("c000300041", "DM02", 3);
