@@ -101,6 +101,29 @@ TEST_P(DeliveryPupil, TheCheckedAddressStandsClearOfThePanels) {
     }
 }
 
+// The three faces to choose from stood each over its name in letters 7 to 9 pixels high on a small tablet, beside the
+// name below it: each face is a picture alone now, on the screen and in each eye.
+TEST_P(DeliveryPupil, OnASmallTabletTheFacesToChooseCarryNoLettersTooSmallToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.launch("c000300041");
+    driver.until("Btn_3D", 60);
+    driver.tap(vr() ? "Btn_VR" : "Btn_3D");
+    driver.untilScene("DM02_1_1", 60);
+    driver.until("Row/Avatar_1", 60);
+    Sight::lookAgain();
+    for (const char* name : {"Row/Avatar_1/Picture", "Row/Avatar_2/Picture", "Row/Avatar_3/Picture"}) {
+        Shared<Texture> picture = driver.get<Image>(name)->sprite();
+        if (picture->atlas) picture = picture->atlas;
+        const float ink = captionInkHeight(*picture);
+        if (ink == 0) continue;
+        for (const auto& [eye, area] : areaInEachEye(*driver.find(name))) {
+            // A line of Hangul inks some nine tenths of its letters' height.
+            EXPECT_GE(ink * area.height / picture->paintedSize().y / 0.9f, ScreenCheck::smallestLetters)
+                << name << ": " << picture->caption;
+        }
+    }
+}
+
 void DeliveryPupil::playToTheEnd() {
     driver.checksScreen = Driver::ScreenChecks::Always;  // no text or button cut, covered or too small at any step
     begin("c000300041", "DM02", 3);
