@@ -101,6 +101,24 @@ TEST_P(DeliveryPupil, TheCheckedAddressStandsClearOfThePanels) {
     }
 }
 
+/// Each of these pictures, as the screen or each eye shows it, carries no caption in letters under 12 pixels high.
+void expectNoCaptionTooSmallToRead(Driver& driver, std::initializer_list<const char*> names) {
+    Sight::lookAgain();
+    for (const char* name : names) {
+        Shared<Texture> picture = driver.get<Image>(name)->sprite();
+        if (picture->atlas) picture = picture->atlas;
+        const float ink = captionInkHeight(*picture);
+        if (ink == 0) continue;
+        const std::map<Eye, Rect> shown = areaInEachEye(*driver.find(name));
+        EXPECT_FALSE(shown.empty()) << name;
+        for (const auto& [eye, area] : shown) {
+            // A line of Hangul inks some nine tenths of its letters' height.
+            EXPECT_GE(ink * area.height / picture->paintedSize().y / 0.9f, ScreenCheck::smallestLetters)
+                << name << ": " << picture->caption;
+        }
+    }
+}
+
 // The three faces to choose from stood each over its name in letters 7 to 9 pixels high on a small tablet, beside the
 // name below it: each face is a picture alone now, on the screen and in each eye.
 TEST_P(DeliveryPupil, OnASmallTabletTheFacesToChooseCarryNoLettersTooSmallToRead) {
@@ -110,18 +128,25 @@ TEST_P(DeliveryPupil, OnASmallTabletTheFacesToChooseCarryNoLettersTooSmallToRead
     driver.tap(vr() ? "Btn_VR" : "Btn_3D");
     driver.untilScene("DM02_1_1", 60);
     driver.until("Row/Avatar_1", 60);
-    Sight::lookAgain();
-    for (const char* name : {"Row/Avatar_1/Picture", "Row/Avatar_2/Picture", "Row/Avatar_3/Picture"}) {
-        Shared<Texture> picture = driver.get<Image>(name)->sprite();
-        if (picture->atlas) picture = picture->atlas;
-        const float ink = captionInkHeight(*picture);
-        if (ink == 0) continue;
-        for (const auto& [eye, area] : areaInEachEye(*driver.find(name))) {
-            // A line of Hangul inks some nine tenths of its letters' height.
-            EXPECT_GE(ink * area.height / picture->paintedSize().y / 0.9f, ScreenCheck::smallestLetters)
-                << name << ": " << picture->caption;
-        }
-    }
+    expectNoCaptionTooSmallToRead(driver, {"Row/Avatar_1/Picture", "Row/Avatar_2/Picture", "Row/Avatar_3/Picture"});
+}
+
+// So did the three drones to choose from and the question mark in the place of the one chosen, above the cards'
+// words that name each drone: each is a picture alone now.
+TEST_P(DeliveryPupil, OnASmallTabletTheDronesToChooseCarryNoLettersTooSmallToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.launch("c000300041");
+    driver.until("Btn_3D", 60);
+    driver.tap(vr() ? "Btn_VR" : "Btn_3D");
+    driver.untilScene("DM02_1_1", 60);
+    Scenes::loadInBackground(scene(EScene::DM02_Chapter3_1).sceneName());
+    driver.untilScene("DM02_3_1", 20);
+    press("ED_oneButton/Btn", true, 60);
+    driver.until("Cards/Card_1", 60);
+    driver.wait(1);
+    if (vr()) driver.gaze("DroneInfo/Title");
+    expectNoCaptionTooSmallToRead(
+        driver, {"Cards/Card_1/Picture", "Cards/Card_2/Picture", "Cards/Card_3/Picture", "DroneInfo/Chosen"});
 }
 
 void DeliveryPupil::playToTheEnd() {
