@@ -13,3 +13,25 @@ TEST(c000300022, DrawsTheTiledHouseAndTheRiverRoundTheVillageInItsPreviews) {
 }
 
 }  // namespace vq
+
+namespace vq::app::lobby_videos {
+namespace {
+
+// The tile-roofed house, the first sight a step round from the north, shows its dark grey roof of tiles over its walls,
+// where a house with a chimney under a red roof stood for it, much like the houses of the north.
+TEST(c000300022, ItsTiledHouseWearsADarkRoofOfTiles) {
+    lookAtFirstPicture("c000300022", "c000300022_hahoe_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        int cells = 0, tiles = 0;
+        for (float pitch = -8; pitch <= 6; pitch += 0.5f) {
+            for (float yaw = 35; yaw <= 55; yaw += 0.5f) {
+                const Colour colour = colourAt(picture, yaw, pitch);
+                ++cells;
+                tiles += colour.grey < 110 && std::abs(colour.u) < 14 && std::abs(colour.v) < 14;
+            }
+        }
+        EXPECT_GT(float(tiles) / float(cells), 0.1f) << tiles << " of " << cells;
+    });
+}
+
+}  // namespace
+}  // namespace vq::app::lobby_videos
