@@ -33,5 +33,23 @@ TEST(c000300022, ItsTiledHouseWearsADarkRoofOfTiles) {
     });
 }
 
+// The Nakdong river, the third sight, flows on the ground into the distance, its water below the horizon, where a
+// breaking sea wave stood up on the grass to well above it.
+TEST(c000300022, ItsRiverFlowsOnTheGround) {
+    lookAtFirstPicture("c000300022", "c000300022_hahoe_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        const auto water = [&](float low, float high) {
+            int cells = 0;
+            for (float pitch = low; pitch <= high; pitch += 0.5f)
+                for (float yaw = -147; yaw <= -123; yaw += 0.5f) {
+                    const Colour colour = colourAt(picture, yaw, pitch);
+                    cells += colour.grey < 150 && colour.u > 15;
+                }
+            return cells;
+        };
+        EXPECT_GT(water(-12, -1), 100) << "the water on the ground";
+        EXPECT_EQ(water(3, 12), 0) << "the water well above the horizon";
+    });
+}
+
 }  // namespace
 }  // namespace vq::app::lobby_videos
