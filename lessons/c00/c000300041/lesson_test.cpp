@@ -362,6 +362,33 @@ TEST(DeliveryDropOff, TheBeamShinesDownOntoTheTargetBehindItsName) {
     EXPECT_LT(tinted, 20) << "the beam over the target's name";
 }
 
+// The words of the order stand before the bare wall of the order room, where a great keycap of the digits 1 to 4 stood
+// below them, as though the words were numbered choices.
+TEST(DeliveryOrder, TheWordsStandBeforeABareWall) {
+    Driver driver;
+    driver.launch("c000300041");
+    driver.until("Btn_3D", 60);
+    driver.tap("Btn_3D");
+    driver.untilScene("DM02_1_1", 60);
+    Scenes::loadInBackground(scene(EScene::DM02_Chapter2_5).sceneName());
+    driver.untilScene("DM02_2_5", 20);
+    driver.waitFor([&] { return driver.find("Words/Phone")->get<Button>()->isUsable(); }, "the words", 90);
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const Rect first = *Sight::screenArea(*driver.find("Words/Song")),
+               last = *Sight::screenArea(*driver.find("Words/Color"));
+    const Bitmap shot = Display::screenshot();
+    int blue = 0, all = 0;
+    // From below the words down to the floor, across all three columns.
+    for (int y = int(first.y) - 200; y < int(first.y) - 20; ++y)
+        for (int x = int(first.x); x < int(last.max().x); ++x) {
+            const Color pixel = shot.pixel(x, y);
+            ++all;
+            blue += pixel.b - pixel.r > 0.1f;
+        }
+    EXPECT_LT(blue, all / 50) << blue << " of " << all << " bluish";
+}
+
 INSTANTIATE_TEST_SUITE_P(, DeliveryPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
