@@ -389,6 +389,31 @@ TEST(DeliveryOrder, TheWordsStandBeforeABareWall) {
     EXPECT_LT(blue, all / 50) << blue << " of " << all << " bluish";
 }
 
+// The robot arm sets the medicine box down on the cargo drone's back, and the drone carries it off: the box went out
+// in the air above the drone, which flew off bare.
+TEST_P(DeliveryPupil, TheArmLoadsTheBoxOntoTheDroneWhichCarriesItOff) {
+    driver.launch("c000300041");
+    driver.until("Btn_3D", 60);
+    driver.tap(vr() ? "Btn_VR" : "Btn_3D");
+    driver.untilScene("DM02_1_1", 60);
+    Scenes::loadInBackground(scene(EScene::DM02_Chapter3_2).sceneName());
+    driver.untilScene("DM02_3_2", 20);
+    press("EDUI01/Btn", true, 60);
+    const Ref<Node> drone = driver.find("DeliverySet/Drone"), box = driver.find("DeliverySet/Drone/Cargo");
+    driver.waitFor([&] { return driver.find("Arm/Parcel")->localScale().x < 0.01f; }, "the arm to let the box go", 10);
+    if (vr()) driver.gaze(drone);
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    EXPECT_TRUE(driver.isVisible(box)) << "the box on the drone";
+    const Vec3 on = box->position() - drone->find("Body")->position();
+    EXPECT_NEAR(on.y, 0.1f, 0.03f) << "on the drone's back";
+    EXPECT_LT(Vec2(on.x, on.z).length(), 0.05f);
+    press("ED_oneButton/Btn", true, 60);
+    driver.wait(3);
+    EXPECT_TRUE(box->activeInHierarchy());
+    EXPECT_NEAR((box->position() - drone->find("Body")->position()).y, 0.1f, 0.03f) << "carried off";
+}
+
 INSTANTIATE_TEST_SUITE_P(, DeliveryPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
