@@ -389,8 +389,9 @@ TEST(DeliveryOrder, TheWordsStandBeforeABareWall) {
     EXPECT_LT(blue, all / 50) << blue << " of " << all << " bluish";
 }
 
-// The robot arm sets the medicine box down on the cargo drone's back, and the drone carries it off: the box went out
-// in the air above the drone, which flew off bare.
+// The robot arm, a jointed arm with a claw, swings the medicine box over in its claw and sets it down on the cargo
+// drone's back, and the drone carries it off: a bare post stood for the arm, and the box went out in the air above the
+// drone, which flew off bare.
 TEST_P(DeliveryPupil, TheArmLoadsTheBoxOntoTheDroneWhichCarriesItOff) {
     driver.launch("c000300041");
     driver.until("Btn_3D", 60);
@@ -398,9 +399,23 @@ TEST_P(DeliveryPupil, TheArmLoadsTheBoxOntoTheDroneWhichCarriesItOff) {
     driver.untilScene("DM02_1_1", 60);
     Scenes::loadInBackground(scene(EScene::DM02_Chapter3_2).sceneName());
     driver.untilScene("DM02_3_2", 20);
+    const Ref<Node> held = driver.find("Arm/Upper/Claw/Parcel");
+    const auto inTheClaw = [&] {
+        const Vec3 claw = driver.find("Claw/Wrist")->position(), one = driver.find("Claw/Finger_1")->position(),
+                   other = driver.find("Claw/Finger_2")->position(), at = held->position();
+        EXPECT_LT(std::abs(at.x - claw.x), 0.03f) << "under the claw";
+        EXPECT_NEAR(claw.y - at.y, 0.1f, 0.03f) << "hanging from the claw";
+        EXPECT_LT(std::min(one.z, other.z), at.z) << "between its fingers";
+        EXPECT_GT(std::max(one.z, other.z), at.z) << "between its fingers";
+    };
+    inTheClaw();
+    const float before = held->position().x;
     press("EDUI01/Btn", true, 60);
+    driver.wait(1.5f);
+    inTheClaw();
+    EXPECT_GT(held->position().x, before + 0.2f) << "swung over toward the drone";
     const Ref<Node> drone = driver.find("DeliverySet/Drone"), box = driver.find("DeliverySet/Drone/Cargo");
-    driver.waitFor([&] { return driver.find("Arm/Parcel")->localScale().x < 0.01f; }, "the arm to let the box go", 10);
+    driver.waitFor([&] { return held->localScale().x < 0.01f; }, "the arm to let the box go", 10);
     if (vr()) driver.gaze(drone);
     driver.wait(0.5f);
     Sight::lookAgain();
