@@ -429,6 +429,26 @@ TEST_P(DeliveryPupil, TheArmLoadsTheBoxOntoTheDroneWhichCarriesItOff) {
     EXPECT_NEAR((box->position() - drone->find("Body")->position()).y, 0.1f, 0.03f) << "carried off";
 }
 
+// The three drones to choose from are drones, a rotor out at each side of the body, where each card showed a
+// helicopter, its tail to one side: each picture is nearly its own mirror image above what it carries.
+TEST(DeliveryDrones, TheDronesToChooseAreDrawnOnRotorsAtEachSide) {
+    Driver driver;
+    driver.launch("c000300041");
+    for (const char* name : {"drone_1", "drone_2", "drone_3"}) {
+        const Shared<Texture> picture = Assets::find<Texture>(name);
+        ASSERT_TRUE(picture) << name;
+        const Bitmap painted = static_cast<const PictureStandIn&>(*picture).paint();
+        int cells = 0, unlike = 0;
+        for (int y = painted.height() / 2; y < painted.height(); ++y)  // the rotors and the body; y runs up
+            for (int x = 0; x < painted.width() / 2; ++x) {
+                const Color a = painted.pixel(x, y), b = painted.pixel(painted.width() - 1 - x, y);
+                ++cells;
+                unlike += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.3f;
+            }
+        EXPECT_LT(float(unlike) / float(cells), 0.03f) << name << ": " << unlike << " of " << cells;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, DeliveryPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
