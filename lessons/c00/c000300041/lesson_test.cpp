@@ -3,6 +3,7 @@
 #include "engine/scene/search.h"
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300041/delivery.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
@@ -447,6 +448,14 @@ TEST(DeliveryDrones, TheDronesToChooseAreDrawnOnRotorsAtEachSide) {
             }
         EXPECT_LT(float(unlike) / float(cells), 0.03f) << name << ": " << unlike << " of " << cells;
     }
+}
+
+// The catalogue's card shows the cargo drone on its rotors with its box over the lesson's name, where a helicopter
+// stood for it.
+TEST(DeliveryDrones, TheCardShowsTheCargoDrone) {
+    Driver driver;
+    driver.launch("c000300041");
+    expectDrawnThumbnailNamed("Thumbnail/CO/c000300041", "드론 배송 전문가");
 }
 
 INSTANTIATE_TEST_SUITE_P(, DeliveryPupil, testing::Values(false, true),
