@@ -430,12 +430,13 @@ TEST_P(DeliveryPupil, TheArmLoadsTheBoxOntoTheDroneWhichCarriesItOff) {
     EXPECT_NEAR((box->position() - drone->find("Body")->position()).y, 0.1f, 0.03f) << "carried off";
 }
 
-// The three drones to choose from are drones, a rotor out at each side of the body, where each card showed a
-// helicopter, its tail to one side: each picture is nearly its own mirror image above what it carries.
+// The three drones to choose from, the one flown by the skill it asks for at the end and the one linked to the centre
+// are drones, a rotor out at each side of the body, where each showed a helicopter, its tail to one side: each picture
+// is nearly its own mirror image above what it carries.
 TEST(DeliveryDrones, TheDronesToChooseAreDrawnOnRotorsAtEachSide) {
     Driver driver;
     driver.launch("c000300041");
-    for (const char* name : {"drone_1", "drone_2", "drone_3"}) {
+    for (const char* name : {"drone_1", "drone_2", "drone_3", "skill_2", "connect_2"}) {
         const Shared<Texture> picture = Assets::find<Texture>(name);
         ASSERT_TRUE(picture) << name;
         const Bitmap painted = static_cast<const PictureStandIn&>(*picture).paint();
