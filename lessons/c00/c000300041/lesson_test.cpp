@@ -9,6 +9,7 @@
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/video_clock.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300041 {
@@ -457,6 +458,26 @@ TEST(DeliveryDrones, TheCardShowsTheCargoDrone) {
     Driver driver;
     driver.launch("c000300041");
     expectDrawnThumbnailNamed("Thumbnail/CO/c000300041", "드론 배송 전문가");
+}
+
+// The opening film shows the cargo drone with its box in the air beside the delivery robot on the ground, where a
+// yellow helicopter stood for the parcels of the future on land and in the air.
+TEST(DeliveryDrones, TheOpeningFilmShowsTheDroneOverTheRobot) {
+    Driver driver;
+    driver.launch("c000300041");
+    driver.until("Btn_3D", 60);
+    driver.tap("Btn_3D");
+    driver.untilScene("DM02_1_0", 10);
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("VideoPanel");
+    driver.waitFor([&] { return player->isPlaying(); }, "the film", 10);
+    const VideoPicture picture = videoPictureAt(MediaSource{.address = player->url()}, 1);
+    ASSERT_TRUE(picture);
+    // Above the clock and the caption: the helicopter's yellow, far from the blue of the chroma's middle.
+    int yellow = 0;
+    for (int y = 0; y < picture.height * 2 / 3; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            yellow += picture.planes[1][y / 2 * picture.strides[1] + x / 2] - 128 < -50;
+    EXPECT_LT(yellow, picture.width * picture.height / 1000) << yellow << " yellow";
 }
 
 INSTANTIATE_TEST_SUITE_P(, DeliveryPupil, testing::Values(false, true),
