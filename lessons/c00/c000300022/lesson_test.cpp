@@ -51,5 +51,14 @@ TEST(c000300022, ItsRiverFlowsOnTheGround) {
     });
 }
 
+// The village's emblem on the title, as in the north round the video, is a tile-roofed house and a thatched one on the
+// green, where houses with chimneys stood for it; the catalogue's card shows it over the lesson's name.
+TEST(c000300022, ItsEmblemIsATiledAndAThatchedHouse) {
+    expectDrawnEmblemOnTheTitle("c000300022", "🏘️");
+    Driver driver;
+    driver.launch("c000300022");
+    expectDrawnThumbnailNamed("Thumbnail/CO/c000300022", "안동 하회마을");
+}
+
 }  // namespace
 }  // namespace vq::app::lobby_videos
