@@ -103,6 +103,16 @@ TEST_P(DeliveryPupil, TheCheckedAddressStandsClearOfThePanels) {
     }
 }
 
+/// From the launch, on the screen or in the viewer, once the opening film has played, straight to a chapter's scene.
+void toTheChapter(Driver& driver, EScene chapter, const char* sceneName, bool viewer = false) {
+    driver.launch("c000300041");
+    driver.until("Btn_3D", 60);
+    driver.tap(viewer ? "Btn_VR" : "Btn_3D");
+    driver.untilScene("DM02_1_1", 60);
+    Scenes::loadInBackground(scene(chapter).sceneName());
+    driver.untilScene(sceneName, 20);
+}
+
 /// Each of these pictures, as the screen or each eye shows it, carries no caption in letters under 12 pixels high.
 void expectNoCaptionTooSmallToRead(Driver& driver, std::initializer_list<const char*> names) {
     Sight::lookAgain();
@@ -137,12 +147,7 @@ TEST_P(DeliveryPupil, OnASmallTabletTheFacesToChooseCarryNoLettersTooSmallToRead
 // words that name each drone: each is a picture alone now.
 TEST_P(DeliveryPupil, OnASmallTabletTheDronesToChooseCarryNoLettersTooSmallToRead) {
     const ScreenSize screen(1024, 600);
-    driver.launch("c000300041");
-    driver.until("Btn_3D", 60);
-    driver.tap(vr() ? "Btn_VR" : "Btn_3D");
-    driver.untilScene("DM02_1_1", 60);
-    Scenes::loadInBackground(scene(EScene::DM02_Chapter3_1).sceneName());
-    driver.untilScene("DM02_3_1", 20);
+    toTheChapter(driver, EScene::DM02_Chapter3_1, "DM02_3_1", vr());
     press("ED_oneButton/Btn", true, 60);
     driver.until("Cards/Card_1", 60);
     driver.wait(1);
@@ -328,12 +333,7 @@ TEST(DeliveryDropOff, APressStopsTheLimitAndTheGameEndsOnce) {
 // target, its blue over the target's name: it shines down onto the target now, behind the name.
 TEST(DeliveryDropOff, TheBeamShinesDownOntoTheTargetBehindItsName) {
     Driver driver;
-    driver.launch("c000300041");
-    driver.until("Btn_3D", 60);
-    driver.tap("Btn_3D");
-    driver.untilScene("DM02_1_1", 60);
-    Scenes::loadInBackground(scene(EScene::DM02_Chapter3_3).sceneName());
-    driver.untilScene("DM02_3_3", 20);
+    toTheChapter(driver, EScene::DM02_Chapter3_3, "DM02_3_3");
     driver.waitFor([&] { return driver.find("Target")->get<Button>()->isUsable(); }, "the target to take a press", 60);
     driver.tap("Target");
     driver.waitFor([&] { return driver.find("Drone/Beam")->activeInHierarchy(); }, "the beam", 10);
@@ -368,12 +368,7 @@ TEST(DeliveryDropOff, TheBeamShinesDownOntoTheTargetBehindItsName) {
 // below them, as though the words were numbered choices.
 TEST(DeliveryOrder, TheWordsStandBeforeABareWall) {
     Driver driver;
-    driver.launch("c000300041");
-    driver.until("Btn_3D", 60);
-    driver.tap("Btn_3D");
-    driver.untilScene("DM02_1_1", 60);
-    Scenes::loadInBackground(scene(EScene::DM02_Chapter2_5).sceneName());
-    driver.untilScene("DM02_2_5", 20);
+    toTheChapter(driver, EScene::DM02_Chapter2_5, "DM02_2_5");
     driver.waitFor([&] { return driver.find("Words/Phone")->get<Button>()->isUsable(); }, "the words", 90);
     driver.wait(0.5f);
     Sight::lookAgain();
@@ -395,12 +390,7 @@ TEST(DeliveryOrder, TheWordsStandBeforeABareWall) {
 // drone's back, and the drone carries it off: a bare post stood for the arm, and the box went out in the air above the
 // drone, which flew off bare.
 TEST_P(DeliveryPupil, TheArmLoadsTheBoxOntoTheDroneWhichCarriesItOff) {
-    driver.launch("c000300041");
-    driver.until("Btn_3D", 60);
-    driver.tap(vr() ? "Btn_VR" : "Btn_3D");
-    driver.untilScene("DM02_1_1", 60);
-    Scenes::loadInBackground(scene(EScene::DM02_Chapter3_2).sceneName());
-    driver.untilScene("DM02_3_2", 20);
+    toTheChapter(driver, EScene::DM02_Chapter3_2, "DM02_3_2", vr());
     const Ref<Node> held = driver.find("Arm/Upper/Claw/Parcel");
     const auto inTheClaw = [&] {
         const Vec3 claw = driver.find("Claw/Wrist")->position(), one = driver.find("Claw/Finger_1")->position(),
@@ -543,12 +533,7 @@ class DeliveryLastQuiz : public testing::TestWithParam<bool> {};
 TEST_P(DeliveryLastQuiz, TheDropTargetShowsNothingOnTheQuizsCard) {
     const bool viewer = GetParam();
     Driver driver;
-    driver.launch("c000300041");
-    driver.until("Btn_3D", 60);
-    driver.tap(viewer ? "Btn_VR" : "Btn_3D");
-    driver.untilScene("DM02_1_1", 60);                                     // once the opening film has played
-    Scenes::loadInBackground(scene(EScene::DM02_Chapter3_3).sceneName());  // straight to the drone's flight
-    driver.untilScene("DM02_3_3", 20);
+    toTheChapter(driver, EScene::DM02_Chapter3_3, "DM02_3_3", viewer);
     driver.waitFor([&] { return driver.find("Target")->get<Button>()->isUsable(); }, "the target to take a press", 60);
     if (viewer) {
         driver.gaze("Target");
