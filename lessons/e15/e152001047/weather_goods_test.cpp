@@ -353,7 +353,10 @@ TEST(E152001047, AnIntroductionLeftEarlyStaysBehind) {
 
 // On the scorching day's end the phone's words stand out from each of its screens, at rest too, where the resting
 // screen's name and its line lay dark on its dark ground.
+// On a small tablet the phone's words stand 12 pixels high or more and light on its dark screens, where the app's name
+// stood 7 pixels high and its line 4.
 TEST(E152001047, ThePhonesWordsReadOnEachOfItsScreens) {
+    const ScreenSize small(1024, 600);
     Driver driver;
     toTheMenuWithoutTheCard(driver);
     driver.tap("Btn_Phase_2");
@@ -363,11 +366,13 @@ TEST(E152001047, ThePhonesWordsReadOnEachOfItsScreens) {
     driver.tap("Btn_Ok");
     placeAndGoOn(driver, "2_2", {"Hat", "Head_2_2"}, {"Fan", "Hand_2_2"});
     untilPhase(driver, eSubscene::Phase2_2_fin);
+    const float shown = Sight::screenArea(*driver.find("PhoneScreen"))->height;
     for (const Shared<Texture>& screen : lesson(driver).Phase2_2_Fin->textures) {
         const PictureStandIn& picture = *screen;
         const Bitmap painted = picture.paint();
         for (const auto& [words, ink] : paintedTexts(picture)) {
             if (words == picture.draw[0].text) continue;  // the picture over the words
+            EXPECT_GE(ink.height * shown / picture.paintedSize().y, 12) << screen->name() << ": " << words;
             // The ground is what most pixels of the words' rectangle show; the letters, the pixel farthest from it.
             std::vector<float> shades;
             for (int y = int(ink.y); y < int(ink.max().y); ++y) {
