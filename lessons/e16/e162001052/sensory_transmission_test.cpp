@@ -470,4 +470,21 @@ TEST(E162001052, TheUpperWindowOfAStructureStandsBelowTheMarksSeen) {
     }
 }
 
+// The ear and the nose turn their faces to the pupil: the ear its rim, its hollow and its lobe, the nose the face it
+// stands on, each about as wide as it is tall, where the ear was a narrow egg seen edgewise and the nose a tall cone.
+TEST(E162001052, TheEarAndTheNoseTurnTheirFacesToThePupil) {
+    Driver driver;
+    openTheOrgans(driver);
+    for (const auto& [photo, model, least] :
+         {std::tuple{"Photo_Ear", "Outer", 0.55f}, {"Photo_Nose", "NoseModel", 0.75f}}) {
+        driver.until(photo);
+        driver.tap(photo);
+        driver.wait(2);
+        ASSERT_TRUE(driver.isVisible(model)) << model;
+        const Rect seen = *Sight::screenArea(*driver.find(model));
+        EXPECT_GE(seen.width / seen.height, least) << model << " is " << seen.width << " by " << seen.height;
+        driver.tap("Btn_Photos");
+    }
+}
+
 }  // namespace vq::app::e162001052
