@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/stand_in/picture.h"
 #include "lessons/m22/m220001034/journey.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -486,6 +487,51 @@ TEST(M220001034, ThePressedPlaceButtonNamesWhereTheFoodIs) {
     driver.until("PlacePopup", 5);
     EXPECT_TRUE(driver.isVisible("📍 소장"));
     expectPressedNames("소장");
+}
+
+// The place popup's picture shows the way through the body with the organ where the food is marked in red, a place of
+// its own at each step, where it showed an emoji that named no organ: a leaf for the small intestine, a drop for the
+// large, an arrow for the gullet.
+TEST(M220001034, ThePlacesPictureMarksWhereTheFoodIsInTheBody) {
+    Driver driver;
+    start(driver);
+    List<Vec2> marked;
+    const auto expectTheOrganMarked = [&](const char* place) {
+        driver.until("PlacePopup", 5);
+        ASSERT_TRUE(driver.isVisible("MapPicture")) << place;
+        const Shared<Texture> shown = driver.get<RawImage>("MapPicture")->texture;
+        ASSERT_TRUE(shown) << place;
+        const Bitmap painted = static_cast<const PictureStandIn&>(*shown).paint();
+        const Color red = Color::hex(0xd6336c);
+        Vec2 sum;
+        int count = 0;
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x = 0; x < painted.width(); ++x) {
+                const Color pixel = painted.pixel(x, y);
+                if (std::abs(pixel.r - red.r) + std::abs(pixel.g - red.g) + std::abs(pixel.b - red.b) > 0.08f) continue;
+                sum += Vec2(float(x), float(y));
+                ++count;
+            }
+        }
+        EXPECT_GE(count, 40) << place << ": its organ is not marked";
+        if (count > 0) {
+            for (const Vec2 other : marked) EXPECT_GT((sum / float(count) - other).length(), 6) << place;
+            marked.add(sum / float(count));
+        }
+        driver.untilHidden("PlacePopup", 5);
+    };
+    driver.tap("음식 넣기");
+    expectTheOrganMarked("입");
+    for (const char* place : {"식도", "위", "십이지장", "대장"}) {
+        driver.tap("Btn_Map");
+        driver.tap(place);
+        expectTheOrganMarked(place);
+        if (String(place) != "십이지장") continue;
+        driver.tap("소화 효소 출동");
+        driver.until("NextButton_04", 10);
+        driver.tap("NextButton_04");
+        expectTheOrganMarked("소장");
+    }
 }
 
 }  // namespace vq::app::m220001034
