@@ -415,4 +415,22 @@ TEST(E152001047, EachStepShowsOnlyItsStartFromItsFirstFrame) {
 }
 
 }  // namespace
+// The dehumidifier's and the humidifier's cards show drawings of the machines, a cabinet with its grille and its tank
+// and a humidifier with its mist, where a whirl and a puff of wind stood for them.
+TEST(E152001047, TheMachinesCardsShowTheMachines) {
+    Driver driver;
+    toTheMenuWithoutTheCard(driver);
+    driver.tap("Btn_Humid");
+    driver.until("Dehumidifier", 60);
+    for (const char* card : {"Dehumidifier", "Humidifier_1"}) {
+        const String picture = String(card) + "/Emoji";
+        ASSERT_TRUE(driver.isVisible(picture)) << picture;
+        const Shared<Texture> shown = driver.get<Image>(picture)->sprite();
+        ASSERT_TRUE(shown) << picture;
+        const PictureStandIn& drawn = *shown;
+        EXPECT_TRUE(drawn.emoji.empty()) << picture << " shows " << drawn.emoji;
+        EXPECT_GE(drawn.draw.size(), 5) << picture;
+    }
+}
+
 }  // namespace vq::app::e152001047
