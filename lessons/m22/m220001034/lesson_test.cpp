@@ -491,7 +491,7 @@ TEST(M220001034, ThePressedPlaceButtonNamesWhereTheFoodIs) {
 
 // The place popup's picture shows the way through the body with the organ where the food is marked in red, a place of
 // its own at each step, where it showed an emoji that named no organ: a leaf for the small intestine, a drop for the
-// large, an arrow for the gullet.
+// large, an arrow for the gullet, over a caption under 12 pixels high on a small tablet.
 TEST(M220001034, ThePlacesPictureMarksWhereTheFoodIsInTheBody) {
     Driver driver;
     start(driver);
@@ -501,7 +501,9 @@ TEST(M220001034, ThePlacesPictureMarksWhereTheFoodIsInTheBody) {
         ASSERT_TRUE(driver.isVisible("MapPicture")) << place;
         const Shared<Texture> shown = driver.get<RawImage>("MapPicture")->texture;
         ASSERT_TRUE(shown) << place;
-        const Bitmap painted = static_cast<const PictureStandIn&>(*shown).paint();
+        const PictureStandIn& picture = *shown;
+        EXPECT_TRUE(picture.caption.empty()) << place << ": the badge beside it names the place, in letters that read";
+        const Bitmap painted = picture.paint();
         const Color red = Color::hex(0xd6336c);
         Vec2 sum;
         int count = 0;
