@@ -30,12 +30,13 @@ TEST(C000101007, EnlargedWithoutItsMarkerTheShipKeepsItsSailsOnTheScreenAndItsWa
     });
 }
 
-// The catalogue's first preview draws the turtle ship on the sea, its roof set with spikes, the dragon's head at its
-// bow, its sails, gun ports and oars, whole inside the card with its words on the tag, where a turtle stood for the
-// ship.
-TEST(C000101007, DrawsTheTurtleShipInItsFirstPreview) {
+// The catalogue's first preview and its card draw the turtle ship on the sea, its roof set with spikes, the dragon's
+// head at its bow, its sails, gun ports and oars, whole inside the card with its words on the tag, where a turtle stood
+// for the ship.
+TEST(C000101007, DrawsTheTurtleShipOnItsCardAndInItsFirstPreview) {
     Driver driver;
     expectDrawnPreviews(driver, "c000101007", 3, {{0, "거북선 돌려 보기"}});
+    expectDrawnThumbnailNamed("Thumbnail/CO/c000101007", "거북선");
 }
 
 }  // namespace vq::app::c000101007
