@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/state_lesson/state_lesson_test.h"
+#include "tools/drive/drawn_previews.h"
 
 namespace vq::app::e100001094 {
 
@@ -79,6 +80,14 @@ TEST(E100001094, ASkipToTheMixingTakesThePracticesCautionAway) {
         tapWhenLive(driver, "Obj_Step2_Spuit_Red");
         EXPECT_FALSE(driver.isVisible("UI_Warning_Spuit3")) << width << " x " << height;
     }
+}
+
+// The catalogue's card and first preview draw a dropper letting a drop fall into a dish beside a beaker of water,
+// where a drop of water stood for the dropper.
+TEST(E100001094, DrawsTheDropperOnItsCardAndInItsFirstPreview) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e100001094", 3, {{0, "물 옮기기"}});
+    expectDrawnThumbnailNamed("Thumbnail/SC/e100001094", "스포이트 사용하기");
 }
 
 }  // namespace vq::app::e100001094
