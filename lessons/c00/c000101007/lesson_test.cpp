@@ -39,4 +39,15 @@ TEST(C000101007, DrawsTheTurtleShipOnItsCardAndInItsFirstPreview) {
     expectDrawnThumbnailNamed("Thumbnail/CO/c000101007", "거북선");
 }
 
+// The printed card and the guide that asks for it show the turtle ship on the sea, its spiked roof, dragon's head and
+// sails, where a cartoon turtle stood for it.
+TEST(C000101007, TheCardAndItsGuideShowTheShip) {
+    Driver driver;
+    driver.launch("c000101007");
+    driver.until("Guide");
+    const Shared<Texture> sprite = driver.get<Image>("Guide/Frame/Picture")->sprite();
+    EXPECT_EQ(sprite ? sprite->name() : "", Assets::find<Texture>("ship_picture")->name());
+    expectDrawnMarkerCard("c000101007", "Marker", {Color::hex(0x9a6a3a), Color::hex(0x4c9be8)});
+}
+
 }  // namespace vq::app::c000101007
