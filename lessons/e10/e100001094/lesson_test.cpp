@@ -83,10 +83,11 @@ TEST(E100001094, ASkipToTheMixingTakesThePracticesCautionAway) {
 }
 
 // The catalogue's card and first preview draw a dropper letting a drop fall into a dish beside a beaker of water,
-// where a drop of water stood for the dropper.
-TEST(E100001094, DrawsTheDropperOnItsCardAndInItsFirstPreview) {
+// where a drop of water stood for the dropper; the second the coloured water in its beakers and the mixing beaker
+// turning orange, where a painter's palette stood for the mixing.
+TEST(E100001094, DrawsTheDropperAndTheMixingInTheCatalogue) {
     Driver driver;
-    expectDrawnPreviews(driver, "e100001094", 3, {{0, "물 옮기기"}});
+    expectDrawnPreviews(driver, "e100001094", 3, {{0, "물 옮기기"}, {1, "색 섞기"}});
     expectDrawnThumbnailNamed("Thumbnail/SC/e100001094", "스포이트 사용하기");
 }
 
