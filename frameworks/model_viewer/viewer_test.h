@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
@@ -141,6 +142,16 @@ inline void moreReadsWithEveryCardLaid(const String& code, int items) {
     driver.wait(2);
     ASSERT_TRUE(driver.isVisible("More"));
     EXPECT_GE(letterPixels(*driver.get<Text3D>("More/Text"), *Camera::main()), ScreenCheck::smallestLetters);
+}
+
+/// The guide that asks for the printed card shows the lesson's drawing, and the printed card is drawn in its inks.
+inline void expectTheCardAndItsGuideDraw(const String& code, const String& picture, std::initializer_list<Color> inks) {
+    Driver driver;
+    driver.launch(code);
+    driver.until("Guide");
+    const Shared<Texture> sprite = driver.get<Image>("Guide/Frame/Picture")->sprite();
+    EXPECT_EQ(sprite ? sprite->name() : "", Assets::find<Texture>(picture)->name());
+    expectDrawnMarkerCard(code, "Marker", inks);
 }
 
 }  // namespace vq::app::model_viewer

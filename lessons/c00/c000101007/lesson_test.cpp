@@ -42,12 +42,8 @@ TEST(C000101007, DrawsTheTurtleShipOnItsCardAndInItsFirstPreview) {
 // The printed card and the guide that asks for it show the turtle ship on the sea, its spiked roof, dragon's head and
 // sails, where a cartoon turtle stood for it.
 TEST(C000101007, TheCardAndItsGuideShowTheShip) {
-    Driver driver;
-    driver.launch("c000101007");
-    driver.until("Guide");
-    const Shared<Texture> sprite = driver.get<Image>("Guide/Frame/Picture")->sprite();
-    EXPECT_EQ(sprite ? sprite->name() : "", Assets::find<Texture>("ship_picture")->name());
-    expectDrawnMarkerCard("c000101007", "Marker", {Color::hex(0x9a6a3a), Color::hex(0x4c9be8)});
+    model_viewer::expectTheCardAndItsGuideDraw("c000101007", "ship_picture",
+                                               {Color::hex(0x9a6a3a), Color::hex(0x4c9be8)});
 }
 
 }  // namespace vq::app::c000101007

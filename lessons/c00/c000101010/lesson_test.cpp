@@ -45,12 +45,8 @@ TEST(C000101010, DrawsTheGaugeOnItsCardAndInItsFirstPreview) {
 // The printed card and the guide that asks for it show the banded iron gauge on its stone stand, where a rain cloud
 // stood for it.
 TEST(C000101010, TheCardAndItsGuideShowTheGauge) {
-    Driver driver;
-    driver.launch("c000101010");
-    driver.until("Guide");
-    const Shared<Texture> sprite = driver.get<Image>("Guide/Frame/Picture")->sprite();
-    EXPECT_EQ(sprite ? sprite->name() : "", Assets::find<Texture>("gauge_picture")->name());
-    expectDrawnMarkerCard("c000101010", "Marker", {Color::hex(0x46524a), Color::hex(0x8d887e)});
+    model_viewer::expectTheCardAndItsGuideDraw("c000101010", "gauge_picture",
+                                               {Color::hex(0x46524a), Color::hex(0x8d887e)});
 }
 
 }  // namespace vq::app::c000101010
