@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/device/sensors.h"
+
 namespace vq::app::grade3_kit {
 
 // Finders
@@ -393,6 +395,25 @@ void exitByMarkersNow() {
     const auto exit = state_lesson::ExitController::Instance();
     exit->InitExit();
     exit->ApplicationExit();
+}
+
+// Standing in the room
+
+void StandsInTheRoom::Anchor() {
+    if (anchored_ || !camera) return;
+    place_ = node().position();
+    turn_ = node().rotation();
+    heldAtAnchor_ = Motion::orientation();
+    anchored_ = true;
+}
+
+void StandsInTheRoom::lateUpdate() {
+    if (!anchored_ || !camera) return;
+    // The room turns the other way round the camera, by as much as the device has turned since the anchor.
+    const Quat view = camera->rotation();
+    const Quat back = view * Motion::orientation().inverse() * heldAtAnchor_ * view.inverse();
+    node().setPosition(camera->position() + back * (place_ - camera->position()));
+    node().setRotation(back * turn_);
 }
 
 }  // namespace vq::app::grade3_kit

@@ -235,6 +235,27 @@ private:
     VQ_EXPOSE(ImageTrackHandler, ImageTargets, isTracking, imageTrackerBehaviour, StartTracking, StopTracking)
 };
 
+/// Keeps its object where it stood in the room when `Anchor` was first called, however the device turns after: the
+/// camera of the card lessons stays put while the cards move across its picture, and what stands before it would
+/// otherwise turn with the device. The camera may still be moved or turned by the lesson, to come nearer or look down.
+class StandsInTheRoom : public Component {
+public:
+    Ref<Node> camera;
+
+    /// From now on it stands still where it stands, as the device is held now; once anchored, it stays so.
+    void Anchor();
+
+private:
+    void lateUpdate() override;
+
+    bool anchored_ = false;
+    Quat heldAtAnchor_;
+    Vec3 place_;  ///< in the world, at the anchor
+    Quat turn_;   ///< in the world, at the anchor
+
+    VQ_EXPOSE(StandsInTheRoom, camera, Anchor)
+};
+
 /// Moves its object's parent, with all it holds, under the finger that presses the object, in the plane of the view.
 /// On a canvas the parent follows the finger's movement in its own plane, and `released` tells when the finger lets go.
 /// A rectangle's lowest and highest corners in the plane of a canvas's root.

@@ -488,6 +488,7 @@ void MarkerControl::refuse(const Element& element) {
 }
 
 void MarkerControl::accept(const Element& element) {
+    if (const auto stage = findComponent<grade3_kit::StandsInTheRoom>()) stage->Anchor();
     const auto ui = UICanvas::Instance();
     const auto logic = Logic::Instance();
     const String letter(1, element.letter);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/grade3_kit/room_test.h"
 #include "lessons/m23/m231001066/lesson.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
@@ -67,6 +68,15 @@ float inkGap(const Bitmap& shown, Rect first, Rect second) {
 }
 
 }  // namespace
+
+// The molecule models stood fixed on the screen, turning with the device, where the room behind them went by. They
+// stand in the room now.
+TEST(M231001066, TheModelsStandInTheRoomAsTheDeviceTurns) {
+    Driver driver;
+    startExperiment(driver, "Toggle_H2O");
+    gather(driver, "Hydrogen", "H", 1);
+    grade3_kit::expectStandsInTheRoom(driver, "Mole_H2_0");
+}
 
 // The catalogue's pictures draw the element cards with their atoms' balls, the molecule models gathered from them and
 // the water and ammonia molecules made, where a joker's card stood for the element cards and a still for the models.

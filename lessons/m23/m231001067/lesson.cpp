@@ -1,7 +1,5 @@
 #include "lessons/m23/m231001067/lesson.h"
 
-#include "engine/device/sensors.h"
-
 namespace vq::app::m231001067 {
 
 namespace {
@@ -850,25 +848,8 @@ void GameMain::InitExperimentCount() {
     testResult = {TestResult{}, TestResult{}, TestResult{}};
 }
 
-void StandsInTheRoom::Anchor() {
-    if (!camera) return;
-    const Quat view = camera->rotation();
-    offset_ = view.inverse() * (node().position() - camera->position());
-    turn_ = view.inverse() * node().rotation();
-    heldAtAnchor_ = Motion::orientation();
-    anchored_ = true;
-}
-
-void StandsInTheRoom::lateUpdate() {
-    if (!anchored_ || !camera) return;
-    // The room turns the other way round the camera, by as much as the device has turned since the anchor.
-    const Quat view = camera->rotation() * Motion::orientation().inverse() * heldAtAnchor_;
-    node().setPosition(camera->position() + view * offset_);
-    node().setRotation(view * turn_);
-}
-
 bool ImageTrackHandler::OnTracked(Ref<PictureTargetController> controller) {
-    if (const auto stage = findComponent<StandsInTheRoom>()) stage->Anchor();
+    if (const auto stage = findComponent<grade3_kit::StandsInTheRoom>()) stage->Anchor();
     stopTrackerOf(controller);
     changeState(States::SetMaterialState);
     return false;

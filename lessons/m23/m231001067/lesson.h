@@ -444,27 +444,6 @@ enum class States {
 enum class SelectType { SelectLeft, SelectEqual, SelectRight };
 enum class AnswerType { BeforeOpen, AfterOpen };
 
-/// Keeps the balance where it stood in the room when the card was found, however the device turns after: the camera
-/// of the card lessons stays put while the cards move across its picture, and what stands before it would otherwise
-/// turn with the device.
-class StandsInTheRoom : public Component {
-public:
-    Ref<Node> camera;
-
-    /// From now on it stands still where it stands, as the device is held now.
-    void Anchor();
-
-private:
-    void lateUpdate() override;
-
-    bool anchored_ = false;
-    Quat heldAtAnchor_;
-    Vec3 offset_;  ///< from the camera, in the camera's frame, at the anchor
-    Quat turn_;    ///< against the camera's, at the anchor
-
-    VQ_EXPOSE(StandsInTheRoom, camera)
-};
-
 class ImageTrackHandler : public grade3_kit::ImageTrackHandler {
 protected:
     bool OnTracked(Ref<PictureTargetController> controller) override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/grade3_kit/room_test.h"
 #include "lessons/m23/m231001067/lesson.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
@@ -154,8 +155,6 @@ TEST(M231001067, BurnsTheThreeMaterialsToTheSummaryAndStartsOverAtTheMarker) {
     driver.untilScene("Main");
 }
 
-// The summary of the three experiments stands clear of the counter that names the last one, from a 16:9 tablet to a
-// wide phone.
 // The card moves across the picture as the device turns, but the balance stood fixed on the screen, turning with the
 // device. It stands in the room now: it goes the other way on the screen as the device turns, and comes back.
 TEST(M231001067, TheBalanceStandsInTheRoomAsTheDeviceTurns) {
@@ -163,23 +162,11 @@ TEST(M231001067, TheBalanceStandsInTheRoomAsTheDeviceTurns) {
     openTheBalance(driver);
     driver.until("Balancer");
     driver.wait(1);
-    const auto onScreen = [&] { return Camera::main()->worldToScreen(driver.find("Balancer/Base")->position()); };
-    const Vec3 atRest = onScreen();
-    driver.turn(20, 0);
-    driver.wait(0.5f);
-    const Vec3 turned = onScreen();
-    EXPECT_LT(turned.x, atRest.x - 150) << "to the left as the device turns to the right";
-    EXPECT_NEAR(turned.y, atRest.y, 20);
-    driver.turn(-20, 10);
-    driver.wait(0.5f);
-    EXPECT_NEAR(onScreen().x, atRest.x, 20);
-    EXPECT_LT(onScreen().y, atRest.y - 80) << "lower as the device tilts up";
-    driver.rest();
-    driver.wait(0.5f);
-    EXPECT_NEAR(onScreen().x, atRest.x, 2);
-    EXPECT_NEAR(onScreen().y, atRest.y, 2);
+    grade3_kit::expectStandsInTheRoom(driver, "Balancer/Base");
 }
 
+// The summary of the three experiments stands clear of the counter that names the last one, from a 16:9 tablet to a
+// wide phone.
 TEST(M231001067, TheSummaryLeavesTheExperimentCounterUncovered) {
     onEachScreen({{1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
         openTheBalance(driver);

@@ -144,6 +144,7 @@ void Logic::SetCameraPostion(bool isFire) {
 }
 
 bool ImageTrackHandler::OnTracked(Ref<PictureTargetController> controller) {
+    if (const auto stage = findComponent<grade3_kit::StandsInTheRoom>()) stage->Anchor();
     const String& name = controller->node().name();
     const ContentStates state = currentState();
     if (name == "Start") {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "frameworks/grade3_kit/room_test.h"
 #include "lessons/m23/m231001068/lesson.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -89,6 +90,16 @@ void toTheMetalsChoice(Driver& driver) {
 }
 
 }  // namespace
+
+// The cards move across the picture as the device turns, but the scale stood fixed on the screen, turning with the
+// device. It stands in the room now.
+TEST(M231001068, TheScaleStandsInTheRoomAsTheDeviceTurns) {
+    Driver driver;
+    toTheMetalsChoice(driver);
+    driver.until("ScaleObject");
+    driver.wait(1);
+    grade3_kit::expectStandsInTheRoom(driver, "ScaleObject/Body");
+}
 
 TEST(M231001068, HeatsTheNineSamplesToTheResultsTableAndStartsOver) {
     Driver driver;
