@@ -282,5 +282,28 @@ TEST_P(E142001001, TheGazesDotRestsClearOfThePopupsWords) {
 
 INSTANTIATE_TEST_SUITE_P(, E142001001, testing::Bool(), modeName);
 
+class E142001001Viewer : public E142001001 {};
+
+// In the viewer on a 4:3 tablet the pupil who came into a habitat with the head at rest saw the way on below the view
+// run past the left edge of each eye: round the four habitats, from the main menu and from the one before, it lies
+// whole in each eye with the head at rest where the pupil arrived.
+TEST_P(E142001001Viewer, TheWayOnLiesWholeInEachEyeAtRestOnA4By3Tablet) {
+    const ScreenSize screen(1024, 768);
+    enter("e142001001");
+    dwell("Check_Btn");
+    dwell("Go_To_Scene_03");
+    for (const char* scene :
+         {"03_Plant_UnderWater", "04_Plant_RootInWater", "05_Plant_SternInWater", "06_Plant_TallOutWater"}) {
+        SCOPED_TRACE(scene);
+        untilClear(scene);
+        driver.holdStill(Driver::stillSeconds);
+        expectWholeWhereTheEyesRest("Menu");
+        dwell("Front_Btn");
+    }
+    untilClear("03_Plant_UnderWater");
+}
+
+INSTANTIATE_TEST_SUITE_P(, E142001001Viewer, testing::Values(true), modeName);
+
 }  // namespace
 }  // namespace vq::app::e142001001
