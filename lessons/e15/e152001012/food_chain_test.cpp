@@ -10,6 +10,24 @@
 namespace vq::app::e152001012 {
 namespace {
 
+/// With the head at rest, no button of the title menu, drawn over all, covers a place's label.
+void expectTheMenuClearOfThePlacesLabels(Driver& driver) {
+    driver.holdStill(Driver::stillSeconds);
+    Sight::lookAgain();
+    for (const char* button : {"HomeBtn", "ExitBtn"}) {
+        const std::map<Eye, Rect> over = areaInEachEye(*driver.find(button));
+        for (int place = 0; place < 5; ++place) {
+            const String label = "MoveText_" + toText(place);
+            if (!driver.isVisible(label)) continue;
+            for (const auto& [eye, area] : areaInEachEye(*driver.find(label))) {
+                const auto under = over.find(eye);
+                EXPECT_FALSE(under != over.end() && area.overlaps(under->second))
+                    << button << " covers " << driver.text(label);
+            }
+        }
+    }
+}
+
 class E152001012 : public VrMenuLessonTest {
 protected:
     void SetUp() override {
@@ -355,6 +373,20 @@ TEST_F(E152001012Viewer, APlacesLabelTakesATapWhereEitherEyeShowsIt) {
             distance(driver.find("ARCamera")->position().withY(0), driver.find("Point_" + toText(place))->position()),
             0.01f);
     }
+}
+
+// At the first viewpoint the menu's 처음으로 covered the oak forest's label and 나가기 the start of the rocky hill's,
+// both drawn at eye height: the labels stand above the menu, on the screen and in the viewer.
+TEST_F(E152001012Viewer, TheMenuLeavesThePlacesLabelsClear) {
+    choose("Select_0");
+    arrive();
+    expectTheMenuClearOfThePlacesLabels(driver);
+}
+
+TEST_F(E152001012, TheMenuLeavesThePlacesLabelsClear) {
+    dwellOn("Select_0");
+    arrive();
+    expectTheMenuClearOfThePlacesLabels(driver);
 }
 
 // Where an animal is chosen the pond's place stands a step and a half off: its label, large enough to read across the
