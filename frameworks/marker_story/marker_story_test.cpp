@@ -74,7 +74,7 @@ TEST_F(MarkerStories, AMarkerWithoutAStoryAndATextMissingForAClipAreSkipped) {
 }
 
 // The control at the top left of a story's content leaves it for the prompt to find a marker, and shows the sign of
-// closing, where it showed the sign of starting again.
+// closing, where it showed the sign of starting again; the way out of the lesson at the top right shows a door.
 TEST(MarkerStoryLesson, TheControlThatClosesTheContentShowsTheSignOfClosing) {
     Driver driver;
     driver.launch("e152002009");
@@ -83,6 +83,9 @@ TEST(MarkerStoryLesson, TheControlThatClosesTheContentShowsTheSignOfClosing) {
     driver.marker("Hansan");
     driver.until("Btn_CloseContent");
     EXPECT_EQ(driver.get<Image>("Btn_CloseContent/Icon")->sprite()->name(), "icon_close");
+    // It showed the same cross as the content's close, and a pupil could not tell which ended the lesson.
+    ASSERT_TRUE(driver.isVisible("Btn_Quit/Icon"));
+    EXPECT_EQ(driver.get<Image>("Btn_Quit/Icon")->sprite()->name(), "icon_door");
     driver.until("Btn_Ship");
     driver.tap("Btn_Ship");
     driver.until("StoryNarrationText");
