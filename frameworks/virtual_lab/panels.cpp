@@ -1,6 +1,7 @@
 #include "frameworks/virtual_lab/panels.h"
 
 #include "frameworks/virtual_lab/lab_copy.h"
+#include "frameworks/virtual_lab/platforms.h"
 
 namespace vq::app::virtual_lab {
 
@@ -10,7 +11,15 @@ void Choice::wake() {
 }
 
 void Choice::choose(Ref<Node> chosen, Ref<Node> other) {
+    // The choice's camera has followed the head to the button; the chosen rig takes on that turn.
+    Vec2 deviceTurn;
+    if (const Ref<RotationByGyro> look = node().getInChildren<RotationByGyro>(Inactive::Include)) {
+        deviceTurn = {std::remainder(look->xAngle, 360.0f), std::remainder(look->yAngle, 360.0f)};
+    }
     chosen->show();
+    for (const Ref<GyroPlatformsSetting>& rig : chosen->getAllInChildren<GyroPlatformsSetting>(Inactive::Include)) {
+        rig->startFrom(deviceTurn);
+    }
     other->destroy();
     node().destroy();
 }

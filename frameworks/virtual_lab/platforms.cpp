@@ -16,10 +16,11 @@ void PlatformsSetting::Init() {
 
 void GyroPlatformsSetting::Init() {
     PlatformsSetting::Init();
-    // The pose is a multiple of the accumulators, so a rig that starts turned keeps its pose.
+    // The pose is a multiple of the accumulators, so a rig that starts turned keeps its pose; the device's turn so far
+    // goes on top, so that the rig faces its way with the device back at rest, not the way the device pointed.
     const float turn = LabCopy::current().gyroTurn;
-    if (player) xAngle = player->euler().y / turn;
-    if (centerCamera) yAngle = -centerCamera->localEuler().x / turn;
+    if (player) xAngle = player->euler().y / turn + deviceTurn_.x;
+    if (centerCamera) yAngle = -centerCamera->localEuler().x / turn + deviceTurn_.y;
     Gyroscope::enabled = true;
 }
 

@@ -30,10 +30,17 @@ public:
     float xDamping = 0;  ///< added to the yaw accumulator
     float yDamping = 0;  ///< the pitch accumulator is taken from it
 
+    /// Starts the look from how far the device has turned already: the yaw and upward pitch that a look following it
+    /// unscaled has summed (a camera's `RotationByGyro`). The device back where it began then faces the rig ahead.
+    void startFrom(Vec2 deviceTurn) { deviceTurn_ = deviceTurn; }
+
 protected:
     void update() override;
     void Init() override;
     void GyroRotate();
+
+private:
+    Vec2 deviceTurn_;
 
     VQ_EXPOSE(GyroPlatformsSetting, xDamping, yDamping)
 };

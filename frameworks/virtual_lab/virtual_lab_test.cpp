@@ -265,6 +265,34 @@ TEST(LabPlatforms, AFingerDraggedAcrossHalfTheScreenTurnsTheTabletRigHalfAround)
     EXPECT_NEAR(driver.find("Cam")->localEuler().x, 360 - 45, 2) << "dragging up tilts the view up";
 }
 
+// The choice's camera follows the head as the pupil turns to a button; the rig chosen then starts from that turn, so
+// that with the head back at rest the lab stands ahead as it does after a tap with the head at rest.
+TEST(LabPlatforms, TheLabFacesTheSameWayWhetherChosenByTheGazeOrByATap) {
+    for (const char* code : {"c223001002", "c000201009"}) {
+        for (const char* button : {"Btn_VR", "Btn_3D"}) {
+            const auto headingAtRest = [&](bool byGaze) {
+                Driver driver;
+                driver.launch(code);
+                driver.until(button, 30);
+                if (byGaze) {
+                    driver.gaze(button);
+                    driver.wait(3.3f);
+                } else {
+                    driver.tap(button);
+                    driver.wait(0.2f);
+                }
+                EXPECT_FALSE(driver.isVisible("ChoicePanel")) << code << " " << button;
+                driver.rest();
+                const Vec3 ahead = Camera::main()->node().forward();
+                return Vec2(toDegrees(std::atan2(ahead.x, ahead.z)), toDegrees(std::asin(ahead.y)));
+            };
+            const Vec2 tapped = headingAtRest(false), gazed = headingAtRest(true);
+            EXPECT_NEAR(std::remainder(gazed.x - tapped.x, 360.0f), 0, 1) << code << " " << button << ": yaw";
+            EXPECT_NEAR(gazed.y, tapped.y, 1) << code << " " << button << ": pitch";
+        }
+    }
+}
+
 TEST(MoleculeLab, BuildsItsLatticeOnlyOnceAndNothingFromAMissingOne) {
     Driver driver;
     driver.scene(R"(
