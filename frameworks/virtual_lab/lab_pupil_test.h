@@ -25,7 +25,8 @@ protected:
 
     void TearDown() override { Log::setEnabled(true); }
 
-    /// Launches the lab, holds the gaze still on the choice, then makes the choice of the test's mode.
+    /// Launches the lab, holds the gaze still on the choice, then makes the choice of the test's mode and looks ahead
+    /// again, the head at rest.
     void begin(const String& code) {
         driver.launch(code);
         driver.until("Btn_VR", 30);
@@ -35,6 +36,7 @@ protected:
         driver.wait(0.2f);
         EXPECT_EQ(Stereo::isActive(), inViewer());
         EXPECT_FALSE(driver.isVisible("ChoicePanel"));
+        driver.rest();
     }
 
     /// Presses a button of the lab: in the viewer by resting the gaze on it until the ring has filled, on the screen

@@ -293,6 +293,32 @@ TEST(LabPlatforms, TheLabFacesTheSameWayWhetherChosenByTheGazeOrByATap) {
     }
 }
 
+// With the viewer chosen and the head back at rest, a still gaze at the start of each lab chooses nothing: nothing to
+// press lies on the resting line of sight, where the phase lab's goggles did and the gaze put them on unasked.
+TEST(LabPanels, AStillGazeAtTheStartOfEachLabInTheViewerChoosesNothing) {
+    for (const char* code : {"c000201009", "c010201003", "c010201004", "c010201007", "c010201008", "c020201001",
+                             "c020201005", "c020201006", "c030201002", "c220001009", "c221001003", "c221001004",
+                             "c221001007", "c221001008", "c222001001", "c222001005", "c223001002"}) {
+        SCOPED_TRACE(code);
+        Driver driver;
+        try {
+            driver.launch(code);
+            if (String(code) == "c220001009") {
+                driver.waitFor([] { return Stereo::isActive(); }, "the viewer", 10);  // no choice: opens in the viewer
+            } else {
+                driver.until("Btn_VR", 30);
+                driver.gaze("Btn_VR");
+                driver.wait(3.3f);
+                EXPECT_TRUE(Stereo::isActive());
+            }
+            driver.rest();
+            driver.holdStill(Driver::stillSeconds);
+        } catch (const std::exception& fault) {
+            ADD_FAILURE() << fault.what();
+        }
+    }
+}
+
 TEST(MoleculeLab, BuildsItsLatticeOnlyOnceAndNothingFromAMissingOne) {
     Driver driver;
     driver.scene(R"(

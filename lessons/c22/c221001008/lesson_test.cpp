@@ -73,7 +73,7 @@ TEST_P(ConductionLab22Caption, TheLampsFlamePlaysOnThePlatesLeftEnd) {
     EXPECT_LT(end.min().y - flame.y, 0.12f) << "the plate hangs out of the flame's reach";
 }
 
-/// Launches the lab and chooses the viewer by gaze or 3D by touch, until its board shows.
+/// Launches the lab and chooses the viewer by gaze or 3D by touch, until its board shows, the head back at rest.
 void openTheLab(Driver& driver, bool viewer) {
     driver.launch("c221001008");
     driver.until("Btn_VR", 30);
@@ -84,6 +84,7 @@ void openTheLab(Driver& driver, bool viewer) {
         driver.tap("Btn_3D");
     }
     driver.until("Board", 10);
+    driver.rest();
 }
 
 // In the view that the lab opens with the atoms' caption stands whole below the atoms, on a wide screen, a 4:3 tablet
