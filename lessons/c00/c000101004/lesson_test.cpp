@@ -1,3 +1,4 @@
+#include "frameworks/image_target/pictures_test.h"
 #include "frameworks/model_viewer/viewer_test.h"
 #include "tools/drive/drawn_previews.h"
 
@@ -52,6 +53,21 @@ TEST(C000101004, TheWindowShowsNoStoneThroughIt) {
 TEST(C000101004, DrawsTheStoneTowerInItsPreviews) {
     Driver driver;
     expectDrawnPreviews(driver, "c000101004", 3, {{0, "여러 방향에서 본 첨성대"}, {2, "위에서 내려다본 첨성대"}});
+}
+
+// The tower is drawn as its model stands, courses of stone with the window and the frame on its top, in the catalogue's
+// card, in the viewfinder and on the marker card, where a telescope on its tripod stood for it.
+TEST(C000101004, TheTowerIsDrawnWhereATelescopeStoodForIt) {
+    Driver driver;
+    driver.launch("c000101004");
+    driver.until("Guide/Frame/Picture");
+    image_target::expectNoPictureShows("c000101004", "🔭", "Marker");
+    const Shared<Texture> picture = Assets::find<Texture>("tower_card");
+    ASSERT_TRUE(picture);
+    EXPECT_GT(image_target::expectDrawnWithinAndClearOfItsWords(*picture), 6);
+    const Shared<Texture> shown = driver.get<Image>("Guide/Frame/Picture")->sprite();
+    EXPECT_EQ(shown ? shown->name() : "", picture->name());
+    leave(driver);
 }
 
 }  // namespace vq::app::c000101004
