@@ -48,11 +48,13 @@ TEST(C000101004, TheWindowShowsNoStoneThroughIt) {
 
 // The catalogue's first preview draws the tower of stone courses with its window and the frame on its top, with the way
 // the pupil turns it, where a telescope stood for it, and the third the tower seen from above, its courses round the
-// open neck and the frame across it, where the detail page showed the catalogue's placeholder: whole inside the card,
+// open neck and the frame across it, where the detail page showed the catalogue's placeholder; the second the tower cut
+// open, hollow above and filled with earth and gravel below, where a lone rock stood for them: whole inside the card,
 // with their words on the tag.
 TEST(C000101004, DrawsTheStoneTowerInItsPreviews) {
     Driver driver;
-    expectDrawnPreviews(driver, "c000101004", 3, {{0, "여러 방향에서 본 첨성대"}, {2, "위에서 내려다본 첨성대"}});
+    expectDrawnPreviews(driver, "c000101004", 3,
+                        {{0, "여러 방향에서 본 첨성대"}, {1, "안을 채운 흙과 자갈"}, {2, "위에서 내려다본 첨성대"}});
 }
 
 // The tower is drawn as its model stands, courses of stone with the window and the frame on its top, in the catalogue's
