@@ -157,7 +157,10 @@ protected:
     }
 
     /// Builds the three kinds and goes into the factory's view, with the jeans' board up.
-    void toTheFactorysView() {
+    void toTheFactorysView() { toTheView("FactoryBuilding", "FactoryPanel"); }
+
+    /// Builds the three kinds and goes into the view of one of them.
+    void toTheView(const String& building, const String& panel) {
         enterStep2("Btn_UseFreshwater");
         holdStill();
         for (const auto& [area, option] : {std::pair{"Area_0", "Option_0_1"}, std::pair{"Area_1", "Option_1_2"},
@@ -167,16 +170,16 @@ protected:
             press(option);
             driver.wait(0.3f);
         }
+        const String clone = building + "(Clone)";
         driver.waitFor(
             [&] {
-                const Ref<EventTrigger> trigger = driver.find("FactoryBuilding(Clone)")->get<EventTrigger>();
+                const Ref<EventTrigger> trigger = driver.find(clone)->get<EventTrigger>();
                 return trigger && trigger->enabled();
             },
-            "the factory taking a touch", 60);
+            "the building taking a touch", 60);
         holdStill();
-        pressWhenReady("FactoryBuilding(Clone)", 60);
-        driver.waitFor([&] { return shown("FactoryPanel") && driver.get<Image>("EyeCurtain")->color.a == 0; },
-                       "the factory's view", 10);
+        pressWhenReady(clone, 60);
+        driver.waitFor([&] { return shown(panel) && driver.get<Image>("EyeCurtain")->color.a == 0; }, panel, 10);
         holdStill();
     }
 
@@ -578,6 +581,39 @@ TEST_P(M222001062, TheChartsNameReadsWhileTheChartTwinkles) {
     }
     EXPECT_GE(weakest, 3.0f);
     EXPECT_TRUE(freshDimmed) << "the fresh share twinkles with the sea's";
+}
+
+// The rice grows as rice does, each plant a tuft of thin leaves fanning out from one root, in the paddy's view and on
+// the paddy built in the step's view, where a green post of one piece stood for each plant.
+TEST_P(M222001062, TheRiceGrowsInTuftsOfLeaves) {
+    toTheView("PaddyBuilding", "PaddyPanel");
+    press("PaddyPanel/Use_cultivate_rice");
+    driver.wait(5);
+    std::vector<String> plants;
+    for (int plant = 0; plant < 5; ++plant)
+        plants.push_back(formatText("PaddyFieldRice/RiceGrow_{0}/RicePlant_{0}", plant));
+    for (int plant = 0; plant < 9; ++plant)
+        plants.push_back(formatText("PaddyBuilding(Clone)/PaddyModel/PaddyRice/Rice_{0}", plant));
+    for (const String& name : plants) {
+        SCOPED_TRACE(name);
+        const Ref<Node> plant = driver.find(name);
+        ASSERT_TRUE(plant);
+        std::vector<Bounds> leaves;
+        for (const Ref<Node>& part : plant->descendants()) {
+            if (const Ref<Renderer> renderer = part->get<Renderer>()) leaves.push_back(renderer->bounds());
+        }
+        ASSERT_GE(leaves.size(), 6u) << "leaves";
+        Bounds tuft = leaves.front();
+        float rootLow = leaves.front().min().y, rootHigh = rootLow;
+        for (const Bounds& leaf : leaves) {
+            tuft.include(leaf);
+            rootLow = std::min(rootLow, leaf.min().y), rootHigh = std::max(rootHigh, leaf.min().y);
+        }
+        const float height = tuft.size.y;
+        EXPECT_GT(std::min(tuft.size.x, tuft.size.z), 0.5f * height) << "the leaves fan out";
+        EXPECT_LT(rootHigh - rootLow, 0.1f * height) << "from one root";
+    }
+    if (!viewer) EXPECT_TRUE(driver.isVisible("PaddyFieldRice/RiceGrow_2/RicePlant_2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, M222001062, testing::Bool(),
