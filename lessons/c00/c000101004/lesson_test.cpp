@@ -1,6 +1,8 @@
 #include "frameworks/image_target/pictures_test.h"
 #include "frameworks/model_viewer/viewer_test.h"
 #include "tools/drive/drawn_previews.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000101004 {
 
@@ -70,6 +72,24 @@ TEST(C000101004, TheTowerIsDrawnWhereATelescopeStoodForIt) {
     const Shared<Texture> shown = driver.get<Image>("Guide/Frame/Picture")->sprite();
     EXPECT_EQ(shown ? shown->name() : "", picture->name());
     leave(driver);
+}
+
+// Enlarged without its marker, the tower stands whole on the screen, the frame on its top with it, where it rose past
+// the top edge on every screen and the pupil could not see the frame at all.
+TEST(C000101004, EnlargedWithoutItsMarkerTheTowerStaysWholeOnTheScreen) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.launch("c000101004");
+        driver.tap("마커 없이 보기");
+        driver.wait(3);
+        driver.pinch(6);
+        driver.wait(1);
+        ASSERT_EQ(shownModel()->localScale().x, 1.5f);
+        Sight::lookAgain();
+        const std::optional<Rect> seen = Sight::screenArea(*shownModel());
+        ASSERT_TRUE(seen);
+        EXPECT_TRUE(seen->x >= 0 && seen->y >= 0 && seen->max().x <= width && seen->max().y <= height)
+            << "the tower lies at " << seen->x << ", " << seen->y << " to " << seen->max().x << ", " << seen->max().y;
+    });
 }
 
 }  // namespace vq::app::c000101004
