@@ -3,6 +3,7 @@
 #include "lessons/m22/m222001062/freshwater.h"
 #include "lessons/m22/m222001062/hydrosphere.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/globe_lands.h"
 #include "tools/drive/legibility.h"
 
 namespace vq::app::m222001062 {
@@ -618,6 +619,32 @@ TEST_P(M222001062, TheRiceGrowsInTuftsOfLeaves) {
 
 INSTANTIATE_TEST_SUITE_P(, M222001062, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& mode) { return mode.param ? "Viewer" : "Tablet"; });
+
+// The Earth beside the title and the choice of the viewer has its lands rising out of the sea, where the two lands lay
+// sunk inside the ball and it showed all blue.
+TEST(M222001062Title, TheEarthShowsItsLands) {
+    Driver driver;
+    driver.launch("m222001062");
+    driver.untilScene("m222001062_Intro", 30);
+    driver.until("Btn_Start");
+    for (const bool choosing : {false, true}) {
+        SCOPED_TRACE(choosing ? "the choice of the viewer" : "the title");
+        if (choosing) {
+            driver.tap("Btn_Start");
+            driver.untilScene("m222001062_Index", 30);
+            driver.until("Btn_Tablet");
+        }
+        int lands = 0, seen = 0;
+        for (const auto& [land, rise] : risesOfLands(driver, "Earth", "Earth")) {
+            if (land.find("/Land_") == String::npos) continue;  // not the ice at the poles
+            ++lands;
+            seen += driver.isVisible(land);
+            EXPECT_GT(rise, 0.02f) << land << " is sunk into the Earth";
+        }
+        EXPECT_GE(lands, 4);
+        EXPECT_GE(seen, 1) << "no land faces the pupil";
+    }
+}
 
 TEST(M222001062Litres, AreGroupedByThreeWithAtMostFourDecimals) {
     const std::pair<double, const char*> cases[] = {
