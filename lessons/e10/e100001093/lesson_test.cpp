@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "frameworks/state_lesson/state_lesson_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
@@ -96,6 +97,13 @@ TEST(E100001093, TheScalesNumbersReadOnATablet) {
             EXPECT_EQ(glass.intersection(number), number) << name << " runs off the glass";
         }
     }
+}
+
+// The catalogue's third preview draws the thermometer dipped in the steaming water of one beaker beside the other,
+// where a question mark stood for the beakers' quiz: whole inside the card, with its words on the tag.
+TEST(E100001093, DrawsTheBeakersQuizInItsPreview) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e100001093", 3, {{2, "비커 물의 온도 맞히기"}});
 }
 
 }  // namespace vq::app::e100001093
