@@ -2,6 +2,7 @@
 
 #include "lessons/m22/m222001062/freshwater.h"
 #include "lessons/m22/m222001062/hydrosphere.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/globe_lands.h"
 #include "tools/drive/legibility.h"
@@ -644,6 +645,13 @@ TEST(M222001062Title, TheEarthShowsItsLands) {
         EXPECT_GE(lands, 4);
         EXPECT_GE(seen, 1) << "no land faces the pupil";
     }
+}
+
+// The catalogue's second preview draws the lesson's chart of the sea's share and the freshwater's slice, where a wave
+// stood for the shares: whole inside the card, with its words on the tag.
+TEST(M222001062Title, DrawsTheSharesOfTheWaterInItsPreview) {
+    Driver driver;
+    expectDrawnPreviews(driver, "m222001062", 4, {{1, "바닷물과 담수의 비율"}});
 }
 
 TEST(M222001062Litres, AreGroupedByThreeWithAtMostFourDecimals) {
