@@ -235,4 +235,22 @@ TEST(E132002003, TheDesktopsMarkerStripNamesTheCardsReadablyBelowTheButtons) {
     });
 }
 
+// Once a tool has started, the guide button opens the guide on how to set it to work, and closes it again; the guide
+// lay inside the start page's frame and went with it, the button turning to "close" over nothing.
+TEST(E132002003, TheGuideButtonOpensTheGuideOfAStartedTool) {
+    Driver driver;
+    driver.launch("e132002003");
+    driver.marker("SO32_003_mark3");
+    driver.until("startPage");
+    driver.tap("startButton");
+    driver.until("Content_2");
+    EXPECT_FALSE(driver.isVisible("guideImage"));
+    driver.tap("guideButton");
+    driver.until("guideImage", 1);
+    EXPECT_EQ(driver.get<RawImage>("guideImage")->texture, Assets::find<Texture>("GuideDefault"));
+    EXPECT_EQ(driver.get<Image>("guideButton")->sprite(), Assets::find<Texture>("Guide_Open"));
+    driver.tap("guideButton");
+    EXPECT_FALSE(driver.isVisible("guideImage"));
+}
+
 }  // namespace vq::app::e132002003
