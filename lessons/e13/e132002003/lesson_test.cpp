@@ -253,4 +253,34 @@ TEST(E132002003, TheGuideButtonOpensTheGuideOfAStartedTool) {
     EXPECT_FALSE(driver.isVisible("guideImage"));
 }
 
+// Each card's start page and its tool's information picture draw the tool, with the words whole on the plate below,
+// where an emoji stood for it: a rough rock for the hand mill, a rice plant for the treadle mill, a ball of yarn for
+// the spinning wheel.
+TEST(E132002003, TheStartPageAndTheInformationDrawTheTool) {
+    Driver driver;
+    driver.launch("e132002003");
+    const String names[] = {"맷돌", "디딜방아", "물레", "호롱불"};
+    for (int card = 0; card < 4; ++card) {
+        SCOPED_TRACE(names[card]);
+        driver.marker("-");
+        driver.marker(formatText("SO32_003_mark{0}", card + 1));
+        driver.until("startPage");
+        const Shared<Texture> page = driver.get<RawImage>("startPage")->texture;
+        driver.tap("startButton");
+        driver.until("infoImg");
+        const Shared<Texture> info = driver.get<RawImage>("infoImg")->texture;
+        for (const auto& [picture, words] : {std::pair{page, names[card]}, std::pair{info, String()}}) {
+            ASSERT_TRUE(picture);
+            EXPECT_TRUE(picture->emoji.empty() && picture->draw.size() > 3) << picture->caption;
+            const List<std::pair<String, Rect>> inks = paintedTexts(*picture);
+            ASSERT_EQ(inks.size(), 1);
+            if (!words.empty()) EXPECT_EQ(inks[0].first, words);
+            const Vec2 size = picture->paintedSize();
+            EXPECT_GT(inks[0].second.x, size.x * 0.04f) << inks[0].first;
+            EXPECT_LT(inks[0].second.max().x, size.x * 0.96f) << inks[0].first;
+            EXPECT_LT(inks[0].second.max().y, size.y * 0.3f) << "on the plate at the foot: " << inks[0].first;
+        }
+    }
+}
+
 }  // namespace vq::app::e132002003
