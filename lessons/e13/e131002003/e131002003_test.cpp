@@ -1,6 +1,7 @@
 #include "frameworks/viewer360/tour_test.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/video_clock.h"
 
 namespace vq::app::e131002003 {
 
@@ -56,6 +57,28 @@ TEST(E131002003, NoSightAroundTheIsletsBearsTheirNames) {
 TEST(E131002003, DrawsTheTwoIsletsInItsFirstPreview) {
     Driver driver;
     expectDrawnPreviews(driver, "e131002003", 3, {{0, "동도와 서도"}});
+}
+
+// The video round Dokdo stands on the grey rock of the islets' shore, as its photo does, where it laid a sand beach at
+// the pupil's feet.
+TEST(E131002003, TheVideoStandsOnTheRockyShoreOfThePhoto) {
+    viewer360::Tourist pupil("e131002003");
+    pupil.tap("독도 둘러보기");
+    pupil.untilHidden("blackloading");
+    const Ref<VideoPlayer> player = pupil.get<VideoPlayer>("VideoControllerFullView360");
+    ASSERT_TRUE(player);
+    pupil.waitFor([&] { return player->isPlaying(); }, "the video to run", 5);
+    const VideoPicture picture = videoPictureAt(MediaSource{.address = player->url()}, 1);
+    ASSERT_TRUE(picture);
+    pupil.tap("con_rot/btn_back");
+    const Shared<Texture> photo = pupil.get<Renderer>("View_Small360")->material()->texture();
+    ASSERT_TRUE(photo);
+    const Bitmap shore = photo->paint();
+    const Color rock = shore.pixel(shore.width() / 2, shore.height() / 10);  // from the bottom left
+    const int grey = int(std::round(255 * (0.299f * rock.r + 0.587f * rock.g + 0.114f * rock.b)));
+    // The band at the pupil's feet, some 60 degrees below the horizon, of a picture 640 across.
+    const float height = 640.f * float(picture.height) / float(picture.width);
+    EXPECT_LT(shareUnlike(picture, Rect(0, height * 0.82f, 640, height * 0.08f), grey), 0.1f) << "grey " << grey;
 }
 
 }  // namespace vq::app::e131002003
