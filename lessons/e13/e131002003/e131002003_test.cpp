@@ -81,4 +81,33 @@ TEST(E131002003, TheVideoStandsOnTheRockyShoreOfThePhoto) {
     EXPECT_LT(shareUnlike(picture, Rect(0, height * 0.82f, 640, height * 0.08f), grey), 0.1f) << "grey " << grey;
 }
 
+// The candlestick rock in the sea round the islets stands as its name says, a pillar some three times as tall as it is
+// wide, where a round boulder stood for it.
+TEST(E131002003, TheCandlestickRockStandsAsASlenderPillar) {
+    viewer360::Tourist pupil("e131002003");
+    pupil.tap("독도 둘러보기");
+    pupil.untilHidden("blackloading");
+    pupil.tap("con_rot/btn_back");
+    const Shared<Texture> photo = pupil.get<Renderer>("View_Small360")->material()->texture();
+    ASSERT_TRUE(photo);
+    const Landmark* rock = nullptr;
+    for (const Landmark& sight : photo->landmarks)
+        if (sight.caption == "촛대 바위") rock = &sight;
+    ASSERT_TRUE(rock);
+    ASSERT_TRUE(rock->emoji.empty() && !rock->draw.empty()) << rock->emoji;
+    PictureStandIn drawing;
+    drawing.draw = rock->draw;
+    const Bitmap ink = drawing.paint();
+    int left = ink.width(), right = -1, bottom = ink.height(), top = -1;
+    for (int y = 0; y < ink.height(); ++y)
+        for (int x = 0; x < ink.width(); ++x) {
+            const Color pixel = ink.pixel(x, y);
+            if (pixel.a < 0.5f || (pixel.r > 0.9f && pixel.g > 0.9f && pixel.b > 0.9f))
+                continue;  // the foam at its foot
+            left = std::min(left, x), right = std::max(right, x), bottom = std::min(bottom, y), top = std::max(top, y);
+        }
+    ASSERT_GE(right, left);
+    EXPECT_GE(top - bottom + 1, 2.5f * float(right - left + 1)) << right - left + 1 << " across";
+}
+
 }  // namespace vq::app::e131002003
