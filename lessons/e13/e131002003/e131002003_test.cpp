@@ -5,6 +5,17 @@
 
 namespace vq::app::e131002003 {
 
+namespace {
+
+/// From the title by the tour's loading back to the page of the tour's photo.
+void toThePhoto(viewer360::Tourist& pupil) {
+    pupil.tap("독도 둘러보기");
+    pupil.untilHidden("blackloading");
+    pupil.tap("con_rot/btn_back");
+}
+
+}  // namespace
+
 TEST(E131002003, ShowsEveryPlaceAndLeaves) {
     viewer360::Tourist pupil("e131002003");
     const auto untilVideoRuns = [&] {
@@ -30,9 +41,7 @@ TEST(E131002003, ShowsEveryPlaceAndLeaves) {
 
 TEST(E131002003, ThePictureOfThePageStandsAtTheTopOfItsBlankDescription) {
     viewer360::Tourist pupil("e131002003");
-    pupil.tap("독도 둘러보기");
-    pupil.untilHidden("blackloading");
-    pupil.tap("con_rot/btn_back");
+    toThePhoto(pupil);
     // The page's description is one line feed: its two blank lines are no band to hold the picture down.
     const Rect panel = *Sight::screenArea(*pupil.find("ScrollViewDescPG_1/Viewport"));
     const Rect picture = *Sight::screenArea(*pupil.find("ScrollViewDescPG_1/Viewport/Content/imgdesc_1"));
@@ -41,9 +50,7 @@ TEST(E131002003, ThePictureOfThePageStandsAtTheTopOfItsBlankDescription) {
 
 TEST(E131002003, NoSightAroundTheIsletsBearsTheirNames) {
     viewer360::Tourist pupil("e131002003");
-    pupil.tap("독도 둘러보기");
-    pupil.untilHidden("blackloading");
-    pupil.tap("con_rot/btn_back");
+    toThePhoto(pupil);
     // The two islets ahead are the pair that the page's picture names; a far rock of their name would be a third.
     const Shared<Texture> photo = pupil.get<Renderer>("View_Small360")->material()->texture();
     ASSERT_TRUE(photo);
@@ -85,9 +92,7 @@ TEST(E131002003, TheVideoStandsOnTheRockyShoreOfThePhoto) {
 // wide, where a round boulder stood for it.
 TEST(E131002003, TheCandlestickRockStandsAsASlenderPillar) {
     viewer360::Tourist pupil("e131002003");
-    pupil.tap("독도 둘러보기");
-    pupil.untilHidden("blackloading");
-    pupil.tap("con_rot/btn_back");
+    toThePhoto(pupil);
     const Shared<Texture> photo = pupil.get<Renderer>("View_Small360")->material()->texture();
     ASSERT_TRUE(photo);
     const Landmark* rock = nullptr;
