@@ -10,11 +10,31 @@
 #include "frameworks/scenario/core.h"
 #include "frameworks/scenario/vr_control.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::scenario {
+
+/// Each of these pictures, as the screen or each eye shows it, carries no caption in letters under 12 pixels high.
+inline void expectNoCaptionTooSmallToRead(Driver& driver, std::initializer_list<const char*> names) {
+    Sight::lookAgain();
+    for (const char* name : names) {
+        Shared<Texture> picture = driver.get<Image>(name)->sprite();
+        if (picture->atlas) picture = picture->atlas;
+        const float ink = captionInkHeight(*picture);
+        if (ink == 0) continue;
+        const std::map<Eye, Rect> shown = areaInEachEye(*driver.find(name));
+        EXPECT_FALSE(shown.empty()) << name;
+        for (const auto& [eye, area] : shown) {
+            // A line of Hangul inks some nine tenths of its letters' height.
+            EXPECT_GE(ink * area.height / picture->paintedSize().y / 0.9f, ScreenCheck::smallestLetters)
+                << name << ": " << picture->caption;
+        }
+    }
+}
 
 /// A pupil who plays a scenario lesson, in the viewer by gaze (the parameter true) or in 3D by touch. Before a menu's
 /// choice the view rests for 6 s, and nothing may be chosen by that alone.
@@ -125,6 +145,21 @@ protected:
         press("Btn_Ok");
         driver.untilScene(prefix + "_2_1", 30);
         EXPECT_EQ(Main::instance().contantData.AvatarID, avatar);
+    }
+
+    /// On a small tablet, launches the lesson and takes the mode: at the choice of the avatar, whose scene is named
+    /// `PREFIX_1_1` and that `toTheChoice` leads to once it opens, the three faces carry no caption too small to read,
+    /// on the screen and in each eye.
+    void expectTheFacesToChooseToCarryNoLettersTooSmallToRead(const String& code, const String& prefix,
+                                                              const std::function<void()>& toTheChoice = {}) {
+        const ScreenSize screen(1024, 600);
+        driver.launch(code);
+        driver.until("Btn_3D", 60);
+        driver.tap(vr() ? "Btn_VR" : "Btn_3D");
+        driver.untilScene(prefix + "_1_1", 60);
+        if (toTheChoice) toTheChoice();
+        driver.until("Row/Avatar_1", 60);
+        expectNoCaptionTooSmallToRead(driver, {"Row/Avatar_1/Picture", "Row/Avatar_2/Picture", "Row/Avatar_3/Picture"});
     }
 
     /// Waits for the chapter and its scenario, whose group keys must each resume a pause.

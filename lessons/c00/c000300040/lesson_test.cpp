@@ -122,6 +122,13 @@ void BlockchainPupil::playToTheEnd() {
 
 TEST_P(BlockchainPupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
 
+// The three faces to choose from, the ledger keeper, the security guard and the data detective, stood each over its
+// name in letters 7 to 9 pixels high on a small tablet, beside the name below it: each face is a picture alone now, on
+// the screen and in each eye.
+TEST_P(BlockchainPupil, OnASmallTabletTheFacesToChooseCarryNoLettersTooSmallToRead) {
+    expectTheFacesToChooseToCarryNoLettersTooSmallToRead("c000300040", "DM01");
+}
+
 // On a small tablet, on its screen and in each eye of its viewer, the spot to mark and the suspect's name stood 7 to 11
 // pixels high: every letter of the play reads there now.
 TEST_P(BlockchainPupil, OnASmallTabletEveryLetterOfThePlayReads) {

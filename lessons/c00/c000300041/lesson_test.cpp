@@ -113,34 +113,10 @@ void toTheChapter(Driver& driver, EScene chapter, const char* sceneName, bool vi
     driver.untilScene(sceneName, 20);
 }
 
-/// Each of these pictures, as the screen or each eye shows it, carries no caption in letters under 12 pixels high.
-void expectNoCaptionTooSmallToRead(Driver& driver, std::initializer_list<const char*> names) {
-    Sight::lookAgain();
-    for (const char* name : names) {
-        Shared<Texture> picture = driver.get<Image>(name)->sprite();
-        if (picture->atlas) picture = picture->atlas;
-        const float ink = captionInkHeight(*picture);
-        if (ink == 0) continue;
-        const std::map<Eye, Rect> shown = areaInEachEye(*driver.find(name));
-        EXPECT_FALSE(shown.empty()) << name;
-        for (const auto& [eye, area] : shown) {
-            // A line of Hangul inks some nine tenths of its letters' height.
-            EXPECT_GE(ink * area.height / picture->paintedSize().y / 0.9f, ScreenCheck::smallestLetters)
-                << name << ": " << picture->caption;
-        }
-    }
-}
-
 // The three faces to choose from stood each over its name in letters 7 to 9 pixels high on a small tablet, beside the
 // name below it: each face is a picture alone now, on the screen and in each eye.
 TEST_P(DeliveryPupil, OnASmallTabletTheFacesToChooseCarryNoLettersTooSmallToRead) {
-    const ScreenSize screen(1024, 600);
-    driver.launch("c000300041");
-    driver.until("Btn_3D", 60);
-    driver.tap(vr() ? "Btn_VR" : "Btn_3D");
-    driver.untilScene("DM02_1_1", 60);
-    driver.until("Row/Avatar_1", 60);
-    expectNoCaptionTooSmallToRead(driver, {"Row/Avatar_1/Picture", "Row/Avatar_2/Picture", "Row/Avatar_3/Picture"});
+    expectTheFacesToChooseToCarryNoLettersTooSmallToRead("c000300041", "DM02");
 }
 
 // So did the three drones to choose from and the question mark in the place of the one chosen, above the cards'
