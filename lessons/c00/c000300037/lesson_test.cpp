@@ -146,6 +146,13 @@ void HydrogenPupil::playToTheEnd() {
 
 TEST_P(HydrogenPupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
 
+// Once the pupil has boarded the bus, the three faces to choose from, the hydrogen researcher, the station's technician
+// and the energy designer, stood each over its name in letters 7 to 9 pixels high on a small tablet, beside the name
+// below it: each face is a picture alone now, on the screen and in each eye.
+TEST_P(HydrogenPupil, OnASmallTabletTheFacesToChooseCarryNoLettersTooSmallToRead) {
+    expectTheFacesToChooseToCarryNoLettersTooSmallToRead("c000300037", "EG02", [&] { press("OnBoad/Btn"); });
+}
+
 // On a small tablet, on its screen and in each eye of its viewer, the names of the tank, the station, the battery, the
 // catalyst, the city's vehicles, the fuel cells, the electron, the bulb, the robot and the drone stood 7 to 11 pixels
 // high; the names of the fossil-fuel vehicles and of the bulb shrank away with them, and the drone's dwindled as it
