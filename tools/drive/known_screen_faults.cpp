@@ -127,12 +127,6 @@ const std::vector<KnownScreenFault> known = {
     {"c000300006", "the letters of robot_Trigger/Fx/Hint/Plate/Text are ",
      "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
      "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300032", "the letters of CITS_Set/Detector/Tag/Plate/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300032", "the letters of CITS_set/Detector/Lens/Tag/Plate/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
     {"c000300033", "the letters of CricketUI/Title are ",
      "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
      "drew them larger; the lesson has not made it larger yet"},
