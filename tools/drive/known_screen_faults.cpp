@@ -127,21 +127,6 @@ const std::vector<KnownScreenFault> known = {
     {"c000300006", "the letters of robot_Trigger/Fx/Hint/Plate/Text are ",
      "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
      "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300036", "the letters of Aquarium/DiverRobot/Tag/Plate/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300036", "the letters of Aquarium/Drone/Tag/Plate/Text are ",
-     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
-    {"c000300036", "the letters of NuclearReactorInfo/Heading/Plate/Text are ",
-     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
-    {"c000300036", "the letters of PipeSet/Caption/Plate/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300036", "the letters of Uranium/FirstUrianiumSet/Caption/Plate/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
     {"c000300037", "the letters of Cells_Free/HCell_1/Tag/Plate/Text are ",
      "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
      "flat picture drew them larger; the lesson has not made it larger yet"},
