@@ -127,36 +127,6 @@ const std::vector<KnownScreenFault> known = {
     {"c000300006", "the letters of robot_Trigger/Fx/Hint/Plate/Text are ",
      "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
      "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300037", "the letters of Cells_Free/HCell_1/Tag/Plate/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300037", "the letters of Cells_Free/HCell_2/Tag/Plate/Text are ",
-     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
-    {"c000300037", "the letters of Charger/Station/Tag/Plate/Text are ",
-     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
-    {"c000300037", "the letters of Charger/TankFrame/Tag/Plate/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300037", "the letters of City/Bad_Plane/Tag/Plate/Text are ",
-     "its letters stand 9 to 11 pixels high as the pupil turns to read it at the side of the view, where the flat "
-     "picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300037", "the letters of City/EG02_City_H_Plane/Done/Plate/Text are ",
-     "its letters stand 10 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
-    {"c000300037", "the letters of City/EG02_City_H_Plane/Tag/Plate/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300037", "the letters of TankInner/Catalyst/Tag/Plate/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300037", "the letters of UIBatteryShake/Hint are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300037", "the letters of UISolarInfo/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
     {"c000300038", "the letters of HoloObject/Tag/Plate/Text are ",
      "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
      "flat picture drew them larger; the lesson has not made it larger yet"},
