@@ -82,12 +82,6 @@ const std::vector<KnownScreenFault> known = {
      "no turn of the head parts them"},
     // Letters that stand too small once the pupil turns to read them at the side of the view, where the flat
     // picture draws them larger, found once the check measured them so; not grown yet.
-    {"c000300001", "the letters of vaccineInfoCanvas/Face/Title are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300001", "the letters of virusCanvas/Face/Title are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
     {"c000300002", "the letters of CloudTarget_0/Fx/Mark/Plate/Text are ",
      "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
      "drew them larger; the lesson has not made it larger yet"},
