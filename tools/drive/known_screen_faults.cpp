@@ -85,33 +85,6 @@ const std::vector<KnownScreenFault> known = {
     {"c000300002", "the letters of CloudTarget_0/Fx/Mark/Plate/Text are ",
      "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
      "drew them larger; the lesson has not made it larger yet"},
-    {"c000300004", "the letters of Site/Survivor/Figure/Plate/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300004", "the letters of mapCanvas/Face/Title are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300004", "the letters of scoreCanvas/Caption are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300004", "the letters of video1Canvas/Face/Title are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300004", "the letters of video2Canvas/Face/Title are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300004", "the letters of video3Canvas/Face/Title are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300004", "the letters of video4Canvas/Face/Title are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300004", "the letters of vitalAnother/Name/Plate/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300004", "the letters of vitalAnother/Point/Fx/Hint/Plate/Text are ",
-     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
     {"c000300006", "the letters of order1_Canvas/Face/Text are ",
      "its letters stand 11 to just under 12 pixels high as the pupil turns to read it at the side of the view, where "
      "the flat picture drew them larger; the lesson has not made it larger yet"},
