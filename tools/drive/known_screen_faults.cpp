@@ -85,15 +85,6 @@ const std::vector<KnownScreenFault> known = {
     {"c000300002", "the letters of CloudTarget_0/Fx/Mark/Plate/Text are ",
      "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
      "drew them larger; the lesson has not made it larger yet"},
-    {"c000300006", "the letters of order1_Canvas/Face/Text are ",
-     "its letters stand 11 to just under 12 pixels high as the pupil turns to read it at the side of the view, where "
-     "the flat picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300006", "the letters of order2_Canvas/Face/Text are ",
-     "its letters stand 11 to just under 12 pixels high as the pupil turns to read it at the side of the view, where "
-     "the flat picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300006", "the letters of robot_Trigger/Fx/Hint/Plate/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
     {"c000300114", "the letters of the tag of Students2/Student_Under_2 are ",
      "its letters stand 9 to 11 pixels high as the pupil turns to read it at the side of the view, where the flat "
      "picture drew them larger; the lesson has not made it larger yet"},
