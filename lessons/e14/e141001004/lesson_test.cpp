@@ -161,6 +161,19 @@ TEST(E141001004, ThePersimmonsComeOnTheCrown) {
     }
 }
 
+// The persimmon's flower spreads its five petals round its middle, where their places were reckoned from angles taken
+// for radians, so that all five lay heaped on one side of it.
+TEST(E141001004, ThePersimmonsFlowerSpreadsItsPetalsRoundItsMiddle) {
+    Driver driver;
+    driver.launch("e141001004");
+    driver.until("progressView");
+    driver.marker("SC41_006_mark3");
+    driver.until("Flower");
+    const Bounds flower = driver.get<Renderer>("Flower")->localBounds();
+    EXPECT_GE(flower.size.y, 0.8f * flower.size.x) << "the petals stand above and below the middle too";
+    EXPECT_LT(std::abs(flower.center.x), 0.1f * flower.size.x) << "the petals lie all round the middle";
+}
+
 // Without its page each plant stands before the camera whole with what comes to it, from a 4:3 tablet to a 2:1 phone,
 // where the sun over the bean and the persimmons on the tree stood past the top of the screen.
 TEST(E141001004, EachPlantWithoutItsPageStandsWholeOnTheScreen) {
