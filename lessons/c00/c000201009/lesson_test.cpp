@@ -139,6 +139,18 @@ TEST_P(PhaseLab00Small, ReadsEveryStepOnASmallScreen) {
     playPhases(false);
 }
 
+// Looking down at the bench, the tags of the gear and the cap lie near the top of the view: there the letters of the
+// goggles' and the gloves' names came to 11 px as the pupil turned to read them.
+TEST_P(PhaseLab00Small, TheTagsReadAsThePupilLooksDownAtTheBench) {
+    driver.checksLetterSizes = true;
+    begin("c000201009");
+    driver.waitFor([&] { return phases() && phases()->curPhase; }, "the first phase", 10);
+    driver.turn(0, -15);
+    driver.wait(1);
+    ASSERT_TRUE(driver.isVisible("Gloves/Tag") && driver.isVisible("Cap/Tag"));
+    EXPECT_NO_THROW(driver.checkScreen());
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, PhaseLab00Small, testing::Values(LabMode::Screen), labModeName);
 
 // On a small tablet's screen each lab's first words (its start panel, the board above the bench, the labels and
