@@ -205,4 +205,34 @@ TEST(E141001004, EachPlantWithoutItsPageStandsWholeOnTheScreen) {
     });
 }
 
+// At each plant's end without its page the guide comes back across the top of the screen: the grown plant with its
+// sun and fruit stands below it, where the ripe rice's heads and the sun over the bean lay half under its card.
+TEST(E141001004, EachPlantWithoutItsPageStandsBelowTheGuideAtItsEnd) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e141001004");
+        driver.until("progressView");
+        const List<List<String>> parts = {
+            {"Plant_0/Model"}, {"Plant_1/Model", "Effect_1"}, {"Plant_2/Model/Crown", "Effect_2"}};
+        for (int k = 0; k < 3; ++k) {
+            const String plant = "Plant_" + toText(k);
+            SCOPED_TRACE(plant);
+            driver.tap("markerlessButton");
+            driver.until(plant);
+            const auto play = driver.get<PlayManager_e141001004>("PlayManager");
+            driver.waitFor([&] { return play->isAnyPlaying; }, plant + " growing", 5);
+            driver.waitFor([&] { return !play->isAnyPlaying; }, plant + "'s end", 20);
+            driver.wait(0.5f);
+            ASSERT_TRUE(driver.isVisible("guideObj")) << plant;
+            Sight::lookAgain();
+            const Rect guide = *Sight::screenArea(*driver.find("guideObj"));
+            for (const String& part : parts[k]) {
+                const Rect area = *Sight::screenArea(*driver.find(part));
+                EXPECT_LE(area.max().y, guide.y)
+                    << part << " reaches " << area.max().y - guide.y << " px up under the guide";
+            }
+        }
+        driver.tap("compareButton");  // out of the markerless view, which the next launch would keep
+    });
+}
+
 }  // namespace vq::app::e141001004
