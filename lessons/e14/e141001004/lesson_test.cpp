@@ -60,8 +60,12 @@ TEST(E141001004, GrowsOnePlantAtATimeAndPausesIt) {
 TEST(E141001004, ShowsThePersimmonWithoutItsPageAndComparesTwoPlants) {
     Driver driver;
     driver.launch("e141001004");
-    driver.get<UIManager_e141001004>("UIManager")->markerIndex = 2;
     driver.tap("마커 없이 보기");
+    for (const char* plant : {"Plant_0", "Plant_1"}) {  // stepped past, paused
+        driver.until(plant);
+        driver.tap("pauseButton");
+        driver.tap("nextMarkerButton");
+    }
     driver.until("Plant_2");
     EXPECT_TRUE(driver.isVisible("Flower"));
     const Shared<Material> leaves = Assets::find<Material>("Mat_Leaves");
