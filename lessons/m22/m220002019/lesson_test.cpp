@@ -92,6 +92,81 @@ void expectPhotosOfTheirOwn(int place, const List<Shared<Texture>>& shown) {
     }
 }
 
+/// A pixel that a model paints, its row counted from the top of the screen.
+struct Painted {
+    int x = 0, y = 0;
+    Color color;
+};
+
+/// The pixels where the screen differs with the model shown and without it, the names in `hidden` taken away from
+/// both so that only the model's own paint counts.
+List<Painted> paintOf(Driver& driver, const String& model, std::initializer_list<String> hidden = {}) {
+    for (const String& name : hidden) driver.find(name)->setActive(false);
+    driver.step();
+    const Bitmap shown = Display::screenshot();
+    driver.find(model)->setActive(false);
+    driver.step();
+    const Bitmap without = Display::screenshot();
+    driver.find(model)->setActive(true);
+    for (const String& name : hidden) driver.find(name)->setActive(true);
+    driver.step();
+    List<Painted> painted;
+    // The pictures' rows run up from the foot of the screen.
+    for (int y = shown.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const Color a = shown.pixel(x, y), b = without.pixel(x, y);
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f)
+                painted.add({x, shown.height() - 1 - y, a});
+        }
+    }
+    return painted;
+}
+
+/// The width of the paint in each of its rows, from the top down.
+List<int> widthsOf(const List<Painted>& painted) {
+    List<int> widths;
+    int row = -1, left = 0, right = 0;
+    for (const Painted& pixel : painted) {
+        if (pixel.y != row) {
+            if (row >= 0) widths.add(right - left + 1);
+            row = pixel.y;
+            left = right = pixel.x;
+        }
+        left = std::min(left, pixel.x);
+        right = std::max(right, pixel.x);
+    }
+    if (row >= 0) widths.add(right - left + 1);
+    return widths;
+}
+
+/// The pixels of a picture, from its top, whose colour lies near `ink`.
+List<Painted> inkOf(const Shared<Texture>& picture, Color ink, float near = 0.15f) {
+    const Bitmap bitmap = picture->pixels();
+    List<Painted> found;
+    // The pictures' rows run up from their foot.
+    for (int y = bitmap.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < bitmap.width(); ++x) {
+            const Color c = bitmap.pixel(x, y);
+            if (std::abs(c.r - ink.r) + std::abs(c.g - ink.g) + std::abs(c.b - ink.b) <= near)
+                found.add({x, bitmap.height() - 1 - y, c});
+        }
+    }
+    return found;
+}
+
+/// An iron tower's outline: a spire at its top, narrowing from its feet, widest low down.
+void expectATowerOnItsLegs(const List<int>& widths, const String& where) {
+    ASSERT_GT(widths.size(), 30) << where;
+    int widestRow = 0;
+    for (int row = 0; row < widths.size(); ++row) {
+        if (widths[row] > widths[widestRow]) widestRow = row;
+    }
+    const int widest = widths[widestRow];
+    EXPECT_GT(widestRow, widths.size() * 2 / 3) << "the feet, in its lower third, " << where;
+    EXPECT_LT(widths[widths.size() / 10], widest / 5) << "the spire, " << where;
+    EXPECT_LT(widths[widths.size() / 2], widest / 2) << "the shaft over the legs, " << where;
+}
+
 /// Waits for the place to come up after the flight and its map, takes every photo and saves the note with the given
 /// photo page.
 void visit(Driver& driver, int place, int photoPage) {
@@ -530,23 +605,7 @@ TEST(M220002019, RiosLandmarkIsTheStatueWithItsArmsSpread) {
     driver.until("City_3", 40);
     driver.until("Btn_TakeCamera", 10);
     driver.tap("Btn_TakeCamera");
-    const Bitmap shown = Display::screenshot();
-    driver.find("CityModel_3")->setActive(false);
-    driver.step();
-    const Bitmap without = Display::screenshot();
-    driver.find("CityModel_3")->setActive(true);
-    // The width of the model's paint in each row, from the top of the screen (the pictures' rows run up from its foot).
-    List<int> widths;
-    for (int y = shown.height() - 1; y >= 0; --y) {
-        int left = -1, right = -1;
-        for (int x = 0; x < shown.width(); ++x) {
-            const Color a = shown.pixel(x, y), b = without.pixel(x, y);
-            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 0.1f) continue;
-            if (left < 0) left = x;
-            right = x;
-        }
-        if (left >= 0) widths.add(right - left + 1);
-    }
+    const List<int> widths = widthsOf(paintOf(driver, "CityModel_3"));
     ASSERT_GT(widths.size(), 30);
     int widestRow = 0;
     for (int row = 0; row < widths.size(); ++row) {
@@ -555,6 +614,92 @@ TEST(M220002019, RiosLandmarkIsTheStatueWithItsArmsSpread) {
     const int widest = widths[widestRow];
     EXPECT_LT(widestRow, widths.size() / 3) << "the arms, in its upper third";
     EXPECT_GT(widest, 2 * widths[widths.size() / 2]) << "the arms, over the robe";
+}
+
+// Paris stands as its iron tower, in the dark bronze of its paint, on four legs with an arch between them, and so does
+// the photo of 에펠탑, where a red and white tower of another city stood for it.
+TEST(M220002019, ParisLandmarkIsTheIronTowerOnItsFourLegs) {
+    Driver driver;
+    toTheTurnableGlobe(driver);
+    setOff(driver, {2, 1, 5, 6});
+    driver.until("City_2", 40);
+    driver.until("Btn_TakeCamera", 10);
+    driver.tap("Btn_TakeCamera");
+    const List<Painted> painted = paintOf(driver, "CityModel_2");
+    expectATowerOnItsLegs(widthsOf(painted), "the model");
+    Color mean(0, 0, 0);
+    int left = 1 << 20, right = 0, foot = 0;
+    for (const Painted& pixel : painted) {
+        mean = Color(mean.r + pixel.color.r, mean.g + pixel.color.g, mean.b + pixel.color.b);
+        left = std::min(left, pixel.x), right = std::max(right, pixel.x), foot = std::max(foot, pixel.y);
+    }
+    const float count = float(std::max(1, painted.size()));
+    mean = Color(mean.r / count, mean.g / count, mean.b / count);
+    EXPECT_LT(mean.r + mean.g + mean.b, 1.4f) << "dark";
+    EXPECT_GT(mean.r, mean.b + 0.05f) << "bronze";
+    EXPECT_GT(mean.g, mean.r * 0.6f) << "bronze, not red: " << mean.r << " " << mean.g << " " << mean.b;
+    // Just over its feet the arch leaves the middle open between the legs.
+    const int middle = (left + right) / 2, overTheFeet = foot - 4;
+    bool open = true;
+    for (const Painted& pixel : painted) open = open && !(pixel.y == overTheFeet && std::abs(pixel.x - middle) <= 2);
+    EXPECT_TRUE(open) << "the arch between the legs";
+
+    const Shared<Texture> photo = Assets::find<Texture>("photo_2_0");
+    const List<Painted> iron = inkOf(photo, Color::bytes(0x5b, 0x45, 0x31));
+    EXPECT_GT(iron.size(), 3000) << "the photo's tower";
+    expectATowerOnItsLegs(widthsOf(iron), "the photo");
+}
+
+// Seoul stands as the palace's throne hall, red columns under a grey tiled roof, clear of the names of the spots
+// around it on every screen, and so does the photo of 경복궁, where a castle of another land stood for it.
+TEST(M220002019, SeoulsLandmarkIsThePalaceHallClearOfItsSpotsNames) {
+    Driver driver;
+    toTheTurnableGlobe(driver);
+    setOff(driver, {6, 2, 1, 5});
+    driver.until("City_6", 40);
+    driver.until("Btn_TakeCamera", 10);
+    driver.tap("Btn_TakeCamera");
+    const auto isRed = [](Color c) { return c.r > 0.5f && c.g < 0.3f && c.b < 0.3f; };
+    const auto isTile = [](Color c) {
+        return c.r + c.g + c.b < 1.1f && std::abs(c.r - c.b) < 0.1f && std::abs(c.g - c.b) < 0.1f;
+    };
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(1024, 600)}) {
+        const ScreenSize screen(width, height);
+        driver.step();
+        const String where = formatText("{0} x {1}", width, height);
+        List<Rect> names;
+        for (int index = 0; index < 3; ++index) {
+            const Rect name = *Sight::screenArea(*driver.find(formatText("SpotName_6_{0}/Plate", index)));
+            // The screen's rows run up from its foot; the paint's, down from its top.
+            names.add(Rect(name.x, float(height) - name.y - name.height, name.width, name.height));
+        }
+        const List<Painted> painted = paintOf(driver, "CityModel_6", {"SpotName_6_0", "SpotName_6_1", "SpotName_6_2"});
+        int red = 0, tiles = 0, redTop = 1 << 20, tileTop = 1 << 20;
+        List<int> underNames = {0, 0, 0};
+        for (const Painted& pixel : painted) {
+            if (isRed(pixel.color)) ++red, redTop = std::min(redTop, pixel.y);
+            if (isTile(pixel.color)) ++tiles, tileTop = std::min(tileTop, pixel.y);
+            for (int index = 0; index < 3; ++index)
+                underNames[index] += names[index].contains(Vec2(float(pixel.x), float(pixel.y)));
+        }
+        EXPECT_GT(red, 40) << "the columns, " << where;
+        EXPECT_GT(tiles, 10 * red / 4) << "the roof, " << where;
+        EXPECT_LT(tileTop, redTop) << "the roof over the columns, " << where;
+        for (int index = 0; index < 3; ++index)
+            EXPECT_EQ(underNames[index], 0) << "spot " << index << "'s name, " << where;
+    }
+
+    const Shared<Texture> photo = Assets::find<Texture>("photo_6_0");
+    const List<Painted> columns = inkOf(photo, Color::bytes(0xc0, 0x35, 0x2b));
+    const List<Painted> roof = inkOf(photo, Color::bytes(0x44, 0x49, 0x50));
+    ASSERT_GT(columns.size(), 1000) << "the photo's columns";
+    ASSERT_GT(roof.size(), 4000) << "the photo's roof";
+    EXPECT_LT(roof[0].y, columns[0].y) << "the photo's roof over its columns";
+    int roofLeft = 1 << 20, roofRight = 0, columnsLeft = 1 << 20, columnsRight = 0;
+    for (const Painted& pixel : roof) roofLeft = std::min(roofLeft, pixel.x), roofRight = std::max(roofRight, pixel.x);
+    for (const Painted& pixel : columns)
+        columnsLeft = std::min(columnsLeft, pixel.x), columnsRight = std::max(columnsRight, pixel.x);
+    EXPECT_GT(roofRight - roofLeft, (columnsRight - columnsLeft) * 13 / 10) << "the photo's eaves over the columns";
 }
 
 // A place button without its animation never reports the animation's end, so the choice is finished at once rather
