@@ -254,11 +254,12 @@ TEST_F(M210001120Pieces, TheArhatIsASeatedStoneMonkWhereverHeShows) {
     for (const Ref<Node>& part : picture->node().parent()->children()) EXPECT_NE(part->name(), "Emoji");
 }
 
-// The main hall's site and the pagoda's yard stood on the map as a temple of another land, the hint marks about it on
-// the bare card: the marks now lie on the drawn site, on its foundation stones and its heap of tiles, and about the
-// pagoda in its yard. The first spot of each, which showed that temple too, shows the site ahead.
+// The main hall's site and the pagoda's yard stood on the map as a temple of another land, and the lecture hall's site
+// as a columned temple of a far land, the hint marks about them on the bare card: the marks now lie on the drawn site,
+// on the main hall's foundation stones and its heap of tiles, on the lecture hall's stone table and folding screen,
+// and about the pagoda in its yard. The first spot of each, which showed those temples too, shows the site ahead.
 TEST(M210001120Map, TheHintMarksLieOnTheDrawnSites) {
-    for (const int area : {1, 3}) {
+    for (const int area : {1, 2, 3}) {
         SCOPED_TRACE(formatText("area {0}", area));
         Driver driver;
         driver.launch("m210001120");
@@ -287,7 +288,7 @@ TEST(M210001120Map, TheHintMarksLieOnTheDrawnSites) {
             EXPECT_GT(std::abs(under.r - ground.r) + std::abs(under.g - ground.g) + std::abs(under.b - ground.b), 0.08f)
                 << mark->name() << " lies on the bare card";
         }
-        EXPECT_EQ(marks, area == 1 ? 2 : 6);
+        EXPECT_EQ(marks, area == 3 ? 6 : 2);
         // The area's first spot shows the site ahead as the map does.
         const Shared<Texture> entrance = Assets::find<Texture>(formatText("A{0}_0", area));
         ASSERT_TRUE(entrance && entrance->landmarks.size() == 1);
