@@ -16,11 +16,11 @@ TEST(c000300021, DrawsItsEmblemOnItsCard) {
     expectDrawnThumbnailNamed("Thumbnail/CO/c000300021", "독도");
 }
 
-// The catalogue's picture of 동도 and 서도 is drawn by the lesson, whole inside the card and with the card's words on
-// its tag, where the palm isle stood for them.
-TEST(c000300021, DrawsItsTwoIslandsInItsPreviews) {
+// The catalogue's pictures of 동도 and 서도 and of the wharf are drawn by the lesson, whole inside the card and with
+// the card's words on their tags, where the palm isle and a cruise ship stood for them.
+TEST(c000300021, DrawsItsTwoIslandsAndItsWharfInItsPreviews) {
     Driver driver;
-    expectDrawnPreviews(driver, "c000300021", 3, {{0, "동도와 서도"}});
+    expectDrawnPreviews(driver, "c000300021", 3, {{0, "동도와 서도"}, {2, "독도 선착장"}});
 }
 
 // 동도, a step round from the emblem in the north, stands as a picture of its own: it stood as a second copy of
@@ -28,6 +28,30 @@ TEST(c000300021, DrawsItsTwoIslandsInItsPreviews) {
 TEST(c000300021, TheEastIslandIsNoCopyOfTheIslandInTheNorth) {
     // The islands, below 동도's name: a copy differed in under a third of the cells, the waves round it.
     expectFirstSightUnlikeTheNorth("c000300021", "c000300021_dokdo_normal.mp4", 0.5f);
+}
+
+// Round the video 선착장 stands as Dokdo's wharf, a long grey concrete pier along the water with a small white ferry
+// moored at it, where a cruise ship stood for it.
+TEST(c000300021, TheWharfIsAConcretePierWithItsFerry) {
+    lookAtFirstPicture("c000300021", "c000300021_dokdo_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        // Row by row up from under 선착장: the rows where neutral light grey fills it across, and, above them, white.
+        int pier = 0, ferry = 0;
+        for (float pitch = -14; pitch <= 10; pitch += 0.5f) {
+            int cells = 0, grey = 0, white = 0;
+            for (float off = -9; off <= 9; off += 0.5f, ++cells) {
+                const Colour colour = colourAt(picture, std::remainder(-45 + off, 360.0f), pitch);
+                const bool neutral = std::abs(colour.u) < 6 && std::abs(colour.v) < 6;
+                grey += neutral && colour.grey >= 140 && colour.grey <= 215;
+                white += neutral && colour.grey > 225;
+            }
+            if (float(grey) / float(cells) > 0.9f)
+                ++pier;
+            else if (pier > 0 && float(white) / float(cells) > 0.3f)
+                ++ferry;
+        }
+        EXPECT_GE(pier, 4) << "the concrete pier across the sight";
+        EXPECT_GE(ferry, 4) << "the ferry's white hull and cabin over it";
+    });
 }
 
 }  // namespace
