@@ -140,6 +140,7 @@ std::string VideoClip::encodeStandIn() const {
     picture.horizon = horizon;
     picture.sky = sky;
     picture.ground = ground;
+    picture.rockyShore = rockyShore;
     picture.landmarks = landmarks;
     picture.size = is360 ? Vec2(1536, 768) : Vec2(640, 360);
     // Turned by an even number of pixels, as the clock's place is even.

@@ -46,6 +46,8 @@ public:
     Horizon horizon = Horizon::None;
     /// Of a 360 video, as of a 360 photo: a dark sky makes night.
     std::optional<Color> sky, ground;
+    /// Of a 360 video of the sea, as of a 360 photo: a shore of grey rock in place of sand.
+    bool rockyShore = false;
     List<Landmark> landmarks;
     /// Of a flat video without an emoji: a drawing where the emoji would stand, in the picture's pixels (640 x 360)
     /// from the top left, for a thing that no emoji shows.
@@ -78,8 +80,8 @@ private:
 
     mutable std::shared_ptr<const std::string> standIn_;
 
-    VQ_EXPOSE(VideoClip, caption, seconds, emoji, color, horizon, sky, ground, landmarks, draw, ahead, clock, clockAt,
-              spots)
+    VQ_EXPOSE(VideoClip, caption, seconds, emoji, color, horizon, sky, ground, rockyShore, landmarks, draw, ahead,
+              clock, clockAt, spots)
 };
 
 }  // namespace vq

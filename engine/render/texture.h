@@ -133,7 +133,7 @@ protected:
 
 private:
     VQ_EXPOSE(Texture, emoji, caption, color, size, draw, cardMarks, horizon, sky, ground, landmarks, captionPitch,
-              compass, border, pivot, region, pixelsPerUnit, atlas, repeat, smooth)
+              compass, rockyShore, border, pivot, region, pixelsPerUnit, atlas, repeat, smooth)
 };
 
 }  // namespace vq

@@ -88,6 +88,7 @@ public:
                   .groundGiven = picture.ground.has_value(),
                   .colorGiven = picture.color.has_value(),
                   .compass = picture.compass,
+                  .rockyShore = picture.rockyShore,
                   .width = target.width(),
                   .height = target.height()};
     }
@@ -124,7 +125,7 @@ private:
         Horizon horizon;
         uint32_t seed;
         Color sky, ground, scenery;
-        bool groundGiven, colorGiven, compass;
+        bool groundGiven, colorGiven, compass, rockyShore;
         int width, height;
 
         bool operator==(const Place&) const = default;
@@ -346,11 +347,29 @@ private:
                          const Color water = mix(scenery_, shallows, saturated(-s.pitch / 26));
                          return lighter(water, ripple * 0.22f * saturated(-s.pitch / 7));
                      });
+        if (picture_.rockyShore) return rocks();
         const auto shore = [&](float yaw) { return -16 - 8 * std::cos(yaw * perDegree) + 3 * ring(yaw, 4, 2); };
         sphere_.band([&](float yaw) { return Span{shore(yaw) - 1, shore(yaw) + 0.5f + ring(yaw, 16, 3)}; },
                      [&](Sight) { return lighter(haze_, night_ ? 0.2f : 0.9f); });
         sphere_.band([&](float yaw) { return Span{-90, shore(yaw)}; },
                      [&](Sight s) { return darker(ground_, 0.07f * noise(s.onPlane() * 3)); });
+    }
+
+    /// The sea's shore as grey rock, ragged at the water's edge where the waves break white on it, with dark cracks
+    /// and rounded boulders across it.
+    void rocks() {
+        const Color rock = picture_.ground ? ground_ : mix(rgb(0x77736a), haze_, night_ ? 0 : 0.05f);
+        const auto shore = [&](float yaw) { return -17 - 6 * std::cos(yaw * perDegree) + 6 * crag(yaw, 5) - 3; };
+        sphere_.band([&](float yaw) { return Span{shore(yaw) - 0.6f, shore(yaw) + 0.8f + 1.6f * ring(yaw, 21, 4)}; },
+                     [&](Sight) { return lighter(haze_, night_ ? 0.2f : 0.9f); });
+        sphere_.band([&](float yaw) { return Span{-90, shore(yaw)}; },
+                     [&](Sight s) {
+                         const Vec2 at = s.onPlane();
+                         const float boulder = noise(at * 1.4f), grain = noise(at * 7);
+                         const float crack = saturated((0.035f - std::abs(noise(at * 2.6f + Vec2(11, 3)) - 0.5f)) * 30);
+                         const Color stone = mix(darker(rock, 0.28f), lighter(rock, 0.14f), boulder);
+                         return darker(stone, 0.1f * grain + 0.38f * crack * saturated(-s.pitch / 8));
+                     });
     }
 
     void trees(int count, float height, float foot, Color leaves) {

@@ -91,6 +91,8 @@ struct PictureStandIn {
     /// Of a 360 photo: whether the marks of north, east, south and west ring its sky 40° up. A night sky whose own
     /// signs a lesson draws there goes without.
     bool compass = true;
+    /// Of a 360 photo of the sea: whether its shore is of grey rock broken by the waves, in place of a sandy beach.
+    bool rockyShore = false;
 
     bool isDescribed() const;
     /// Of what `paint` gives.

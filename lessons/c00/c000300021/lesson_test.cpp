@@ -54,5 +54,21 @@ TEST(c000300021, TheWharfIsAConcretePierWithItsFerry) {
     });
 }
 
+// Below the view round the video the shore is Dokdo's grey rock, where a sandy beach lay all round.
+TEST(c000300021, ItsShoreIsOfRockNotSand) {
+    lookAtFirstPicture("c000300021", "c000300021_dokdo_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        int cells = 0, rock = 0, sand = 0;
+        for (float pitch = -60; pitch <= -34; pitch += 2) {
+            for (float yaw = -180; yaw < 180; yaw += 3, ++cells) {
+                const Colour colour = colourAt(picture, yaw, pitch);
+                rock += colour.grey >= 40 && colour.grey <= 160 && std::abs(colour.u) < 10 && std::abs(colour.v) < 10;
+                sand += colour.grey > 150 && colour.u < -10 && colour.v > 3;
+            }
+        }
+        EXPECT_GT(float(rock) / float(cells), 0.8f);
+        EXPECT_LT(float(sand) / float(cells), 0.02f);
+    });
+}
+
 }  // namespace
 }  // namespace vq::app::lobby_videos
