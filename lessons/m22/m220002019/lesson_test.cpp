@@ -7,6 +7,8 @@
 #include "engine/render/display.h"
 #include "engine/render/texture.h"
 #include "engine/scene/assets.h"
+#include "engine/xr/marker_dataset.h"
+#include "engine/xr/marker_library.h"
 #include "lessons/m22/m220002019/globe_trip.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/marks.h"
@@ -616,8 +618,8 @@ TEST(M220002019, RiosLandmarkIsTheStatueWithItsArmsSpread) {
     EXPECT_GT(widest, 2 * widths[widths.size() / 2]) << "the arms, over the robe";
 }
 
-// Paris stands as its iron tower, in the dark bronze of its paint, on four legs with an arch between them, and so does
-// the photo of 에펠탑, where a red and white tower of another city stood for it.
+// Paris stands as its iron tower, in the dark bronze of its paint, on four legs with an arch between them, and so do
+// the photo of 에펠탑 and Paris's marker card, where a red and white tower of another city stood for it.
 TEST(M220002019, ParisLandmarkIsTheIronTowerOnItsFourLegs) {
     Driver driver;
     toTheTurnableGlobe(driver);
@@ -648,6 +650,8 @@ TEST(M220002019, ParisLandmarkIsTheIronTowerOnItsFourLegs) {
     const List<Painted> iron = inkOf(photo, Color::bytes(0x5b, 0x45, 0x31));
     EXPECT_GT(iron.size(), 3000) << "the photo's tower";
     expectATowerOnItsLegs(widthsOf(iron), "the photo");
+    const MarkerDesign card = MarkerLibrary::find("m220002019", "Paris");
+    EXPECT_TRUE(card.emoji.empty() && !card.file.empty()) << "Paris's marker card is no drawing";
 }
 
 // Seoul stands as the palace's throne hall, red columns under a grey tiled roof, clear of the names of the spots
