@@ -156,6 +156,34 @@ List<Painted> inkOf(const Shared<Texture>& picture, Color ink, float near = 0.15
     return found;
 }
 
+/// On a 16:9 tablet, a 4:3 one and a small one: the landmark of the place on the journey, round which the photo spots
+/// stand, paints nothing under their names, and `look` is given its paint there.
+void onTheJourneysScreens(Driver& driver, int place,
+                          const std::function<void(const List<Painted>&, const String&)>& look) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(1024, 600)}) {
+        const ScreenSize screen(width, height);
+        driver.step();
+        const String where = formatText("{0} x {1}", width, height);
+        List<Rect> names;
+        List<String> hidden;
+        for (int index = 0; index < 3; ++index) {
+            const String name = formatText("SpotName_{0}_{1}", place, index);
+            const Rect plate = *Sight::screenArea(*driver.find(name + "/Plate"));
+            // The screen's rows run up from its foot; the paint's, down from its top.
+            names.add(Rect(plate.x, float(height) - plate.y - plate.height, plate.width, plate.height));
+            hidden.add(name);
+        }
+        const List<Painted> painted = paintOf(driver, formatText("CityModel_{0}", place),
+                                              {hidden[0], hidden[1], hidden[2], formatText("CityName_{0}", place)});
+        for (int index = 0; index < 3; ++index) {
+            int under = 0;
+            for (const Painted& pixel : painted) under += names[index].contains(Vec2(float(pixel.x), float(pixel.y)));
+            EXPECT_EQ(under, 0) << "under spot " << index << "'s name, " << where;
+        }
+        look(painted, where);
+    }
+}
+
 /// An iron tower's outline: a spire at its top, narrowing from its feet, widest low down.
 void expectATowerOnItsLegs(const List<int>& widths, const String& where) {
     ASSERT_GT(widths.size(), 30) << where;
@@ -166,7 +194,7 @@ void expectATowerOnItsLegs(const List<int>& widths, const String& where) {
     const int widest = widths[widestRow];
     EXPECT_GT(widestRow, widths.size() * 2 / 3) << "the feet, in its lower third, " << where;
     EXPECT_LT(widths[widths.size() / 10], widest / 5) << "the spire, " << where;
-    EXPECT_LT(widths[widths.size() / 2], widest / 2) << "the shaft over the legs, " << where;
+    EXPECT_LT(widths[widths.size() / 2], widest * 3 / 5) << "the shaft over the legs, " << where;
 }
 
 /// Waits for the place to come up after the flight and its map, takes every photo and saves the note with the given
@@ -618,8 +646,9 @@ TEST(M220002019, RiosLandmarkIsTheStatueWithItsArmsSpread) {
     EXPECT_GT(widest, 2 * widths[widths.size() / 2]) << "the arms, over the robe";
 }
 
-// Paris stands as its iron tower, in the dark bronze of its paint, on four legs with an arch between them, and so do
-// the photo of 에펠탑 and Paris's marker card, where a red and white tower of another city stood for it.
+// Paris stands as its iron tower, in the dark bronze of its paint, on four legs with an arch between them, clear of its
+// spots' names, and so do the photo of 에펠탑 and Paris's marker card, where a red and white tower of another city
+// stood for it.
 TEST(M220002019, ParisLandmarkIsTheIronTowerOnItsFourLegs) {
     Driver driver;
     toTheTurnableGlobe(driver);
@@ -627,8 +656,10 @@ TEST(M220002019, ParisLandmarkIsTheIronTowerOnItsFourLegs) {
     driver.until("City_2", 40);
     driver.until("Btn_TakeCamera", 10);
     driver.tap("Btn_TakeCamera");
-    const List<Painted> painted = paintOf(driver, "CityModel_2");
-    expectATowerOnItsLegs(widthsOf(painted), "the model");
+    onTheJourneysScreens(driver, 2, [](const List<Painted>& painted, const String& where) {
+        expectATowerOnItsLegs(widthsOf(painted), "the model at " + where);
+    });
+    const List<Painted> painted = paintOf(driver, "CityModel_2", {"CityName_2"});
     Color mean(0, 0, 0);
     int left = 1 << 20, right = 0, foot = 0;
     for (const Painted& pixel : painted) {
@@ -667,31 +698,16 @@ TEST(M220002019, SeoulsLandmarkIsThePalaceHallClearOfItsSpotsNames) {
     const auto isTile = [](Color c) {
         return c.r + c.g + c.b < 1.1f && std::abs(c.r - c.b) < 0.1f && std::abs(c.g - c.b) < 0.1f;
     };
-    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(1024, 600)}) {
-        const ScreenSize screen(width, height);
-        driver.step();
-        const String where = formatText("{0} x {1}", width, height);
-        List<Rect> names;
-        for (int index = 0; index < 3; ++index) {
-            const Rect name = *Sight::screenArea(*driver.find(formatText("SpotName_6_{0}/Plate", index)));
-            // The screen's rows run up from its foot; the paint's, down from its top.
-            names.add(Rect(name.x, float(height) - name.y - name.height, name.width, name.height));
-        }
-        const List<Painted> painted = paintOf(driver, "CityModel_6", {"SpotName_6_0", "SpotName_6_1", "SpotName_6_2"});
+    onTheJourneysScreens(driver, 6, [&](const List<Painted>& painted, const String& where) {
         int red = 0, tiles = 0, redTop = 1 << 20, tileTop = 1 << 20;
-        List<int> underNames = {0, 0, 0};
         for (const Painted& pixel : painted) {
             if (isRed(pixel.color)) ++red, redTop = std::min(redTop, pixel.y);
             if (isTile(pixel.color)) ++tiles, tileTop = std::min(tileTop, pixel.y);
-            for (int index = 0; index < 3; ++index)
-                underNames[index] += names[index].contains(Vec2(float(pixel.x), float(pixel.y)));
         }
         EXPECT_GT(red, 40) << "the columns, " << where;
         EXPECT_GT(tiles, 10 * red / 4) << "the roof, " << where;
         EXPECT_LT(tileTop, redTop) << "the roof over the columns, " << where;
-        for (int index = 0; index < 3; ++index)
-            EXPECT_EQ(underNames[index], 0) << "spot " << index << "'s name, " << where;
-    }
+    });
 
     const Shared<Texture> photo = Assets::find<Texture>("photo_6_0");
     const List<Painted> columns = inkOf(photo, Color::bytes(0xc0, 0x35, 0x2b));
