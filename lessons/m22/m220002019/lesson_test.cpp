@@ -72,9 +72,10 @@ void expectArrowsBesideThePhoto(Driver& driver) {
 /// two sights of their own.
 float shareApart(const Shared<Texture>& one, const Shared<Texture>& other) {
     const Bitmap a = one->pixels(), b = other->pixels();
-    const int width = std::min(a.width(), b.width()), height = std::min(a.height(), b.height()) * 7 / 10;
+    const int width = std::min(a.width(), b.width()), rows = std::min(a.height(), b.height()), height = rows * 7 / 10;
     int unlike = 0;
-    for (int y = 0; y < height; ++y) {
+    // The pictures' rows run up from their foot, where the caption lies.
+    for (int y = rows - height; y < rows; ++y) {
         for (int x = 0; x < width; ++x) {
             const Color p = a.pixel(x, y), q = b.pixel(x, y);
             unlike += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.2f;
