@@ -248,6 +248,16 @@ void setOff(Driver& driver, std::initializer_list<int> places) {
     driver.tap("여행 떠나기");
 }
 
+/// From the launch, by the places chosen in their order, to the camera at the first of them, taken up.
+void toTheFirstCamera(Driver& driver, std::initializer_list<int> places) {
+    toTheTurnableGlobe(driver);
+    setOff(driver, places);
+    const int first = *places.begin();
+    driver.until(at("City_{0}", first), 40);
+    driver.until("Btn_TakeCamera", 10);
+    driver.tap("Btn_TakeCamera");
+}
+
 }  // namespace
 
 TEST(M220002019, TheJourneyVisitsTheFourChosenPlacesInTheirOrderAndEndsWithTheNotes) {
@@ -631,11 +641,7 @@ TEST(M220002019, APlaceCardsWordsReadBesideTheGlobeCard) {
 // across its robe at its middle, where a stone head from another land stood for it, as wide there as anywhere.
 TEST(M220002019, RiosLandmarkIsTheStatueWithItsArmsSpread) {
     Driver driver;
-    toTheTurnableGlobe(driver);
-    setOff(driver, {3, 2, 1, 5});
-    driver.until("City_3", 40);
-    driver.until("Btn_TakeCamera", 10);
-    driver.tap("Btn_TakeCamera");
+    toTheFirstCamera(driver, {3, 2, 1, 5});
     const List<int> widths = widthsOf(paintOf(driver, "CityModel_3"));
     ASSERT_GT(widths.size(), 30);
     int widestRow = 0;
@@ -652,11 +658,7 @@ TEST(M220002019, RiosLandmarkIsTheStatueWithItsArmsSpread) {
 // stood for it.
 TEST(M220002019, ParisLandmarkIsTheIronTowerOnItsFourLegs) {
     Driver driver;
-    toTheTurnableGlobe(driver);
-    setOff(driver, {2, 1, 5, 6});
-    driver.until("City_2", 40);
-    driver.until("Btn_TakeCamera", 10);
-    driver.tap("Btn_TakeCamera");
+    toTheFirstCamera(driver, {2, 1, 5, 6});
     onTheJourneysScreens(driver, 2, [](const List<Painted>& painted, const String& where) {
         expectATowerOnItsLegs(widthsOf(painted), "the model at " + where);
     });
@@ -690,11 +692,7 @@ TEST(M220002019, ParisLandmarkIsTheIronTowerOnItsFourLegs) {
 // around it on every screen, and so does the photo of 경복궁, where a castle of another land stood for it.
 TEST(M220002019, SeoulsLandmarkIsThePalaceHallClearOfItsSpotsNames) {
     Driver driver;
-    toTheTurnableGlobe(driver);
-    setOff(driver, {6, 2, 1, 5});
-    driver.until("City_6", 40);
-    driver.until("Btn_TakeCamera", 10);
-    driver.tap("Btn_TakeCamera");
+    toTheFirstCamera(driver, {6, 2, 1, 5});
     const auto isRed = [](Color c) { return c.r > 0.5f && c.g < 0.3f && c.b < 0.3f; };
     const auto isTile = [](Color c) {
         return c.r + c.g + c.b < 1.1f && std::abs(c.r - c.b) < 0.1f && std::abs(c.g - c.b) < 0.1f;
