@@ -51,6 +51,7 @@ void paintCard(const PictureStandIn& picture, Painter& painter, Vec2 size) {
     }
     if (!picture.caption.empty() && size.x > size.y * 2.4f) {  // a banner: side by side
         painter.text(picture.emoji, {unit * 0.12f, unit * 0.1f, unit * 0.8f, unit * 0.8f}, unit, paper);
+        for (const Figure& figure : drawn ? picture.over : List<Figure>{}) paintFigure(painter, figure);
         painter.text(picture.caption, {unit, unit * 0.1f, size.x - unit * 1.2f, unit * 0.8f}, unit * 0.42f, letters);
         return;
     }

@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e13/e132002006/houses.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -128,6 +129,34 @@ TEST(E132002006, EachHouseWithoutItsPageStandsBetweenItsCards) {
             driver.tap("nextMarkerButton");
         }
     });
+}
+
+// The tile-roofed house is drawn, its dark tiled roof with up-turned eaves over white walls between wooden posts and
+// lattice doors, on its name, its information, its details and its printed card, where a castle of many storeys on
+// stone walls stood for it.
+TEST(E132002006, TheTileRoofedHouseIsDrawnWhereACastleStoodForIt) {
+    Driver driver;
+    driver.launch("e132002006");
+    driver.marker("SO32_006_mark5");
+    driver.until("House_5");
+    driver.tap("observer_infoDetailButton");
+    driver.until("observer_infoDetail");
+    image_target::expectNoPictureShows("e132002006", "🏯", "SO32_006_mark5");
+    const Color roof = Color::hex(0x3d4452), doors = Color::hex(0xc89a62);
+    expectDrawnMarkerCard("e132002006", "SO32_006_mark5", {roof, doors});
+    for (const auto& [image, picture] :
+         {std::pair("MarkerPicture", "Page_5"), {"observer_info", "Sprite_9"}, {"observer_infoDetail", "Sprite_16"}}) {
+        SCOPED_TRACE(picture);
+        EXPECT_TRUE(showsPicture(driver, image, picture));
+        const Bitmap painted = Assets::find<Texture>(picture)->paint();
+        int roofed = 0;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x) {
+                const Color pixel = painted.pixel(x, y);
+                roofed += std::abs(pixel.r - roof.r) + std::abs(pixel.g - roof.g) + std::abs(pixel.b - roof.b) < 0.1f;
+            }
+        EXPECT_GT(roofed, painted.width() * painted.height() / 50) << "too little of the tiled roof";
+    }
 }
 
 }  // namespace vq::app::e132002006
