@@ -76,6 +76,30 @@ TEST(E132002006, TheTileRoofRunsAlongARidge) {
     EXPECT_GT(right - left, 0.9f * bounds.size.x) << "the roof's top spans " << left << " to " << right;
 }
 
+// The cave is a hill of rock with the dark mouth of the cave in its front, where a smooth round stone with no way in
+// stood for it: dark parts of the hill face the front, a good share of its width and height above the ground.
+TEST(E132002006, TheCaveOpensItsMouthInFront) {
+    Driver driver;
+    driver.launch("e132002006");
+    driver.marker("SO32_006_mark1");
+    driver.until("Cover_Cave");
+    const Shared<Mesh> mesh = driver.find("Cover_Cave")->get<MeshRenderer>()->sharedMesh();
+    ASSERT_EQ(mesh->colors.size(), mesh->vertices.size());
+    const Bounds bounds = mesh->bounds();
+    float left = 1e9f, right = -1e9f, top = -1e9f, front = 1e9f;
+    for (int i = 0; i < mesh->vertices.size(); ++i) {
+        const Color color = mesh->colors[i];
+        const Vec3& vertex = mesh->vertices[i];
+        if (color.r + color.g + color.b > 0.5f || vertex.y < 0) continue;
+        left = std::min(left, vertex.x), right = std::max(right, vertex.x), top = std::max(top, vertex.y),
+        front = std::min(front, vertex.z);
+    }
+    ASSERT_LT(left, right) << "nothing dark on the hill";
+    EXPECT_GT(right - left, 0.25f * bounds.size.x);
+    EXPECT_GT(top, 0.4f * bounds.max().y);
+    EXPECT_LT(front, bounds.min().z + 0.05f * bounds.size.z) << "the dark part lies inside the hill";
+}
+
 TEST(E132002006, StepsThroughTheHousesWithoutPages) {
     Driver driver;
     driver.launch("e132002006");
