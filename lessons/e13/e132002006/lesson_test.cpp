@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 
 #include "engine/render/mesh_renderer.h"
 #include "frameworks/image_target/pictures_test.h"
@@ -98,6 +100,20 @@ TEST(E132002006, TheCaveOpensItsMouthInFront) {
     EXPECT_GT(right - left, 0.25f * bounds.size.x);
     EXPECT_GT(top, 0.4f * bounds.max().y);
     EXPECT_LT(front, bounds.min().z + 0.05f * bounds.size.z) << "the dark part lies inside the hill";
+}
+
+// The log cabin is stacked of round logs laid crosswise, where its walls were flat boards that met flush at the
+// corners like the sides of a box: seen along the front and back logs, their faces curve through many depths.
+TEST(E132002006, TheCabinIsStackedOfRoundLogs) {
+    Driver driver;
+    driver.launch("e132002006");
+    driver.marker("SO32_006_mark3");
+    driver.until("Cover_LogCabin");
+    const Shared<Mesh> mesh = driver.find("Cover_LogCabin")->get<MeshRenderer>()->sharedMesh();
+    std::set<int> depths;  // of the front and back walls, by hundredths
+    for (const Vec3& vertex : mesh->vertices)
+        if (vertex.y < 0.75f && std::abs(vertex.z) > 0.4f) depths.insert(int(std::round(std::abs(vertex.z) * 100)));
+    EXPECT_GT(depths.size(), 6u);
 }
 
 TEST(E132002006, StepsThroughTheHousesWithoutPages) {
