@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/drive/driver.h"
+#include "tools/drive/video_clock.h"
 
 namespace vq {
 namespace {
@@ -75,6 +76,27 @@ TEST(E132002058, TheShuttlecockIsNearTheFootWhenTheSignAsksForTheKick) {
         driver.step();
         EXPECT_LT(std::abs(jegi->localPosition().y - before), 0.15f) << "kick " << kick << " from " << before;
     }
+}
+
+// The film of the jegi game shows a jegi, a weight wrapped in paper with strips of five colours fanning up from it,
+// where a bare yellow foot stood for it: above its clock and caption it shows the blue and the red of the strips.
+TEST(E132002058, TheJegiFilmShowsAJegi) {
+    Driver driver;
+    openCustomsMenu(driver);
+    driver.tap("Btn_Jegi");
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("JegiMovie_UI");
+    driver.waitFor([&] { return player->isPlaying(); }, "the film", 5);
+    EXPECT_TRUE(player->url().ends_with("Pelzo58_movie1.mp4")) << player->url();
+    const VideoPicture picture = videoPictureAt(MediaSource{.address = player->url()}, 1);
+    ASSERT_TRUE(picture);
+    int blue = 0, red = 0;
+    for (int y = 0; y < picture.height * 2 / 3; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            blue += picture.planes[1][y / 2 * picture.strides[1] + x / 2] - 128 > 40;
+            red += picture.planes[2][y / 2 * picture.strides[2] + x / 2] - 128 > 40;
+        }
+    EXPECT_GT(blue, picture.width * picture.height / 500) << "the blue strip";
+    EXPECT_GT(red, picture.width * picture.height / 500) << "the red strip";
 }
 
 TEST(E132002058, ShowsNoEmptyScoreOverTheRules) {
