@@ -71,6 +71,21 @@ TEST(PictureStandInTest, DrawingsCountFromTheTopLeftAndSurviveBadNumbers) {
     EXPECT_EQ(drawing.pixel(10, 10).a, 0);
 }
 
+// A card without an emoji paints its drawing where the emoji would stand: over the caption of a card, beside it at
+// the left of a wide banner, which painted only its caption.
+TEST(PictureStandInTest, ACardsDrawingStandsWhereItsEmojiWould) {
+    for (const auto& [size, middle] : {std::pair(Vec2(400, 250), Vec2(200, 95)), {Vec2(300, 110), Vec2(57, 55)}}) {
+        const Bitmap card =
+            PictureStandIn{.caption = "기와집",
+                           .color = Color(1, 1, 1, 1),
+                           .size = size,
+                           .over = {{.rect = {middle.x - 10, middle.y - 10, 20, 20}, .color = Color(1, 0, 0, 1)}}}
+                .paint();
+        const Color painted = card.pixel(int(middle.x), card.height() - 1 - int(middle.y));
+        EXPECT_GT(painted.r, painted.g + 0.5f) << size.x << " x " << size.y;
+    }
+}
+
 TEST(PictureStandInTest, ALandmarkLiesAtItsBearingUnmirroredAndRoundAndWrapsRoundBehind) {
     // Red to the left of green, high in the east.
     const Bitmap photo = PictureStandIn{.size = {720, 360},
