@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/text/text_layout.h"
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e13/e132002007/ondol.h"
 #include "tools/drive/driver.h"
@@ -45,11 +46,38 @@ TEST(E132002007, TheFireWarmsTheFloorTwiceAndTheLessonStartsAgain) {
     EXPECT_FALSE(driver.isVisible("OndolObj"));
     EXPECT_TRUE(driver.isVisible("progressView"));
     EXPECT_TRUE(showsPicture(driver, "observer_title", "Sprite_12"));
+    // The title that asks for the card again shows the camera to show it to, where a playing card's joker stood.
+    image_target::expectNoPictureOrCardShows("e132002007", "🃏", "SO32_008_mark1");
     driver.marker("-");
     driver.marker("SO32_008_mark1");
     driver.until("FireImg", 11);
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// Each title keeps a request whole on its line, the verb with the 보세요 that goes with it, where the wood's title
+// broke "해" from "보세요" and left that alone on its second line.
+TEST(E132002007, TheTitlesKeepEachRequestOnOneLine) {
+    Driver driver;
+    driver.launch("e132002007");
+    driver.until("progressView");
+    for (const int index : {0, 1, 2, 9, 10, 11, 12}) {
+        const Shared<Texture> title = Assets::find<Texture>("Sprite_" + toText(index));
+        ASSERT_TRUE(title) << index;
+        // Its words as the title's banner lays them out beside its emoji.
+        const Vec2 size = title->paintedSize();
+        const float unit = std::min(size.x, size.y);
+        TextStyle style;
+        style.size = unit * 0.42f;
+        style.align = TextAlign::Center;
+        style.bold = true;
+        style.bestFit = true;
+        style.minSize = style.size / 5;
+        const TextLayout layout(title->caption, style, Rect(unit, unit * 0.1f, size.x - unit * 1.2f, unit * 0.8f));
+        for (const TextLayout::Line& line : layout.lines())
+            EXPECT_FALSE(std::string_view(title->caption).substr(line.firstByte).starts_with("보"))
+                << title->caption << ": a line starts at " << std::string_view(title->caption).substr(line.firstByte);
+    }
 }
 
 // Without the page the warm room ends on a replay button that the pupil can reach, where it lay under the button that
