@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/video_clock.h"
 
@@ -79,7 +80,8 @@ TEST(E132002058, TheShuttlecockIsNearTheFootWhenTheSignAsksForTheKick) {
 }
 
 // The film of the jegi game shows a jegi, a weight wrapped in paper with strips of five colours fanning up from it,
-// where a bare yellow foot stood for it: above its clock and caption it shows the blue and the red of the strips.
+// where a bare yellow foot stood for it, and so does the catalogue's first preview: above its clock and caption it
+// shows the blue and the red of the strips.
 TEST(E132002058, TheJegiFilmShowsAJegi) {
     Driver driver;
     openCustomsMenu(driver);
@@ -97,6 +99,8 @@ TEST(E132002058, TheJegiFilmShowsAJegi) {
         }
     EXPECT_GT(blue, picture.width * picture.height / 500) << "the blue strip";
     EXPECT_GT(red, picture.width * picture.height / 500) << "the red strip";
+    // So does the catalogue's first preview of the game, where the foot stood too.
+    expectDrawnPreviews(driver, "e132002058", 3, {{0, "제기차기"}});
 }
 
 TEST(E132002058, ShowsNoEmptyScoreOverTheRules) {
