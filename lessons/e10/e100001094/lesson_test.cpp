@@ -91,15 +91,20 @@ TEST(E100001094, DrawsTheDropperAndTheMixingInTheCatalogue) {
     expectDrawnThumbnailNamed("Thumbnail/SC/e100001094", "스포이트 사용하기");
 }
 
-// The printed card and the guide that asks for it show the lesson's dropper, its red bulb and the water in its tube,
-// where a drop of water stood for it.
-TEST(E100001094, TheCardAndItsGuideShowTheDropper) {
+// The title's emblem, the printed card and the guide that asks for it show the lesson's dropper, its red bulb and the
+// water in its tube, where a drop of water stood for it.
+TEST(E100001094, TheTitleTheCardAndItsGuideShowTheDropper) {
     Driver driver;
     driver.launch("e100001094");
+    const String dropper = Assets::find<Texture>("dropper_picture")->name();
+    driver.until("UI_Title");
+    EXPECT_FALSE(driver.isVisible("UI_Title/Content/Emblem/Emoji"));
+    const Shared<Texture> emblem = driver.get<Image>("UI_Title/Content/Emblem/Picture")->sprite();
+    EXPECT_EQ(emblem ? emblem->name() : "", dropper);
     state_lesson::tapWhenEnabled(driver, "Btn_Start");
     driver.until("UI_Marker");
     const Shared<Texture> sprite = driver.get<Image>("UI_Marker/Frame/Picture")->sprite();
-    EXPECT_EQ(sprite ? sprite->name() : "", Assets::find<Texture>("dropper_picture")->name());
+    EXPECT_EQ(sprite ? sprite->name() : "", dropper);
     expectDrawnMarkerCard("e100001094", "Dropper", {Color::hex(0xc2452f), Color::hex(0x59a6f2)});
 }
 
