@@ -6,6 +6,12 @@
 namespace vq::app::e142001001 {
 namespace {
 
+/// The habitats in the order of their front buttons, each with its three plants.
+const char* const habitats[][4] = {{"03_Plant_UnderWater", "Mulsusemi", "Nasamal", "Geumjungmal"},
+                                   {"04_Plant_RootInWater", "Sengigare", "Mulsangchu", "Bureokjam"},
+                                   {"05_Plant_SternInWater", "Sooryon", "Garae", "Marum"},
+                                   {"06_Plant_TallOutWater", "Yeonkot", "Boodeul", "Changpo"}};
+
 class E142001001 : public ViewerLessonTest {
 protected:
     bool gazeable(const String& plant) { return driver.find(plant)->get<Collider>()->enabled(); }
@@ -104,7 +110,7 @@ TEST_P(E142001001, TheChoiceOfHabitatsReadsWholeOnASmallTablet) {
     untilClear("05_Plant_SternInWater");
 }
 
-// On a small tablet each habitat's way on below the view lies whole on the screen and in each eye of the viewer, and
+// On a small tablet each habitat's way on lies whole on the screen and in each eye of the viewer, and
 // its words read there: the viewer's fit to one eye drew them 10 to 12 pixels high.
 TEST_P(E142001001, EachHabitatsWayOnReadsWholeOnASmallTablet) {
     const ScreenSize tablet(1024, 600);
@@ -114,7 +120,7 @@ TEST_P(E142001001, EachHabitatsWayOnReadsWholeOnASmallTablet) {
     const char* const next[] = {"04_Plant_RootInWater", "05_Plant_SternInWater", "06_Plant_TallOutWater"};
     untilClear("03_Plant_UnderWater");
     for (const char* scene : next) {
-        driver.gaze("Menu");  // below the line of sight
+        driver.gaze("Menu");  // above the plants
         driver.step();
         if (inViewer()) {
             EXPECT_EQ(outsideEachEye(*driver.find("Menu/Buttons")), List<String>{});
@@ -130,8 +136,8 @@ TEST_P(E142001001, EachHabitatsWayOnReadsWholeOnASmallTablet) {
     }
 }
 
-// On a 4:3 tablet, round the habitats with a plant opened and closed in each, the way on below the view reads in each
-// eye of the viewer, as on the screen, as the eyes come down from the plant onto it: there its names stood 11 pixels
+// On a 4:3 tablet, round the habitats with a plant opened and closed in each, the way on reads in each
+// eye of the viewer, as on the screen, as the eyes go from the plant onto it: there its names stood 11 pixels
 // high.
 TEST_P(E142001001, TheWayOnReadsOnA4By3TabletAfterAPlant) {
     const ScreenSize tablet(1024, 768);
@@ -160,11 +166,7 @@ TEST_P(E142001001, EachPlantIsShownByAPlantsPicture) {
     enter("e142001001");
     dwell("Check_Btn");
     dwell("Go_To_Scene_03");
-    const char* const round[][4] = {{"03_Plant_UnderWater", "Mulsusemi", "Nasamal", "Geumjungmal"},
-                                    {"04_Plant_RootInWater", "Sengigare", "Mulsangchu", "Bureokjam"},
-                                    {"05_Plant_SternInWater", "Sooryon", "Garae", "Marum"},
-                                    {"06_Plant_TallOutWater", "Yeonkot", "Boodeul", "Changpo"}};
-    for (const auto& [scene, first, second, third] : round) {
+    for (const auto& [scene, first, second, third] : habitats) {
         untilClear(scene);
         int entry = 0;
         for (const char* plant : {first, second, third}) {
@@ -280,30 +282,43 @@ TEST_P(E142001001, TheGazesDotRestsClearOfThePopupsWords) {
     expectTheDotRestsClear("the plant's panel");
 }
 
-INSTANTIATE_TEST_SUITE_P(, E142001001, testing::Bool(), modeName);
-
-class E142001001Viewer : public E142001001 {};
-
-// In the viewer on a 4:3 tablet the pupil who came into a habitat with the head at rest saw the way on below the view
-// run past the left edge of each eye: round the four habitats, from the main menu and from the one before, it lies
-// whole in each eye with the head at rest where the pupil arrived.
-TEST_P(E142001001Viewer, TheWayOnLiesWholeInEachEyeAtRestOnA4By3Tablet) {
-    const ScreenSize screen(1024, 768);
-    enter("e142001001");
-    dwell("Check_Btn");
-    dwell("Go_To_Scene_03");
-    for (const char* scene :
-         {"03_Plant_UnderWater", "04_Plant_RootInWater", "05_Plant_SternInWater", "06_Plant_TallOutWater"}) {
-        SCOPED_TRACE(scene);
-        untilClear(scene);
-        driver.holdStill(Driver::stillSeconds);
-        expectWholeWhereTheEyesRest("Menu");
-        dwell("Front_Btn");
+// The pupil who came into a habitat with the head at rest saw the way on below the view run past the left edge of each
+// eye of the viewer on a 4:3 tablet and past its foot on a small one, and where it lay whole it covered the stems of
+// the eelgrass and the floating leaves of the pondweed: round the four habitats, from the main menu and from the one
+// before, it lies whole on the screen and in each eye with the head at rest where the pupil arrived, over none of the
+// plants and their names, on each screen.
+TEST_P(E142001001, TheWayOnLiesWholeAtRestClearOfThePlantsOnEachScreen) {
+    for (const auto [width, height] : {std::pair{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}) {
+        SCOPED_TRACE(toText(width) + " x " + toText(height));
+        const ScreenSize screen(width, height);
+        enter("e142001001");
+        dwell("Check_Btn");
+        dwell("Go_To_Scene_03");
+        for (const auto& [scene, first, second, third] : habitats) {
+            SCOPED_TRACE(scene);
+            untilClear(scene);
+            driver.holdStill(Driver::stillSeconds);
+            expectWholeWhereTheEyesRest("Menu");
+            const std::map<Eye, Rect> menu = areaInEachEye(*driver.find("Menu"));
+            for (const char* plant : {first, second, third}) {
+                for (const auto& [eye, seen] : areaInEachEye<Renderer>(*driver.find(plant)))
+                    EXPECT_FALSE(menu.count(eye) && menu.at(eye).overlaps(seen))
+                        << "the way on covers " << plant
+                        << (eye == Eye::None   ? " on the screen"
+                            : eye == Eye::Left ? " in the left eye"
+                                               : " in the right eye");
+            }
+            dwell("Front_Btn");
+        }
+        untilClear("03_Plant_UnderWater");
+        dwell("Main_Btn");
+        untilClear("02_MainMenu");
+        dwell("Exit_Btn");
+        driver.untilScene("Main");
     }
-    untilClear("03_Plant_UnderWater");
 }
 
-INSTANTIATE_TEST_SUITE_P(, E142001001Viewer, testing::Values(true), modeName);
+INSTANTIATE_TEST_SUITE_P(, E142001001, testing::Bool(), modeName);
 
 }  // namespace
 }  // namespace vq::app::e142001001
