@@ -18,6 +18,27 @@ inline String labModeName(const testing::TestParamInfo<LabMode>& info) {
     return info.param == LabMode::Viewer ? "ByGazeInTheViewer" : "ByTouchOnTheScreen";
 }
 
+/// Launches the lab, holds the gaze still on the choice, which chooses nothing, then chooses the viewer by resting the
+/// gaze on it or the screen by a tap, and looks ahead again, the head at rest.
+inline void openTheLab(Driver& driver, const String& code, bool viewer) {
+    driver.launch(code);
+    driver.until("Btn_VR", 30);
+    driver.wait(6);
+    EXPECT_TRUE(driver.isVisible("Btn_VR") && driver.isVisible("Btn_3D")) << "a still gaze chooses nothing";
+    if (viewer) {
+        faceRoughly(driver, "Btn_VR", 20, 6, 80);
+        driver.gaze("Btn_VR");
+        driver.wait(3.3f);
+    } else {
+        driver.tap("Btn_3D");
+        driver.wait(0.1f);
+    }
+    driver.wait(0.2f);
+    EXPECT_EQ(Stereo::isActive(), viewer);
+    EXPECT_FALSE(driver.isVisible("ChoicePanel"));
+    driver.rest();
+}
+
 /// Plays a lab's scene as a pupil would.
 class LabPupil : public testing::TestWithParam<LabMode> {
 protected:
@@ -25,19 +46,8 @@ protected:
 
     void TearDown() override { Log::setEnabled(true); }
 
-    /// Launches the lab, holds the gaze still on the choice, then makes the choice of the test's mode and looks ahead
-    /// again, the head at rest.
-    void begin(const String& code) {
-        driver.launch(code);
-        driver.until("Btn_VR", 30);
-        driver.wait(6);
-        EXPECT_TRUE(driver.isVisible("Btn_VR") && driver.isVisible("Btn_3D")) << "a still gaze chooses nothing";
-        use(inViewer() ? "Btn_VR" : "Btn_3D");
-        driver.wait(0.2f);
-        EXPECT_EQ(Stereo::isActive(), inViewer());
-        EXPECT_FALSE(driver.isVisible("ChoicePanel"));
-        driver.rest();
-    }
+    /// Opens the lab in the test's mode (`openTheLab`).
+    void begin(const String& code) { openTheLab(driver, code, inViewer()); }
 
     /// Presses a button of the lab: in the viewer by resting the gaze on it until the ring has filled, on the screen
     /// by a tap, turning first to bring it into view.

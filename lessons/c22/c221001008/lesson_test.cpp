@@ -73,18 +73,10 @@ TEST_P(ConductionLab22Caption, TheLampsFlamePlaysOnThePlatesLeftEnd) {
     EXPECT_LT(end.min().y - flame.y, 0.12f) << "the plate hangs out of the flame's reach";
 }
 
-/// Launches the lab and chooses the viewer by gaze or 3D by touch, until its board shows, the head back at rest.
+/// Opens the lab in the viewer or on the screen, until its board shows.
 void openTheLab(Driver& driver, bool viewer) {
-    driver.launch("c221001008");
-    driver.until("Btn_VR", 30);
-    if (viewer) {
-        driver.gaze("Btn_VR");
-        driver.wait(3.3f);
-    } else {
-        driver.tap("Btn_3D");
-    }
+    virtual_lab::openTheLab(driver, "c221001008", viewer);
     driver.until("Board", 10);
-    driver.rest();
 }
 
 // In the view that the lab opens with the atoms' caption stands whole below the atoms, on a wide screen, a 4:3 tablet
