@@ -3,6 +3,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/video_clock.h"
 
 namespace vq {
 
@@ -138,6 +139,37 @@ TEST(E131001031, TheButterflyFliesClearOfTheNoteAndTheHint) {
             driver.wait(0.05f);
         }
     });
+}
+
+// The share of the pixels in `area` of a flat picture of 640 x 360 that are orange or red, of a high red difference.
+static float shareOfOrange(const VideoPicture& picture, Rect area) {
+    const float scale = float(picture.width) / 640 / 2;  // the colour planes have half the pixels each way
+    int orange = 0, all = 0;
+    for (int y = int(area.y * scale); y < int(area.max().y * scale); ++y) {
+        for (int x = int(area.x * scale); x < int(area.max().x * scale); ++x) {
+            orange += picture.planes[2][y * picture.strides[2] + x] > 150;
+            ++all;
+        }
+    }
+    return all ? float(orange) / float(all) : 0;
+}
+
+// The closing film shows the cabbage white itself: the ripe pupa at first, then the white butterfly with its wings
+// spread beside the empty shell, where an orange butterfly of another kind stood over its name throughout.
+TEST(E131001031, TheClosingFilmShowsTheWhiteButterflyLeavingItsPupa) {
+    Driver driver;
+    startWithoutTheCard(driver);
+    driver.tap("Btn_Phase_2");
+    driver.until("Btn_Movie", 120);
+    driver.tap("Btn_Movie");
+    driver.until("Btn_End", 20);
+    const MediaSource film{.address = driver.get<VideoPlayer>("Movie")->url()};
+    const Rect picture{200, 10, 280, 140};
+    const VideoPicture pupa = videoPictureAt(film, 2), butterfly = videoPictureAt(film, 10);
+    ASSERT_TRUE(pupa && butterfly);
+    for (const VideoPicture* shown : {&pupa, &butterfly})
+        EXPECT_LT(shareOfOrange(*shown, picture), 0.01f) << "an orange butterfly";
+    EXPECT_GT(1 - shareUnlike(butterfly, {262, 60, 44, 26}, 236, 14), 0.5f) << "the white forewing";
 }
 
 }  // namespace vq
