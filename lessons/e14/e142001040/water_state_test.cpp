@@ -194,4 +194,33 @@ TEST(E142001040, TheSteamCleanersSteamButtonGoesOncePressed) {
     EXPECT_TRUE(driver.isVisible("BeginButton"));
 }
 
+// The steam iron's things look like what they are: a shirt on its hanger, with a sleeve out at each shoulder and a
+// collar at its top, and an iron seen from its side, its body coming to a point with its handle above it, where a
+// bare board hung from a rod and a box with a bar on it stood for the iron.
+TEST(E142001040, TheIronAndTheShirtLookLikeThemselves) {
+    Driver driver;
+    driver.launch("e142001040");
+    driver.until("Btn_Markerless(Clone)");
+    driver.marker("WaterState");
+    driver.until("Btn_Appliance_2", 20);
+    driver.tap("Btn_Appliance_2");
+    driver.until("Phase1_2_UI/InteractButton", 20);
+    const auto area = [&](const char* name) {
+        EXPECT_TRUE(driver.isVisible(name)) << name;
+        const std::optional<Rect> seen = Sight::screenArea(*driver.find(name));
+        return seen.value_or(Rect{});
+    };
+    const Rect shirt = area("Shirt"), left = area("Sleeve_L"), right = area("Sleeve_R");
+    EXPECT_LT(left.x, shirt.x) << "the left sleeve";
+    EXPECT_GT(right.max().x, shirt.max().x) << "the right sleeve";
+    for (const char* collar : {"Collar_L", "Collar_R"}) {
+        const Rect seen = area(collar);
+        EXPECT_GT(seen.max().y, shirt.max().y - shirt.height / 4) << collar << " at the top";
+    }
+    const Rect body = area("Iron/Body"), front = area("Iron/Front"), grip = area("Iron/Grip");
+    EXPECT_LT(front.x, body.x) << "the point ahead of the body";
+    EXPECT_LT(front.height, body.height * 2) << "a point, not a block";
+    EXPECT_GT(grip.y + grip.height / 2, body.max().y) << "the handle stands above the body";
+}
+
 }  // namespace vq::app::e142001040
