@@ -194,22 +194,29 @@ TEST(E142001040, TheSteamCleanersSteamButtonGoesOncePressed) {
     EXPECT_TRUE(driver.isVisible("BeginButton"));
 }
 
-// The steam iron's things look like what they are: a shirt on its hanger, with a sleeve out at each shoulder and a
-// collar at its top, and an iron seen from its side, its body coming to a point with its handle above it, where a
-// bare board hung from a rod and a box with a bar on it stood for the iron.
-TEST(E142001040, TheIronAndTheShirtLookLikeThemselves) {
+// The things on the marker look like what they are: by the menu a kettle, its spout out at its side and its handle
+// above its lid, and a heap of ice cubes, where a bare cylinder and a single block stood; by the steam iron a shirt on
+// its hanger, with a sleeve out at each shoulder and a collar at its top, and an iron seen from its side, its body
+// coming to a point with its handle above it, where a bare board hung from a rod and a box with a bar on it stood for
+// the iron.
+TEST(E142001040, TheThingsOnTheMarkerLookLikeThemselves) {
     Driver driver;
     driver.launch("e142001040");
     driver.until("Btn_Markerless(Clone)");
     driver.marker("WaterState");
     driver.until("Btn_Appliance_2", 20);
-    driver.tap("Btn_Appliance_2");
-    driver.until("Phase1_2_UI/InteractButton", 20);
     const auto area = [&](const char* name) {
         EXPECT_TRUE(driver.isVisible(name)) << name;
         const std::optional<Rect> seen = Sight::screenArea(*driver.find(name));
         return seen.value_or(Rect{});
     };
+    const Rect pot = area("Kettle/Pot"), spout = area("Kettle/Spout"), handle = area("Kettle/Handle");
+    EXPECT_GT(spout.max().x, pot.max().x) << "the spout";
+    EXPECT_GT(handle.max().y, pot.max().y) << "the handle";
+    for (const char* cube : {"Ice/Cube_A", "Ice/Cube_B", "Ice/Cube_C"}) area(cube);
+
+    driver.tap("Btn_Appliance_2");
+    driver.until("Phase1_2_UI/InteractButton", 20);
     const Rect shirt = area("Shirt"), left = area("Sleeve_L"), right = area("Sleeve_R");
     EXPECT_LT(left.x, shirt.x) << "the left sleeve";
     EXPECT_GT(right.max().x, shirt.max().x) << "the right sleeve";
