@@ -172,4 +172,25 @@ TEST(E131001031, TheClosingFilmShowsTheWhiteButterflyLeavingItsPupa) {
     EXPECT_GT(1 - shareUnlike(butterfly, {262, 60, 44, 26}, 236, 14), 0.5f) << "the white forewing";
 }
 
+// The catalogue's preview of the emergence shows the white cabbage white and the pupa it leaves, where an orange
+// butterfly of another kind stood for it.
+TEST(E131001031, TheEmergencePreviewShowsTheWhiteButterfly) {
+    Driver driver;
+    driver.launch("e131001031");
+    const Shared<Texture> preview = Assets::find<Texture>("Sarvo/ContImage/e131001031/e131001031_2");
+    ASSERT_TRUE(preview);
+    Bitmap pixels = preview->pixels();
+    int white = 0, orange = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            const Color c = pixels.pixel(x, y);
+            white += c.r > 0.9f && c.g > 0.9f && c.b > 0.85f;
+            orange += c.r > 0.8f && c.g > 0.35f && c.g < 0.7f && c.b < 0.35f;
+        }
+    }
+    const float all = float(pixels.width() * pixels.height());
+    EXPECT_GT(white / all, 0.08f) << "white wings";
+    EXPECT_LT(orange / all, 0.005f) << "an orange butterfly";
+}
+
 }  // namespace vq
