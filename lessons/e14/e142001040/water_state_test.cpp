@@ -230,4 +230,27 @@ TEST(E142001040, TheThingsOnTheMarkerLookLikeThemselves) {
     EXPECT_GT(grip.y + grip.height / 2, body.max().y) << "the handle stands above the body";
 }
 
+// The shirt on its hanger stands clear of the activity's name above it, on the marker and without it, on a wide
+// screen, a 4:3 and a 16:10 tablet and a 2:1 phone, where the name lay over the hanger's rod and the shirt's top.
+TEST(E142001040, TheShirtStandsClearOfTheActivitysName) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        for (const bool onTheMarker : {true, false}) {
+            driver.launch("e142001040");
+            driver.until("Btn_Markerless(Clone)");
+            if (onTheMarker)
+                driver.marker("WaterState");
+            else
+                driver.tap("Btn_Markerless(Clone)");
+            driver.until("Btn_Appliance_2", 20);
+            driver.tap("Btn_Appliance_2");
+            driver.until("Phase1_2_UI/InteractButton", 20);
+            const std::optional<Rect> name = Sight::screenArea(*driver.find("PhaseTitle"));
+            ASSERT_TRUE(name && driver.isVisible("PhaseTitle"));
+            for (const char* part : {"Hanger", "Shirt", "ShirtParts"})
+                EXPECT_FALSE(Sight::screenArea(*driver.find(part))->overlaps(*name))
+                    << part << (onTheMarker ? " on the marker" : " without it") << " on " << width << " x " << height;
+        }
+    });
+}
+
 }  // namespace vq::app::e142001040
