@@ -65,8 +65,8 @@ Task<> NPhase::narrate(String name) {
 
 Task<> NPhase0::Activate() {
     co_await NPhase::Activate();
-    PelzoMovieManager::Instance->setAddress(Common()->Movies[0], "Phase3_Insert1->mp4");
-    PelzoMovieManager::Instance->setAddress(Common()->Movies[1], "Phase3_Insert2->mp4");
+    PelzoMovieManager::Instance->setAddress(Common()->Movies[0], "Phase3_Insert1.mp4");
+    PelzoMovieManager::Instance->setAddress(Common()->Movies[1], "Phase3_Insert2.mp4");
 }
 
 Task<> NPhase0_Menu::Activate() {

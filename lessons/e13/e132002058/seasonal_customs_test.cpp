@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "lessons/e13/e132002058/seasonal_customs.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/video_clock.h"
@@ -101,6 +102,19 @@ TEST(E132002058, TheJegiFilmShowsAJegi) {
     EXPECT_GT(red, picture.width * picture.height / 500) << "the red strip";
     // So does the catalogue's first preview of the game, where the foot stood too.
     expectDrawnPreviews(driver, "e132002058", 3, {{0, "제기차기"}});
+}
+
+// The opening points both films at the lesson's downloaded insert films, where their names were garbled.
+TEST(E132002058, TheOpeningPointsTheFilmsAtTheDownloadedInserts) {
+    Driver driver;
+    driver.launch("e132002058");
+    driver.until("마커 없이 시작하기");
+    const auto& movies = driver.get<app::e132002058::NCommon>("Common")->Movies;
+    ASSERT_EQ(movies.size(), 2u);
+    for (const auto& [player, file] :
+         {std::pair{movies[0], "/Phase3_Insert1.mp4"}, {movies[1], "/Phase3_Insert2.mp4"}}) {
+        EXPECT_TRUE(player->url().ends_with(file)) << player->url();
+    }
 }
 
 TEST(E132002058, ShowsNoEmptyScoreOverTheRules) {
