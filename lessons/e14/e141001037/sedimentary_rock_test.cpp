@@ -167,17 +167,30 @@ TEST(E141001037, NamesTheOpeningsChoicesLargeEnoughInTheViewerOfASmallTablet) {
     }
 }
 
+/// The map's heading and the name of the place stand at least 12 pixels high in each eye.
+void expectTheMapReads(Driver& driver, const char* when) {
+    Sight::lookAgain();
+    for (const char* words : {"MiniMap/Heading", "View_1"}) {
+        EXPECT_GE(letterPixels(*driver.find(words)->getInChildren<Text>()), ScreenCheck::smallestLetters)
+            << words << ", " << when;
+    }
+}
+
 // In the viewer, as the pupil watches the first film looking ahead, the map of where the pupil is lay cut at the left
-// edge of each eye, its place's name running past it: it lies whole in each eye, from a 4:3 tablet to a 2:1 phone.
+// edge of each eye, its place's name running past it: it lies whole in each eye, from a 4:3 tablet to a 2:1 phone, its
+// words large enough to read as the eyes come from the choice and looking ahead, where on a 4:3 tablet the place's
+// name stood under 12 pixels high.
 TEST(E141001037, TheMapOfThePlaceLiesWholeInEachEyeDuringTheFilms) {
     onEachScreen({{1024, 768}, {1280, 720}, {2160, 1080}, {1024, 600}}, [](Driver& driver, int, int) {
         app::phase_scene::launchInTheViewer(driver, "e141001037");
         app::phase_scene::gazeOnceRested(driver, "Btn_Films", 20);
         driver.until("View_1", 10);
+        expectTheMapReads(driver, "as the eyes come from the choice");
         driver.turn(std::remainder(-Motion::yaw(), 360.0f), -Motion::pitch());
         driver.wait(0.5f);
         Sight::lookAgain();
         EXPECT_EQ(outsideEachEye(*driver.find("MiniMap")), List<String>{});
+        expectTheMapReads(driver, "looking ahead");
     });
 }
 
