@@ -217,21 +217,6 @@ const std::vector<KnownScreenFault> known = {
     {"m210002061", "the letters of Player/Screens/F_09/F_JPanel/F_JRow/F_PercentCaption are ",
      "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
      "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m211001052", "the letters of MapSign/Plate/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m211001052", "the letters of WorldCanvas/ResultStand/ResultPanel/Column_0/Name are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m211001052", "the letters of WorldCanvas/ResultStand/ResultPanel/Column_1/Name are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m211001052", "the letters of WorldCanvas/ResultStand/ResultPanel/Column_13/Name are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m211001052", "the letters of WorldCanvas/ResultStand/ResultPanel/Column_14/Name are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
     {"m220001029", "the letters of PlantCard/Bench/Walk/Inside/TiltHintWorld/Plate/Text are ",
      "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
      "drew them larger; the lesson has not made it larger yet"},
