@@ -121,18 +121,6 @@ const std::vector<KnownScreenFault> known = {
     {"c000300116", "the letters of Creatures/Otter/Info/Title are ",
      "its letters stand 10 to 11 pixels high as the pupil turns to read it at the side of the view, where the flat "
      "picture drew them larger; the lesson has not made it larger yet"},
-    {"e132001001", "the letters of Title/Buttons/Exit_Btn/Text are ",
-     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
-    {"e132001001", "the letters of Title/Buttons/Lake_Select_Btn/Text are ",
-     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
-    {"e132001001", "the letters of Title/Buttons/Mudflat_Select_Btn/Text are ",
-     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
-    {"e132001001", "the letters of Title/Buttons/Ocean_Select_Btn/Text are ",
-     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
     {"e151001005", "the letters of Contents/Skies/viewSky/menu/Point_0/Label/Name/Text are ",
      "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
      "flat picture drew them larger; the lesson has not made it larger yet"},
