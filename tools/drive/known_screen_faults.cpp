@@ -283,18 +283,6 @@ const std::vector<KnownScreenFault> known = {
     {"m221001058", "the letters of RidePivot/Player/Move_0/Column/Text are ",
      "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
      "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m221001059", "the letters of GranCanvas/GranExplain/Text are ",
-     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
-    {"m221001059", "the letters of NarrBox_0/Window/Name/Text are ",
-     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
-    {"m221001059", "the letters of NarrBox_2/Window/Text are ",
-     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
-    {"m221001059", "the letters of NoticeBox/Window/Text are ",
-     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
     {"m222001060", "the letters of Screens/CO2O2Info/CO2Key/Text are ",
      "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
      "flat picture drew them larger; the lesson has not made it larger yet"},
