@@ -88,21 +88,6 @@ const std::vector<KnownScreenFault> known = {
     {"c000300114", "the letters of the tag of Students2/Student_Under_2 are ",
      "its letters stand 9 to 11 pixels high as the pupil turns to read it at the side of the view, where the flat "
      "picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300115", "the letters of Board/Protect_List/Gauge_Title are ",
-     "its letters stand 10 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
-    {"c000300115", "the letters of Board/Protect_List/Protect_Value are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300115", "the letters of Info/Info_Panel/Info_Card/Info_Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300115", "the letters of the tag of Item_Bar/Item_Row/Gargle are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300115", "the letters of the tag of Item_Bar/Item_Row/WashEyes are ",
-     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
     {"c000300116", "the letters of Creatures/Duck/Info/About are ",
      "its letters stand 8 to 11 pixels high as the pupil turns to read it at the side of the view, where the flat "
      "picture drew them larger; the lesson has not made it larger yet"},
