@@ -136,12 +136,6 @@ const std::vector<KnownScreenFault> known = {
     {"e151002065", "the letters of LandMap/PopupCanvas/ImageSelectObject/TextSelect are ",
      "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
      "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m210001017", "the letters of World/Space/Controls/Btn_MoveMoon/Caption/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m210001017", "the letters of World/Space/SunTag/Plate/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
     {"m210001120", "the letters of Floor/FloorMenu/Item_Map/Btn_Map/Text are ",
      "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
      "drew them larger; the lesson has not made it larger yet"},
