@@ -106,12 +106,6 @@ const std::vector<KnownScreenFault> known = {
     {"c000300116", "the letters of Creatures/Otter/Info/Title are ",
      "its letters stand 10 to 11 pixels high as the pupil turns to read it at the side of the view, where the flat "
      "picture drew them larger; the lesson has not made it larger yet"},
-    {"e151001005", "the letters of Contents/Skies/viewSky/menu/Point_0/Label/Name/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"e151001005", "the letters of Contents/Skies/viewSky/menu/Point_3/Label/Name/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
     {"e151001006", "the letters of Chapter1/Content1/C1_Jupiter/Label/Name are ",
      "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
      "flat picture drew them larger; the lesson has not made it larger yet"},
