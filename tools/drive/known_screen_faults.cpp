@@ -172,12 +172,6 @@ const std::vector<KnownScreenFault> known = {
     {"m210002060", "the letters of Areas/Area1/Next1/Btn_Next1/Text are ",
      "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
      "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m210002061", "the letters of Player/Screens/F_09/F_JPanel/F_JRow/F_CashCaption are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m210002061", "the letters of Player/Screens/F_09/F_JPanel/F_JRow/F_PercentCaption are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
     {"m220001029", "the letters of PlantCard/Bench/Walk/Inside/TiltHintWorld/Plate/Text are ",
      "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
      "drew them larger; the lesson has not made it larger yet"},
