@@ -88,24 +88,6 @@ const std::vector<KnownScreenFault> known = {
     {"c000300114", "the letters of the tag of Students2/Student_Under_2 are ",
      "its letters stand 9 to 11 pixels high as the pupil turns to read it at the side of the view, where the flat "
      "picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300116", "the letters of Creatures/Duck/Info/About are ",
-     "its letters stand 8 to 11 pixels high as the pupil turns to read it at the side of the view, where the flat "
-     "picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300116", "the letters of Creatures/Duck/Info/Title are ",
-     "its letters stand 10 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
-    {"c000300116", "the letters of Creatures/Minnow/Info/About are ",
-     "its letters stand 8 to 11 pixels high as the pupil turns to read it at the side of the view, where the flat "
-     "picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300116", "the letters of Creatures/Minnow/Info/Title are ",
-     "its letters stand 10 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
-    {"c000300116", "the letters of Creatures/Otter/Info/About are ",
-     "its letters stand 8 to 11 pixels high as the pupil turns to read it at the side of the view, where the flat "
-     "picture drew them larger; the lesson has not made it larger yet"},
-    {"c000300116", "the letters of Creatures/Otter/Info/Title are ",
-     "its letters stand 10 to 11 pixels high as the pupil turns to read it at the side of the view, where the flat "
-     "picture drew them larger; the lesson has not made it larger yet"},
     {"e151001006", "the letters of Chapter1/Content1/C1_Jupiter/Label/Name are ",
      "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
      "flat picture drew them larger; the lesson has not made it larger yet"},

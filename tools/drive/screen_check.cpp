@@ -609,9 +609,12 @@ bool sameScale(Vec3 a, Vec3 b) { return largest(a - b) <= std::max(largest(a), l
 
 /// Of a node hidden at the last check and shown now, whether it or what it lies in has been given another scale since,
 /// below its canvas: as a model that is shown and that a component grows from nothing. Where a hidden panel lies is
-/// only laid out once it shows, and its canvas is fitted to the screen then, so neither counts.
+/// only laid out once it shows, and a canvas on the screen is fitted to it then, so neither counts; a board in the
+/// world keeps the scale that the lesson gives it, and one that a component grows as it comes on counts, with what it
+/// lies in.
 bool grewSinceShown(const Node& node) {
-    for (const Node* at = &node; at && !at->get<Canvas>() && !at->get<Camera>(); at = at->parentPointer()) {
+    for (const Node* at = &node; at && !at->get<Camera>(); at = at->parentPointer()) {
+        if (const Ref<Canvas> canvas = at->get<Canvas>(); canvas && canvas->root().mode() != CanvasMode::World) break;
         const auto last = lastStood().find(at);
         if (last == lastStood().end() || last->second.node.pointer() != at) return false;
         if (!sameScale(at->localScale(), last->second.ownScale)) return true;

@@ -1230,6 +1230,32 @@ TEST(ScreenCheck, LettersThatGrowEachFrameAreJudgedOnceTheyStandStill) {
         << "at rest";
 }
 
+// A board in the world that a component shrinks as it comes on, and then grows each frame, is on its way to its size
+// at the first check that sees it, some frames into its growth: its letters are judged once it stands still.
+TEST(ScreenCheck, LettersOfABoardThatComesOnGrowingAreJudgedOnceItStandsStill) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, position: [0, 1.6, 0], Camera: {}}
+- Card:
+    use: theme/world_canvas
+    active: false
+    position: [0, 1.6, 3]
+    size: [400, 60]
+    scale: 0.001
+    children: [{Text: {use: theme/label, text: 작은 글씨, fontSize: 30, anchor: fill}}]
+)");
+    driver.step();
+    EXPECT_THAT(faults(), Not(HasSubstr("Card/Text")));
+    driver.find("Card")->show();
+    for (const float scale : {0.0006f, 0.001f}) {
+        driver.find("Card")->setLocalScale(Vec3(scale, scale, scale));
+        driver.step();
+        EXPECT_THAT(faults(), Not(HasSubstr("Card/Text"))) << "grown to " << scale;
+    }
+    driver.step();
+    EXPECT_THAT(faults(), HasSubstr("the letters of Card/Text are")) << "at rest";
+}
+
 // A card that an animator grows is judged once the animator has played its state to the end: at the first check, with
 // nothing seen before to tell that it moves, the animator does.
 TEST(ScreenCheck, LettersThatAnAnimatorGrowsAreJudgedOnceItHasPlayed) {
