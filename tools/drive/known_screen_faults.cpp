@@ -112,45 +112,6 @@ const std::vector<KnownScreenFault> known = {
     {"e151002065", "the letters of LandMap/PopupCanvas/ImageSelectObject/TextSelect are ",
      "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
      "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m210001120", "the letters of Floor/FloorMenu/Item_Map/Btn_Map/Text are ",
-     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
-    {"m210001120", "the letters of Floor/FloorMenu/Item_Provisos/Btn_Provisos/Text are ",
-     "its letters stand 11 to just under 12 pixels high as the pupil turns to read it at the side of the view, where "
-     "the flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m210001120", "the letters of Floor/FloorMenu/Item_Tutorial/Btn_Tutorial/Text are ",
-     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
-    {"m210001120", "the letters of Main/Areas/Area3/Say_1/Plate/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m210001120", "the letters of Main/Areas/Area3/Say_2/Plate/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m210001120", "the letters of Main/Areas/Area3/Say_3/Plate/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m210001120", "the letters of Main/Areas/Area3/Say_4/Plate/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m210001120", "the letters of Main/Areas/Area3/Say_5/Plate/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m210001120", "the letters of Main/Areas/Area3/Say_6/Plate/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m210001120", "the letters of Main/Areas/Area3/Skip/Face/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m210001120", "the letters of Popup/Provisos/Panel/Content/Columns/Proviso 1/Name are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m210001120", "the letters of Popup/Provisos/Panel/Content/Columns/Proviso 2/Name are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m210001120", "the letters of Popup/Provisos/Panel/Content/Columns/Proviso 3/Name are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
     {"m210002060", "the letters of Areas/Area1/Next1/Btn_Next1/Text are ",
      "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
      "flat picture drew them larger; the lesson has not made it larger yet"},

@@ -770,6 +770,13 @@ TEST(M210001120Play, TheBadgeOfAHintFoundLeavesTheFloorMenuToTheTouch) {
     replayRandomPlay("m210001120", {.seed = 252, .seconds = 490});
 }
 
+// On a small tablet random play looked down to the floor menu, whose buttons' words stood 11 pixels high as the
+// pupil turned to read them, and then opened the guide, whose close button's stood just under 12.
+TEST(M210001120Play, OnASmallTabletTheFloorMenuAndTheGuidesButtonsRead) {
+    const ScreenSize screen(1024, 600);
+    replayRandomPlay("m210001120", {.seed = 1, .seconds = 120, .letters = true});
+}
+
 }  // namespace
 // From 4:3 to 21:9 the tour guide's page dots stand between its slides and its buttons, as they lay half under the
 // close button once hung below the slides.
