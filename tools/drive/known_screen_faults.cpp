@@ -238,61 +238,6 @@ const std::vector<KnownScreenFault> known = {
     {"m232001088", "the letters of Telescope/Player/CameraRig/UI_Canvas/UI_View/Txt are ",
      "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
      "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m232001089", "the letters of IntroCamera/UI_Canvas/UI_MissionControl/Group_BottomPanel/Hint are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m232001089",
-     "the letters of "
-     "RollerCoaster/RollerCoaster/Root/Model/Cameras/MainCamera/Static_UI_Canvas/UI_EnergyStatus/Slider_LocationEnergy/"
-     "Handle Slide Area/Handle/Txt_LocationEnergyValue are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m232001089",
-     "the letters of "
-     "RollerCoaster/RollerCoaster/Root/Model/Cameras/MainCamera/Static_UI_Canvas/UI_EnergyStatus/Slider_MovementEnergy/"
-     "Handle Slide Area/Handle/Txt_MovementEnergyValue are ",
-     "its letters stand 11 to just under 12 pixels high as the pupil turns to read it at the side of the view, where "
-     "the flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m232001089",
-     "the letters of RollerCoaster/RollerCoaster/Root/Model/Cameras/MainCamera/Static_UI_Canvas/UI_EnergyStatus/Title "
-     "are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m232001089",
-     "the letters of "
-     "RollerCoaster/RollerCoaster/Root/Model/Cameras/MainCamera/Static_UI_Canvas/UI_EnergyStatus_A/"
-     "Slider_LocationEnergy/Handle Slide Area/Handle/Txt_LocationEnergyValue are ",
-     "its letters stand 11 to just under 12 pixels high as the pupil turns to read it at the side of the view, where "
-     "the flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m232001089",
-     "the letters of "
-     "RollerCoaster/RollerCoaster/Root/Model/Cameras/MainCamera/Static_UI_Canvas/UI_EnergyStatus_A/"
-     "Slider_MovementEnergy/Handle Slide Area/Handle/Txt_MovementEnergyValue are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m232001089",
-     "the letters of "
-     "RollerCoaster/RollerCoaster/Root/Model/Cameras/MainCamera/Static_UI_Canvas/UI_EnergyStatus_A/Title are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m232001089",
-     "the letters of "
-     "RollerCoaster/RollerCoaster/Root/Model/Cameras/MainCamera/Static_UI_Canvas/UI_EnergyStatus_B/"
-     "Slider_LocationEnergy/Handle Slide Area/Handle/Txt_LocationEnergyValue are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m232001089",
-     "the letters of "
-     "RollerCoaster/RollerCoaster/Root/Model/Cameras/MainCamera/Static_UI_Canvas/UI_EnergyStatus_B/"
-     "Slider_MovementEnergy/Handle Slide Area/Handle/Txt_MovementEnergyValue are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m232001089",
-     "the letters of "
-     "RollerCoaster/RollerCoaster/Root/Model/Cameras/MainCamera/Static_UI_Canvas/UI_EnergyStatus_C/"
-     "Slider_MovementEnergy/Handle Slide Area/Handle/Txt_MovementEnergyValue are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
     // (end of the letters read aside)
 };
 
