@@ -214,30 +214,6 @@ const std::vector<KnownScreenFault> known = {
     {"m232001087", "the letters of starRating/Star/Sirius/Text/Total are ",
      "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
      "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m232001088", "the letters of Telescope/Constellation/Big_Dipper/Alioth/Alioth_Text/Name are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m232001088", "the letters of Telescope/Constellation/Big_Dipper/Alkaid/Alkaid_Text/Name are ",
-     "its letters stand 11 to just under 12 pixels high as the pupil turns to read it at the side of the view, where "
-     "the flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m232001088", "the letters of Telescope/Constellation/Big_Dipper/Dubhe/Dubhe_Text/Name are ",
-     "its letters stand 9 to 10 pixels high as the pupil turns to read it at the side of the view, where the flat "
-     "picture drew them larger; the lesson has not made it larger yet"},
-    {"m232001088", "the letters of Telescope/Constellation/Big_Dipper/Megrez/Megrez_Text/Name are ",
-     "its letters stand 10 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
-    {"m232001088", "the letters of Telescope/Constellation/Big_Dipper/Merak/Merak_Text/Name are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m232001088", "the letters of Telescope/Constellation/Big_Dipper/Mizar/Mizar_Text/Name are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m232001088", "the letters of Telescope/Constellation/Big_Dipper/Title/Plate/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m232001088", "the letters of Telescope/Player/CameraRig/UI_Canvas/UI_View/Txt are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
     // (end of the letters read aside)
 };
 
