@@ -88,27 +88,6 @@ const std::vector<KnownScreenFault> known = {
     {"c000300114", "the letters of the tag of Students2/Student_Under_2 are ",
      "its letters stand 9 to 11 pixels high as the pupil turns to read it at the side of the view, where the flat "
      "picture drew them larger; the lesson has not made it larger yet"},
-    {"e151001006", "the letters of Chapter1/Content1/C1_Jupiter/Label/Name are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"e151001006", "the letters of Chapter1/Content1/C1_Mars/Label/Name are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"e151001006", "the letters of Chapter1/Content1/C1_Mercury/Label/Name are ",
-     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
-    {"e151001006", "the letters of Chapter1/Content1/C1_Neptune/Label/Name are ",
-     "its letters stand 10 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
-    {"e151001006", "the letters of Chapter1/Content1/C1_Saturn/Label/Name are ",
-     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
-    {"e151001006", "the letters of Chapter1/Content1/C1_Uranus/Label/Name are ",
-     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
-    {"e151001006", "the letters of Chapter1/Content1/C1_Venus/Label/Name are ",
-     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
     {"e151002065", "the letters of LandMap/PopupCanvas/ImageSelectObject/TextSelect are ",
      "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
      "flat picture drew them larger; the lesson has not made it larger yet"},
