@@ -133,33 +133,6 @@ const std::vector<KnownScreenFault> known = {
     {"m220001101", "the letters of Env_Mission02/Glasses/GlassTag_2/Plate/Text are ",
      "its letters stand 11 to just under 12 pixels high as the pupil turns to read it at the side of the view, where "
      "the flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m220002015", "the letters of Picking/Home_4/VTag_4/Plate/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m220002015", "the letters of Picking/Home_5/VTag_5/Plate/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m220002015", "the letters of Viewer/V_BalancePanel_0/V_BalanceTitle_0/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m220002015", "the letters of Viewer/V_QPanel_0/V_Text_0/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m220002015", "the letters of Viewer/V_QPanel_0/V_Text_1/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m220002015", "the letters of Viewer/V_Scores/V_PickStage/V_PickTitle/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m220002015", "the letters of Viewer/V_Scores/V_PickStage/V_ResultsRow/V_SecondScore are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m220002015", "the letters of Viewer/V_Scores/V_ScoreStage/V_ScoreTitle/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m220002015", "the letters of Viewer/V_Stage1/V_Text_4/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
     {"m220002051", "the letters of RoomUI/FoundBadge/FoundTotal are ",
      "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
      "drew them larger; the lesson has not made it larger yet"},
