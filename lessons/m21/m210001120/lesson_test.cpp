@@ -770,11 +770,16 @@ TEST(M210001120Play, TheBadgeOfAHintFoundLeavesTheFloorMenuToTheTouch) {
     replayRandomPlay("m210001120", {.seed = 252, .seconds = 490});
 }
 
-// On a small tablet random play looked down to the floor menu, whose buttons' words stood 11 pixels high as the
-// pupil turned to read them, and then opened the guide, whose close button's stood just under 12.
-TEST(M210001120Play, OnASmallTabletTheFloorMenuAndTheGuidesButtonsRead) {
+// On a small tablet random play read words aslant that stood under 12 pixels high as the pupil turned to them: the
+// floor menu's buttons below the view (11) and the guide's close button (just under 12) with seed 1; the map's counts
+// above its drawing (11 to 12) and the outer choices of the stone's question, all five in one row (10 to 11), with
+// seed 3.
+TEST(M210001120Play, OnASmallTabletTheWordsReadAsideRead) {
     const ScreenSize screen(1024, 600);
-    replayRandomPlay("m210001120", {.seed = 1, .seconds = 120, .letters = true});
+    for (const auto& [seed, seconds] : {std::pair{1u, 120.0f}, {3u, 400.0f}}) {
+        SCOPED_TRACE(seed);
+        replayRandomPlay("m210001120", {.seed = seed, .seconds = seconds, .letters = true});
+    }
 }
 
 }  // namespace
