@@ -112,27 +112,6 @@ const std::vector<KnownScreenFault> known = {
     {"m220001029", "the letters of Viewer/V_CaptionText_4/Text are ",
      "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
      "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m220001101", "the letters of Env_Mission01/DoorButtons/DoorButtonParent/Btn_Door/Caption/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m220001101", "the letters of Env_Mission02/Activity/Solution_2 are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m220001101", "the letters of Env_Mission02/Activity/WaterLabel are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m220001101", "the letters of Env_Mission02/ColorQuizPopup/Plate/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m220001101", "the letters of Env_Mission02/Glasses/GlassTag_0/Plate/Text are ",
-     "its letters stand 11 to just under 12 pixels high as the pupil turns to read it at the side of the view, where "
-     "the flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m220001101", "the letters of Env_Mission02/Glasses/GlassTag_1/Plate/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m220001101", "the letters of Env_Mission02/Glasses/GlassTag_2/Plate/Text are ",
-     "its letters stand 11 to just under 12 pixels high as the pupil turns to read it at the side of the view, where "
-     "the flat picture drew them larger; the lesson has not made it larger yet"},
     {"m220002051", "the letters of RoomUI/FoundBadge/FoundTotal are ",
      "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
      "drew them larger; the lesson has not made it larger yet"},
