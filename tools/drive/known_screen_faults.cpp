@@ -94,24 +94,6 @@ const std::vector<KnownScreenFault> known = {
     {"m210002060", "the letters of Areas/Area1/Next1/Btn_Next1/Text are ",
      "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
      "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m220001029", "the letters of PlantCard/Bench/Walk/Inside/TiltHintWorld/Plate/Text are ",
-     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
-    {"m220001029", "the letters of PlantCard/Bench/Walk/Inside/Tubes/PhloemTag/Plate/Text are ",
-     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
-    {"m220001029", "the letters of PlantCard/Bench/Walk/Inside/Tubes/XylemTag/Plate/Text are ",
-     "its letters stand 10 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
-    {"m220001029", "the letters of Viewer/V_CaptionText_2/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m220001029", "the letters of Viewer/V_CaptionText_3/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m220001029", "the letters of Viewer/V_CaptionText_4/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
     {"m220002051", "the letters of RoomUI/FoundBadge/FoundTotal are ",
      "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
      "drew them larger; the lesson has not made it larger yet"},
