@@ -7,6 +7,7 @@
 #include "lessons/c00/c000300116/rig.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/random_play.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -220,6 +221,13 @@ TEST_P(RiverMorningOnASmallTablet, TheLandingsSignReadsFromTheFerry) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, RiverMorningOnASmallTablet, testing::Values("Btn_Screen", "Btn_VR"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param + 4); });
+
+// Random play on a small tablet turned from the creatures to the landing's sign across the river, whose letters stood
+// just under 12 pixels high as the pupil turned to read them.
+TEST(RiverMorningOnASmallTablet, TheLandingsSignReadsAsThePupilTurnsToIt) {
+    const ScreenSize screen(1024, 600);
+    replayRandomPlay("c000300116", {.seed = 1, .seconds = 300, .letters = true});
+}
 
 // Back from the viewer to the choice, by the menu's first entry or the back key, the screen stayed blank: the viewer
 // went on and did not draw the choice's title. The title shows, and the pupil chooses again.
