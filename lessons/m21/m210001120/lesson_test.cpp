@@ -773,10 +773,10 @@ TEST(M210001120Play, TheBadgeOfAHintFoundLeavesTheFloorMenuToTheTouch) {
 // On a small tablet random play read words aslant that stood under 12 pixels high as the pupil turned to them: the
 // floor menu's buttons below the view (11) and the guide's close button (just under 12) with seed 1; the map's counts
 // above its drawing (11 to 12) and the outer choices of the stone's question, all five in one row (10 to 11), with
-// seed 3.
+// seed 3; the carving's question and its third answer (10 to 11) with seed 6.
 TEST(M210001120Play, OnASmallTabletTheWordsReadAsideRead) {
     const ScreenSize screen(1024, 600);
-    for (const auto& [seed, seconds] : {std::pair{1u, 120.0f}, {3u, 400.0f}}) {
+    for (const auto& [seed, seconds] : {std::pair{1u, 120.0f}, {3u, 400.0f}, {6u, 500.0f}}) {
         SCOPED_TRACE(seed);
         replayRandomPlay("m210001120", {.seed = seed, .seconds = seconds, .letters = true});
     }
