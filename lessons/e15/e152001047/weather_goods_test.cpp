@@ -415,14 +415,15 @@ TEST(E152001047, EachStepShowsOnlyItsStartFromItsFirstFrame) {
 }
 
 }  // namespace
-// The dehumidifier's and the humidifier's cards show drawings of the machines, a cabinet with its grille and its tank
-// and a humidifier with its mist, where a whirl and a puff of wind stood for them.
-TEST(E152001047, TheMachinesCardsShowTheMachines) {
+// The dehumidifier's, the moisture absorber's and the humidifier's cards show drawings of them, a cabinet with its
+// grille and its tank, a clear tub of white beads over the water they drew and a humidifier with its mist, where a
+// whirl, a salt shaker and a puff of wind stood for them.
+TEST(E152001047, TheCardsOfTheDampDaysGoodsShowThem) {
     Driver driver;
     toTheMenuWithoutTheCard(driver);
     driver.tap("Btn_Humid");
     driver.until("Dehumidifier", 60);
-    for (const char* card : {"Dehumidifier", "Humidifier_1"}) {
+    for (const char* card : {"Dehumidifier", "Absorber", "Humidifier_1"}) {
         const String picture = String(card) + "/Emoji";
         ASSERT_TRUE(driver.isVisible(picture)) << picture;
         const Shared<Texture> shown = driver.get<Image>(picture)->sprite();
