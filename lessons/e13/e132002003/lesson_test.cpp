@@ -2,6 +2,7 @@
 
 #include "engine/render/display.h"
 #include "engine/xr/tracking/picture.h"
+#include "frameworks/image_target/pictures_test.h"
 #include "lessons/e13/e132002003/tools.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
@@ -281,6 +282,26 @@ TEST(E132002003, TheStartPageAndTheInformationDrawTheTool) {
             EXPECT_LT(inks[0].second.max().y, size.y * 0.3f) << "on the plate at the foot: " << inks[0].first;
         }
     }
+}
+
+// The catalogue's card, its previews, the scanning view and the printed cards draw the old tools as their models
+// stand, where a rough rock stood for the hand mill, a rice plant for the treadle mill and a ball of yarn for the
+// spinning wheel, the rock on the catalogue's card and in the scanning view too.
+TEST(E132002003, TheToolsAreDrawnWhereEmojiStoodForThem) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e132002003", 3, {{0, "맷돌 돌리기"}, {1, "호롱불 켜기"}, {2, "물레로 실 뽑기"}});
+    expectDrawnThumbnailNamed("Thumbnail/SO/e132002003", "옛날의 생활 도구");
+    image_target::expectNoPictureOrCardShows(
+        "e132002003", {{"🪨", "SO32_003_mark1"}, {"🌾", "SO32_003_mark2"}, {"🧶", "SO32_003_mark3"}});
+    const Color stone = Color::hex(0xb0b0a8), beam = Color::hex(0x8a5a3a), wheel = Color::hex(0xa8784a);
+    expectDrawnMarkerCard("e132002003", "SO32_003_mark1", {stone});
+    expectDrawnMarkerCard("e132002003", "SO32_003_mark2", {beam});
+    expectDrawnMarkerCard("e132002003", "SO32_003_mark3", {wheel});
+    driver.until("progress/Frame/Picture");
+    const Shared<Texture> shown = driver.get<Image>("progress/Frame/Picture")->sprite();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->name(), "tools_card");
+    EXPECT_GT(image_target::expectDrawnWithinAndClearOfItsWords(*shown), 30);
 }
 
 }  // namespace vq::app::e132002003
