@@ -171,31 +171,44 @@ TEST(E132002006, EachHouseWithoutItsPageStandsBetweenItsCards) {
     });
 }
 
-// The tile-roofed house is drawn, its dark tiled roof with up-turned eaves over white walls between wooden posts and
-// lattice doors, on its name, its information, its details and its printed card, where a castle of many storeys on
-// stone walls stood for it.
-TEST(E132002006, TheTileRoofedHouseIsDrawnWhereACastleStoodForIt) {
-    Driver driver;
-    driver.launch("e132002006");
-    driver.marker("SO32_006_mark5");
-    driver.until("House_5");
-    driver.tap("observer_infoDetailButton");
-    driver.until("observer_infoDetail");
-    image_target::expectNoPictureShows("e132002006", "🏯", "SO32_006_mark5");
-    const Color roof = Color::hex(0x3d4452), doors = Color::hex(0xc89a62);
-    expectDrawnMarkerCard("e132002006", "SO32_006_mark5", {roof, doors});
-    for (const auto& [image, picture] :
-         {std::pair("MarkerPicture", "Page_5"), {"observer_info", "Sprite_9"}, {"observer_infoDetail", "Sprite_16"}}) {
-        SCOPED_TRACE(picture);
-        EXPECT_TRUE(showsPicture(driver, image, picture));
-        const Bitmap painted = Assets::find<Texture>(picture)->paint();
-        int roofed = 0;
-        for (int y = 0; y < painted.height(); ++y)
-            for (int x = 0; x < painted.width(); ++x) {
-                const Color pixel = painted.pixel(x, y);
-                roofed += std::abs(pixel.r - roof.r) + std::abs(pixel.g - roof.g) + std::abs(pixel.b - roof.b) < 0.1f;
-            }
-        EXPECT_GT(roofed, painted.width() * painted.height() / 50) << "too little of the tiled roof";
+// The houses that no emoji shows are drawn on their names, their information, their details and their printed cards:
+// the tile-roofed house, its dark tiled roof with up-turned eaves over white walls between wooden posts and lattice
+// doors, where a castle of many storeys on stone walls stood for it; and the cave, a hill of rock with its dark mouth
+// and a fire inside, where a rough rock stood for it.
+TEST(E132002006, TheHousesThatNoEmojiShowsAreDrawn) {
+    struct Drawn {
+        int house;
+        const char* emoji;
+        Color main, other;  // the colour that fills much of each picture, and another of the card
+    };
+    for (const Drawn& drawn : {Drawn{5, "🏯", Color::hex(0x3d4452), Color::hex(0xc89a62)},
+                               Drawn{1, "🪨", Color::hex(0x7a6a5a), Color::hex(0x221c18)}}) {
+        const String marker = formatText("SO32_006_mark{0}", drawn.house);
+        SCOPED_TRACE(marker);
+        Driver driver;
+        driver.launch("e132002006");
+        driver.marker(marker);
+        driver.until(formatText("House_{0}", drawn.house));
+        driver.tap("observer_infoDetailButton");
+        driver.until("observer_infoDetail");
+        image_target::expectNoPictureShows("e132002006", drawn.emoji, marker.c_str());
+        expectDrawnMarkerCard("e132002006", marker, {drawn.main, drawn.other});
+        for (const auto& [image, picture] : {std::pair("MarkerPicture", formatText("Page_{0}", drawn.house)),
+                                             {"observer_info", formatText("Sprite_{0}", drawn.house + 4)},
+                                             {"observer_infoDetail", formatText("Sprite_{0}", drawn.house + 11)}}) {
+            SCOPED_TRACE(picture);
+            EXPECT_TRUE(showsPicture(driver, image, picture.c_str()));
+            const Bitmap painted = Assets::find<Texture>(picture)->paint();
+            int inked = 0;
+            for (int y = 0; y < painted.height(); ++y)
+                for (int x = 0; x < painted.width(); ++x) {
+                    const Color pixel = painted.pixel(x, y);
+                    inked += std::abs(pixel.r - drawn.main.r) + std::abs(pixel.g - drawn.main.g) +
+                                 std::abs(pixel.b - drawn.main.b) <
+                             0.1f;
+                }
+            EXPECT_GT(inked, painted.width() * painted.height() / 50) << "too little of the house";
+        }
     }
 }
 
