@@ -3,7 +3,10 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <tuple>
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui_rect.h"
 #include "frameworks/phase_scene/vr_menu_test.h"
 #include "lessons/e14/e141001037/sedimentary_rock.h"
@@ -88,6 +91,63 @@ TEST(E141001037, WatchesTheFilmsAndOpensEverySampleByGaze) {
     driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_End");
     driver.untilQuit();
+}
+
+/// The vertices of a sample's model by colour, in the model's own units: how many, and the range of their heights and
+/// depths.
+struct Shade {
+    int vertices = 0;
+    float low = 1e9f, high = -1e9f, front = 1e9f;
+};
+std::map<std::tuple<int, int, int>, Shade> shadesOf(const Ref<Node>& rock) {
+    const Ref<MeshRenderer> renderer = rock->get<MeshRenderer>();
+    EXPECT_TRUE(renderer) << rock->path() << " is no model";
+    std::map<std::tuple<int, int, int>, Shade> shades;
+    if (!renderer) return shades;
+    const Shared<Mesh> mesh = renderer->sharedMesh();
+    if (mesh->colors.size() != mesh->vertices.size()) return shades;
+    for (int i = 0; i < mesh->vertices.size(); ++i) {
+        const Color& c = mesh->colors[i];
+        Shade& shade = shades[{int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f)}];
+        const Vec3& at = mesh->vertices[i];
+        ++shade.vertices, shade.low = std::min(shade.low, at.y), shade.high = std::max(shade.high, at.y),
+                          shade.front = std::min(shade.front, at.z);
+    }
+    return shades;
+}
+
+// Each sample, before and after it is opened, looks like its rock, where all three were smooth eggs of one colour and
+// the opened ones wore the same ring of cream beads: the conglomerate is pebbles of several colours set in a finer
+// body and bulging from its face, the sandstone a block strewn with fine grains of several sands over its face, and
+// the mudstone a slab of thin flat layers, each a shade apart, stacked one on another.
+TEST(E141001037, EachSampleLooksLikeItsRock) {
+    Driver driver;
+    toTheSamplesLooks(driver);
+    openEachSample(driver);
+    for (const char* sample : {"Sample_1", "Sample_2", "Sample_3"}) {
+        const Ref<Node> holder = driver.find(sample);
+        EXPECT_EQ(JUtil::FindTransform(holder, "Grain_0"), nullptr) << sample << " still wears the ring of beads";
+        for (const char* part : {"Stone", "Body"}) {
+            SCOPED_TRACE(String(sample) + "/" + part);
+            const auto shades = shadesOf(JUtil::FindTransform(holder, part));
+            ASSERT_GE(shades.size(), 4u) << "a rock of one colour";
+            float low = 1e9f, high = -1e9f, front = 1e9f;
+            for (const auto& [colour, shade] : shades)
+                low = std::min(low, shade.low), high = std::max(high, shade.high), front = std::min(front, shade.front);
+            int atTheFront = 0, flat = 0;
+            for (const auto& [colour, shade] : shades) {
+                atTheFront += shade.front < front + 0.06f;
+                flat += shade.high - shade.low < (high - low) / 4;
+            }
+            if (String(sample) == "Sample_3") {
+                EXPECT_GE(flat, 4) << "too few thin layers";
+                EXPECT_EQ(flat, int(shades.size())) << "a layer runs across the others";
+            } else {
+                EXPECT_GE(atTheFront, 4) << "too few pebbles or grains of other colours on its face";
+                EXPECT_LT(flat, 2) << "layers in a rock of pebbles or grains";
+            }
+        }
+    }
 }
 
 // The catalogue's first preview draws gravel, sand and mud settling in still water and lying in that order from the
