@@ -16,6 +16,7 @@
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/video_clock.h"
 
 namespace vq::app::e141001037 {
 
@@ -148,6 +149,37 @@ TEST(E141001037, EachSampleLooksLikeItsRock) {
             }
         }
     }
+}
+
+// The mudstone's film shows a slab of thin layers of dull brown mud, where a brick of a bright orange brown stood for
+// it.
+TEST(E141001037, TheMudstonesFilmShowsItsLayers) {
+    Driver driver;
+    toTheSamplesLooks(driver);
+    openEachSample(driver);
+    driver.until("Btn_Movie_2", 5);
+    driver.gaze("Btn_Movie_2");
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Screen_2");
+    driver.waitFor([&] { return player->isPlaying(); }, "the film", 10);
+    const VideoPicture picture = videoPictureAt(MediaSource{.address = player->url()}, 1);
+    ASSERT_TRUE(picture);
+    // Where the picture stands above the clock: how much is dark, and how much of a bright orange brown.
+    int dark = 0, orange = 0, all = 0;
+    for (int y = 90; y < 196; ++y)
+        for (int x = 250; x < 400; ++x, ++all) {
+            dark += picture.planes[0][y * picture.strides[0] + x] < 110;
+            orange += picture.planes[2][y / 2 * picture.strides[2] + x / 2] - 128 > 24;
+        }
+    EXPECT_GT(dark, all / 2) << "too little of the dark slab";
+    EXPECT_LT(orange, all / 50) << "the brick's orange";
+    // Down the slab's face the layers come one after another, each of a shade of its own.
+    int changes = 0;
+    for (int y = 124, last = picture.planes[0][122 * picture.strides[0] + 340]; y < 190; y += 2) {
+        const int grey = picture.planes[0][y * picture.strides[0] + 340];
+        changes += std::abs(grey - last) > 6;
+        last = grey;
+    }
+    EXPECT_GE(changes, 4) << "too few layers down its face";
 }
 
 // The catalogue's first preview draws gravel, sand and mud settling in still water and lying in that order from the
