@@ -17,6 +17,7 @@
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/video_clock.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e141001037 {
 
@@ -180,6 +181,32 @@ TEST(E141001037, TheMudstonesFilmShowsItsLayers) {
         last = grey;
     }
     EXPECT_GE(changes, 4) << "too few layers down its face";
+}
+
+// In the viewer of a 4:3 tablet, each film's words, on the board above its settling grains, lie whole in each eye, the
+// first film's as the eyes come from the choice of the films and every film's looking ahead, each line as it comes,
+// where they ran past the left eye's right edge.
+TEST(E141001037, EachFilmsWordsLieWholeInEachEye) {
+    const ScreenSize screen(1024, 768);
+    Driver driver;
+    app::phase_scene::launchInTheViewer(driver, "e141001037");
+    app::phase_scene::gazeOnceRested(driver, "Btn_Films", 20);
+    const auto expectWhole = [&](const Ref<Node>& board, const char* when) {
+        for (int line = 0; line < 2; ++line) {
+            driver.wait(line == 0 ? 0.5f : 4.5f);
+            Sight::lookAgain();
+            EXPECT_EQ(outsideEachEye(*board), List<String>{}) << when << ", " << driver.text(board);
+        }
+    };
+    const Ref<Node> first = JUtil::FindTransform(driver.find("Phase1_1"), "Board");
+    driver.until(first, 10);
+    expectWhole(first, "as the eyes come from the choice");
+    driver.rest();
+    for (const char* film : {"Phase1_2", "Phase1_3", "Phase1_4", "Phase1_5"}) {
+        const Ref<Node> board = JUtil::FindTransform(driver.find(film), "Board");
+        driver.until(board, 30);
+        expectWhole(board, film);
+    }
 }
 
 // The catalogue's first preview draws gravel, sand and mud settling in still water and lying in that order from the
