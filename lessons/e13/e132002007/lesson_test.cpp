@@ -55,6 +55,27 @@ TEST(E132002007, TheFireWarmsTheFloorTwiceAndTheLessonStartsAgain) {
     driver.untilScene("Main");
 }
 
+// The title of the warm room draws the room, the hot smoke under its floor's stones and the warmth rising into it,
+// where a sign of a hot spring stood for it.
+TEST(E132002007, TheWarmRoomsTitleDrawsTheRoom) {
+    Driver driver;
+    driver.launch("e132002007");
+    driver.until("progressView");
+    image_target::expectNoPictureOrCardShows("e132002007", "♨️", "SO32_008_mark1");
+    const Shared<Texture> title = Assets::find<Texture>("Sprite_2");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->emoji, "");
+    // Where the banner's emoji stands: the floor's heat and the warmth over it.
+    const Bitmap painted = title->paint();
+    int heat = 0;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.height(); ++x) {
+            const Color pixel = painted.pixel(x, y);
+            heat += pixel.r > 0.85f && pixel.g < 0.6f && pixel.b < 0.3f;
+        }
+    EXPECT_GT(heat, painted.height() * painted.height() / 100) << "too little of the heat";
+}
+
 // Each title keeps a request whole on its line, the verb with the 보세요 that goes with it, where the wood's title
 // broke "해" from "보세요" and left that alone on its second line.
 TEST(E132002007, TheTitlesKeepEachRequestOnOneLine) {
