@@ -104,6 +104,27 @@ TEST(E132002058, TheJegiFilmShowsAJegi) {
     expectDrawnPreviews(driver, "e132002058", 3, {{0, "제기차기"}});
 }
 
+// The film of the fire-can game shows the can pierced with glowing holes swung round on its wire, its fire drawing a
+// ring, where a flame stood for it: the ring's orange lies all round the hand in the middle, and none within.
+TEST(E132002058, TheFireCansFilmShowsTheCanSwungRound) {
+    Driver driver;
+    openCustomsMenu(driver);
+    driver.tap("Btn_Jwibul");
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("JwibulMovie_UI");
+    driver.waitFor([&] { return player->isPlaying(); }, "the film", 5);
+    EXPECT_TRUE(player->url().ends_with("Pelzo58_movie2.mp4")) << player->url();
+    const VideoPicture picture = videoPictureAt(MediaSource{.address = player->url()}, 1);
+    ASSERT_TRUE(picture);
+    const auto orange = [&](int x, int y) {
+        return picture.planes[2][y / 2 * picture.strides[2] + x / 2] - 128 > 30 &&
+               picture.planes[1][y / 2 * picture.strides[1] + x / 2] - 128 < -20;
+    };
+    for (const auto& [x, y] : {std::pair(250, 128), {390, 128}, {320, 58}, {320, 198}})
+        EXPECT_TRUE(orange(x, y)) << "no ring of fire at " << x << ", " << y;
+    for (const auto& [x, y] : {std::pair(300, 100), {340, 100}, {300, 150}})
+        EXPECT_FALSE(orange(x, y)) << "fire within the ring at " << x << ", " << y;
+}
+
 // The opening points both films at the lesson's downloaded insert films, where their names were garbled.
 TEST(E132002058, TheOpeningPointsTheFilmsAtTheDownloadedInserts) {
     Driver driver;
