@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/drawn_record.h"
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/legibility.h"
@@ -30,6 +31,23 @@ void setUpTheInstruments(Driver& driver) {
     driver.until("Obj_Beaker");
     driver.drag("Obj_Beaker", "Beaker_Collider");
     driver.until("UI_Alchohl_ZoomImg");
+}
+
+/// The numbers of the scale that the magnifier's camera draws cut at the edge of its picture, one a line, with the
+/// reading of the column then: once the lens has come to rest over it, half a second after the column.
+std::string numbersCutInTheLens(Driver& driver) {
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    std::string cut;
+    for (int mark = 0; mark <= 10; ++mark) {
+        const Ref<Text3D> number = driver.get<Text3D>(formatText("Mark_{0}", mark));
+        for (const DrawnShape& shape : DrawnRecord::of(*number)) {
+            const Rect whole = shape.whole;
+            if (shape.inTexture && shape.area.width * shape.area.height < 0.99f * whole.width * whole.height)
+                cut += formatText("{0} at {1} ℃, {2} of {3}\n", mark * 10, degrees(driver), shape.area, whole);
+        }
+    }
+    return cut;
 }
 
 }  // namespace
@@ -97,6 +115,29 @@ TEST(E100001093, TheScalesNumbersReadOnATablet) {
             EXPECT_EQ(glass.intersection(number), number) << name << " runs off the glass";
         }
     }
+}
+
+// The magnifier showed the scale's numbers cut at its edges wherever the column rested: at 16 ℃ the 30 at its top,
+// in the quiz the 40. Wherever the column rests, what it shows of the numbers stands whole in the lens.
+TEST(E100001093, TheMagnifierShowsItsNumbersWhole) {
+    Driver driver;
+    setUpTheInstruments(driver);
+    driver.wait(1);
+    std::string cut = numbersCutInTheLens(driver);
+    driver.until("물의 온도는 약 21 ℃");
+    cut += numbersCutInTheLens(driver);
+    tapWhenEnabled(driver, "Btn_Eye2");
+    for (const int beaker : {1, 2}) {
+        const String button = formatText("Btn_Beaker_{0}", beaker), answer = formatText("Btn_Beaker_Answer{0}", beaker);
+        driver.until(button);
+        driver.waitFor([&] { return driver.get<Button>(button)->interactable; }, button + " to take clicks");
+        cut += numbersCutInTheLens(driver);
+        driver.tap(button);
+        driver.waitFor([&] { return driver.get<Button>(answer)->interactable; }, answer + " to take clicks");
+        cut += numbersCutInTheLens(driver);
+        driver.tap(answer);
+    }
+    EXPECT_EQ(cut, "");
 }
 
 // The catalogue's third preview draws the thermometer dipped in the steaming water of one beaker beside the other,

@@ -16,6 +16,17 @@ void AlcoholColumn::lateUpdate() {
     node().setLocalScale({1, node().parent()->toLocalPoint(top->position()).y - node().localPosition().y, 1});
 }
 
+void ScaleLens::lateUpdate() {
+    const float height = node().parent()->toLocalPoint(top->position()).y;
+    const float middle = zero + (float(floorToInt((height - zero) / step)) + 0.5f) * step;
+    Vec3 at = node().localPosition();
+    // A tenth of a second behind, as the column rises by more than a stretch a second.
+    at.y = placed_ && std::abs(middle - at.y) > 0.001f ? at.y + (middle - at.y) * std::min(1.0f, 10 * Time::delta())
+                                                       : middle;
+    placed_ = true;
+    node().setLocalPosition(at);
+}
+
 void Models::update() {
     if (isInState(ContentStates::ALCOHOL_METHOD_USE)) watchPlacement();
     if (control_Start && isInState(ContentStates::ALCOHOL_THERMOMETRY)) {

@@ -15,6 +15,23 @@ private:
     VQ_EXPOSE(AlcoholColumn, top)
 };
 
+/// Keeps the magnifier's camera on the stretch of the scale between the two numbers on either side of `top`, so that
+/// the lens shows those two whole and none cut at its edges, and glides to the next stretch as the column passes a
+/// number. Its parent is the thermometer, whose scale has its zero at `zero` and a number every `step`.
+class ScaleLens : public Component {
+public:
+    Ref<Node> top;
+    float zero = 0, step = 1;
+
+private:
+    void onEnable() override { placed_ = false; }
+    void lateUpdate() override;
+
+    bool placed_ = false;
+
+    VQ_EXPOSE(ScaleLens, top, zero, step)
+};
+
 class Models : public Singleton<Models, state_lesson::Models> {
 public:
     Ref<Node> Obj_Alcohol_Thermometer, Obj_Alcohol_Dai, Obj_Beaker;
