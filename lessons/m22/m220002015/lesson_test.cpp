@@ -517,6 +517,42 @@ TEST(M220002015, TheShelvesLabelsLieApartOnEveryScreenAndInTheViewer) {
     EXPECT_EQ(meeting, "");
 }
 
+/// In a small tablet's viewer the labels of both shelves read at 12 pixels or more, and lie apart, wherever the pupil
+/// turns to read them from, looking down to the lower shelf or up past the upper one: as the head looked down from
+/// the side, the first label stood just under 12 pixels high, and those of the upper shelf 11.
+TEST(M220002015, TheShelvesLabelsReadInASmallTabletsViewerFromWhereverThePupilLooks) {
+    const ScreenSize small(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    driver.launch("m220002015");
+    driver.tap("Btn_Viewer");
+    driver.wait(1);
+    std::string meeting;
+    const auto choose = [&](const char* name) {
+        driver.gaze(name);
+        driver.wait(2.1f);
+        driver.holdStill(6);
+    };
+    const auto lookRound = [&] {
+        for (const float yaw : {-60, -45, -30, -15, 0, 15, 30, 45, 60}) {
+            for (const float pitch : {-45, -35, -20, -5, 10, 25, 40}) {
+                SCOPED_TRACE(formatText("turned {0}° and {1}°", yaw, pitch));
+                driver.rest();
+                driver.turn(yaw, pitch);  // the screen check fails at letters too small as the pupil turns to them
+                driver.wait(0.5f);
+                meeting += labelsThatMeet(driver);
+            }
+        }
+        driver.rest();
+    };
+    choose("V_Choice_1");
+    lookRound();
+    for (const char* pick : {"Obj_3", "Obj_4", "Obj_5", "V_Btn_Q2_1"}) choose(pick);
+    ASSERT_TRUE(driver.isVisible("Board2"));
+    lookRound();
+    EXPECT_EQ(meeting, "");
+}
+
 /// Once the upper shelf comes, every thing left on the lower one is seen whole below it, on a wide screen and a
 /// tablet's and in the viewer as the head turns to each, on either side.
 TEST(M220002015, TheUpperShelfLeavesTheThingsBelowItWhole) {
