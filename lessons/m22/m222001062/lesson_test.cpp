@@ -6,9 +6,37 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/globe_lands.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::m222001062 {
 namespace {
+
+/// Where the Earth's ball lies on the screen as the main camera sees it: round its middle, as far as its radius reaches
+/// across the view.
+Rect earthOnTheScreen(Driver& driver) {
+    Sight::lookAgain();
+    const Ref<Node> ball = driver.find("Earth");
+    const Camera& eye = *Camera::main();
+    const Vec3 middle = eye.worldToScreen(ball->position()),
+               top = eye.worldToScreen(ball->position() + eye.node().up() * ball->worldScale().y * 0.5f);
+    const float radius = (top - middle).length();
+    return {middle.x - radius, middle.y - radius, 2 * radius, 2 * radius};
+}
+
+/// How far the Earth and the lands rising out of it reach on the screen, as the main camera sees them now.
+Rect earthAndLandsOnTheScreen(Driver& driver) {
+    const Camera& eye = *Camera::main();
+    Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
+    for (const Ref<MeshRenderer>& shape : driver.find("Earth")->getAllInChildren<MeshRenderer>()) {
+        const Shared<Mesh> mesh = Mesh::primitive(shape->shape(), shape->size());
+        for (const Vec3 corner : mesh->vertices) {
+            const Vec3 at = eye.worldToScreen(shape->node().toWorldPoint(corner));
+            low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
+            high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
+        }
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
 
 /// Plays the lesson as a pupil would: by touch on the tablet, by a resting gaze in the viewer.
 class M222001062 : public testing::TestWithParam<bool> {
@@ -492,14 +520,7 @@ TEST_P(M222001062, WhatTheFactoryMadeLeavesTheBoardsNameWhole) {
 TEST_P(M222001062, TheEarthStandsClearOfItsHeadingAndButtons) {
     enterStep1();
     driver.waitFor([&] { return driver.get<CanvasGroup>("SelectGroup")->interactable; }, "the activities", 40);
-    Sight::lookAgain();
-    // The ball as the eye sees it: round its middle, as far as its radius reaches across the view.
-    const Ref<Node> ball = driver.find("Earth");
-    const Camera& eye = *Camera::main();
-    const Vec3 middle = eye.worldToScreen(ball->position()),
-               top = eye.worldToScreen(ball->position() + eye.node().up() * ball->worldScale().y * 0.5f);
-    const float radius = (top - middle).length();
-    const Rect earth{middle.x - radius, middle.y - radius, 2 * radius, 2 * radius};
+    const Rect earth = earthOnTheScreen(driver);
     for (const char* other : {"Heading", "Btn_Quit", "Btn_Distribution", "Btn_Circulation", "Btn_UseFreshwater"})
         EXPECT_FALSE(earth.overlaps(*Sight::screenArea(*driver.find(other)))) << other;
 }
@@ -645,6 +666,29 @@ TEST(M222001062Title, TheEarthShowsItsLands) {
         EXPECT_GE(lands, 4);
         EXPECT_GE(seen, 1) << "no land faces the pupil";
     }
+}
+
+// On a 4:3 tablet the Earth beside the title and the choice of the viewer ran past the right of the screen: it stands
+// whole on the screen, from 4:3 to 16:9, and clear of the words and buttons beside it.
+TEST(M222001062Title, TheEarthStandsWholeBesideTheTitleOnEveryScreen) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}}, [](Driver& driver, int width, int height) {
+        driver.launch("m222001062");
+        driver.untilScene("m222001062_Intro", 30);
+        driver.until("Btn_Start");
+        for (const char* words : {"Heading", "ModeSelect"}) {
+            SCOPED_TRACE(words);
+            if (String(words) == "ModeSelect") {
+                driver.tap("Btn_Start");
+                driver.untilScene("m222001062_Index", 30);
+                driver.until("Btn_Tablet");
+            }
+            // Its lands rise out of the ball, and turn to its edge.
+            const Rect whole = earthAndLandsOnTheScreen(driver);
+            EXPECT_TRUE(whole.x >= 0 && whole.y >= 0 && whole.max().x <= width && whole.max().y <= height)
+                << formatText("{0}", whole);
+            EXPECT_FALSE(earthOnTheScreen(driver).overlaps(*Sight::screenArea(*driver.find(words))));
+        }
+    });
 }
 
 // The catalogue's second preview draws the lesson's chart of the sea's share and the freshwater's slice, where a wave
