@@ -284,6 +284,49 @@ TEST_P(M222001062, PlaysTheThreeActivitiesAddsTheLitresAndLeaves) {
     EXPECT_FALSE(Package::find("m222001062"));
 }
 
+// The rain's two streams started in the air over the mountain and flew down through it to the sea: each springs from
+// the rock on the mountain's side and runs down it and over the ground, the drop resting on them all the way.
+TEST_P(M222001062, TheStreamsRunOverTheMountainAndTheGround) {
+    enterStep2("Btn_Circulation");
+    holdStill();
+    pressWhenReady("CloudTouch", 60);
+    driver.waitFor([&] { return shown("Drop_0"); }, "the rain running down the rivers", 15);
+    const Ref<Node> mountain = driver.find("Mountain");
+    const Vec3 cone = driver.get<MeshRenderer>("Mountain")->size();
+    const float ground = driver.find("Ground")->position().y;
+    // How high the land stands under the point: the mountain's slope, or the ground about it.
+    const auto landUnder = [&](Vec3 point) {
+        const Vec3 at = mountain->toLocalPoint(point);
+        const float out = Vec2(at.x / cone.x, at.z / cone.z).length();  // 0.5 at the cone's base
+        return std::max(ground, mountain->toWorldPoint(Vec3(at.x, cone.y * (0.5f - 2 * out), at.z)).y);
+    };
+    std::string astray;
+    for (int frame = 0; frame < 4 * 60 && shown("Drop_0"); ++frame) {
+        for (const char* name : {"Drop_0", "Drop_1"}) {
+            const Ref<Node> drop = driver.find(name);
+            const float radius = driver.get<MeshRenderer>(name)->size().y / 2 * drop->worldScale().y;
+            // How far the drop's lower half stands above the land at its nearest, or dips into it: it rests on a
+            // slope by its side.
+            float gap = INFINITY;
+            for (int down = 0; down <= 90; down += 10) {
+                for (int round = 0; round < 360; round += 20) {
+                    const float across = std::sin(toRadians(float(down))), below = std::cos(toRadians(float(down)));
+                    const Vec3 point = drop->position() + Vec3(across * std::cos(toRadians(float(round))), -below,
+                                                               across * std::sin(toRadians(float(round)))) *
+                                                              radius;
+                    gap = std::min(gap, point.y - landUnder(point));
+                }
+            }
+            // Above the land's face, or into it, by more than a tenth of the drop's own size.
+            if (std::abs(gap) > 0.06f && astray.empty())
+                astray = formatText("{0} {1} by {2:F2} at {3}", name, gap > 0 ? "above" : "into the land", gap,
+                                    drop->position());
+        }
+        driver.step();
+    }
+    EXPECT_EQ(astray, "");
+}
+
 TEST_P(M222001062, ChoosesAnActivityFromTheBarAndLeavesFromIt) {
     enterStep2("Btn_Circulation");
     const auto circulation = driver.get<m222001062_Step2CirculationOfHydrosphere>("Circulation");
