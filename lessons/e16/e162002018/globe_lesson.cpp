@@ -341,6 +341,7 @@ void globectrl::holdOnMarker() {
     } else if (statename == "capital") {
         turnNow(capitalglobe, {-90, 0, capitalglobepos.z + gyeongdodegree});
         objrotatesccap->reset(6);
+        moveNow(capitalmap, capitalmaptracked);
     } else if (statename == "menu") {
         turnNow(objectroateglobe->node().child(0), {-90, 0, 0});
         objectroateglobe->reset(5.5f);
@@ -358,6 +359,7 @@ void globectrl::holdFree() {
         turnNow(objrotatescgl->node().child(0), {-55.26f, 113.5488f, 54.49298f});
     } else if (statename == "capital") {
         turnNow(capitalglobe, {capitalglobepos.x - wedodegree, 0, capitalglobepos.z + gyeongdodegree});
+        moveNow(capitalmap, capitalmapfree);
     } else if (statename == "menu") {
         turnNow(objectroateglobe->node().child(0), {-7.3f, 2.69f, -41.625f});
     }

@@ -248,33 +248,44 @@ TEST(E162002018Screens, InTheFreeViewTheCapitalsBoardLiesWhole) {
 }
 
 // Off the marker the hint to change latitude and longitude lay over the top strip of the capitals' map and the
-// latitude dial over its lower edge: on each screen the map lies between the buttons above it and the dials, and the
-// hint between the dials, above the check, clear of all of them.
+// latitude dial over its lower edge, and on the marker the latitude dial over the map's lower corner: on each screen,
+// on the marker and off it, the map lies between the buttons above it and the dials, and the hint between the dials,
+// above the check, clear of all of them.
 TEST(E162002018Screens, TheCapitalsMapAndItsHintStandClearOfTheDials) {
-    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
-        toTheFreeView(driver);
-        driver.tap("Btn_Capital");
-        driver.until("Arrow", 10);
-        driver.wait(0.5f);
-        Sight::lookAgain();
-        const auto area = [&](const char* name) {
-            const std::optional<Rect> shown = Sight::screenArea(*driver.find(name));
-            EXPECT_TRUE(shown) << name;
-            return shown.value_or(Rect());
-        };
-        const Rect map = area("CapitalBoard");
-        const List<std::pair<const char*, Rect>> around{{"Arrow", area("Arrow")},
-                                                        {"WedoCapital", area("WedoCapital/Card")},
-                                                        {"GyeongdoCapital", area("GyeongdoCapital/Card")},
-                                                        {"Btn_Home", area("Btn_Home")},
-                                                        {"Btn_TurnGlobe", area("Btn_TurnGlobe")}};
-        for (const auto& [name, shown] : around)
-            EXPECT_FALSE(shown.overlaps(map)) << name << " on the map at " << width << " x " << height;
-        const Rect hint = around[0].second;
-        for (const char* other : {"WedoCapital/Card", "GyeongdoCapital/Card", "Btn_Check"})
-            EXPECT_FALSE(hint.overlaps(area(other))) << "the hint on " << other << " at " << width << " x " << height;
-        EXPECT_EQ(outsideTheScreen(*driver.find("Arrow")), List<String>{});
-    });
+    for (const bool onTheMarker : {true, false}) {
+        SCOPED_TRACE(onTheMarker ? "on the marker" : "off it");
+        onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int width, int height) {
+            if (onTheMarker) {
+                driver.launch("e162002018");
+                driver.marker("WorldGlobe");
+                driver.until("Btn_Wedo", 10);
+            } else {
+                toTheFreeView(driver);
+            }
+            driver.tap("Btn_Capital");
+            driver.until("Arrow", 10);
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            const auto area = [&](const char* name) {
+                const std::optional<Rect> shown = Sight::screenArea(*driver.find(name));
+                EXPECT_TRUE(shown) << name;
+                return shown.value_or(Rect());
+            };
+            const Rect map = area("CapitalBoard");
+            const List<std::pair<const char*, Rect>> around{{"Arrow", area("Arrow")},
+                                                            {"WedoCapital", area("WedoCapital/Card")},
+                                                            {"GyeongdoCapital", area("GyeongdoCapital/Card")},
+                                                            {"Btn_Home", area("Btn_Home")},
+                                                            {"Btn_TurnGlobe", area("Btn_TurnGlobe")}};
+            for (const auto& [name, shown] : around)
+                EXPECT_FALSE(shown.overlaps(map)) << name << " on the map at " << width << " x " << height;
+            const Rect hint = around[0].second;
+            for (const char* other : {"WedoCapital/Card", "GyeongdoCapital/Card", "Btn_Check"})
+                EXPECT_FALSE(hint.overlaps(area(other)))
+                    << "the hint on " << other << " at " << width << " x " << height;
+            EXPECT_EQ(outsideTheScreen(*driver.find("Arrow")), List<String>{});
+        });
+    }
 }
 
 // The buttons that let the capital globe be turned and hold it again say so in words, in a row left of the
