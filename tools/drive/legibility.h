@@ -213,21 +213,34 @@ inline List<std::pair<String, Rect>> paintedTexts(const PictureStandIn& drawing)
     return inks;
 }
 
-/// Where a picture's caption leaves its ink, in the picture's pixels from its bottom left: what painting it with a
-/// blank caption changes.
-inline Rect captionInk(const PictureStandIn& picture) {
-    PictureStandIn blank = picture;
-    blank.caption = " ";
-    const Bitmap with = picture.paint(), without = blank.paint();
+/// Where a picture and the same picture without some of what it draws differ, in the picture's pixels from its bottom
+/// left.
+inline Rect inkBetween(const PictureStandIn& picture, const PictureStandIn& without) {
+    const Bitmap with = picture.paint(), blank = without.paint();
     int left = with.width(), right = -1, bottom = with.height(), top = -1;
     for (int y = 0; y < with.height(); ++y) {
         for (int x = 0; x < with.width(); ++x) {
-            if (with.pixel(x, y) == without.pixel(x, y)) continue;
+            if (with.pixel(x, y) == blank.pixel(x, y)) continue;
             left = std::min(left, x), right = std::max(right, x);
             bottom = std::min(bottom, y), top = std::max(top, y);
         }
     }
     return top < 0 ? Rect{} : Rect{float(left), float(bottom), float(right - left + 1), float(top - bottom + 1)};
+}
+
+/// Where a picture's caption leaves its ink, in the picture's pixels from its bottom left: what painting it with a
+/// blank caption changes.
+inline Rect captionInk(const PictureStandIn& picture) {
+    PictureStandIn blank = picture;
+    blank.caption = " ";
+    return inkBetween(picture, blank);
+}
+
+/// Where a picture's emoji, its drawing, leaves its ink, in the picture's pixels from its bottom left.
+inline Rect drawingInk(const PictureStandIn& picture) {
+    PictureStandIn blank = picture;
+    blank.emoji = " ";
+    return inkBetween(picture, blank);
 }
 
 /// How high a picture's caption leaves its ink, in the picture's pixels.

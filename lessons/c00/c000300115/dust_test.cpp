@@ -637,6 +637,69 @@ public:
     }
 };
 
+/// Where ink of the lining's picture, in its pixels, lies on its face before the pupil, mirrored as well: across and
+/// up that face, in the world.
+Rect inkOnTheFace(MeshRenderer& lining, const Rect& ink) {
+    const Vec2 picture = lining.texture()->paintedSize();
+    const Bounds face = lining.bounds();
+    const float left = std::min(ink.x, picture.x - ink.max().x), right = std::max(ink.max().x, picture.x - ink.x);
+    return Rect::between(
+        Vec2(face.min().x + face.size.x * left / picture.x, face.min().y + face.size.y * ink.y / picture.y),
+        Vec2(face.min().x + face.size.x * right / picture.x, face.min().y + face.size.y * ink.max().y / picture.y));
+}
+
+/// The same as the screen shows it.
+Rect inkOnTheLining(MeshRenderer& lining, const Rect& ink) {
+    const Rect area = inkOnTheFace(lining, ink);
+    const float z = lining.bounds().min().z;
+    Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
+    for (const float x : {area.x, area.max().x}) {
+        for (const float y : {area.y, area.max().y}) {
+            const Vec3 seen = Camera::main()->worldToScreen(Vec3(x, y, z));
+            low = Vec2(std::min(low.x, seen.x), std::min(low.y, seen.y));
+            high = Vec2(std::max(high.x, seen.x), std::max(high.y, seen.y));
+        }
+    }
+    return Rect::between(low, high);
+}
+
+/// Where a board before the lining lies over the lining's face as the eye between the pupil's eyes sees it: across and
+/// up that face, in the world.
+Rect boardOverTheFace(MeshRenderer& lining, Node& board) {
+    const Vec3 eye = Camera::main()->node().position();
+    const float z = lining.bounds().min().z;
+    Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
+    for (const Vec3& corner : UiRect::of(board).worldCorners()) {
+        const Vec3 at = eye + (corner - eye) * ((z - eye.z) / (corner.z - eye.z));
+        low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
+        high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
+    }
+    return Rect::between(low, high);
+}
+
+/// How high on the lining's face its picture's drawing reaches down at its lowest over the span of the area, which
+/// lies across and up that face, its picture seen either way round; its faint soft edge counts.
+float drawingsFootAbove(MeshRenderer& lining, const Rect& area) {
+    const Shared<Texture> picture = lining.texture();
+    PictureStandIn blank = *picture;
+    blank.emoji = " ";
+    const Bitmap with = picture->paint(), without = blank.paint();
+    const Bounds face = lining.bounds();
+    const float from = (area.x - face.min().x) / face.size.x * with.width(),
+                to = (area.max().x - face.min().x) / face.size.x * with.width();
+    int foot = with.height();
+    for (int x = 0; x < with.width(); ++x) {
+        const float mirrored = with.width() - 1 - x;
+        if ((x < from || x > to) && (mirrored < from || mirrored > to)) continue;
+        for (int y = 0; y < foot; ++y) {
+            const Color a = with.pixel(x, y), b = without.pixel(x, y);
+            if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) > 0.05f)
+                foot = y;
+        }
+    }
+    return face.min().y + face.size.y * foot / with.height();
+}
+
 /// On the tablet, on a 16:9, a 4:3 and a 2:1 screen.
 class DustTabletOnEachScreen : public DustPupil, public testing::WithParamInterface<std::pair<int, int>> {};
 
@@ -654,21 +717,7 @@ TEST_P(DustTabletOnEachScreen, TheNosesButtonBackStandsClearOfTheLiningsWords) {
     const Ref<MeshRenderer> lining = driver.get<MeshRenderer>("Lining");
     EXPECT_EQ(lining->texture()->caption, "부어오른 점막");
     for (const char* wall : {"Lining_Top", "Lining_Bottom"}) EXPECT_FALSE(driver.get<MeshRenderer>(wall)->texture());
-    // The words' ink on the lining's face before the pupil, mirrored as well, as it is seen on the screen.
-    const Rect ink = captionInk(*lining->texture());
-    const Vec2 picture = lining->texture()->paintedSize();
-    const Bounds face = lining->bounds();
-    Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
-    for (const float u : {ink.x, ink.max().x, picture.x - ink.x, picture.x - ink.max().x}) {
-        for (const float v : {ink.y, ink.max().y}) {
-            const Vec3 at(face.min().x + face.size.x * u / picture.x, face.min().y + face.size.y * v / picture.y,
-                          face.min().z);
-            const Vec3 seen = Camera::main()->worldToScreen(at);
-            low = Vec2(std::min(low.x, seen.x), std::min(low.y, seen.y));
-            high = Vec2(std::max(high.x, seen.x), std::max(high.y, seen.y));
-        }
-    }
-    const Rect words = Rect::between(low, high);
+    const Rect words = inkOnTheLining(*lining, captionInk(*lining->texture()));
     const std::optional<Rect> button = Sight::screenArea(*driver.find("Return_Panel/Card"));
     ASSERT_TRUE(button);
     EXPECT_FALSE(button->overlaps(words))
@@ -686,6 +735,21 @@ public:
     static float above(const Node& rig, Vec3 point) {
         const Vec3 from = point - Camera::main()->node().position();
         return dot(from, rig.up()) / dot(from, rig.forward());
+    }
+
+    /// Through the street and the nose to the second step's labels of the body's parts, in the viewer or on the tablet.
+    void toTheLabels(bool inViewer) {
+        if (inViewer) {
+            enter(true);
+            breatheIn();
+            driver.untilScene("Norvale_Bronchus_Nose_Main", 10);
+            driver.untilScene("Step1", 140);
+            press("Btn_Next");
+            driver.untilScene("Step2", 10);
+        } else {
+            toTheSecondStepOnTheTablet();
+        }
+        driver.until("Labels", 20);
     }
 
     /// Visits the part's close-up, and with the head at rest finds its card whole in view, above its picture.
@@ -717,37 +781,48 @@ public:
 TEST_P(DustCloseUpsOnEachScreen, TheCloseUpsCardsStandAboveTheirPicturesWhole) {
     const auto [width, height, inViewer] = GetParam();
     const ScreenSize screen(width, height);
-    if (inViewer) {
-        enter(true);
-        breatheIn();
-        driver.untilScene("Norvale_Bronchus_Nose_Main", 10);
-        driver.untilScene("Step1", 140);
-        press("Btn_Next");
-        driver.untilScene("Step2", 10);
-    } else {
-        toTheSecondStepOnTheTablet();
-    }
-    driver.until("Labels", 20);
+    toTheLabels(inViewer);
     // The top of the nose's drawing, the emoji's ink, on the lining's face before the pupil.
     lookAtTheCard("Label_Nose", "Desc_Nose", [&](const Node& rig) {
         const Ref<MeshRenderer> lining = driver.get<MeshRenderer>("Lining");
         const Shared<Texture> picture = lining->texture();
-        PictureStandIn blank = *picture;
-        blank.emoji = " ";
-        const Bitmap with = picture->paint(), without = blank.paint();
-        int top = -1;
-        for (int y = 0; y < with.height(); ++y) {
-            for (int x = 0; x < with.width(); ++x)
-                if (with.pixel(x, y) != without.pixel(x, y)) top = std::max(top, y);
-        }
-        EXPECT_GE(top, 0) << "the lining shows its emoji";
+        const Rect ink = drawingInk(*picture);
+        EXPECT_GT(ink.height, 0) << "the lining shows its emoji";
         const Bounds face = lining->bounds();
-        return above(rig, Vec3(face.center.x, face.min().y + face.size.y * (top + 1) / with.height(), face.min().z));
+        return above(rig, Vec3(face.center.x, face.min().y + face.size.y * ink.max().y / picture->paintedSize().y,
+                               face.min().z));
     });
     lookAtTheCard("Label_Lung", "Desc_Lung", [&](const Node& rig) {
         const Bounds body = driver.get<MeshRenderer>("Ghost")->bounds();
         return above(rig, Vec3(body.center.x, body.max().y, body.min().z));
     });
+}
+
+// In the nose's close-up the button back to the body touched the lower corner of the lining's drawing, the tissue of
+// its sneezing face: on each screen and in the viewer, with the head at rest, its card stands below the drawing's foot,
+// as the lining first shows it and once it has swollen.
+TEST_P(DustCloseUpsOnEachScreen, TheNosesButtonBackStandsClearOfItsPicture) {
+    const auto [width, height, inViewer] = GetParam();
+    const ScreenSize screen(width, height);
+    toTheLabels(inViewer);
+    press("Label_Nose", 30);
+    driver.untilScene(viewer ? "Norvale_Bronchus_Nose_Step2" : "Norvale_Bronchus_Nose_Step2_Tablet", 20);
+    driver.until("Btn_Return", 30);
+    for (const float later : {0.5f, 12.0f}) {
+        driver.wait(later);
+        driver.rest();
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        ASSERT_TRUE(driver.isVisible("Return_Panel/Card"));
+        const Ref<MeshRenderer> lining = driver.get<MeshRenderer>("Lining");
+        const Rect card = boardOverTheFace(*lining, *driver.find("Return_Panel/Card"));
+        const float foot = drawingsFootAbove(*lining, card);
+        EXPECT_LT(card.max().y, foot) << lining->texture()->caption
+                                      << formatText(
+                                             ": the button's card's top at {0} on the lining, the drawing's "
+                                             "foot above it at {1}",
+                                             card.max().y, foot);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DustCloseUpsOnEachScreen,
