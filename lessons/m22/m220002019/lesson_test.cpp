@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -10,6 +11,7 @@
 #include "engine/xr/marker_dataset.h"
 #include "engine/xr/marker_library.h"
 #include "lessons/m22/m220002019/globe_trip.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/marks.h"
 #include "tools/drive/sight.h"
@@ -923,6 +925,121 @@ TEST(M220002019, EachPhotoShowsItsOwnSight) {
             photos.add(Assets::find<Texture>(formatText("photo_{0}_{1}", place, index)));
     }
     expectPhotosOfTheirOwn(-1, photos);
+}
+
+}  // namespace vq::app::m220002019
+
+namespace vq::app::m220002019 {
+
+namespace {
+
+/// The rows of the paint, from its top, and the topmost painted row of each of its columns.
+struct Outline {
+    int left = 1 << 20, right = -1, top = 1 << 20, foot = -1;
+    std::map<int, int> topOf;
+    int width() const { return right - left + 1; }
+    int height() const { return foot - top + 1; }
+};
+
+Outline outlineOf(const List<Painted>& painted) {
+    Outline outline;
+    for (const Painted& pixel : painted) {
+        outline.left = std::min(outline.left, pixel.x), outline.right = std::max(outline.right, pixel.x);
+        outline.top = std::min(outline.top, pixel.y), outline.foot = std::max(outline.foot, pixel.y);
+        const auto [at, added] = outline.topOf.emplace(pixel.x, pixel.y);
+        if (!added) at->second = std::min(at->second, pixel.y);
+    }
+    return outline;
+}
+
+float shareOf(const List<Painted>& painted, const std::function<bool(Color)>& kind) {
+    int count = 0;
+    for (const Painted& pixel : painted) count += kind(pixel.color);
+    return float(count) / float(std::max(1, painted.size()));
+}
+
+bool isPale(Color c) { return c.r > 0.6f && c.g > 0.6f && c.b > 0.6f && std::abs(c.r - c.b) < 0.15f; }
+bool isWater(Color c) { return c.b > c.r + 0.2f && c.b > 0.5f; }
+
+/// Each picture is drawn, not an emoji's card, and paints `ink` over some of it.
+void expectDrawnPhoto(const char* name, Color ink, int least) {
+    const Shared<Texture> photo = Assets::find<Texture>(name);
+    ASSERT_TRUE(photo) << name;
+    EXPECT_EQ(photo->emoji, "") << name;
+    EXPECT_GT(inkOf(photo, ink, 0.1f).size(), least) << name;
+}
+
+}  // namespace
+
+// Sydney, Singapore, Cape Town and Dubai stand as their landmarks, on the journey (Sydney on its place card) and on
+// their photos, and Australia's marker card shows the opera house, where a kangaroo, a lion of the grasslands, a snowy
+// peak and a row of towers of no one city stood for them.
+TEST(M220002019, SydneySingaporeCapeTownAndDubaiStandAsTheirLandmarks) {
+    {
+        // Dubai's tower: far taller than wide, narrowing from its foot to the spire.
+        Driver driver;
+        toTheFirstCamera(driver, {5, 7, 2, 1});
+        const List<int> widths =
+            widthsOf(paintOf(driver, "CityModel_5", {"CityName_5", "CityHand", "CardCityHand", "GlobeHand"}));
+        ASSERT_GT(widths.size(), 100);
+        int widest = 0;
+        for (const int width : widths) widest = std::max(widest, width);
+        EXPECT_GT(widths.size(), 3 * widest) << "tall";
+        EXPECT_LT(widths[widths.size() / 10], widest / 4) << "the spire";
+        EXPECT_LT(widths[widths.size() / 3], widest * 3 / 5) << "narrowing as it rises";
+    }
+    {
+        // Singapore's statue: white, with the water spouting from its head high on the statue, over the bay.
+        Driver driver;
+        toTheFirstCamera(driver, {7, 5, 2, 1});
+        const List<Painted> painted =
+            paintOf(driver, "CityModel_7", {"CityName_7", "CityHand", "CardCityHand", "GlobeHand"});
+        const Outline outline = outlineOf(painted);
+        EXPECT_GT(shareOf(painted, isPale), 0.2f) << "a white statue";
+        int highWater = 0;
+        for (const Painted& pixel : painted)
+            highWater += isWater(pixel.color) && pixel.y < outline.top + outline.height() / 3;
+        EXPECT_GT(highWater, 40) << "the water from its mouth";
+    }
+    {
+        // Cape Town's mountain: wider than tall, its top flat across its middle half.
+        Driver driver;
+        toTheFirstCamera(driver, {8, 5, 2, 1});
+        const Outline outline =
+            outlineOf(paintOf(driver, "CityModel_8", {"CityName_8", "CityHand", "CardCityHand", "GlobeHand"}));
+        EXPECT_GT(outline.width(), 2 * outline.height()) << "a long mountain";
+        int highest = 1 << 20, lowest = 0;
+        for (int x = outline.left + outline.width() / 4; x <= outline.right - outline.width() / 4; ++x) {
+            const auto at = outline.topOf.find(x);
+            if (at == outline.topOf.end()) continue;
+            highest = std::min(highest, at->second), lowest = std::max(lowest, at->second);
+        }
+        EXPECT_LE(lowest - highest, std::max(3, outline.height() / 12)) << "a flat top";
+    }
+    {
+        // Sydney's opera house on Australia's place card: white shell roofs, wider than they stand high.
+        Driver driver;
+        driver.launch("m220002019");
+        driver.tap("장소 카드 탐험");
+        driver.marker("Australia");
+        driver.wait(0.5f);
+        for (int turn = 0; turn < 8; ++turn) {
+            if (driver.find("CardPin_Australia_0")->position().z < driver.find("CardGlobe_2")->position().z - 0.2f)
+                break;
+            driver.stroke("CardGlobeArea_2", {Vec2(120, 0), Vec2(120, 0)});
+        }
+        driver.tap("CardPin_Australia_0");
+        driver.tap("CardPin_Australia_0");
+        driver.until("Btn_Photo", 5);
+        const List<Painted> painted = paintOf(driver, "CardCityModel_2", {"CardCityLabel_2", "CardCityHand"});
+        const Outline outline = outlineOf(painted);
+        EXPECT_GT(outline.width(), outline.height() * 3 / 2) << "long and low";
+        EXPECT_GT(shareOf(painted, isPale), 0.2f) << "white roofs";
+    }
+    expectDrawnPhoto("photo_5_0", Color::bytes(0x5d, 0x6e, 0x80), 600);
+    expectDrawnPhoto("photo_7_0", Color::bytes(0x6f, 0xb2, 0xe4), 1500);
+    expectDrawnPhoto("photo_8_0", Color::bytes(0xb5, 0xa8, 0x8f), 600);
+    expectDrawnMarkerCard("m220002019", "Australia", {Color::bytes(0xe3, 0xd3, 0xad), Color::bytes(0x8c, 0xc3, 0xea)});
 }
 
 }  // namespace vq::app::m220002019
