@@ -254,6 +254,55 @@ TEST_F(M210001120Pieces, TheArhatIsASeatedStoneMonkWhereverHeShows) {
     for (const Ref<Node>& part : picture->node().parent()->children()) EXPECT_NE(part->name(), "Emoji");
 }
 
+// The stele before the site stood as a gravestone of today and the Buddha carved in the rock face as a figure sitting
+// in meditation on no stone: the stele's spot shows a tall slab on its stone tortoise, under a capstone wider than the
+// slab, and the carving's spot a seated Buddha standing out from a great rock, every bit of him on the rock.
+TEST_F(M210001120Pieces, TheSteleAndTheRockBuddhaStandInStone) {
+    const auto landmark = [](const char* spot) {
+        const Shared<Texture> picture = Assets::find<Texture>(spot);
+        EXPECT_TRUE(picture && picture->landmarks.size() == 1) << spot;
+        if (!picture || picture->landmarks.size() != 1) return List<Figure>();
+        EXPECT_EQ(picture->landmarks[0].emoji, "") << spot;
+        return picture->landmarks[0].draw;
+    };
+    const List<int> stele = inkWidths(landmark("A3_11"), Vec2(640, 480));
+    ASSERT_GT(stele.size(), 200) << "the stele is drawn";
+    int tortoise = 0, capstone = 0;
+    for (int row = 0; row < stele.size() / 5; ++row) tortoise = std::max(tortoise, stele[row]);
+    for (int row = stele.size() * 17 / 20; row < stele.size(); ++row) capstone = std::max(capstone, stele[row]);
+    const int slab = stele[stele.size() / 2];
+    EXPECT_GT(tortoise, 2 * slab) << "the tortoise under the slab";
+    EXPECT_GT(capstone, slab * 5 / 4) << "the capstone over the slab";
+
+    const List<Figure> carving = landmark("A3_13");
+    ASSERT_GT(carving.size(), 4);
+    // The rock with its two cracks and the halo cut round his head, and the Buddha himself.
+    List<Figure> rock, buddha;
+    for (int index = 0; index < carving.size(); ++index) (index < 4 ? rock : buddha).add(carving[index]);
+    expectSeatedFigure(buddha, Vec2(640, 480), "the rock's Buddha");
+    const auto paint = [](const List<Figure>& drawing) {
+        PictureStandIn alone;
+        alone.size = Vec2(640, 480);
+        alone.draw = drawing;
+        return alone.paint();
+    };
+    const Bitmap stone = paint({rock[0]}), figure = paint(buddha);
+    int carved = 0, off = 0;
+    for (int y = 0; y < figure.height(); ++y) {
+        for (int x = 0; x < figure.width(); ++x) {
+            if (figure.pixel(x, y).a < 0.5f) continue;
+            ++carved;
+            off += stone.pixel(x, y).a < 0.5f;
+        }
+    }
+    EXPECT_GT(carved, 10000);
+    EXPECT_EQ(off, 0) << "the Buddha is carved in the rock";
+    int rockWidth = 0, buddhaWidth = 0;
+    for (const int width : inkWidths({rock[0]}, Vec2(640, 480))) rockWidth = std::max(rockWidth, width);
+    for (const int width : inkWidths(buddha, Vec2(640, 480))) buddhaWidth = std::max(buddhaWidth, width);
+    EXPECT_GT(rockWidth, buddhaWidth * 3 / 2) << "a great rock about him";
+}
+
 // The main hall's site and the pagoda's yard stood on the map as a temple of another land, and the lecture hall's site
 // as a columned temple of a far land, the hint marks about them on the bare card: the marks now lie on the drawn site,
 // on the main hall's foundation stones and its heap of tiles, on the lecture hall's stone table and folding screen,
