@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/display.h"
 #include "lessons/e14/e141001004/plants.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -235,6 +236,70 @@ TEST(E141001004, EachPlantWithoutItsPageStandsBelowTheGuideAtItsEnd) {
                     << part << " reaches " << area.max().y - guide.y << " px up under the guide";
             }
         }
+        driver.tap("compareButton");  // out of the markerless view, which the next launch would keep
+    });
+}
+
+}  // namespace vq::app::e141001004
+
+namespace vq::app::e141001004 {
+
+// The persimmon's flower in the corner of the screen keeps clear of the buttons below it as it blooms, as the pupil
+// pauses the tree and at its end, from a 4:3 tablet to a 2:1 phone, where its petals reached the buttons of the row
+// below, the button to see the plants without their pages among them. The flower is drawn by a camera of its own, so
+// what it paints is found where the screen differs with it and without it.
+TEST(E141001004, ThePersimmonsFlowerKeepsClearOfTheButtons) {
+    onEachScreen({{1024, 768}, {1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        const auto overTheButtons = [&](const char* when) {
+            const Ref<Node> flower = driver.find("Flower");
+            const Ref<ClipPlayer> bloom = flower->get<ClipPlayer>();
+            const float speed = bloom->speed;
+            // The snow round the tree held still, so that only the flower parts the two pictures.
+            const Ref<Particles> snow = driver.get<Particles>("Plant_2/Model/Snow");
+            const float falling = snow->simulationSpeed;
+            snow->simulationSpeed = 0;
+            // Over its bloom, from its smallest to its largest and back.
+            for (int step = 0; step < 8; ++step) {
+                bloom->speed = 1;
+                driver.wait(0.25f);
+                bloom->speed = 0;
+                driver.step();
+                const Bitmap shown = Display::screenshot();
+                flower->setActive(false);
+                driver.step();
+                const Bitmap without = Display::screenshot();
+                flower->setActive(true);
+                for (const char* button : {"prevMarkerButton", "nextMarkerButton", "markerlessButton", "helpButton",
+                                           "resumeButton", "compareButton", "infoDetatilBtn"}) {
+                    if (!driver.isVisible(button)) continue;
+                    const Rect area = *Sight::screenArea(*driver.find(button));
+                    int painted = 0;
+                    for (int y = int(area.y) - 4; y < int(area.max().y) + 4; ++y) {
+                        for (int x = int(area.x) - 4; x < int(area.max().x) + 4; ++x) {
+                            const Color a = shown.pixel(x, y), b = without.pixel(x, y);
+                            painted += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f;
+                        }
+                    }
+                    EXPECT_EQ(painted, 0) << button << " " << when << " at " << width << " x " << height;
+                }
+            }
+            bloom->speed = speed;
+            snow->simulationSpeed = falling;
+        };
+        driver.launch("e141001004");
+        driver.until("progressView");
+        driver.tap("markerlessButton");
+        for (const char* plant : {"Plant_0", "Plant_1"}) {
+            driver.until(plant);
+            driver.tap("pauseButton");
+            driver.tap("nextMarkerButton");
+        }
+        driver.until("Flower");
+        driver.tap("pauseButton");
+        overTheButtons("paused");
+        driver.tap("resumeButton");
+        driver.until("markerlessButton", 20);
+        overTheButtons("at the end");
         driver.tap("compareButton");  // out of the markerless view, which the next launch would keep
     });
 }

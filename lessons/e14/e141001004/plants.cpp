@@ -354,7 +354,9 @@ void CompareManager_e141001004::update() {
 void PersimmonManager_e141001004::start() {
     if (!persimFlower) return;
     const Rect view = Global_e141001004::bound3D(2);
-    persimFlower->setPosition(Vec3(-0.72f - view.x, 0.48f - view.y, 0));
+    // In the corner, above the row of buttons along the foot of the screen, clear of them at its fullest bloom, and on
+    // a 4:3 tablet below the detail card at the screen's right.
+    persimFlower->setPosition(Vec3(-0.72f - view.x, 0.62f - view.y, 0));
     persimFlower->setLocalScale(Vec3::one);
 }
 
