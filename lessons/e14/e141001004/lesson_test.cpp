@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/display.h"
+#include "frameworks/image_target/pictures_test.h"
 #include "lessons/e14/e141001004/plants.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -302,6 +304,52 @@ TEST(E141001004, ThePersimmonsFlowerKeepsClearOfTheButtons) {
         overTheButtons("at the end");
         driver.tap("compareButton");  // out of the markerless view, which the next launch would keep
     });
+}
+
+}  // namespace vq::app::e141001004
+
+namespace vq::app::e141001004 {
+
+// The persimmon stood as a tangerine on its cards, its preview and its marker card: each now shows the orange fruit
+// under its four-leaved calyx, the leaves spread to both sides of its stem, where the tangerine's one leaf lay to a
+// side.
+TEST(E141001004, ThePersimmonIsDrawnUnderItsFourLeavedCalyx) {
+    Driver driver;
+    driver.launch("e141001004");
+    image_target::expectNoPictureShows("e141001004", "🍊", "SC41_006_mark3");
+    const List<Shared<Texture>> previews = Assets::folder<Texture>("Sarvo/ContImage/e141001004");
+    ASSERT_EQ(previews.size(), 3);
+    for (const Shared<Texture>& card :
+         {Assets::find<Texture>("Info_2"), Assets::find<Texture>("Detail_2"), previews[1]}) {
+        ASSERT_TRUE(card);
+        SCOPED_TRACE(card->name());
+        EXPECT_EQ(card->emoji, "");
+        const Bitmap painted = card->pixels();
+        int left = painted.width(), right = -1, low = painted.height(), high = -1;
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x = 0; x < painted.width(); ++x) {
+                const Color c = painted.pixel(x, y);
+                if (c.r > 0.75f && c.g > 0.3f && c.g < 0.65f && c.b < 0.3f)
+                    left = std::min(left, x), right = std::max(right, x), low = std::min(low, y),
+                    high = std::max(high, y);
+            }
+        }
+        ASSERT_GT(right - left, painted.width() / 6) << "the orange fruit";
+        // The calyx: green over the fruit's middle, its leaves reaching out to either side of the stem.
+        const int middle = (left + right) / 2, fruit = right - left;
+        int calyxLeft = middle, calyxRight = middle;
+        for (int y = (low + high) / 2; y < painted.height(); ++y) {
+            for (int x = left; x <= right; ++x) {
+                const Color c = painted.pixel(x, y);
+                if (c.g > c.r + 0.1f && c.g > c.b + 0.1f)
+                    calyxLeft = std::min(calyxLeft, x), calyxRight = std::max(calyxRight, x);
+            }
+        }
+        EXPECT_GT(middle - calyxLeft, fruit / 4) << "the calyx's leaves to the left";
+        EXPECT_GT(calyxRight - middle, fruit / 4) << "the calyx's leaves to the right";
+    }
+    expectDrawnMarkerCard("e141001004", "SC41_006_mark3",
+                          {Color::bytes(0xf0, 0x8a, 0x24), Color::bytes(0x5a, 0x8a, 0x32)});
 }
 
 }  // namespace vq::app::e141001004
