@@ -875,6 +875,31 @@ TEST(M220002019, RomesNameStandsClearOfDubaisAsTheGlobeFirstShows) {
     });
 }
 
+// Each name on the turning globe points with the dot at its stem's foot to its place's pin, the dot on the pin's head,
+// on every screen and as the pupil turns the globe, where the dots stood off the pins, beside them or over the sea,
+// Dubai's some 50 pixels away.
+TEST(M220002019, EachNamesDotLiesOnItsPin) {
+    Driver driver;
+    toTheTurnableGlobe(driver);
+    int seen = 0;
+    const auto expectDotsOnPins = [&](const String& where) {
+        for (int place = 0; place < Manager2_m220002019::placeCount; ++place) {
+            const String dot = formatText("MarkName_{0}/Dot", place), pin = formatText("MarkHead_{0}", place);
+            if (!driver.isVisible(formatText("MarkName_{0}/Plate/Text", place)) || !driver.isVisible(pin)) continue;
+            ++seen;
+            EXPECT_TRUE(Sight::screenArea(*driver.find(dot))->overlaps(*Sight::screenArea(*driver.find(pin))))
+                << "place " << place << ", " << where;
+        }
+    };
+    onEachScreen(driver, expectDotsOnPins);
+    for (const Vec2 swipe : {Vec2(60, 0), Vec2(60, 0), Vec2(0, 40), Vec2(-60, 0), Vec2(0, -80)}) {
+        driver.stroke("GlobeArea", {swipe});
+        driver.wait(0.5f);
+        expectDotsOnPins(formatText("swiped by {0}, {1}", swipe.x, swipe.y));
+    }
+    EXPECT_GT(seen, 20);
+}
+
 // However the pupil turns the globe, across and up and down, no two names of places lie on each other, on a phone and
 // on large screens: where two places come close on the screen the farther name gives way, where at some turns Dubai's
 // lay on Rome's and Seoul's on Singapore's.
