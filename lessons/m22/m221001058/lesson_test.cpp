@@ -407,11 +407,16 @@ TEST_P(M221001058, TheChoiceOfTheZodiacReadsOnASmallTablet) {
 
 // On a small tablet, on the screen and in each eye of its viewer, the places' buttons, the signs round the sky seen
 // from space, the guide there and the quiz's choices read, where they stood 10 to 12 pixels high; from the ground,
-// where the signs come to a few pixels, they give way to the night sky.
+// where the signs come to a few pixels, they give way to the night sky. The ground's south sign and the quiz's
+// question above it read as the pupil turns to them, where the sign stood 5 pixels high, and the quiz's guide as the
+// pupil turns across its choices.
 TEST_P(M221001058, ThePlacesTheSignsAndTheQuizReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     driver.checksLetterSizes = true;
     toThePlacesRow();
+    driver.gaze("South");
+    driver.wait(0.5f);
+    EXPECT_GE(letterPixels(*driver.get<Text>("ForestMap/South/Plate/Text")), 12);
     throughSpaceToTheQuiz([&] {
         driver.wait(1);
         for (const char* sign : {"Label_10", "Label_7"}) {
@@ -419,6 +424,11 @@ TEST_P(M221001058, ThePlacesTheSignsAndTheQuizReadOnASmallTablet) {
             driver.wait(0.5f);
         }
     });
+    ASSERT_TRUE(shown("Move_2"));
+    for (const char* choice : {"Choice (1)", "Choice (6)", "Choice (12)"}) {
+        driver.gaze(choice);
+        driver.wait(0.3f);
+    }
 }
 
 // On a small tablet, in each eye of its viewer, the button that ends the watch reads as the pupil turns to it at the
@@ -430,6 +440,22 @@ TEST_P(M221001058, TheButtonThatEndsTheWatchReadsAtTheEndOfThePlacesRow) {
     driver.gaze("Btn_Done");
     driver.wait(0.3f);
     EXPECT_TRUE(driver.isVisible("Btn_Done/Text"));
+}
+
+// On a small tablet, on the screen and in each eye of its viewer, the guides' words read as the pupil turns to their
+// buttons at either end, in space and riding with the Earth (at the quiz, as the places' test turns across its
+// choices), where they stood just under 12 pixels high.
+TEST_P(M221001058, TheGuidesWordsReadAtTheirEndsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    rideWithTheEarth();
+    driver.gaze("Btn_Move_Zodiac");
+    driver.wait(0.3f);
+    driver.gaze("Btn_Move_Space");
+    driver.wait(0.3f);
+    driver.gaze("RidePivot/Player/Move_0/Column/Text");
+    driver.wait(0.3f);
+    EXPECT_GE(letterPixels(*driver.get<Text>("RidePivot/Player/Move_0/Column/Text")), 12);
 }
 
 // On a small tablet, in each eye of the viewer, the months' and the quiz's names at their grids' far corners stood just
