@@ -76,10 +76,6 @@ const std::vector<KnownScreenFault> known = {
      "the sites' names lie flat on the map under the cubes of their districts, which hide them but for slivers "
      "between the cubes, and the numbers standing over the cubes in front lie on those slivers: no name is read "
      "while the cubes stand, and each reads again once they have gone"},
-    {"m232001084", "/Label_A/Plate/Text and IntroCamera/UI_Canvas/UI_MissionControl/Group_BottomPanel/Caption",
-     "in the viewer, at the mission's choice of heights, hill A's height label far down the course, drawn over the "
-     "panel, stands on the end of the panel's instruction to choose the heights, both at rest in the world, so that "
-     "no turn of the head parts them"},
     // Letters that stand too small once the pupil turns to read them at the side of the view, where the flat
     // picture draws them larger, found once the check measured them so; not grown yet.
     {"c000300002", "the letters of CloudTarget_0/Fx/Mark/Plate/Text are ",
@@ -98,12 +94,6 @@ const std::vector<KnownScreenFault> known = {
      "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
      "drew them larger; the lesson has not made it larger yet"},
     {"m231001076", "the letters of Model/BG01/Ruler/Mark_7/Text/Plate/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m232001084", "the letters of RollerCoaster/BackGround/Course/Tracks/Track_5-12-3/Label_A/Plate/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m232001084", "the letters of RollerCoaster/BackGround/Course/Tracks/Track_5-9-3/Label_A/Plate/Text are ",
      "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
      "flat picture drew them larger; the lesson has not made it larger yet"},
     {"m232001087", "the letters of starRating/Star/Sirius/Text/Total are ",
