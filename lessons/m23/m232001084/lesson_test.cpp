@@ -373,6 +373,34 @@ TEST(M232001084Ride, TheEyesAtRestLeaveTheFailsWayBackAlone) {
     }
 }
 
+// Back at the design after a course whose hill B is 12 m high, the hills' heights, that course's still, stand whole
+// beside the mission in each eye of the viewer with the head at rest, on a small tablet, a wide phone and a 4:3
+// tablet: B's stood under the mission's left edge, its "m" hidden.
+TEST(M232001084Design, BackAtTheDesignTheHillsHeightsStandBesideTheMission) {
+    onEachScreen({{1024, 600}, {1600, 720}, {2732, 2048}}, [](Driver& driver, int, int) {
+        start(driver, true);
+        selectByGaze(driver, "Btn_Design");
+        design(driver, {"5m", "12m", "3m"});
+        selectByGaze(driver, "UI_MissionStart/Img_BG/Btn_Start");
+        overTheTop(driver);
+        driver.until("UI_MissionFail/Img_BG/Btn_Yes", 40);
+        selectByGaze(driver, "UI_MissionFail/Img_BG/Btn_Yes");
+        selectByGaze(driver, "Btn_Design");
+        ASSERT_EQ(state(), ContentStates::DES_02);
+        restHead(driver);
+        Sight::lookAgain();
+        const auto mission = areaInEachEye(*driver.find("Img_MissionPanel"));
+        ASSERT_FALSE(mission.empty());
+        for (const char* label : {"Label_A/Plate", "Label_B/Plate", "Label_C/Plate"}) {
+            for (const auto& [eye, area] : areaInEachEye(*driver.find(label))) {
+                const auto over = mission.find(eye);
+                EXPECT_TRUE(over == mission.end() || !area.overlaps(over->second)) << label;
+            }
+        }
+        EXPECT_TRUE(Sight::isVisible(*driver.find("Track_5-12-3/Label_B/Plate/Text")));
+    });
+}
+
 // With the head at rest at the top of the lift, the eyes do not rest on the top's confirm, on the screen and in each
 // eye of the viewer: on the screen they rested on it, and the gaze took it by itself.
 TEST(M232001084Ride, TheEyesAtRestLeaveTheTopsConfirmAlone) {
