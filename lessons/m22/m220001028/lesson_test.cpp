@@ -8,6 +8,7 @@
 #include "lessons/m22/m220001028/electron_gun.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/random_play.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::m220001028 {
@@ -521,6 +522,41 @@ TEST_P(M220001028Viewer, TheGuideStandsWholeInEachEyeAtRest) {
         driver.wait(0.5f);
         DrawnRecord::survey();
         EXPECT_EQ(outsideEachEye(*driver.find("GuidePanel")), List<String>{}) << guide;
+    }
+}
+
+// The numbers of the electrons, the two hints and what a shot atom shows read at 12 px and more in each eye as the
+// pupil turns to each, as the screen check judges them: the second hint, high over the electrons, and the count of
+// the electrons of an atom made stood 11 px high in a 4:3 tablet's viewer.
+TEST_P(M220001028Viewer, TheHintsAndTheElectronsNumbersReadAsThePupilTurnsToThem) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    toTheAim(driver, true);
+    driver.gaze("Electron_0");
+    driver.wait(2.4f);
+    ASSERT_TRUE(driver.find("Tuto_1")->activeInHierarchy());
+    driver.gaze("Hydrogen");
+    driver.wait(2.4f);
+    ASSERT_TRUE(driver.isVisible("Count_Hydrogen"));
+    // Each looked at in turn, with the others aside.
+    List<String> looks = {"Tuto_0", "Tuto_1", "Carbon", "Oxygen", "Count_Hydrogen"};
+    for (int i = 1; i < 6; ++i) looks.add(formatText("Electron_{0}/Tag", i));  // the first is in the gun
+    for (const String& look : looks) {
+        driver.gaze(look);
+        driver.wait(0.5f);  // at rest, short of a choice
+    }
+}
+
+// In a small tablet's viewer random play read the second hint (seed 6) and the numbers of the fourth and the sixth
+// electron (seed 12) just under 12 px high as the pupil turned to them.
+TEST(M220001028, OnASmallTabletTheHintsAndNumbersReadAside) {
+    const ScreenSize screen(1024, 600);
+    for (const unsigned seed : {6u, 12u}) {
+        SCOPED_TRACE(seed);
+        replayRandomPlay("m220001028", {.seed = seed, .seconds = 90, .letters = true});
     }
 }
 
