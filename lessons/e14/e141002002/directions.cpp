@@ -102,6 +102,19 @@ void ButtonManager_e141002002::CompassModeButton() {
     setActiveIfSet(CompassQuizObj, false);
     sprite(compassButton, 2);
     sprite(quizButton, 3);
+    // The quiz holds back the find of a town that its card, or the marker-free button, brought in meanwhile: back in
+    // this mode the town counts as found while its card lies on the desk or the pupil asked for it without one, where
+    // the scanning view stood over it and its places took no taps until the card was lifted and laid again.
+    if (place().isMarkerTracking) return;
+    for (const Ref<BrannokTrackableEventHandler>& handler : trackableEventHandlerArray) {
+        const auto page = handler.as<BrannokTrackableEventHandlerCompass_e141002002>();
+        if (!page || !page->town || !page->town->active()) continue;  // not brought in on this visit
+        if (page->isReallyTracked()) {
+            page->OnTrackableStateChanged(TrackingStatus::NoPose, TrackingStatus::Tracked);
+        } else if (kept().mIsMarkerlessOn) {
+            page->OnTrackableStateChanged(TrackingStatus::NoPose, TrackingStatus::ExtendedTracked);
+        }
+    }
 }
 
 void ButtonManager_e141002002::QuizModeButton() {

@@ -198,6 +198,34 @@ TEST(E141002002, LeftDuringTheQuizStartsAgainWithAQuizButtonThatWorks) {
     driver.until("progressView");
 }
 
+// A town brought in while the quiz is open, without its card or on it, opens its places once the pupil is back in the
+// compass mode, where the scanning view stood over it asking for the card and its places took no taps.
+TEST(E141002002, ATownBroughtInDuringTheQuizOpensItsPlacesBackInTheCompassMode) {
+    for (const bool onItsCard : {false, true}) {
+        SCOPED_TRACE(onItsCard ? "on its card" : "without it");
+        Driver driver;
+        driver.launch("e141002002");
+        driver.until("progressView");
+        driver.tap("quizButton");
+        driver.until("Quiz1", 4);
+        if (onItsCard) {
+            driver.marker("SO41_002_mark1");
+        } else {
+            driver.tap("markerlessButton");
+        }
+        driver.wait(0.5f);
+        ASSERT_TRUE(driver.isVisible("Town"));
+        EXPECT_TRUE(driver.isVisible("Quiz1")) << "the quiz goes on";
+        driver.tap("compassButton");
+        driver.wait(0.2f);
+        EXPECT_FALSE(driver.isVisible("progressView"));
+        EXPECT_TRUE(driver.isVisible("placeButtonObj"));
+        EXPECT_FALSE(driver.isVisible("markerlessButton"));
+        driver.tap("Hospital");
+        driver.untilScene(mapScene);
+    }
+}
+
 /// The dial's north mark points to the north as the device turns: up while the pupil faces north, to the left once
 /// they face east, where the mark along the dial's foot pointed south.
 TEST(E141002002, TheDialsNorthMarkPointsNorth) {
