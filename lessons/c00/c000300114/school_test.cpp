@@ -384,15 +384,16 @@ void SchoolPupil::liveTheWrongWayAndTheElevator() {
 TEST_F(SchoolPupil, TheWrongWayAndTheElevatorAreLivedThroughAndAskedAgain) { liveTheWrongWayAndTheElevator(); }
 
 // On a small tablet the stairs' sign down the corridor stood just under 12 pixels high as the pupil came back from the
-// elevator: every letter on the way reads there now.
+// elevator, and the names of the friends ducked under their desks 9 as the pupil turned to them from the window:
+// every letter on the way reads there now.
 TEST_F(SchoolPupil, OnASmallTabletTheSignsOfTheWrongWaysRead) {
     const ScreenSize screen(1024, 600);
     driver.checksLetterSizes = true;
     liveTheWrongWayAndTheElevator();
 }
 
-// On a phone the crack's warning stood 10 pixels high as the pupil came back past it from the elevator: it reads there
-// now.
+// On a phone the crack's warning stood 10 pixels high as the pupil came back past it from the elevator, and the names
+// of the friends ducked under their desks 11: they read there now.
 TEST_F(SchoolPupil, OnAPhoneTheCracksSignReadsOnTheWayBack) {
     driver.checksLetterSizes = true;
     liveTheWrongWayAndTheElevator();
