@@ -81,9 +81,6 @@ const std::vector<KnownScreenFault> known = {
     {"c000300002", "the letters of CloudTarget_0/Fx/Mark/Plate/Text are ",
      "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
      "drew them larger; the lesson has not made it larger yet"},
-    {"e151002065", "the letters of LandMap/PopupCanvas/ImageSelectObject/TextSelect are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
     {"m210002060", "the letters of Areas/Area1/Next1/Btn_Next1/Text are ",
      "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
      "flat picture drew them larger; the lesson has not made it larger yet"},

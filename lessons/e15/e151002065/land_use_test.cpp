@@ -336,9 +336,10 @@ float captionPixels(Driver& driver, const char* name) {
 }
 
 // With the map on its marker, the region buttons and the picked region's name read on the smallest tablet, where the
-// map lay flat and far off on the desk and they stood 4 to 6 pixels high. Each map's picture stands elsewhere beside
-// it. The region's pictures carry no words of their own: the captions painted along their feet stood 5 to 8 pixels
-// high, and the heading above them names the region.
+// map lay flat and far off on the desk and they stood 4 to 6 pixels high, and the name over the region's pictures just
+// under 12 as the pupil turned to it. Each map's picture stands elsewhere beside it. The region's pictures carry no
+// words of their own: the captions painted along their feet stood 5 to 8 pixels high, and the heading above them names
+// the region.
 using LandUseOnASmallTablet = OnASmallTablet<LandUse>;
 TEST_F(LandUseOnASmallTablet, TheRegionsNamesReadWithTheMapOnItsMarker) {
     struct Map {
