@@ -84,9 +84,6 @@ const std::vector<KnownScreenFault> known = {
     {"m210002060", "the letters of Areas/Area1/Next1/Btn_Next1/Text are ",
      "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
      "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m220002051", "the letters of RoomUI/FoundBadge/FoundTotal are ",
-     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
     {"m231001076", "the letters of Model/BG01/Ruler/Mark_7/Text/Plate/Text are ",
      "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
      "flat picture drew them larger; the lesson has not made it larger yet"},

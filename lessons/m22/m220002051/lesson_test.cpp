@@ -543,7 +543,7 @@ namespace {
 // On a small tablet, on the screen and in each eye of its viewer, every room's popups, graph notes and friends'
 // buttons, the quiz's score board and the verdict on an answer read, where the graph's note, the popup's verdict and
 // button, the friends' buttons and the scores stood 11 to 12 pixels high, the answer's verdict under 12 with the gaze
-// on the answer.
+// on the answer, and the count of the things found 11 as the pupil turned up to it.
 TEST(M220002051Screens, AllFourRoomsAndTheScoreBoardReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     for (const char* mode : {"Btn_Screen", "Btn_Viewer"}) {
