@@ -87,9 +87,6 @@ const std::vector<KnownScreenFault> known = {
     {"m231001076", "the letters of Model/BG01/Ruler/Mark_7/Text/Plate/Text are ",
      "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
      "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m232001087", "the letters of starRating/Star/Sirius/Text/Total are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
     // (end of the letters read aside)
 };
 

@@ -473,7 +473,8 @@ TEST(M232001087Stars, EachStarBroughtToTenParsecsKeepsItsLabelClearOfTheStarsSti
 
 // The offer of the view from space and the ways on from there, down to the lowest row of the canvas, read on a small
 // tablet and a 16:10 one, on the screen and in each eye of the viewer: the offer's caption stood just under 12 pixels
-// high on the small tablet.
+// high on the small tablet, and back on the Earth Sirius's label far to the left of the ways on, as the pupil turned to
+// it.
 TEST(M232001087Stars, TheRoundButtonsCaptionsAreLargeEnoughToRead) {
     for (const bool isHMD : {false, true}) {
         onEachScreen({{1024, 600}, {1280, 800}}, [&](Driver& driver, int, int) {
