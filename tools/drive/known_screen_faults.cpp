@@ -78,15 +78,6 @@ const std::vector<KnownScreenFault> known = {
      "while the cubes stand, and each reads again once they have gone"},
     // Letters that stand too small once the pupil turns to read them at the side of the view, where the flat
     // picture draws them larger, found once the check measured them so; not grown yet.
-    {"c000300002", "the letters of CloudTarget_0/Fx/Mark/Plate/Text are ",
-     "its letters stand 11 pixels high as the pupil turns to read it at the side of the view, where the flat picture "
-     "drew them larger; the lesson has not made it larger yet"},
-    {"m210002060", "the letters of Areas/Area1/Next1/Btn_Next1/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
-    {"m231001076", "the letters of Model/BG01/Ruler/Mark_7/Text/Plate/Text are ",
-     "its letters stand just under 12 pixels high as the pupil turns to read it at the side of the view, where the "
-     "flat picture drew them larger; the lesson has not made it larger yet"},
     // (end of the letters read aside)
 };
 

@@ -1142,6 +1142,17 @@ float letterPixels(const Seen& seen) {
     return text->layout().fontSize() * heightAcrossTheLine(*corners) / height;
 }
 
+/// The node of the world canvas above it that turns with the camera every frame, if any.
+const Node* turnsWithTheCamera(const Node& node) {
+    for (const Node* at = &node; at; at = at->parentPointer()) {
+        const Ref<Canvas> canvas = at->get<Canvas>();
+        if (canvas && canvas->faceCamera &&
+            (canvas->mode() == CanvasMode::World || &canvas->root() != canvas.pointer()))
+            return at;
+    }
+    return nullptr;
+}
+
 /// How high a text's letters stand as the pupil reads it turned to face it, where it lies at the side of the view: as
 /// the camera that drew it shows them turned so, across its line; a board turned to the camera faces it there too.
 /// Unmeasured where part of the box would lie behind the eye.
@@ -1160,6 +1171,13 @@ float facedLetterPixels(const Seen& seen) {
         if (height <= 0) return INFINITY;
         world = text->uiRect().worldCorners();
         letters = text->layout().fontSize() / height;
+        // A board in the world that turns with the camera every frame turns with the head that turns to it, and so
+        // faces the eye there, where it now leans back as the view looks down past it, or forward as it looks up.
+        if (const Node* board = turnsWithTheCamera(text->node())) {
+            const Quat turn = facingTurn(*camera, (world[0] + world[1] + world[2] + world[3]) / 4) *
+                              camera->node().rotation().inverse();
+            for (Vec3& corner : world) corner = board->position() + turn * (corner - board->position());
+        }
     } else {
         return INFINITY;
     }

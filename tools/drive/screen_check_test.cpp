@@ -1166,6 +1166,26 @@ TEST(ScreenCheck, SmallLettersInTheWorldCountAsThePupilFacesThemAndOnAHeadUpPane
     EXPECT_THAT(faults(), HasSubstr("the letters of Camera/Hud/Note are"));
 }
 
+// A sign that turns with the camera every frame faces the pupil who turns to read it: seen at the side of a view that
+// looks down past it, where it leans back with the camera, its letters are judged as they stand once faced, where they
+// were judged leaning, a tenth smaller, and a sign 12 pixels high faced was taken for 11.
+TEST(ScreenCheck, LettersOfASignThatTurnsWithTheCameraCountAsTheyStandOnceFaced) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, position: [0, 1.6, 0], rotation: [24, 0, 0], Camera: {}}
+- Sign:
+    Canvas: {mode: World, faceCamera: true}
+    size: [300, 80]
+    scale: 0.004
+    position: [0, 1.6, 5]
+    children: [{Name: {use: theme/label, text: 가운데를 보세요, fontSize: 25, anchor: fill}}]
+)");
+    ASSERT_TRUE(driver.isVisible("Sign/Name")) << "at the top of the view";
+    EXPECT_THAT(faults(), Not(HasSubstr("Sign/Name")));
+    driver.get<Text>("Sign/Name")->setFontSize(22);
+    EXPECT_THAT(faults(), HasSubstr("the letters of Sign/Name are 11 px high as the pupil turns to read them"));
+}
+
 // An icon that a tween grows from nothing is not seen while its letters are drawn less than a pixel high; once grown,
 // too small still, it is, as soon as it stands still.
 TEST(ScreenCheck, LettersDrawnLessThanAPixelHighAreNotYetSeen) {
