@@ -167,6 +167,23 @@ TEST(M210002060Pieces, EachPlaceNamesItselfOnceAndItsLandmarkByWhatItIs) {
     });
 }
 
+// From a sub-place of the road the map leads to any place, where the road's three markers on the floor went along
+// and lay on the place's buttons, as on the brook's row: each place shows its own floor, with the map's button.
+TEST(M210002060Pieces, TheRoadsMarkersStayOnTheRoadWhenTheMapLeadsAway) {
+    Driver driver;
+    eachPlaceOnTheScreen(driver, [&](const char* place) {
+        if (String(place) != "Area4") return;
+        driver.tap("Btn_Road_0");
+        ASSERT_TRUE(driver.find("Floor2")->active()) << "the road's markers, put away while the popup shows";
+        driver.tap("Area4_Popup1/Panel/Buttons/Btn_9_Map");
+        driver.tap("Btn_Map_Area5");
+        driver.wait(1);
+        EXPECT_FALSE(driver.isVisible("Floor2")) << "the road's markers at the brook";
+        EXPECT_TRUE(driver.isVisible("Floor1/Menu/Btn_Map"));
+        driver.checkScreen();
+    });
+}
+
 // The wayfarer on the moonlit road is drawn as one who walks it, where a person with a white cane stood for 길손, and
 // the full moon over it is full, where a crescent stood under the name 보름달.
 TEST(M210002060Pieces, TheRoadsWayfarerWalksItUnderAFullMoon) {
