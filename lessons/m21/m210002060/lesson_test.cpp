@@ -9,6 +9,7 @@
 #include "lessons/m21/m210002060/tour.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/panorama_caption.h"
+#include "tools/drive/random_play.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
@@ -182,6 +183,13 @@ TEST(M210002060Pieces, TheRoadsMarkersStayOnTheRoadWhenTheMapLeadsAway) {
         EXPECT_TRUE(driver.isVisible("Floor1/Menu/Btn_Map"));
         driver.checkScreen();
     });
+}
+
+// Random play in a small tablet's viewer that turned the head at the inn, where the way on to the buckwheat field, low
+// between the traveller and the hostess, came to lie on the hostess's button in the row above it.
+TEST(M210002060Pieces, AtTheInnTheWayOnStaysClearOfTheRowAsTheHeadTurns) {
+    const ScreenSize screen(1024, 600);
+    replayRandomPlay("m210002060", {.seed = 11, .seconds = 240});
 }
 
 // The wayfarer on the moonlit road is drawn as one who walks it, where a person with a white cane stood for 길손, and
