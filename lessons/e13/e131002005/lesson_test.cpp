@@ -3,6 +3,7 @@
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e13/e131002005/signals.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e131002005 {
 
@@ -100,6 +101,55 @@ TEST(E131002005, TheBeaconLegendBreaksBetweenItsCounts) {
         const String start = words.substr(line.firstByte, 4);
         EXPECT_TRUE(start[0] >= '1' && start[0] <= '5' && start.substr(1) == "개") << words.substr(line.firstByte);
     }
+}
+
+// The four kites stand apart at the hill's foot, each a kite of its own, on the card and flown before the camera,
+// where they lay edge over edge as one striped strip.
+TEST(E131002005, TheFourKitesStandApart) {
+    Driver driver;
+    driver.launch("e131002005");
+    driver.marker("SO31_006_mark1");
+    driver.until("Canvas_Kite");
+    for (const bool onTheCard : {true, false}) {
+        SCOPED_TRACE(onTheCard ? "on the card" : "before the camera");
+        if (!onTheCard) {
+            driver.marker("-");
+            driver.wait(3);
+        }
+        Sight::lookAgain();
+        List<Rect> kites;
+        for (const char* kite : {"KiteBlue", "KiteRed", "KiteWhite", "KiteBlack"}) {
+            const std::optional<Rect> area = Sight::screenArea(*driver.find(kite));
+            ASSERT_TRUE(area) << kite;
+            kites.add(*area);
+        }
+        // Middle to middle further than a kite is wide (the narrower of the two: a kite at the side shows its line
+        // slanting past its edge).
+        for (int left = 0; left + 1 < kites.size(); ++left) {
+            const Rect &one = kites[left], &next = kites[left + 1];
+            EXPECT_GT(next.center().x - one.center().x, std::min(one.width, next.width))
+                << "kite " << left + 1 << " over the next";
+        }
+    }
+}
+
+// The replay button brings a flown kite back to its place at the hill's foot, ready to fly again, where it left the
+// kite up in the sky and changed nothing the pupil could see.
+TEST(E131002005, ReplayBringsAFlownKiteBack) {
+    Driver driver;
+    driver.launch("e131002005");
+    driver.marker("SO31_006_mark1");
+    driver.until("Canvas_Kite");
+    const Vec3 start = driver.find("KiteRed")->localPosition();
+    driver.tap("빨간 연 · 남쪽");
+    driver.wait(5);
+    ASSERT_GT(distance(driver.find("KiteRed")->localPosition(), start), 0.5f);
+    driver.tap("ReplayButton");
+    driver.wait(0.5f);
+    EXPECT_LT(distance(driver.find("KiteRed")->localPosition(), start), 0.01f);
+    driver.tap("검은 연 · 북쪽");
+    driver.wait(4.5f);
+    EXPECT_GT(distance(driver.find("KiteBlack")->localPosition(), start), 0.5f) << "the next kite flies";
 }
 
 }  // namespace vq::app::e131002005
