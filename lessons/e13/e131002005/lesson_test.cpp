@@ -152,4 +152,21 @@ TEST(E131002005, ReplayBringsAFlownKiteBack) {
     EXPECT_GT(distance(driver.find("KiteBlack")->localPosition(), start), 0.5f) << "the next kite flies";
 }
 
+// The bell swings from its hook under the beam while its frame stands still, where the posts rocked with it.
+TEST(E131002005, TheBellSwingsUnderAStillFrame) {
+    Driver driver;
+    driver.launch("e131002005");
+    driver.marker("SO31_006_mark3");
+    driver.until("Content_3");
+    const Node& frame = *driver.find("BellFrame");
+    const Quat frameAtRest = frame.rotation();
+    float widest = 0;
+    for (int step = 0; step < 8; ++step) {
+        driver.wait(0.25f);
+        widest = std::max(widest, angleBetween(driver.find("Bell")->localRotation(), Quat()));
+        EXPECT_NEAR(angleBetween(frame.rotation(), frameAtRest), 0, 0.01f) << "the frame rocks";
+    }
+    EXPECT_GT(widest, 3) << "the bell swings";
+}
+
 }  // namespace vq::app::e131002005
