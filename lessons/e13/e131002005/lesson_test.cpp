@@ -3,6 +3,7 @@
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e13/e131002005/signals.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e131002005 {
@@ -26,7 +27,7 @@ TEST(E131002005, FliesKitesAndLightsBeaconsByDayAndNight) {
     const Vec3 start = driver.find("KiteRed")->localPosition();
     driver.tap("빨간 연 · 남쪽");
     driver.wait(3.5f);
-    EXPECT_GT(distance(driver.find("KiteRed")->localPosition(), start), 0.5f);
+    EXPECT_GT(distance(driver.find("KiteRed")->localPosition(), start), 0.4f);
     EXPECT_TRUE(driver.isVisible("Kite_Red/Check"));
     EXPECT_EQ(driver.get<AudioSource>("Content_1")->clip(), Assets::find<AudioClip>("Narration_Kite_South"));
 
@@ -150,6 +151,40 @@ TEST(E131002005, ReplayBringsAFlownKiteBack) {
     driver.tap("검은 연 · 북쪽");
     driver.wait(4.5f);
     EXPECT_GT(distance(driver.find("KiteBlack")->localPosition(), start), 0.5f) << "the next kite flies";
+}
+
+// All four kites flown stay in the picture, clear of the title over them and of the panel of their buttons, on the
+// card and flown before the camera, on every screen: before the camera they flew out of the top of the picture or
+// under the title, and the blue one under the panel.
+TEST(E131002005, FlownKitesStayInThePictureClearOfTheTitleAndThePanel) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.launch("e131002005");
+        driver.marker("SO31_006_mark1");
+        driver.until("Canvas_Kite");
+        for (const bool onTheCard : {true, false}) {
+            SCOPED_TRACE(onTheCard ? "on the card" : "before the camera");
+            if (!onTheCard) {
+                driver.marker("-");
+                driver.wait(3);
+            }
+            for (const char* kite : {"파란 연 · 동쪽", "빨간 연 · 남쪽", "흰 연 · 서쪽", "검은 연 · 북쪽"}) {
+                driver.tap(kite);
+                driver.wait(4.5f);
+            }
+            Sight::lookAgain();
+            const std::optional<Rect> panel = Sight::screenArea(*driver.find("Canvas_Kite")),
+                                      title = Sight::screenArea(*driver.find("observer_title"));
+            ASSERT_TRUE(panel && title);
+            for (const char* kite : {"KiteBlue", "KiteRed", "KiteWhite", "KiteBlack"}) {
+                const std::optional<Rect> area = Sight::screenArea(*driver.find(kite));
+                ASSERT_TRUE(area) << kite << " out of the picture";
+                EXPECT_TRUE(area->x >= 0 && area->y >= 0 && area->max().x <= width && area->max().y <= height)
+                    << kite << " past the screen's edge";
+                EXPECT_FALSE(area->overlaps(*panel)) << kite << " under the panel";
+                EXPECT_FALSE(area->overlaps(*title)) << kite << " under the title";
+            }
+        }
+    });
 }
 
 // The bell swings from its hook under the beam while its frame stands still, where the posts rocked with it.
