@@ -187,6 +187,27 @@ TEST(E131002005, FlownKitesStayInThePictureClearOfTheTitleAndThePanel) {
     });
 }
 
+// The rider's horse goes head first both ways, turning at each end of its ride, where it came back tail first.
+TEST(E131002005, TheHorseRidesHeadFirstBothWays) {
+    Driver driver;
+    driver.launch("e131002005");
+    driver.marker("SO31_006_mark4");
+    driver.until("Content_4");
+    const Node& horse = *driver.find("Horse");
+    int forth = 0, back = 0;
+    float x = horse.localPosition().x;
+    for (int step = 0; step < 40; ++step) {
+        driver.wait(0.1f);
+        const float moved = horse.localPosition().x - x;
+        x = horse.localPosition().x;
+        if (std::abs(moved) < 0.01f) continue;  // turning at an end
+        (moved > 0 ? forth : back) += 1;
+        const float heading = (horse.localRotation() * Vec3(1, 0, 0)).x;  // its head is to its own right
+        EXPECT_GT(heading * moved, 0) << "tail first at " << x;
+    }
+    EXPECT_TRUE(forth > 5 && back > 5) << "there and back";
+}
+
 // The bell swings from its hook under the beam while its frame stands still, where the posts rocked with it.
 TEST(E131002005, TheBellSwingsUnderAStillFrame) {
     Driver driver;
