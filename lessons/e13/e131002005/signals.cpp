@@ -6,22 +6,6 @@ namespace {
 
 constexpr float beaconLock = 6;  // seconds
 
-/// A beacon step: its clip, its one-shot and looping sounds, and when the loop follows.
-struct BeaconStep {
-    const char* clip;
-    const char* once;
-    const char* loop;
-    float loopAfter;
-};
-
-constexpr BeaconStep beaconSteps[] = {
-    {"BongSu 1 Fin (Loop)", "", "", 0},
-    {"BongSu 2 (Once)", "Bongsudae_Step2_once", "Bongsudae_Step2_loop", 8},
-    {"BongSu 3 (Once)", "Bongsudae_Step3_once", "Bongsudae_Step3_loop", 6},
-    {"BongSu 4 (Once)", "Bongsudae_Step4_once", "Bongsudae_Step4_loop", 7},
-    {"BongSu 5 (Once)", "Bongsudae_Step5_once", "Bongsudae_Step5_loop", 7},
-};
-
 /// Kite buttons 1 to 4: the flight and the narration.
 struct KiteFlight {
     const String* clip;
@@ -160,6 +144,28 @@ Routine AnimationManager_e131002005::Play_Bongsu_Smoke_Delay(float t, int k) {
     light(k);
 }
 
+namespace {
+
+/// A beacon step: its clip, its one-shot and looping sounds, and when the loop follows.
+struct BeaconStep {
+    const String* clip;
+    const String* once;  ///< none for one beacon, which only stops the sound
+    const String* loop;
+    float loopAfter;
+};
+
+using Manager = AnimationManager_e131002005;
+
+constexpr BeaconStep beaconSteps[] = {
+    {&Manager::ANI_BONGSU_1, nullptr, nullptr, 0},
+    {&Manager::ANI_BONGSU_2, &Manager::SOUND_BONGSU_2, &Manager::SOUND_BONGSU_2_Loop, 8},
+    {&Manager::ANI_BONGSU_3, &Manager::SOUND_BONGSU_3, &Manager::SOUND_BONGSU_3_Loop, 6},
+    {&Manager::ANI_BONGSU_4, &Manager::SOUND_BONGSU_4, &Manager::SOUND_BONGSU_4_Loop, 7},
+    {&Manager::ANI_BONGSU_5, &Manager::SOUND_BONGSU_5, &Manager::SOUND_BONGSU_5_Loop, 7},
+};
+
+}  // namespace
+
 void AnimationManager_e131002005::Play_Ani_Bongsu(int n) {
     narration_audio = formerObj[1]->getAll<AudioSource>()[0];
     narration_audio->stop();
@@ -167,9 +173,9 @@ void AnimationManager_e131002005::Play_Ani_Bongsu(int n) {
     stopAllRoutines();
     if (within(n, 1, 5)) {
         const BeaconStep& step = beaconSteps[n - 1];
-        Play_Ani(step.clip);
-        Play_BongSu_Sound(step.once);
-        if (n >= 2) run(Play_BongSu_Sound_Loop(step.loop, step.loopAfter));
+        Play_Ani(*step.clip);
+        Play_BongSu_Sound(step.once ? *step.once : String());
+        if (n >= 2) run(Play_BongSu_Sound_Loop(*step.loop, step.loopAfter));
         narration_audio->setClip(narration_BongsuAudioClip[n - 1]);
     }
     light(0);

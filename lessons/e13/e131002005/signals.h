@@ -70,7 +70,15 @@ class AnimationManager_e131002005 : public Component {
 public:
     inline static const String ANI_KITE_EAST = "KiteBlue - East", ANI_KITE_SOUTH = "KiteRed - South",
                                ANI_KITE_WEST = "KiteWhite - West", ANI_KITE_NORTH = "KiteBlack - North";
-    inline static const String ANI_BONGSU_1 = "BongSu 1 Fin (Loop)";
+    inline static const String ANI_BONGSU_1 = "BongSu 1 Fin (Loop)", ANI_BONGSU_2 = "BongSu 2 (Once)",
+                               ANI_BONGSU_3 = "BongSu 3 (Once)", ANI_BONGSU_4 = "BongSu 4 (Once)",
+                               ANI_BONGSU_5 = "BongSu 5 (Once)";
+    inline static const String SOUND_BONGSU_2 = "Bongsudae_Step2_once", SOUND_BONGSU_3 = "Bongsudae_Step3_once",
+                               SOUND_BONGSU_4 = "Bongsudae_Step4_once", SOUND_BONGSU_5 = "Bongsudae_Step5_once";
+    inline static const String SOUND_BONGSU_2_Loop = "Bongsudae_Step2_loop",
+                               SOUND_BONGSU_3_Loop = "Bongsudae_Step3_loop",
+                               SOUND_BONGSU_4_Loop = "Bongsudae_Step4_loop",
+                               SOUND_BONGSU_5_Loop = "Bongsudae_Step5_loop";
 
     List<Ref<Node>> formerObj;  ///< the four contents
     List<Ref<Node>> Bongsu_Far_FireObj, Bongsu_Far_SmokeObj, Bongsu_Near_FireObj, Bongsu_Near_SmokeObj;
