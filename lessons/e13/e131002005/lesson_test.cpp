@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "frameworks/image_target/pictures_test.h"
@@ -14,6 +16,22 @@ int shown(Driver& driver, const char* pattern) {
     int count = 0;
     for (int i = 0; i < 5; ++i) count += driver.find(formatText(pattern, i))->activeInHierarchy();
     return count;
+}
+
+// Lays the kites' card and calls `look` there, and again once the card is taken away and the kites stand before the
+// camera.
+void onTheCardAndBeforeTheCamera(Driver& driver, const std::function<void()>& look) {
+    driver.launch("e131002005");
+    driver.marker("SO31_006_mark1");
+    driver.until("Canvas_Kite");
+    for (const bool onTheCard : {true, false}) {
+        SCOPED_TRACE(onTheCard ? "on the card" : "before the camera");
+        if (!onTheCard) {
+            driver.marker("-");
+            driver.wait(3);
+        }
+        look();
+    }
 }
 
 }  // namespace
@@ -108,15 +126,7 @@ TEST(E131002005, TheBeaconLegendBreaksBetweenItsCounts) {
 // where they lay edge over edge as one striped strip.
 TEST(E131002005, TheFourKitesStandApart) {
     Driver driver;
-    driver.launch("e131002005");
-    driver.marker("SO31_006_mark1");
-    driver.until("Canvas_Kite");
-    for (const bool onTheCard : {true, false}) {
-        SCOPED_TRACE(onTheCard ? "on the card" : "before the camera");
-        if (!onTheCard) {
-            driver.marker("-");
-            driver.wait(3);
-        }
+    onTheCardAndBeforeTheCamera(driver, [&] {
         Sight::lookAgain();
         List<Rect> kites;
         for (const char* kite : {"KiteBlue", "KiteRed", "KiteWhite", "KiteBlack"}) {
@@ -131,7 +141,7 @@ TEST(E131002005, TheFourKitesStandApart) {
             EXPECT_GT(next.center().x - one.center().x, std::min(one.width, next.width))
                 << "kite " << left + 1 << " over the next";
         }
-    }
+    });
 }
 
 // The replay button brings a flown kite back to its place at the hill's foot, ready to fly again, where it left the
@@ -158,15 +168,7 @@ TEST(E131002005, ReplayBringsAFlownKiteBack) {
 // under the title, and the blue one under the panel.
 TEST(E131002005, FlownKitesStayInThePictureClearOfTheTitleAndThePanel) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
-        driver.launch("e131002005");
-        driver.marker("SO31_006_mark1");
-        driver.until("Canvas_Kite");
-        for (const bool onTheCard : {true, false}) {
-            SCOPED_TRACE(onTheCard ? "on the card" : "before the camera");
-            if (!onTheCard) {
-                driver.marker("-");
-                driver.wait(3);
-            }
+        onTheCardAndBeforeTheCamera(driver, [&] {
             for (const char* kite : {"파란 연 · 동쪽", "빨간 연 · 남쪽", "흰 연 · 서쪽", "검은 연 · 북쪽"}) {
                 driver.tap(kite);
                 driver.wait(4.5f);
@@ -183,7 +185,7 @@ TEST(E131002005, FlownKitesStayInThePictureClearOfTheTitleAndThePanel) {
                 EXPECT_FALSE(area->overlaps(*panel)) << kite << " under the panel";
                 EXPECT_FALSE(area->overlaps(*title)) << kite << " under the title";
             }
-        }
+        });
     });
 }
 
