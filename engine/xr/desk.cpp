@@ -264,11 +264,15 @@ bool Desk::update() {
     desk.viewSize = viewSize;
     desk.offered = offered;
     const Vec3 eye = framingEye();
-    const Quat view = Quat::euler(viewPitch - (Motion::pitch() - desk.frontPitch), Motion::yaw() - desk.frontYaw, 0);
+    const Quat view = Desk::view();
     const bool moved = eye != desk.eye || view * Vec3::forward != desk.view * Vec3::forward;
     desk.eye = eye;
     desk.view = view;
     return rearranged || (moved && !desk.cards.empty());
+}
+
+Quat Desk::view() {
+    return Quat::euler(viewPitch - (Motion::pitch() - desk.frontPitch), Motion::yaw() - desk.frontYaw, 0);
 }
 
 std::optional<MarkerPose> Desk::poseOf(const Marker& marker) {

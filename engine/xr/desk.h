@@ -30,6 +30,10 @@ struct Desk {
 
     /// Reads the number and arrow keys, and moves the point of view. True if the picture changed.
     static bool update();
+    /// How the view is turned over the desk as the device is held now: from the front and above, as the device was
+    /// held when a marker was last laid, then about the desk's upright as it turns and the view's level axis as it
+    /// tilts. The cards' poses in the view turn by as much.
+    static Quat view();
     /// Nothing unless the marker lies on the desk, in view.
     static std::optional<MarkerPose> poseOf(const Marker& marker);
     static tracking::Picture paint();

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scalar.h"
 #include "engine/core/time.h"
+#include "engine/device/sensors.h"
 #include "engine/render/camera.h"
 #include "engine/xr/bitmap_picture.h"
 #include "engine/xr/desk.h"
@@ -216,6 +217,8 @@ float MarkerCamera::fieldOfView(float viewAspect) {
 }
 
 bool MarkerCamera::showsDesk() { return capture && capture->showsDesk(); }
+
+Quat MarkerCamera::viewTurn() { return capture && !capture->showsDesk() ? Motion::orientation() : Desk::view(); }
 
 const std::vector<Marker*>& MarkerCamera::markers() { return registry(); }
 

@@ -79,6 +79,9 @@ struct MarkerCamera {
     /// Vertical, in degrees, of what remains when the picture is cropped to fill a view of this aspect.
     static float fieldOfView(float viewAspect);
     static bool showsDesk();
+    /// How the camera's view is turned in the room, which the markers' poses turn the other way by: over the simulated
+    /// desk (also while the camera is closed) as the desk is seen, else as the device is held.
+    static Quat viewTurn();
 
     /// Markers followed at once.
     static constexpr int defaultLimit = 8;

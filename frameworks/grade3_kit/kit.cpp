@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/device/sensors.h"
+#include "engine/xr/marker.h"
 
 namespace vq::app::grade3_kit {
 
@@ -403,15 +403,16 @@ void StandsInTheRoom::Anchor() {
     if (anchored_ || !camera) return;
     place_ = node().position();
     turn_ = node().rotation();
-    heldAtAnchor_ = Motion::orientation();
+    heldAtAnchor_ = MarkerCamera::viewTurn();
     anchored_ = true;
 }
 
 void StandsInTheRoom::lateUpdate() {
     if (!anchored_ || !camera) return;
-    // The room turns the other way round the camera, by as much as the device has turned since the anchor.
+    // The room turns the other way round the camera, by as much as the camera's view has turned in it since the
+    // anchor: as the cards on the desk do, which turns about its own upright, not the device's.
     const Quat view = camera->rotation();
-    const Quat back = view * Motion::orientation().inverse() * heldAtAnchor_ * view.inverse();
+    const Quat back = view * MarkerCamera::viewTurn().inverse() * heldAtAnchor_ * view.inverse();
     node().setPosition(camera->position() + back * (place_ - camera->position()));
     node().setRotation(back * turn_);
 }

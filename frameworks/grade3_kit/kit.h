@@ -249,9 +249,9 @@ private:
     void lateUpdate() override;
 
     bool anchored_ = false;
-    Quat heldAtAnchor_;
-    Vec3 place_;  ///< in the world, at the anchor
-    Quat turn_;   ///< in the world, at the anchor
+    Quat heldAtAnchor_;  /// the camera's view in the room
+    Vec3 place_;         ///< in the world, at the anchor
+    Quat turn_;          ///< in the world, at the anchor
 
     VQ_EXPOSE(StandsInTheRoom, camera, Anchor)
 };

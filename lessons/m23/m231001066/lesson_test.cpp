@@ -78,6 +78,17 @@ TEST(M231001066, TheModelsStandInTheRoomAsTheDeviceTurns) {
     grade3_kit::expectStandsInTheRoom(driver, "Mole_H2_0");
 }
 
+// The models slid a little across the card that the pupil still holds under them as the device turned: they keep to
+// it now.
+TEST(M231001066, TheModelsKeepToTheCardAsTheDeviceTurns) {
+    Driver driver;
+    startExperiment(driver, "Toggle_H2O");
+    driver.marker("Hydrogen");
+    driver.waitFor([&] { return MarkerControl::Instance()->modelCount('H') == 1; }, "a hydrogen", 6);
+    driver.wait(1);
+    grade3_kit::expectKeepsToTheCard(driver, "Mole_H2_0", "Hydrogen");
+}
+
 // The catalogue's pictures draw the element cards with their atoms' balls, the molecule models gathered from them and
 // the water and ammonia molecules made, where a joker's card stood for the element cards and a still for the models.
 TEST(M231001066, DrawsItsCardsModelsAndMoleculesInItsPreviews) {

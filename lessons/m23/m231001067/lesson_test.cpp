@@ -156,13 +156,16 @@ TEST(M231001067, BurnsTheThreeMaterialsToTheSummaryAndStartsOverAtTheMarker) {
 }
 
 // The card moves across the picture as the device turns, but the balance stood fixed on the screen, turning with the
-// device. It stands in the room now: it goes the other way on the screen as the device turns, and comes back.
+// device. It stands in the room now: it goes the other way on the screen as the device turns, and comes back; and it
+// keeps to the card under it as the device turns, tilts and leans, where it turned about the device's upright while
+// the card turned about the desk's, and slid a little across it.
 TEST(M231001067, TheBalanceStandsInTheRoomAsTheDeviceTurns) {
     Driver driver;
     openTheBalance(driver);
     driver.until("Balancer");
     driver.wait(1);
     grade3_kit::expectStandsInTheRoom(driver, "Balancer/Base");
+    grade3_kit::expectKeepsToTheCard(driver, "Balancer/Base", "Balance");
 }
 
 // The summary of the three experiments stands clear of the counter that names the last one, from a 16:9 tablet to a

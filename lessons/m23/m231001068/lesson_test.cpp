@@ -92,13 +92,14 @@ void toTheMetalsChoice(Driver& driver) {
 }  // namespace
 
 // The cards move across the picture as the device turns, but the scale stood fixed on the screen, turning with the
-// device. It stands in the room now.
+// device. It stands in the room now, and keeps to the card under it, where it slid a little across it.
 TEST(M231001068, TheScaleStandsInTheRoomAsTheDeviceTurns) {
     Driver driver;
     toTheMetalsChoice(driver);
     driver.until("ScaleObject");
     driver.wait(1);
     grade3_kit::expectStandsInTheRoom(driver, "ScaleObject/Body");
+    grade3_kit::expectKeepsToTheCard(driver, "ScaleObject/Body", "Start");
 }
 
 TEST(M231001068, HeatsTheNineSamplesToTheResultsTableAndStartsOver) {
