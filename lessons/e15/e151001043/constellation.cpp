@@ -191,13 +191,21 @@ void standBeforeTheEyes(Node& board, float pitch, float dist) {
 
 Task<> NPhase1_Movie::Activate() {
     co_await NPhase::Activate();
-    // A pupil in the viewer who started the film by a look at the button below meets it with the head still bowed to
-    // it. There the film stands a little higher and its caption, smaller, below it, so that both lie whole in each eye
-    // at that bow as with the head level; above the film the caption stood past the top of each eye.
     if (Stereo::isActive()) {
+        // A pupil in the viewer who started the film by a look at the button below meets it with the head still bowed
+        // to it. There the film stands a little higher and its caption, smaller, below it, so that both lie whole in
+        // each eye at that bow as with the head level; above the film the caption stood past the top of each eye.
         standBeforeTheEyes(*Screen, 3, 3);
         standBeforeTheEyes(*Caption, 22.7f, 3);
         Caption->setLocalScale({0.003f, 0.003f, 0.003f});
+    } else {
+        // On the screen the caption stands above the film, clear of the tools, as the view shows them with the device
+        // level, and both go down with the view as bowed as it is at the start, by a look at the button below or with
+        // the device held so: left where they stood, the caption ran past the top of the view.
+        const Vec3 look = Camera::main()->node().forward();
+        const float bow = toDegrees(std::atan2(-look.y, std::hypot(look.x, look.z)));
+        standBeforeTheEyes(*Screen, 6 + bow, 3);
+        standBeforeTheEyes(*Caption, -22 + bow, 3);
     }
     if (!Movie->clip()) PelzoMovieManager::Instance->setAddress(Movie, "Pelzo16_movie1.mp4");
     Director->play();

@@ -292,6 +292,31 @@ TEST(E151001043, TheFilmsCaptionLiesWholeInEachEyeOfTheViewer) {
     }
 }
 
+// In 3D mode the film's caption lies whole on the screen with the film started by a gaze at the start button below or
+// by a touch with the device bowed further, and the film too: they stood where they stand with the device level, the
+// caption above the film, past the top of the bowed view.
+TEST(E151001043, TheFilmsCaptionLiesWholeOnTheScreenWhateverTheBow) {
+    for (const float bow : {0.0f, 12.0f, 30.0f}) {
+        SCOPED_TRACE(bow > 0 ? "bowed by " + std::to_string(int(bow)) : String("gazed"));
+        onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}}, [&](Driver& driver, int, int) {
+            start(driver, "Btn_3DMode");
+            if (bow > 0) {
+                driver.turn(0, -bow);
+                driver.tap("Btn_Start");
+            } else {
+                driver.gaze("Btn_Start");
+            }
+            driver.waitFor([&] { return driver.find("Opening/Caption")->activeInHierarchy(); }, "the caption", 10);
+            driver.wait(1.5f);
+            Sight::lookAgain();
+            EXPECT_TRUE(driver.isVisible("Opening/Caption/OpeningLine"))
+                << Sight::whyHidden(*driver.find("OpeningLine"));
+            EXPECT_EQ(join(outsideTheScreen(*driver.find("Opening/Caption")), "; "), "");
+            EXPECT_EQ(join(outsideTheScreen(*driver.find("Opening/Screen")), "; "), "") << "the film stays in sight";
+        });
+    }
+}
+
 /// In the viewer the card of a constellation stands whole in each eye where the pupil looks at the sky, beside the
 /// wrong pick's notice and under the Big Dipper once it is found, where the cards stood straight ahead: the Big
 /// Dipper's ran past the right side of each eye, the eyes on the dipper.
