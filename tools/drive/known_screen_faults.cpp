@@ -11,6 +11,10 @@ constexpr const char* volcanoTags =
     "and any two tags lie on each other seen along the line between them, which a camera held over the marker "
     "reaches whatever their spacing";
 
+constexpr const char* beanResultLabels =
+    "the labels of the four jars of the result, as large as the days' tags, stand in a row at their feet, closer "
+    "still, and so come to lie on each other seen along the row, as the days' tags do";
+
 // Faults that the check finds in a lesson and that are not mended yet, each with its reason, until it is mended.
 const std::vector<KnownScreenFault> known = {
     {"c000300006", "the letters of customerCanvas/Face/Title",
@@ -41,9 +45,9 @@ const std::vector<KnownScreenFault> known = {
      "the four jars' condition tags stand in a row at the jars' feet, 0.6 apart: with the row turned far round and the "
      "marker seen from low over the table, a tag comes to lie on the next one behind it, as any two do seen along "
      "the row"},
-    {"e152001046", "Phase3/FinalJars/Final_",
-     "the labels of the four jars of the result stand in a row at their feet, closer still, and so come to lie on "
-     "each other as the day's tags do"},
+    // On the marker and without it.
+    {"e152001046", "the texts Lesson/BeanSprouts/Pivot/ContentRoot/Phase3/FinalJars/Final_", beanResultLabels},
+    {"e152001046", "the texts Lesson/First_Pos/Pivot/ContentRoot/Phase3/FinalJars/Final_", beanResultLabels},
     {"e152001011", "the texts ArObject_Indicator/Content/Lab/LiquidLabel_",
      "the bottles' and beakers' labels stand in two rows on the lab's plate: seen from the plate's height across it, a "
      "near label stands before a far one, which shows only its top edge behind it, as near things hide far ones"},

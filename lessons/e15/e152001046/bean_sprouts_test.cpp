@@ -297,6 +297,41 @@ TEST(E152001046OnEachScreen, TheJarsLabelsReadOnASmallTabletWhereverTheMarkerLie
     }
 }
 
+/// On a small tablet the result's jar labels read in letters of 12 pixels, as the days' do, with the marker laid
+/// straight, a little aslant or off to a side, where the film's window leaves the jars in view, and the plates of two
+/// of them do not meet: they stood at the days' old size, 10 pixels high and less.
+TEST(E152001046OnEachScreen, TheResultsJarLabelsReadOnASmallTabletWhereverTheMarkerLies) {
+    const ScreenSize screen(1024, 600);
+    struct Placement {
+        float x, y, angle;
+    };
+    for (const Placement& at : {Placement{0, 0, 0}, Placement{0, 0, 15}, Placement{0, 0, -15}, Placement{1.6f, 0, 0},
+                                Placement{-1.6f, 0.4f, 10}}) {
+        SCOPED_TRACE(testing::Message() << "the marker at " << at.x << ", " << at.y << ", turned " << at.angle);
+        Driver driver;
+        driver.launch("e152001046");
+        driver.until("Btn_Markerless(Clone)");
+        driver.marker("BeanSprouts", at.x, at.y, at.angle);
+        driver.until("Btn_Phase_6");
+        driver.tap("Btn_Phase_6");
+        driver.until("Btn_Movie", 30);
+        driver.wait(0.5f);
+        std::vector<Rect> plates;
+        for (const char* jar : {"Final_SunlightWater", "Final_Sunlight", "Final_Water", "Final_None"}) {
+            const String label = String(jar) + "/Label";
+            ASSERT_TRUE(driver.isVisible(label)) << label;
+            Text3D& text = *driver.get<Text3D>(label);
+            EXPECT_GE(letterPixels(text, *Camera::main()), 12) << label;
+            plates.push_back(text.screenArea(*Camera::main()));
+        }
+        for (std::size_t i = 1; i < plates.size(); ++i) {
+            const Rect both = plates[i - 1].intersection(plates[i]);
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0)
+                << "the labels of jars " << i << " and " << i + 1 << " meet";
+        }
+    }
+}
+
 /// Looking at one jar, its label lies apart from the day's title above the jar and below the jar's glass, and the glass
 /// below the title, on screens from 4:3 to 21:9.
 TEST(E152001046OnEachScreen, AJarsLabelLiesClearOfTheDaysTitle) {
