@@ -420,15 +420,18 @@ TEST(M220001034, TheVillisLabelStandsClearOfTheCloseUpsScreen) {
     });
 }
 
-// In the mouth the food's name and the saliva's label stand apart, as the food drops in and once the saliva has
-// turned its starch to maltose, on every screen: the food's wide name plate touched the saliva's.
-TEST(M220001034, TheFoodsNameStandsApartFromTheSalivasInTheMouth) {
+// In the mouth the food's name stands above the rice ball, clear of it, and apart from the saliva's label, as the food
+// drops in and once the saliva has turned its starch to maltose, on every screen: the name lay over the top of the
+// rice ball, which the tongue hides below, and the food's wide name plate touched the saliva's.
+TEST(M220001034, TheFoodsNameStandsClearOfTheRiceBallAndTheSalivasInTheMouth) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int height) {
         const auto area = [&](const String& name) { return Sight::screenArea(*driver.find(name)).value_or(Rect{}); };
         const auto expectApart = [&](const char* when) {
             Sight::lookAgain();
-            const Rect food = area("FoodTag"), saliva = area("SalivaName/Plate");
+            const Rect food = area("FoodTag"), saliva = area("SalivaName/Plate"), riceBall = area("RiceBall");
             ASSERT_GT(food.width, 0) << when;
+            ASSERT_GT(riceBall.width, 0) << when;
+            EXPECT_GE(food.y, riceBall.max().y) << "the name above the rice ball " << when;
             EXPECT_GE(saliva.x - food.max().x, height / 60.0f) << when;
         };
         start(driver);
