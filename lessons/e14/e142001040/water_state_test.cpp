@@ -39,6 +39,17 @@ void playTheSteamCleanersFilm(Driver& driver) {
     driver.until("Phase1_1_UI/ActionButton", 8);
 }
 
+/// The highest point on the screen of the shapes drawn below the node, of their outlines as the camera sees them.
+float topOfTheShapes(Node& node) {
+    float top = -1e9f;
+    for (const Ref<MeshRenderer>& shape : node.getAllInChildren<MeshRenderer>()) {
+        if (!shape->node().activeInHierarchy() || !shape->enabled() || !Sight::isVisible(shape->node())) continue;
+        for (const Vec3 corner : shape->sharedMesh()->vertices)
+            top = std::max(top, Camera::main()->worldToScreen(shape->node().toWorldPoint(corner)).y);
+    }
+    return top;
+}
+
 }  // namespace
 
 TEST(E142001040, BoilsAndFreezesWaterInFiveAppliances) {
@@ -249,6 +260,55 @@ TEST(E142001040, TheShirtStandsClearOfTheActivitysName) {
             for (const char* part : {"Hanger", "Shirt", "ShirtParts"})
                 EXPECT_FALSE(Sight::screenArea(*driver.find(part))->overlaps(*name))
                     << part << (onTheMarker ? " on the marker" : " without it") << " on " << width << " x " << height;
+        }
+    });
+}
+
+// Each activity's name stands apart from the top of its apparatus below it, on the marker and without it, on a wide
+// screen, a small and a 4:3 tablet and a 2:1 phone, as the activity starts, and as the steamer's lid is lifted and the
+// freezer closes over the ice pops: the steam cleaner's window frame stood up behind the name without the marker, and
+// the steamer's lifted lid and the freezer's top behind it anyway.
+TEST(E142001040, EachActivitysNameStandsApartFromItsApparatus) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        for (const bool onTheMarker : {true, false}) {
+            driver.launch("e142001040");
+            driver.until("Btn_Markerless(Clone)");
+            if (onTheMarker)
+                driver.marker("WaterState");
+            else
+                driver.tap("Btn_Markerless(Clone)");
+            for (int activity = 1; activity <= 5; ++activity) {
+                SCOPED_TRACE(testing::Message() << "activity " << activity << (onTheMarker ? " on the marker" : "")
+                                                << " on " << width << " x " << height);
+                driver.until("Btn_Appliance_" + toText(activity), 20);
+                driver.tap("Btn_Appliance_" + toText(activity));
+                const String stage = "Phase1_" + toText(activity), button = stage + "_UI/InteractButton";
+                const auto expectApart = [&](const char* when) {
+                    Sight::lookAgain();
+                    const std::optional<Rect> name = Sight::screenArea(*driver.find("PhaseTitle"));
+                    ASSERT_TRUE(name) << when;
+                    EXPECT_GE(name->y - topOfTheShapes(*driver.find(stage)), height / 60.0f)
+                        << "between the name and the apparatus " << when;
+                };
+                driver.until(activity == 1 ? String("Btn_Start") : button, 20);
+                expectApart("as it starts");
+                if (activity == 3) {
+                    driver.tap(button);
+                    driver.until("WaterJug");
+                    driver.wait(12);
+                    for (const char* thing : {"WaterJug", "Tray", "Lid"}) driver.tap(thing);
+                    driver.until("Phase1_3_UI/SubView", 10);
+                    driver.tap("온도 보기");
+                    driver.wait(3);
+                    expectApart("with the lid lifted");
+                } else if (activity == 4) {
+                    driver.tap(button);
+                    driver.wait(2);
+                    expectApart("with the freezer closed");
+                }
+                driver.tap("기구 고르기");
+            }
+            driver.marker("-");
         }
     });
 }
