@@ -397,6 +397,36 @@ TEST_P(DeliveryPupil, TheArmLoadsTheBoxOntoTheDroneWhichCarriesItOff) {
     EXPECT_NEAR((box->position() - drone->find("Body")->position()).y, 0.1f, 0.03f) << "carried off";
 }
 
+// Behind the cargo drone that waits for its box, the room shows a bare wall, on the screen and in the viewer: the
+// centre's big box stood on the wall right behind it, where the pupil took it for the box the drone was to carry.
+TEST_P(DeliveryPupil, TheWallBehindTheWaitingDroneIsBare) {
+    toTheChapter(driver, EScene::DM02_Chapter3_2, "DM02_3_2", vr());
+    driver.wait(1);
+    if (vr()) driver.gaze("DeliverySet/Drone/Body");
+    Sight::lookAgain();
+    const Rect drone = *Sight::screenArea(*driver.find("DeliverySet/Drone/Body"));
+    driver.find("DeliverySet")->hide();
+    driver.find("FutureRobot")->hide();
+    driver.step();
+    const Bitmap shot = Display::screenshot();
+    const auto pixel = [&](Vec2 at) {
+        const Vec2 share = at / Screen::size();
+        return shot.pixel(int(share.x * shot.width()), int(share.y * shot.height()));
+    };
+    // Where the drone stood and as far again round it, each row against the wall of that row further to the side.
+    const Rect behind(drone.x - drone.width / 2, drone.y - drone.height, drone.width * 2, drone.height * 3);
+    int unlike = 0, all = 0;
+    for (float v = 0; v < 1; v += 0.04f) {
+        const float y = behind.y + v * behind.height;
+        const Color wall = pixel(Vec2(behind.x - drone.width, y));
+        for (float u = 0; u < 1; u += 0.04f, ++all) {
+            const Color seen = pixel(Vec2(behind.x + u * behind.width, y));
+            unlike += std::abs(seen.r - wall.r) + std::abs(seen.g - wall.g) + std::abs(seen.b - wall.b) > 0.2f;
+        }
+    }
+    EXPECT_LT(unlike, all / 20) << unlike << " of " << all << " unlike the wall";
+}
+
 // The three drones to choose from, the one flown by the skill it asks for at the end and the one linked to the centre
 // are drones, a rotor out at each side of the body, where each showed a helicopter, its tail to one side: each picture
 // is nearly its own mirror image above what it carries.
