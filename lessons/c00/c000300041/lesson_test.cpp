@@ -427,6 +427,26 @@ TEST_P(DeliveryPupil, TheWallBehindTheWaitingDroneIsBare) {
     EXPECT_LT(unlike, all / 20) << unlike << " of " << all << " unlike the wall";
 }
 
+// The cargo drone's name and the button that starts it carry the drone's sign, drawn as the pictures draw the drone,
+// on the screen and in the viewer: a helicopter stood before each.
+TEST_P(DeliveryPupil, TheDronesNameAndItsStartCarryTheDronesSign) {
+    toTheChapter(driver, EScene::DM02_Chapter3_2, "DM02_3_2", vr());
+    const Shared<Texture> sign = Assets::find<Texture>("icon_drone");
+    ASSERT_TRUE(sign);
+    const auto expectTheSign = [&](const String& words, const String& image) {
+        if (vr()) driver.gaze(words);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        EXPECT_FALSE(contains(driver.text(words), "🚁")) << driver.text(words);
+        ASSERT_TRUE(driver.isVisible(image)) << image;
+        EXPECT_EQ(driver.get<Image>(image)->sprite(), sign) << image;
+    };
+    expectTheSign("DeliverySet/Drone/Tag", "DeliverySet/Drone/Tag/Plate/Sign");
+    press("EDUI01/Btn", true, 60);
+    driver.until("ED_oneButton/Btn", 20);
+    expectTheSign("ED_oneButton/Btn", "ED_oneButton/Btn/Icon");
+}
+
 // The three drones to choose from, the one flown by the skill it asks for at the end and the one linked to the centre
 // are drones, a rotor out at each side of the body, where each showed a helicopter, its tail to one side: each picture
 // is nearly its own mirror image above what it carries.
