@@ -8,6 +8,16 @@
 namespace vq::app::e142001040 {
 namespace {
 
+/// Launches the lesson and opens its menu of activities, on the marker or without it.
+void openTheMenu(Driver& driver, bool onTheMarker) {
+    driver.launch("e142001040");
+    driver.until("Btn_Markerless(Clone)");
+    if (onTheMarker)
+        driver.marker("WaterState");
+    else
+        driver.tap("Btn_Markerless(Clone)");
+}
+
 float gauge(Driver& driver, const char* phase) {
     return driver.get<Image>(String(phase) + "_UI/NextPage/Gauge/Fill")->fillAmount();
 }
@@ -20,9 +30,7 @@ void waitForGauge(Driver& driver, const char* phase, bool rising) {
 /// On the marker, from the menu to the end of the steam cleaner's film: marks made, the water boiled, the steam let
 /// out.
 void playTheSteamCleanersFilm(Driver& driver) {
-    driver.launch("e142001040");
-    driver.until("Btn_Markerless(Clone)");
-    driver.marker("WaterState");
+    openTheMenu(driver, true);
     driver.until("Btn_Appliance_1", 20);
 
     driver.tap("Btn_Appliance_1");
@@ -116,9 +124,7 @@ TEST(E142001040, BoilsAndFreezesWaterInFiveAppliances) {
 
 TEST(E142001040, LeavingAFilmCountsNoCompletion) {
     Driver driver;
-    driver.launch("e142001040");
-    driver.until("Btn_Markerless(Clone)");
-    driver.tap("Btn_Markerless(Clone)");
+    openTheMenu(driver, false);
     driver.until("Btn_Appliance_4", 20);
     for (int visit = 0; visit < 5; ++visit) {
         driver.tap("Btn_Appliance_4");
@@ -139,9 +145,7 @@ TEST(E142001040, LeavingAFilmCountsNoCompletion) {
 // narration, and once its film has run it does not come back over the completion button in the same place.
 TEST(E142001040, ACoolingActivityLeftWithItsButtonShowingStartsAfresh) {
     Driver driver;
-    driver.launch("e142001040");
-    driver.until("Btn_Markerless(Clone)");
-    driver.tap("Btn_Markerless(Clone)");
+    openTheMenu(driver, false);
     for (const char* phase : {"Phase1_4", "Phase1_5"}) {
         SCOPED_TRACE(phase);
         const String appliance = phase == String("Phase1_4") ? "Btn_Appliance_4" : "Btn_Appliance_5";
@@ -170,9 +174,7 @@ TEST(E142001040, TheSteamIronsNameStandsOnAPlateOverItsHanger) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
         for (const bool onTheMarker : {true, false}) {
             SCOPED_TRACE(onTheMarker ? "on the marker" : "without it");
-            driver.launch("e142001040");
-            driver.until("Btn_Markerless(Clone)");
-            onTheMarker ? driver.marker("WaterState") : driver.tap("Btn_Markerless(Clone)");
+            openTheMenu(driver, onTheMarker);
             driver.until("Btn_Appliance_2", 20);
             driver.tap("Btn_Appliance_2");
             driver.until("Phase1_2_UI/InteractButton", 20);
@@ -212,9 +214,7 @@ TEST(E142001040, TheSteamCleanersSteamButtonGoesOncePressed) {
 // the iron.
 TEST(E142001040, TheThingsOnTheMarkerLookLikeThemselves) {
     Driver driver;
-    driver.launch("e142001040");
-    driver.until("Btn_Markerless(Clone)");
-    driver.marker("WaterState");
+    openTheMenu(driver, true);
     driver.until("Btn_Appliance_2", 20);
     const auto area = [&](const char* name) {
         EXPECT_TRUE(driver.isVisible(name)) << name;
@@ -246,12 +246,7 @@ TEST(E142001040, TheThingsOnTheMarkerLookLikeThemselves) {
 TEST(E142001040, TheShirtStandsClearOfTheActivitysName) {
     onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int width, int height) {
         for (const bool onTheMarker : {true, false}) {
-            driver.launch("e142001040");
-            driver.until("Btn_Markerless(Clone)");
-            if (onTheMarker)
-                driver.marker("WaterState");
-            else
-                driver.tap("Btn_Markerless(Clone)");
+            openTheMenu(driver, onTheMarker);
             driver.until("Btn_Appliance_2", 20);
             driver.tap("Btn_Appliance_2");
             driver.until("Phase1_2_UI/InteractButton", 20);
@@ -271,12 +266,7 @@ TEST(E142001040, TheShirtStandsClearOfTheActivitysName) {
 TEST(E142001040, EachActivitysNameStandsApartFromItsApparatus) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
         for (const bool onTheMarker : {true, false}) {
-            driver.launch("e142001040");
-            driver.until("Btn_Markerless(Clone)");
-            if (onTheMarker)
-                driver.marker("WaterState");
-            else
-                driver.tap("Btn_Markerless(Clone)");
+            openTheMenu(driver, onTheMarker);
             for (int activity = 1; activity <= 5; ++activity) {
                 SCOPED_TRACE(testing::Message() << "activity " << activity << (onTheMarker ? " on the marker" : "")
                                                 << " on " << width << " x " << height);
