@@ -148,6 +148,7 @@ void Driver::startApplication(const String& link) {
 
 void Driver::step() {
     if (!hasQuit()) {
+        ScreenCheck::noteFrame();
         World::runFrame(1.0 / framesPerSecond);
         stillGaze().frame();
     }

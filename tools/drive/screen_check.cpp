@@ -597,10 +597,16 @@ const Node* cameraAbove(const Node& node) {
 
 /// Notes where each node of the lesson stands, drawn or not, shown or not: a model that is shown and grows from
 /// nothing is first drawn part-grown, and the next check must know how large it was before.
-void noteStandings(const Node& node, const Node* camera) {
+void noteStandings(const Node& node, const Node* camera, std::unordered_map<const Node*, Stood>& into) {
     if (node.get<Camera>()) camera = &node;
-    stoodNow().insert_or_assign(&node, standingOf(node, camera));
-    for (const Ref<Node>& child : node.children()) noteStandings(*child, camera);
+    into.insert_or_assign(&node, standingOf(node, camera));
+    for (const Ref<Node>& child : node.children()) noteStandings(*child, camera, into);
+}
+
+/// Where the nodes of the lesson stood as the frame that a check sees began, for those that no check saw before.
+std::unordered_map<const Node*, Stood>& stoodBeforeTheFrame() {
+    static std::unordered_map<const Node*, Stood> stood;
+    return stood;
 }
 
 float largest(Vec3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
@@ -612,24 +618,30 @@ bool sameScale(Vec3 a, Vec3 b) { return largest(a - b) <= std::max(largest(a), l
 /// only laid out once it shows, and a canvas on the screen is fitted to it then, so neither counts; a board in the
 /// world keeps the scale that the lesson gives it, and one that a component grows as it comes on counts, with what it
 /// lies in.
-bool grewSinceShown(const Node& node) {
+bool grewSinceShown(const Node& node, const std::unordered_map<const Node*, Stood>& before) {
     for (const Node* at = &node; at && !at->get<Camera>(); at = at->parentPointer()) {
         if (const Ref<Canvas> canvas = at->get<Canvas>(); canvas && canvas->root().mode() != CanvasMode::World) break;
-        const auto last = lastStood().find(at);
-        if (last == lastStood().end() || last->second.node.pointer() != at) return false;
+        const auto last = before.find(at);
+        if (last == before.end() || last->second.node.pointer() != at) return false;
         if (!sameScale(at->localScale(), last->second.ownScale)) return true;
     }
     return false;
 }
 
 /// Whether the node stands elsewhere, or larger or smaller, than at the last check, as a model that a component grows
-/// by setting its scale each frame does: what it carries is on its way to where it comes to rest.
+/// by setting its scale each frame does: what it carries is on its way to where it comes to rest. One that the last
+/// check did not see, as a button that a routine shows and grows in a scene that came on since, is on its way if it
+/// moved or grew over the frame that shows it, or came on within it; only the first check of a run, with nothing seen
+/// before, takes one that came on within its frame as it stands.
 bool hasMovedSinceLastCheck(const Node& node) {
     const Stood now = standingOf(node, cameraAbove(node));
     stoodNow().insert_or_assign(&node, now);
-    const auto last = lastStood().find(&node);
-    if (last == lastStood().end() || last->second.node.pointer() != &node) return false;
-    if (!last->second.shown) return grewSinceShown(node);
+    const auto& checked = lastStood();
+    const auto& before =
+        checked.contains(&node) && checked.at(&node).node.pointer() == &node ? checked : stoodBeforeTheFrame();
+    const auto last = before.find(&node);
+    if (last == before.end() || last->second.node.pointer() != &node) return !checked.empty();
+    if (!last->second.shown) return grewSinceShown(node, before);
     // A hundredth of one of its own units in place, a thousandth of its size.
     const float unit = std::max(largest(now.scale), largest(last->second.scale));
     return (now.at - last->second.at).length() > unit * 0.01f || !sameScale(now.scale, last->second.scale);
@@ -1769,7 +1781,21 @@ void ScreenCheck::forget() {
     lastStood().clear();
     stoodNow().clear();
     stoodThisFrame().clear();
+    stoodBeforeTheFrame().clear();
     checkedFrame() = -1;
+}
+
+void ScreenCheck::noteFrame() {
+    stoodBeforeTheFrame().clear();
+    if (RunningLesson::code().empty()) return;
+    // Only what came on since the last check, as a scene that was loaded: the rest that check has seen.
+    const auto& checked = stoodThisFrame();
+    for (const Ref<Node>& root : Scenes::roots()) {
+        if (!root || !RunningLesson::owns(*root)) continue;
+        const auto seen = checked.find(root.pointer());
+        if (seen == checked.end() || seen->second.node.pointer() != root.pointer())
+            noteStandings(*root, nullptr, stoodBeforeTheFrame());
+    }
 }
 
 List<String> ScreenCheck::faults(bool withLetterSizes) {
@@ -1931,7 +1957,7 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
     }
     lastDrawn() = std::move(drawn);
     for (const Ref<Node>& root : Scenes::roots()) {
-        if (root && RunningLesson::owns(*root)) noteStandings(*root, nullptr);
+        if (root && RunningLesson::owns(*root)) noteStandings(*root, nullptr, stoodNow());
     }
     for (auto& [node, stood] : stoodNow()) stoodThisFrame().insert_or_assign(node, std::move(stood));
     stoodNow().clear();

@@ -20,6 +20,9 @@ struct ScreenCheck {
 
     /// One sentence for each fault, naming the objects by their paths. Letter sizes only if asked.
     static List<String> faults(bool withLetterSizes = false);
+    /// Notes where the nodes of the running lesson's scenes that came on since the last check stand before a frame
+    /// runs: a check in that frame judges the letters of such a node at once if it stood still over the frame.
+    static void noteFrame();
     /// Forgets what the earlier checks saw, as a new process would not know it: for a run that starts afresh.
     static void forget();
 };

@@ -1250,6 +1250,33 @@ TEST(ScreenCheck, LettersThatGrowEachFrameAreJudgedOnceTheyStandStill) {
         << "at rest";
 }
 
+/// Gives the node each scale in turn, one a frame, as a routine that grows a button in does.
+Routine growEachFrame(Ref<Node> node, std::vector<float> scales) {
+    for (const float scale : scales) {
+        node->setLocalScale(Vec3(scale, scale, 1));
+        co_await nextFrame();
+    }
+}
+
+// A card that comes on with a scene after a check, and that a routine grows each frame, is first seen part-grown: its
+// letters are judged once it has been seen still. The note at rest beside it, which stood still over the frame, is
+// judged at once, as the first check of a run judges all that it sees.
+TEST(ScreenCheck, LettersFirstSeenSinceTheLastCheckAreJudgedOnceSeenStill) {
+    Driver driver;
+    driver.scene(smallSignAhead);
+    driver.step();
+    EXPECT_THAT(faults(), HasSubstr("the letters of Sign/Text are 2 px high")) << "the first check";
+    driver.scene(growingCard);
+    driver.find("UI")->get<Canvas>()->run(growEachFrame(driver.find("UI/Card"), {0.3f, 0.6f, 1}));
+    driver.step();
+    EXPECT_THAT(faults(), AllOf(Not(HasSubstr("UI/Card/Title")), HasSubstr("the letters of UI/Note are 8 px high")))
+        << "first seen, growing";
+    driver.step();
+    EXPECT_THAT(faults(), Not(HasSubstr("UI/Card/Title"))) << "still growing";
+    driver.step();
+    EXPECT_THAT(faults(), HasSubstr("the letters of UI/Card/Title are 8 px high")) << "at rest";
+}
+
 // A board in the world that a component shrinks as it comes on, and then grows each frame, is on its way to its size
 // at the first check that sees it, some frames into its growth: its letters are judged once it stands still.
 TEST(ScreenCheck, LettersOfABoardThatComesOnGrowingAreJudgedOnceItStandsStill) {

@@ -213,6 +213,25 @@ TEST(HydrogenQuiz, InThreeDTheLineOfSightRestsBetweenTheQuestionAndTheAnswers) {
     EXPECT_EQ(scenario::quizUnderTheDot(driver, "UiSelectCatalyst"), List<String>{});
 }
 
+// Once the tank is chosen, the battery's button grows in from nothing as it comes on. A check that first sees the lab
+// as the button shows judges its letters once it has grown, where it judged them in that first frame, a pixel high.
+TEST(HydrogenBattery, ItsButtonsLettersAreJudgedOnceItHasGrownIn) {
+    Driver driver;
+    driver.checksLetterSizes = true;
+    scenario::startAtChapter(driver, "c000300037", "EG02_2_1", false);
+    const Ref<Button> tank = driver.get<Button>("TankFrame/Select/Btn");
+    driver.waitFor([&] { return tank->node().activeInHierarchy() && tank->isUsable(); }, "the tank", 60);
+    driver.checksScreen = Driver::ScreenChecks::Never;
+    driver.tap("TankFrame/Select/Btn");
+    driver.checksScreen = Driver::ScreenChecks::InLessons;
+    driver.until("BatteryButton/Panel/Btn", 60);
+    const Ref<Button> battery = driver.get<Button>("BatteryButton/Panel/Btn");
+    driver.waitFor([&] { return battery->isUsable(); }, "the battery offered", 5);
+    driver.checkScreen();
+    Sight::lookAgain();
+    EXPECT_GE(letterPixels(*driver.get<Text>("BatteryButton/Panel/Btn/Text")), ScreenCheck::smallestLetters);
+}
+
 // On a tablet of 1180 x 820 the names of the tank's water, battery, gases and catalyst stood under 12 pixels high:
 // each reads now where the pupil looks at it, and the gases' names stand before the electrodes.
 TEST_P(HydrogenPupil, OnASmallTabletTheTanksNamesReadBeforeItsParts) {
