@@ -167,6 +167,18 @@ TEST(E142001040, ACoolingActivityLeftWithItsButtonShowingStartsAfresh) {
     }
 }
 
+// While the pupil looks for the marker, the activity's plate, which names none yet, stands nowhere: only the
+// viewfinder, its hint and the menus show, where an empty dark plate stood just above the viewfinder's frame.
+TEST(E142001040, TheMarkerScreenShowsNoEmptyPlateAboveItsFrame) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
+        driver.launch("e142001040");
+        driver.until("Phase0_UI/Frame", 20);
+        driver.wait(1);
+        EXPECT_TRUE(driver.isVisible("Phase0_UI/Hint"));
+        EXPECT_FALSE(driver.isVisible("PhaseTitle")) << "a plate without a name";
+    });
+}
+
 // The name of an activity stands on a plate of its own over the apparatus, so that the bar that the steam iron's
 // shirt hangs from, which lies behind it on the marker or without it on one screen or another, passes behind the
 // plate and not through its letters; the plate goes with the name.
