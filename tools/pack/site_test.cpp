@@ -236,14 +236,17 @@ TEST_F(PackedSite, AFaultyLessonStopsThePackerAndLeavesItsOldPackage) {
         "lessons/m21/m211001001/lesson.yaml",
         "frameworks: [kits]\ndevtype: XR\ntopik: x\nsubject: 과학\ngrade: 1\nsemester: 1\nmarkers: {../x: }\n"
         "videos: {long.mp4: {seconds: 1e9}}");
-    repository.write("lessons/m21/m211001001/scenes/main.yaml", "- A\n- B: {use: nothing}");
+    repository.write("lessons/m21/m211001001/scenes/main.yaml",
+                     "- A\n- B: {use: nothing}\n- C: {Text: {text: $nowhere}}");
+    repository.write("lessons/m21/m211001001/assets.yaml", "DataFile: {Greeting: [1}");
     for (int run = 0; run < 2; ++run) {
         EXPECT_FALSE(build());
         for (const char* expected :
              {"lesson.yaml:1: unknown framework \"kits\"", "lesson.yaml:2: expected AR, VR or 360",
               "lesson.yaml:3: unknown key \"topik\"", "lesson.yaml:1: \"topic\" is missing",
               "lesson.yaml:7: \"../x\" cannot", "lesson.yaml:8: expected from 0.1 to 3600 seconds, found \"1e9\"",
-              "scenes/main.yaml:2: unknown template"}) {
+              "scenes/main.yaml:2: unknown template", "scenes/main.yaml:3: unknown name $nowhere",
+              "assets.yaml:1: bad YAML"}) {
             EXPECT_NE(mistakes.str().find(String("lessons/m21/m211001001/") + expected), String::npos)
                 << mistakes.str();
         }
