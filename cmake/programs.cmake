@@ -14,6 +14,7 @@ endfunction()
 
 vq_program(velquin SOURCES app/main.cpp GROUPS APPLICATION)
 vq_program(velquin-pack SOURCES tools/pack/main.cpp GROUPS APPLICATION PACK)
+vq_program(velquin-card SOURCES tools/card/main.cpp GROUPS APPLICATION PACK)
 vq_program(velquin-drive SOURCES tools/drive/main.cpp GROUPS APPLICATION PACK DRIVE)
 vq_program(velquin-tests SOURCES tools/test/main.cpp GROUPS APPLICATION PACK DRIVE TEST)
 if(TARGET velquin-tests)

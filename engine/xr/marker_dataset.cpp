@@ -27,7 +27,7 @@ Bitmap MarkerDesign::paint(int width) const {
     const float side = std::min(size.x, size.y);
     if (!emoji.empty()) {
         const Vec2 middle = size * 0.5f;
-        const float radius = side * 0.15f;
+        const float radius = discRadius(bitmap.width(), bitmap.height());
         painter.circle(middle, radius, stand_in::paper);
         const Rect box(middle.x - radius, middle.y - radius, 2 * radius, 2 * radius);
         painter.text(emoji, box, radius * 1.2f, stand_in::ink);

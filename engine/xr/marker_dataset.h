@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ struct MarkerDesign {
     Bitmap paint(int width = 640) const;
     /// Width over height of what `paint` gives. Paints nothing.
     float paintedAspect() const;
+    /// The radius of the paper disc that a stand-in of this many pixels carries in its middle, under its emoji.
+    static float discRadius(int width, int height) { return float(std::min(width, height)) * 0.15f; }
 };
 
 /// Markers that are searched together. On disk they are two files in the folder `MarkerDataset::folder` of the

@@ -1,0 +1,1 @@
+vq_module(GROUP PACK)
