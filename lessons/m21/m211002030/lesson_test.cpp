@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "frameworks/event_task/card_test.h"
 #include "lessons/m21/m211002030/bank_site.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m211002030 {
 
@@ -113,6 +117,35 @@ void playTheThreeConditions(Driver& driver) {
     chooseTheSite(driver);
 }
 
+/// How far a text's letters stand out from what lies right round their strokes on the screen now, as a contrast ratio
+/// from 1 to 21: of the pixels beside its ink that are not ink themselves, where a halo or the ground under the words
+/// shows, the luminance that a quarter of them pass, clear of the strokes' soft edge.
+float rimContrast(const Text& text) {
+    Sight::lookAgain();
+    const Bitmap shot = Display::screenshot();
+    const Color ink = text.color;
+    const auto inky = [&](int x, int y) {
+        const Color pixel = shot.pixel(x, y);
+        return std::abs(pixel.r - ink.r) + std::abs(pixel.g - ink.g) + std::abs(pixel.b - ink.b) < 0.5f;
+    };
+    std::vector<float> rim;
+    for (const DrawnShape& shape : DrawnRecord::of(text)) {
+        const int left = std::max(1, int(shape.area.x)), right = std::min(shot.width() - 1, int(shape.area.max().x));
+        const int bottom = std::max(1, int(shape.area.y)), top = std::min(shot.height() - 1, int(shape.area.max().y));
+        for (int y = bottom; y < top; ++y) {
+            for (int x = left; x < right; ++x) {
+                if (inky(x, y)) continue;
+                if (inky(x - 1, y) || inky(x + 1, y) || inky(x, y - 1) || inky(x, y + 1))
+                    rim.push_back(relativeLuminance(shot.pixel(x, y)));
+            }
+        }
+    }
+    if (rim.empty()) return 0;
+    std::nth_element(rim.begin(), rim.begin() + rim.size() * 3 / 4, rim.end());
+    const float round = rim[rim.size() * 3 / 4], letters = relativeLuminance(ink);
+    return (std::max(round, letters) + 0.05f) / (std::min(round, letters) + 0.05f);
+}
+
 }  // namespace
 
 // The viewfinder that asks for the card shows the map printed on it, where its frame stood empty.
@@ -204,6 +237,24 @@ TEST(M211002030OnASmallTablet, TheCubesValuesReadOverACardLaidFartherOff) {
     driver.tap("Step_2");
     driver.waitFor([&] { return cubes(driver)->CurrentGameStepInProgress() == 2; }, "the income cubes again", 40);
     valuesRead("Cubes_Income");
+}
+
+// The values on the rent's cubes read on the dark blue ones too, from a phone to a small tablet: their navy letters
+// stood on the blue of the cube behind them, 2 to 1 against it, where a 5 and a 4 could hardly be told apart.
+TEST(M211002030, TheRentsValuesStandOutFromItsBlueCubes) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 600)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        start(driver);
+        chooseTheIncome(driver);
+        driver.waitFor([&] { return cubes(driver)->CurrentGameStepInProgress() == 3; }, "the rent cubes", 40);
+        driver.waitFor([&] { return cubes(driver)->ButtonEnabled(); }, "the cubes take touches", 60);
+        for (int i = 1; i <= 25; ++i) {
+            const String label = formatText("Cubes_Rental/Button_{0}/Label/Text", i);
+            ASSERT_TRUE(driver.isVisible(label)) << label;
+            EXPECT_GE(rimContrast(*driver.get<Text>(label)), 4.5f) << label << " at " << width << " x " << height;
+        }
+    }
 }
 
 // With the card taken away once the map is up, the map goes with it: the pupil is asked for the card again, where
