@@ -139,6 +139,25 @@ TEST(E152002105, TheTableStandsWholeOnATablet) {
     expectWhole("at the kiln");
 }
 
+// The jar's rim stands round its mouth, on a neck at the top of its belly, in the making: it hung as a
+// ring in the air round the jar's shoulders, wider than the jar itself, as the brim of a hat.
+TEST(E152002105, TheJarsRimStandsRoundItsMouth) {
+    Driver driver;
+    openMaking(driver);
+    tapWhenEnabled(driver, "UI_Anim_Bt2");
+    const Ref<Node> jar = driver.find("Vessel_1");
+    ASSERT_TRUE(driver.isVisible(jar));
+    const Bounds body = jar->findDescendant("Body")->get<Renderer>()->bounds();
+    const Bounds rim = jar->findDescendant("Rim")->get<Renderer>()->bounds();
+    EXPECT_GE(rim.min().y, body.max().y - 0.1f * body.size.y) << "the rim lies below the top of the belly";
+    EXPECT_LT(rim.extents().x, 0.7f * body.extents().x) << "the rim is wider than the mouth";
+    const Ref<Node> neck = jar->findDescendant("Neck");
+    ASSERT_TRUE(neck) << "the jar has no neck";
+    const Bounds mouth = neck->get<Renderer>()->bounds();
+    EXPECT_LE(mouth.min().y, body.max().y - 0.05f * body.size.y) << "the neck does not meet the belly";
+    EXPECT_GE(mouth.max().y, rim.min().y) << "the rim does not sit on the neck";
+}
+
 TEST(E152002105, LeavingTheKilnDropsTheStepsItHadPending) {
     Driver driver;
     openMaking(driver);
