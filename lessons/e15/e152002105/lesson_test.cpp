@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/drawn_record.h"
 #include "engine/render/renderer.h"
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e15/e152002105/ui_canvas.h"
@@ -137,6 +139,20 @@ TEST(E152002105, TheTableStandsWholeOnATablet) {
     for (const auto& [tool, name] : makingSteps) useTool(driver, tool, 1, name);
     driver.until("UI_Gama_Gaze", 30);
     expectWhole("at the kiln");
+}
+
+// While the lesson asks for its marker the room stands bare behind the viewfinder, and the potter's table comes with
+// the first vessel: it stood there from the start, its rim under the hint at the foot of the viewfinder.
+TEST(E152002105, ThePottersTableComesWithTheVessel) {
+    Driver driver;
+    driver.launch("e152002105");
+    tapWhenEnabled(driver, "Btn_Start");
+    driver.until("카메라로 마커를 비춰 주세요", 10);
+    EXPECT_FALSE(driver.isVisible("Table")) << "before the marker is found";
+    driver.marker("Celadon");
+    driver.until("UI_Anim_BtBackGround", 20);
+    EXPECT_TRUE(driver.isVisible("Vessel_0"));
+    EXPECT_TRUE(driver.isVisible("Table")) << "under the first vessel";
 }
 
 // The jar's rim stands round its mouth, on a neck at the top of its belly, in the making: it hung as a

@@ -35,7 +35,7 @@ void Models::RestModel() {
         vessel->setLocalScale(Vec3::one);
         switchGestures(vessel, true);
     }
-    hide(Knife, Brush, PlaneKnife, Knife_Particle, PlaneKnife_Particle, Gama, GamaEffect, GamaBlock);
+    hide(Knife, Brush, PlaneKnife, Knife_Particle, PlaneKnife_Particle, Gama, GamaEffect, GamaBlock, Table);
     for (const Ref<Node> tool : {Knife, Brush, PlaneKnife}) tool->setLocalPosition(Vec3(0, -0.8f, 0));
 }
 
@@ -49,6 +49,12 @@ void Models::LoadModel() {
         setChannels(selectIndex, 1);
     }
     if (isInState(ContentStates::RESULT)) chungja_end[selectIndex]->show();
+    // The table comes with the vessel on it: the marker's search and the intro stand in the bare room.
+    bool vessel = false;
+    for (const List<Ref<Node>>& set : {chungja, chungja_end}) {
+        for (const Ref<Node> each : set) vessel = vessel || each->active();
+    }
+    Table->setActive(vessel);
 }
 
 void Models::OnTacking() {
