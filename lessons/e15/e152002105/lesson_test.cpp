@@ -141,6 +141,28 @@ TEST(E152002105, TheTableStandsWholeOnATablet) {
     expectWhole("at the kiln");
 }
 
+// At the kiln the name of the bisque's window stands clear of the gauge panel's edge, before the window it names, from
+// a phone to a small tablet: its first letter came within 9 pixels of the card's edge, the gauge in the panel's middle.
+TEST(E152002105, TheKilnsWindowIsNamedClearOfThePanelsEdge) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 600)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        openMaking(driver);
+        tapWhenEnabled(driver, "UI_Anim_Bt1");
+        for (const auto& [tool, name] : makingSteps) useTool(driver, tool, 0, name);
+        driver.until("UI_Gama_GazeGuide_1", 30);
+        const Rect card = *Sight::screenArea(*driver.find("Gauge_Panel"));
+        const Rect window = *Sight::screenArea(*driver.find("UI_Gama_GazeGuide_1"));
+        float left = 1e9f, right = -1e9f;
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Text>("Label_1"))) {
+            left = std::min(left, shape.area.x), right = std::max(right, shape.area.max().x);
+        }
+        ASSERT_LT(left, right) << "the window's name is not drawn";
+        EXPECT_GE(left - card.x, 14) << "from the card's edge at " << width << " x " << height;
+        EXPECT_LE(right, window.x) << "over the window at " << width << " x " << height;
+    }
+}
+
 // While the lesson asks for its marker the room stands bare behind the viewfinder, and the potter's table comes with
 // the first vessel: it stood there from the start, its rim under the hint at the foot of the viewfinder.
 TEST(E152002105, ThePottersTableComesWithTheVessel) {
