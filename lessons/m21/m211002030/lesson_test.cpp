@@ -191,6 +191,23 @@ TEST(M211002030OnASmallTablet, TheSitesNamesAreLargeEnoughToReadThroughToTheChoi
     EXPECT_FALSE(driver.isVisible(sign->findDescendant("Text"))) << "too small yet to read";
 }
 
+// On a small tablet the two office workers' portraits carry no words smaller than the pupil reads: the name tag on
+// each picture stood 11 pixels high, under the name that the dialog shows beside it.
+TEST(M211002030OnASmallTablet, ThePortraitsCarryNoWordsTooSmallToRead) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    start(driver);
+    for (const char* popup : {"SectionChiefDialogPopup", "ManagerDialogPopup"}) {
+        driver.until(popup, 30);
+        const String face = String(popup) + "/Window/Row/Face";
+        ASSERT_TRUE(driver.isVisible(face)) << face;
+        const Shared<Texture> picture = driver.get<Image>(face)->sprite();
+        if (picture->caption.empty()) continue;
+        const float shown = Sight::screenArea(*driver.find(face))->height / picture->paintedSize().y;
+        EXPECT_GE(captionInkHeight(*picture) * shown, ScreenCheck::smallestLetters) << picture->caption;
+    }
+}
+
 // The bank's sign over its door read backward from before the card, its picture after its word: it faces the pupil.
 TEST(M211002030, TheBanksSignReadsTheRightWayRound) {
     Driver driver;
