@@ -48,6 +48,17 @@ void pushGauge(Driver& driver, float value) {
     driver.strokeAt(Vec2(foot.x, foot.y), {Vec2(0, pixels / 2), Vec2(0, pixels / 2)});
 }
 
+/// From the kiln's first drag to the finished vessel: the bisque firing, the glaze's popup closed, the final firing.
+void fireTwice(Driver& driver) {
+    driver.until("UI_Gama_Gaze", 30);
+    pushGauge(driver, 175);
+    tapWhenEnabled(driver, "UI_Gama_Bt");
+    driver.until("UI_Gama_Popup", 10);
+    driver.tap("UI_Gama_Popup_Close");
+    driver.wait(10);
+    pushGauge(driver, 325);
+}
+
 }  // namespace
 
 TEST(E152002105, SixStepsInlayTheChosenVesselAndTheKilnFiresItTwice) {
@@ -196,18 +207,35 @@ TEST(E152002105, TheJarsRimStandsRoundItsMouth) {
     EXPECT_GE(mouth.max().y, rim.min().y) << "the rim does not sit on the neck";
 }
 
+// The finished vessel, grown or shrunk by the pupil's fingers, stands whole and on nothing it sinks into or floats
+// over: it grew about its middle on the potter's table, its foot sinking into the table's top, and shrunk it hung
+// over it.
+TEST(E152002105, TheFinishedVesselGrowsAndShrinksClearOfTheTable) {
+    Driver driver;
+    openMaking(driver);
+    tapWhenEnabled(driver, "UI_Anim_Bt2");
+    for (const auto& [tool, name] : makingSteps) useTool(driver, tool, 1, name);
+    fireTwice(driver);
+    driver.until("UI_Result_Bt", 60);
+    const Ref<Renderer> body = driver.find("Finished_1")->findDescendant("Body")->get<Renderer>();
+    for (const float factor : {1.6f, 0.3f}) {
+        const float before = body->bounds().size.y;
+        driver.pinch(factor);
+        driver.wait(0.5f);
+        const Bounds vessel = body->bounds();
+        EXPECT_EQ(vessel.size.y > before, factor > 1) << "pinched by " << factor << ", it did not change its size";
+        if (!driver.isVisible("Table")) continue;
+        const Bounds table = driver.get<Renderer>("Table")->bounds();
+        EXPECT_NEAR(vessel.min().y, table.max().y, 0.15f) << "pinched by " << factor;
+    }
+}
+
 TEST(E152002105, LeavingTheKilnDropsTheStepsItHadPending) {
     Driver driver;
     openMaking(driver);
     tapWhenEnabled(driver, "UI_Anim_Bt4");
     for (const auto& [tool, name] : makingSteps) useTool(driver, tool, 3, name);
-    driver.until("UI_Gama_Gaze", 30);
-    pushGauge(driver, 175);
-    tapWhenEnabled(driver, "UI_Gama_Bt");
-    driver.until("UI_Gama_Popup", 10);
-    driver.tap("UI_Gama_Popup_Close");
-    driver.wait(10);
-    pushGauge(driver, 325);
+    fireTwice(driver);
     const auto heard = [] { return SoundManager::Instance()->NarrationPlaying(); };
     driver.waitFor([&] { return heard() == "Sound_NA_Gama_9"; }, "the last kiln narration", 30);
     driver.waitFor([&] { return heard().empty(); }, "its end", 30);

@@ -49,12 +49,11 @@ void Models::LoadModel() {
         setChannels(selectIndex, 1);
     }
     if (isInState(ContentStates::RESULT)) chungja_end[selectIndex]->show();
-    // The table comes with the vessel on it: the marker's search and the intro stand in the bare room.
-    bool vessel = false;
-    for (const List<Ref<Node>>& set : {chungja, chungja_end}) {
-        for (const Ref<Node> each : set) vessel = vessel || each->active();
-    }
-    Table->setActive(vessel);
+    // The table comes with the vessel in the making, and with it to the kiln: the marker's search stands in the bare
+    // room, and the finished vessel alone over the card, to be turned and grown without sinking into the table.
+    bool making = false;
+    for (const Ref<Node> vessel : chungja) making = making || vessel->active();
+    Table->setActive(making);
 }
 
 void Models::OnTacking() {

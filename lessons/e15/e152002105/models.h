@@ -11,7 +11,7 @@ public:
     List<Ref<Node>> chungja;      ///< in the making; the material of each one's `Shape/Body` has the six step channels
     List<Ref<Node>> chungja_end;  ///< finished, each with a pinch and a drag
     Ref<Node> KnifePlace, Knife, Brush, PlaneKnife, Knife_Particle, PlaneKnife_Particle, Gama, GamaEffect, GamaBlock;
-    Ref<Node> Table;  ///< the potter's table under the vessels, there only while one of them is
+    Ref<Node> Table;  ///< the potter's table, there only under a vessel in the making
     int selectIndex = 0;
 
     /// The material whose channels "_01Ani" to "_06Ani" show the vessel's inlay.
