@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e15/e152002105/ui_canvas.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e152002105 {
@@ -228,6 +229,42 @@ TEST(E152002105, TheFinishedVesselGrowsAndShrinksClearOfTheTable) {
         const Bounds table = driver.get<Renderer>("Table")->bounds();
         EXPECT_NEAR(vessel.min().y, table.max().y, 0.15f) << "pinched by " << factor;
     }
+}
+
+// The finished vessel shows the inlay of an inlaid celadon: a crane flying in each ring of the upper band, in white
+// clay, and clouds of three puffs in the lower band, their red clay fired black, as the narration tells. The rings
+// stood empty, the clouds were a wavy line, and it stayed red.
+TEST(E152002105, TheFinishedVesselShowsCranesInRingsAndCloudsFiredBlack) {
+    Driver driver;
+    openMaking(driver);
+    tapWhenEnabled(driver, "UI_Anim_Bt2");
+    for (const auto& [tool, name] : makingSteps) useTool(driver, tool, 1, name);
+    fireTwice(driver);
+    driver.until("UI_Result_Bt", 60);
+    const Ref<Node> body = driver.find("Finished_1")->findDescendant("Body");
+    // What the screen shows at a point of the vessel's sphere, half a unit across its middle, that many degrees round
+    // from its right, at that height, on the side turned to the pupil.
+    const auto shown = [&](float degrees, float y) {
+        const float angle = degrees * std::numbers::pi_v<float> / 180, round = std::sqrt(0.25f - y * y);
+        const Vec3 at = Camera::main()->worldToScreen(
+            body->toWorldPoint(Vec3(round * std::cos(angle), y, round * std::sin(angle))));
+        Sight::lookAgain();
+        const Bitmap shot = Display::screenshot();
+        Color sum(0, 0, 0, 0);
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const Color pixel = shot.pixel(int(at.x) + dx, int(at.y) + dy);
+                sum = Color(sum.r + pixel.r / 9, sum.g + pixel.g / 9, sum.b + pixel.b / 9, 1);
+            }
+        }
+        return sum;
+    };
+    // The middle of a ring, where the crane's body lies, and the top of a cloud's middle puff.
+    const Color crane = shown(-75, 0.19f), cloud = shown(-60, -0.095f);
+    EXPECT_GT(relativeLuminance(crane), 0.6f)
+        << "no white crane in the ring: " << crane.r << " " << crane.g << " " << crane.b;
+    EXPECT_LT(std::max({cloud.r, cloud.g, cloud.b}), 0.25f)
+        << "no black cloud: " << cloud.r << " " << cloud.g << " " << cloud.b;
 }
 
 TEST(E152002105, LeavingTheKilnDropsTheStepsItHadPending) {

@@ -1,5 +1,5 @@
 // A celadon body on a unit sphere, inlaid in two bands. Each channel grows from the left to the right of the vessel:
-// _01Ani carves the cranes of the upper band, _02Ani fills them with white clay, _03Ani scrapes the clay that spilled
+// _01Ani carves the cranes in rings of the upper band, _02Ani fills them with white clay, _03Ani scrapes the clay that spilled
 // round them; _04Ani to _06Ani do the same with the clouds of the lower band and red clay.
 uniform float _01Ani = 0.0;
 uniform float _02Ani = 0.0;
@@ -11,15 +11,24 @@ uniform vec4 _White = vec4(0.96, 0.95, 0.9, 1.0);
 uniform vec4 _Red = vec4(0.45, 0.16, 0.1, 1.0);
 
 // 0 on the mark's middle, 1 at its edge and beyond.
+// The upper band: a ring round each crane, whose wings spread in two arcs from its body.
 float cranes(vec3 p) {
     float around = atan(p.z, p.x) * 12.0 / 6.2831853;
     vec2 cell = vec2(fract(around) - 0.5, (p.y - 0.2) * 4.0);
-    return abs(length(cell) - 0.22) / 0.09;  // a ring
+    float ring = abs(length(cell) - 0.3) / 0.05;
+    float x = abs(cell.x);
+    float wing = x < 0.2 ? abs(cell.y - 0.09 * sin(3.14159265 * x / 0.2) + 0.03) / 0.04 : 9.0;
+    float body = length(vec2(cell.x, (cell.y + 0.04) * 1.5)) / 0.06;
+    return min(ring, min(wing, body));
 }
 
+// The lower band: a row of clouds, each three round puffs side by side, the middle one higher.
 float clouds(vec3 p) {
-    float around = atan(p.z, p.x);
-    return abs(p.y + 0.15 - 0.04 * sin(around * 10.0)) / 0.035;
+    float around = atan(p.z, p.x) * 9.0 / 6.2831853;
+    vec2 cell = vec2(fract(around) - 0.5, (p.y + 0.15) * 4.0);
+    float edge = min(min(length(cell - vec2(-0.17, 0.0)) - 0.12, length(cell - vec2(0.17, 0.0)) - 0.12),
+                     length(cell - vec2(0.0, 0.07)) - 0.15);
+    return abs(edge) / 0.04;
 }
 
 vec3 inlay(vec3 color, float mark, float carve, float fill, float scrape, float along, vec3 clay) {
