@@ -60,6 +60,13 @@ void fireTwice(Driver& driver) {
     pushGauge(driver, 325);
 }
 
+/// From the choice of the vessel, counted from 0, to its finished look: every tool used on it, fired twice.
+void makeAndFire(Driver& driver, int vessel) {
+    tapWhenEnabled(driver, "UI_Anim_Bt" + std::to_string(vessel + 1));
+    for (const auto& [tool, name] : makingSteps) useTool(driver, tool, vessel, name);
+    fireTwice(driver);
+}
+
 }  // namespace
 
 TEST(E152002105, SixStepsInlayTheChosenVesselAndTheKilnFiresItTwice) {
@@ -214,9 +221,7 @@ TEST(E152002105, TheJarsRimStandsRoundItsMouth) {
 TEST(E152002105, TheFinishedVesselGrowsAndShrinksClearOfTheTable) {
     Driver driver;
     openMaking(driver);
-    tapWhenEnabled(driver, "UI_Anim_Bt2");
-    for (const auto& [tool, name] : makingSteps) useTool(driver, tool, 1, name);
-    fireTwice(driver);
+    makeAndFire(driver, 1);
     driver.until("UI_Result_Bt", 60);
     const Ref<Renderer> body = driver.find("Finished_1")->findDescendant("Body")->get<Renderer>();
     for (const float factor : {1.6f, 0.3f}) {
@@ -237,9 +242,7 @@ TEST(E152002105, TheFinishedVesselGrowsAndShrinksClearOfTheTable) {
 TEST(E152002105, TheFinishedVesselShowsCranesInRingsAndCloudsFiredBlack) {
     Driver driver;
     openMaking(driver);
-    tapWhenEnabled(driver, "UI_Anim_Bt2");
-    for (const auto& [tool, name] : makingSteps) useTool(driver, tool, 1, name);
-    fireTwice(driver);
+    makeAndFire(driver, 1);
     driver.until("UI_Result_Bt", 60);
     const Ref<Node> body = driver.find("Finished_1")->findDescendant("Body");
     // What the screen shows at a point of the vessel's sphere, half a unit across its middle, that many degrees round
@@ -270,9 +273,7 @@ TEST(E152002105, TheFinishedVesselShowsCranesInRingsAndCloudsFiredBlack) {
 TEST(E152002105, LeavingTheKilnDropsTheStepsItHadPending) {
     Driver driver;
     openMaking(driver);
-    tapWhenEnabled(driver, "UI_Anim_Bt4");
-    for (const auto& [tool, name] : makingSteps) useTool(driver, tool, 3, name);
-    fireTwice(driver);
+    makeAndFire(driver, 3);
     const auto heard = [] { return SoundManager::Instance()->NarrationPlaying(); };
     driver.waitFor([&] { return heard() == "Sound_NA_Gama_9"; }, "the last kiln narration", 30);
     driver.waitFor([&] { return heard().empty(); }, "its end", 30);
