@@ -15,6 +15,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/signs_in_walls.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::m212001054 {
@@ -194,16 +195,29 @@ TEST_P(M212001054, OnASmallTabletTheStartBoardIsLargeEnoughToRead) {
 }
 
 // On a small tablet the names over the desk, the milk and the curtain came to 10 pixels from where the pupil stands
-// to choose one: each is read there now, as the pupil turns to it.
+// to choose one: each is read there now, as the pupil turns to it, the curtain's, farthest off, also from the look
+// ahead at rest, where it came to 11 pixels as the pupil turned to it.
 TEST_P(M212001054, OnASmallTabletTheClassroomsNamesAreLargeEnoughToRead) {
     const ScreenSize screen(1024, 600);
     driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
     toTheClassroom();
+    driver.rest();
     for (const char* tag : {"Tag_Desk", "Tag_Milk", "Tag_Curtain"}) {
         driver.gaze(tag);
         const Ref<Text> words = driver.find(tag)->find("Plate/Text")->get<Text>();
         ASSERT_TRUE(driver.isVisible(words->node())) << tag;
         EXPECT_GE(letterPixels(*words), 12) << tag;
+    }
+}
+
+// The curtain's name stands before the curtain, under the ceiling, where its plate lay in the ceiling and the pupil
+// saw only its stem; none of the names runs into the room as the pupil turns to each.
+TEST_P(M212001054, TheClassroomsNamesStandClearOfTheCeilingAndTheWalls) {
+    toTheClassroom();
+    for (const char* tag : {"Tag_Desk", "Tag_Milk", "Tag_Curtain"}) {
+        driver.gaze(tag);
+        EXPECT_EQ(signsInWalls(*driver.find("Classroom")), std::set<String>{}) << tag;
     }
 }
 
