@@ -196,7 +196,7 @@ TEST_P(M212001054, OnASmallTabletTheStartBoardIsLargeEnoughToRead) {
 
 // On a small tablet the names over the desk, the milk and the curtain came to 10 pixels from where the pupil stands
 // to choose one: each is read there now, as the pupil turns to it, the curtain's, farthest off, also from the look
-// ahead at rest, where it came to 11 pixels as the pupil turned to it.
+// ahead at rest and on the way back from the desk, where it came to 11 pixels as the pupil turned to it.
 TEST_P(M212001054, OnASmallTabletTheClassroomsNamesAreLargeEnoughToRead) {
     const ScreenSize screen(1024, 600);
     driver.checksScreen = Driver::ScreenChecks::Always;
@@ -209,6 +209,12 @@ TEST_P(M212001054, OnASmallTabletTheClassroomsNamesAreLargeEnoughToRead) {
         ASSERT_TRUE(driver.isVisible(words->node())) << tag;
         EXPECT_GE(letterPixels(*words), 12) << tag;
     }
+    // And again as the pupil comes back from the desk's view, wherever its close button left the look.
+    dwell("Desk");
+    driver.waitFor([&] { return shown("SolidMenu") && isClear(); }, "the solid's view", 20);
+    dwell("Btn_SolidClose (1)");
+    driver.waitFor([&] { return shown("Tag_Desk") && isClear(); }, "the classroom again", 20);
+    driver.wait(2);
 }
 
 // The curtain's name stands before the curtain, under the ceiling, where its plate lay in the ceiling and the pupil
