@@ -519,6 +519,10 @@ void SequenceManager::update() {
     place(_contentCharacter, pose);
 }
 
+void StandsOnTheCard::lateUpdate() {
+    if (const Ref<Node> holder = node().parent()) node().setLocalRotation(holder->localRotation().inverse());
+}
+
 void SceneManager::wake() {
     sequenceManager = node().getInParent<SequenceManager>(Inactive::Include);
     playableDirector = node().get<Director>();

@@ -210,6 +210,15 @@ private:
     VQ_EXPOSE(ContentRotator, targetBehaviour)
 };
 
+/// Keeps the people's cell and figures standing on the card, whichever way their holder is turned for a tracked or a
+/// lost card: it turns its node back by the holder's own turn.
+class StandsOnTheCard : public Component {
+private:
+    void lateUpdate() override;
+
+    VQ_EXPOSE(StandsOnTheCard)
+};
+
 class SceneManager;
 
 /// The person sequences' shared controls: the scene change controls, the way back to the prison, and the content

@@ -413,6 +413,31 @@ TEST_F(PrisonLesson, TheOtherPeoplesButtonsStayWhileSerrinsStoryTells) {
     EXPECT_EQ(UiRect::of(*driver.find("Btn_Brelka")).worldCorners(), brelka);
 }
 
+// The people stand in their cell with the card laid and taken away, their heads above their bodies: with the card
+// taken away the cell and its people lay toppled towards the pupil, heads down and the bars hanging from the floor.
+TEST_F(PrisonLesson, ThePeopleStandInTheirCellWithTheCardLaidAndTakenAway) {
+    const auto expectStanding = [&](const String& figure) {
+        const Rect head = *Sight::screenArea(*driver.find(figure + "/Head"));
+        const Rect body = *Sight::screenArea(*driver.find(figure + "/Body"));
+        EXPECT_GT(head.center().y, body.center().y) << figure << "'s head above its body";
+    };
+    driver.marker("Person");
+    driver.until("Btn_Serrin");
+    driver.wait(3.5f);
+    for (const auto& [button, figure] : {std::pair("Btn_Serrin", "Serrin"), std::pair("Btn_Dorvo", "DorvoFigure")}) {
+        SCOPED_TRACE(figure);
+        driver.marker("Person");
+        driver.tap(button);
+        driver.until(figure);
+        driver.wait(1);
+        expectStanding(figure);
+        driver.marker("-");
+        driver.wait(2);
+        ASSERT_TRUE(driver.isVisible(figure));
+        expectStanding(figure);
+    }
+}
+
 TEST_F(PrisonLesson, SerrinsStoryMovesBetweenItsTwoPartsAndThePeopleTakeTurns) {
     driver.marker("Person");
     driver.until("Btn_Serrin");
