@@ -210,8 +210,8 @@ private:
     VQ_EXPOSE(ContentRotator, targetBehaviour)
 };
 
-/// Keeps the people's cell and figures standing on the card, whichever way their holder is turned for a tracked or a
-/// lost card: it turns its node back by the holder's own turn.
+/// Keeps a card's models standing on the card, the prison or the people's cell and figures, whichever way their holder
+/// is turned for a tracked or a lost card: it turns its node back by the holder's own turn.
 class StandsOnTheCard : public Component {
 private:
     void lateUpdate() override;

@@ -271,6 +271,25 @@ TEST(PrisonLessonScreens, TheHintThatTheHelpLeavesStandsClearOfThePrisonsButtons
     }
 }
 
+// With the prison card taken away the prison stands upright, whole on the screen and clear of its buttons, from 4:3
+// to 21:9: it lay tipped towards the pupil, grown past every edge of the screen, its cell blocks standing on end.
+TEST(PrisonLessonScreens, WithoutItsCardThePrisonStandsWholeBesideItsButtons) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.launch("e152002011");
+        driver.until("Btn_Quit");
+        driver.untilHidden("ImgBtnPanel");
+        driver.marker("Prison");
+        driver.until("ShowVideoButton", 60);
+        driver.marker("-");
+        driver.wait(3);
+        const Rect prison = *Sight::screenArea(*driver.find("PrisonModel"));
+        EXPECT_EQ(Rect(0, 0, width, height).intersection(prison), prison) << "the prison whole on the screen";
+        EXPECT_FALSE(prison.overlaps(*Sight::screenArea(*driver.find("PrisonButtons"))));
+        const Rect tower = *Sight::screenArea(*driver.find("Tower"));
+        EXPECT_GT(tower.height, 2 * tower.width) << "the watchtower stands";
+    });
+}
+
 // The help's picture, asked for beside the prison's content kept open, stands between the prison's buttons and the
 // people's, from 4:3 to 21:9: it lay over the left ends of the prison's buttons.
 TEST(PrisonLessonScreens, TheHelpsPictureLeavesThePrisonsButtonsUncovered) {
