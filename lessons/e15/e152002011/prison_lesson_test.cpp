@@ -385,6 +385,24 @@ TEST_F(PrisonLesson, ThePrisonMarkerLeadsThroughTheMapItsFacilitiesAndTheVideo) 
     EXPECT_EQ(alphaOf("Btn_Facility_9"), 1);
 }
 
+// The watchtower's button and its slide show a drawn watchtower, a lookout under its roof on a brick shaft, where they
+// showed the emoji of a city's broadcasting tower.
+TEST_F(PrisonLesson, TheWatchtowerShowsAWatchtower) {
+    driver.marker("Prison");
+    driver.until("SeoButton");
+    driver.tap("SeoButton");
+    driver.until("Btn_LeaveMap", 60);
+    const Shared<Texture> icon = driver.get<Image>("Btn_Facility_2")->sprite();
+    EXPECT_EQ(icon->emoji, "");
+    EXPECT_FALSE(icon->draw.empty());
+    driver.tap("Btn_Facility_2");
+    driver.until("FacilitySlide");
+    const Shared<Texture> slide = driver.get<Image>("FacilitySlide")->sprite();
+    EXPECT_EQ(slide->emoji, "");
+    EXPECT_FALSE(slide->over.empty());
+    EXPECT_EQ(slide->caption, "망루 1");
+}
+
 // An area of the photo map shows its pictures in the map's place while its narration plays, then the map returns.
 TEST_F(PrisonLesson, AnAreaOfThePhotoMapShowsItsSlidesWhileItIsTold) {
     driver.marker("Prison");
