@@ -72,6 +72,20 @@ TEST(PrisonLessonIntro, ACardLaidDuringTheIntroductionTellsOnlyOnceTheIntroducti
     EXPECT_FALSE(driver.get<AudioSource>("StoryRun")->isPlaying()) << "the introduction still tells";
 }
 
+// No card is asked for while the introduction tells, which opens none: the marker hint comes as it hands over to the
+// marker search, where its frame stood round the introduction's pictures from the start, the title on the frame's edge.
+TEST(PrisonLessonIntro, TheMarkerHintComesOnlyAsTheIntroductionEnds) {
+    Driver driver;
+    driver.launch("e152002011");
+    driver.until("Btn_Quit");
+    driver.until("StoryPicture", 10);
+    while (driver.isVisible("ImgBtnPanel")) {
+        EXPECT_FALSE(driver.isVisible("HintGroup/MarkerGuide")) << "the marker hint round the introduction";
+        driver.wait(0.5f);
+    }
+    driver.until("HintGroup/MarkerGuide", 5);
+}
+
 // The help asked for as the introduction tells its last: the introduction's end leaves the marker hint to the help's
 // end, as brought in at once it lay under the help's picture with its words hidden.
 TEST(PrisonLessonIntro, TheHelpAskedForDuringTheIntroductionKeepsTheHintUntilItEnds) {
