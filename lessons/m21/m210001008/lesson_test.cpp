@@ -165,9 +165,10 @@ TEST(M210001008, TheAirReachesThePistonAndIsHeardHittingIt) {
     }
 }
 
-// Without the card the tube stands whole between the gauges and the buttons below, where its rim and the piston's
-// foot lay behind the gauges on a small tablet and a wide phone.
-TEST(M210001008, WithoutTheCardTheTubeStandsBelowTheGauges) {
+// Without the card the syringe stands whole between the gauges and the buttons below, where its rim and the piston's
+// foot lay behind the gauges on a small tablet and a wide phone, and then the plunger at the largest volume; its
+// plunger stands out of the syringe at the smallest volume too, where it sank into it.
+TEST(M210001008, WithoutTheCardTheSyringeStandsBelowTheGauges) {
     for (const auto [width, height] :
          {std::pair(1024, 600), std::pair(1024, 768), std::pair(1280, 720), std::pair(2160, 1080)}) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
@@ -176,13 +177,22 @@ TEST(M210001008, WithoutTheCardTheTubeStandsBelowTheGauges) {
         driver.launch("m210001008");
         driver.tap("시작하기");
         driver.tap("마커 없이 보기");
-        driver.tap("Btn_V60");
-        driver.wait(1);
-        ASSERT_TRUE(driver.isVisible("Tube"));
-        const Rect tube = *Sight::screenArea(*driver.find("Tube"));
-        for (const char* name : {"Gauge_10", "Gauge_30", "Gauge_60", "Tools"})
-            EXPECT_FALSE(tube.overlaps(*Sight::screenArea(*driver.find(name)))) << name;
-        EXPECT_GE(tube.y, 0);
+        driver.tap("Btn_T40");
+        for (const char* volume : {"Btn_V60", "Btn_V10"}) {
+            SCOPED_TRACE(volume);
+            driver.tap(volume);
+            driver.wait(1);
+            ASSERT_TRUE(driver.isVisible("Tube"));
+            const Rect tube = *Sight::screenArea(*driver.find("Tube"));
+            const Rect piston = *Sight::screenArea(*driver.find("Piston"));
+            const Rect syringe =
+                Rect::between({std::min(tube.x, piston.x), std::min(tube.y, piston.y)},
+                              {std::max(tube.max().x, piston.max().x), std::max(tube.max().y, piston.max().y)});
+            for (const char* name : {"Gauge_10", "Gauge_30", "Gauge_60", "Tools"})
+                EXPECT_FALSE(syringe.overlaps(*Sight::screenArea(*driver.find(name)))) << name;
+            EXPECT_GE(tube.y, 0);
+            EXPECT_GT(Sight::screenArea(*driver.find("Thumb"))->max().y, tube.max().y) << "the plunger out of the syringe";
+        }
     }
 }
 
