@@ -118,3 +118,33 @@ TEST_P(MoleculeLabCards, TheRestingGazeLiesOnNoWordAfterEachButton) {
 }
 
 }  // namespace vq::app::c010201003
+
+namespace vq::app::c010201003 {
+
+// In the viewer, from a 4:3 tablet to a wide phone, a pupil who looks straight ahead again after each button sees the
+// summary and then the end panel whole in each eye, right of the magnifier, with the ring at rest on none of their
+// words or buttons: both ran past the right edge of each eye, the summary's lines cut and "나가기" half gone.
+TEST_P(MoleculeLabCards, StandWholeInEachEyeWithTheHeadAtRest) {
+    if (!inViewer()) GTEST_SKIP() << "the eyes are the viewer's";
+    for (const auto [width, height] :
+         {std::pair(1024, 600), std::pair(1024, 768), std::pair(1280, 720), std::pair(2160, 1080)}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const ScreenSize screen(width, height);
+        begin("c010201003");
+        for (const char* button : {"Btn_Go", "Btn_Ice", "Btn_Melt", "Btn_Boil"}) {
+            use(button, 20);
+            driver.rest();
+        }
+        for (const char* card : {"Summary", "EndPanel"}) {
+            driver.until(card, 20);
+            expectTheRestingGazeOnNothing({card});
+            expectClear(card, "Magnifier");
+            if (String(card) == "Summary") {
+                use("Btn_CloseSummary");
+                driver.rest();
+            }
+        }
+    }
+}
+
+}  // namespace vq::app::c010201003
