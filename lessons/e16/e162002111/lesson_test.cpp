@@ -254,6 +254,29 @@ TEST_P(E162002111, TheQuizHidesTheItemHeldBesideThePopup) {
     }
 }
 
+/// At each item's quiz, on the screen and in the viewer, a pupil who has chosen a tool, looks straight ahead again and
+/// holds the eyes still there chooses no other: the gaze at rest passes between the second tool and the third, where it
+/// lay on the second's edge and chose it, a wrong answer for the glass bottle, the paper box and the snack bag.
+TEST_P(E162002111, TheGazeAtRestChoosesNoToolOfTheQuiz) {
+    const List<const char*> tools = {"Knife", "Shoes", "Empty", "Dry", "Punch", "Wash", "Cut", "Fold"};
+    Driver driver;
+    video_lobby::startInMode(driver, "e162002111", GetParam(), "Lobby Camera");
+    for (const Turn& turn : turns) {
+        toTheQuiz(driver, turn);
+        select(driver, String(turn.right[0]) + "_Gaze_Obj");
+        driver.rest();
+        driver.holdStill(Driver::stillSeconds);
+        for (const char* tool : tools) {
+            EXPECT_EQ(driver.find(String(tool) + "_Bg_Selected")->activeInHierarchy(), tool == String(turn.right[0]))
+                << turn.gaze << " " << tool;
+        }
+        EXPECT_FALSE(driver.isVisible("AnswerWrong")) << turn.gaze;
+        for (int i = 1; i < turn.right.size(); ++i) select(driver, String(turn.right[i]) + "_Gaze_Obj");
+        select(driver, "Btn_Ok");
+        driver.waitFor([&] { return !driver.find(turn.carried)->activeInHierarchy(); }, "the item's reset", 120);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, E162002111, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
