@@ -111,7 +111,11 @@ TEST_P(E162002111, PreparesEveryItemForItsBinThenTriesAgainAndLeaves) {
         for (int j = i + 1; j < turns.size(); ++j) {
             driver.waitFor([&] { return isPickable(driver, turns[j].gaze); }, turns[j].gaze, 10);
         }
-        for (int j = 0; j <= i; ++j) EXPECT_FALSE(isPickable(driver, turns[j].gaze)) << turns[j].gaze;
+        // Each item done stays in its bin, off the table: the paper box stood on the table again once it had dropped.
+        for (int j = 0; j <= i; ++j) {
+            EXPECT_FALSE(isPickable(driver, turns[j].gaze)) << turns[j].gaze;
+            EXPECT_FALSE(driver.find(turns[j].fixed)->activeInHierarchy()) << turns[j].fixed;
+        }
     }
 
     // The ending, and its buttons back in the room.

@@ -208,7 +208,8 @@ void Models::Reset_PaperBox(bool isInit) {
     PaperBoxGaze->hide();
     CopyPositionAndAngle(PaperBoxFixed, PaperBoxCopy);
     restorePose(PaperBoxCopyAnimFold->node());
-    show(PaperBoxCopy, PaperBoxCopyAnimLabel_Fixed->node(), PaperBoxFixed, PaperBoxCopyAnimClosed->node());
+    // The box on the table comes back only with the whole room: after its own turn it lies folded in its bin.
+    show(PaperBoxCopy, PaperBoxCopyAnimLabel_Fixed->node(), PaperBoxCopyAnimClosed->node());
     hide(PaperBoxCopyAnimLabel_Copy->node(), PaperBoxCopyAnimFold->node(), PaperBoxCopy);
     if (isInit) PaperBoxFixed->show();
 }
