@@ -2,6 +2,8 @@
 
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e16/e162001091/ui_canvas.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e162001091 {
@@ -225,6 +227,35 @@ TEST(E162001091, OnATabletTheWalkthroughsPanelLeavesItsExtinguisherInSight) {
     driver.until("PopUp_NA", 30);
     choose(driver, 4);
     expectClear("Obj_ABC_Fire");
+}
+
+// Each room's success screen shows its explanation in its own lines, on a phone and on either tablet: the main room's
+// longest lines ran past the window, each leaving its last word on a line alone.
+TEST(E162001091, EachSuccessExplanationKeepsItsOwnLines) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}}, [](Driver& driver, int, int) {
+        const auto expectItsOwnLines = [&](const char* room) {
+            driver.until("UI_Success", 30);
+            Text& text = *driver.get<Text>("UI_Success/Window/Text");
+            const List<String> given = split(text.text(), "\n");
+            EXPECT_EQ(shownLines(text), std::vector<String>(given.begin(), given.end())) << room;
+        };
+        openHouse(driver);
+        choose(driver, 0);
+        expectItsOwnLines("the living room");
+        next(driver);
+        choose(driver, 3);
+        walkThrough(driver);
+        expectItsOwnLines("the kitchen");
+        next(driver);
+        choose(driver, 2);
+        expectItsOwnLines("my room");
+        next(driver);
+        choose(driver, 1);
+        driver.until("PopUp_NA", 30);
+        choose(driver, 4);
+        walkThrough(driver);
+        expectItsOwnLines("the main room");
+    });
 }
 
 }  // namespace vq::app::e162001091
