@@ -151,17 +151,18 @@ TEST(E162001091, TheRoomsNamesReadOnASmallTablet) {
     driver.until("Btn_Item_0", 60);  // and on into the living room
 }
 
-// On the marker, before the mission starts, each room's name on its floor lies in sight, whole, over the walls and the
-// furniture: my room's lay just behind the wall across the house, which hid it whole from the front.
-TEST(E162001091, EachRoomsNameShowsOverTheWallsAndTheFurniture) {
-    Driver driver;
-    driver.launch("e162001091");
-    tapWhenEnabled(driver, "Btn_Start");
-    driver.marker("Fire");
-    driver.wait(0.5f);
+namespace {
+
+/// Each room's name on its floor lies in sight from the camera that shows the house, whole, over the walls and the
+/// furniture, and clear of the mission start card.
+void expectTheRoomsNamesInSight(Driver& driver) {
     const Vec3 eye = Camera::main()->node().position();
+    Sight::lookAgain();
+    const std::optional<Rect> card = Sight::screenArea(*driver.find("UI_Start"));
     for (const char* name : {"거실", "주방", "내 방", "안방"}) {
         const Ref<Node> label = driver.find(formatText("Room_Label_{0}", name));
+        ASSERT_TRUE(driver.isVisible(label)) << name;
+        if (card) EXPECT_FALSE(Sight::screenArea(*label)->overlaps(*card)) << name << " lies under the card";
         const Bounds plate = label->get<Renderer>()->bounds();
         for (const float along : {-0.8f, 0.0f, 0.8f}) {  // its middle and near either end
             const Vec3 point = plate.center + Vec3(plate.extents().x * along, 0, 0);
@@ -174,6 +175,33 @@ TEST(E162001091, EachRoomsNameShowsOverTheWallsAndTheFurniture) {
             }
         }
     }
+}
+
+}  // namespace
+
+// On the marker, before the mission starts, each room's name on its floor lies in sight, whole, over the walls and the
+// furniture: my room's lay just behind the wall across the house, which hid it whole from the front.
+TEST(E162001091, EachRoomsNameShowsOverTheWallsAndTheFurniture) {
+    Driver driver;
+    driver.launch("e162001091");
+    tapWhenEnabled(driver, "Btn_Start");
+    driver.marker("Fire");
+    driver.wait(0.5f);
+    expectTheRoomsNamesInSight(driver);
+}
+
+// Back at the mission start after a retry, the view of the whole house shows each room's name too, on a phone and on
+// either tablet: my room's lay behind the wall across the house, and on a small tablet the living room's under the
+// card.
+TEST(E162001091, AfterARetryEachRoomsNameShowsBesideTheCard) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}}, [](Driver& driver, int, int) {
+        openHouse(driver);
+        putOutEveryFire(driver);
+        tapWhenEnabled(driver, "Btn_Complete_Confirm");
+        tapWhenEnabled(driver, "Btn_Result_Retry");
+        driver.until("Btn_MissionStart");
+        expectTheRoomsNamesInSight(driver);
+    });
 }
 
 // From each room's camera the rooms' names on the floors are left out: those of the other rooms stood sideways or
