@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e16/e162001091/ui_canvas.h"
 #include "tools/drive/legibility.h"
@@ -284,6 +286,33 @@ TEST(E162001091, EachSuccessExplanationKeepsItsOwnLines) {
         walkThrough(driver);
         expectItsOwnLines("the main room");
     });
+}
+
+// The walkthrough's first step shows the yellow ring of the safety pin pulled out of a red extinguisher's head, where
+// a pushpin stood for the pin.
+TEST(E162001091, TheFirstStepShowsTheExtinguishersPinPulledOut) {
+    Driver driver;
+    openHouse(driver);
+    choose(driver, 0);
+    next(driver);
+    choose(driver, 3);
+    driver.until("Img_FireDes_Des1", 30);
+    const Shared<Texture> picture = driver.get<Image>("Img_FireDes_Des1/Picture")->sprite();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->emoji, "");
+    const Bitmap painted = picture->pixels();
+    int redLeft = painted.width(), yellowLeft = painted.width(), yellow = 0;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            const Color c = painted.pixel(x, y);
+            if (c.a < 0.5f) continue;
+            if (c.r > 0.6f && c.g < 0.3f && c.b < 0.3f) redLeft = std::min(redLeft, x);
+            if (c.r > 0.8f && c.g > 0.6f && c.b < 0.3f) yellowLeft = std::min(yellowLeft, x), ++yellow;
+        }
+    }
+    ASSERT_LT(redLeft, painted.width()) << "the extinguisher's red body";
+    EXPECT_GT(yellow, 200) << "the pin's ring";
+    EXPECT_LT(yellowLeft, redLeft) << "the ring pulled out beside the extinguisher";
 }
 
 }  // namespace vq::app::e162001091
