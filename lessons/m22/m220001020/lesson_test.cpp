@@ -258,6 +258,32 @@ TEST(M220001020, TheCoilsFieldViewPointsTheCurrentsArrowAtTheCoil) {
     }
 }
 
+// In the coil's field view the coil shows its turns round its core, one beside another along its whole length, either
+// way the current runs, where a bare tube stood for the coil.
+TEST(M220001020, TheCoilsFieldViewShowsItsTurnsAlongItsLength) {
+    Driver driver;
+    openTheFieldView(driver);
+    for (const char* view : {"MagneticGroup_1", "MagneticReverseGroup_1"}) {
+        SCOPED_TRACE(view);
+        ASSERT_TRUE(driver.isVisible(view));
+        Sight::lookAgain();
+        const Rect core = *Sight::screenArea(*driver.find(String("Core_") + view));
+        float first = INFINITY, last = -INFINITY;
+        int turns = 0;
+        for (const Ref<Node>& part : driver.find(view)->children()) {
+            if (!part->name().starts_with("Turn_") || !driver.isVisible(part)) continue;
+            const Rect turn = *Sight::screenArea(*part);
+            EXPECT_GT(turn.height, core.height) << part->name() << " stands round the core";
+            first = std::min(first, turn.center().x), last = std::max(last, turn.center().x);
+            ++turns;
+        }
+        EXPECT_GE(turns, 5);
+        EXPECT_GT(last - first, core.width * 0.7f) << "the turns run along the coil";
+        driver.tap("전류 방향 바꾸기");
+        driver.wait(0.5f);
+    }
+}
+
 // Around the straight wire each step of the current adds a ring of the field of its own: at the third the pupil sees
 // three rings round the wire with the card between them, where the three bands lay as one blue disc.
 TEST(M220001020, AtTheThirdStrengthTheWiresFieldShowsThreeRingsApart) {
