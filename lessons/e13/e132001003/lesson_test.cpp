@@ -1,5 +1,7 @@
-#include "lessons/e13/e132001003/lesson.h"
+#include <algorithm>
+
 #include "frameworks/viewer_scene/viewer_test.h"
+#include "lessons/e13/e132001003/lesson.h"
 
 namespace vq::app::e132001003 {
 namespace {
@@ -111,6 +113,35 @@ TEST_P(E132001003, TheGazesDotRestsClearOfThePopupsWords) {
     expectTheDotRestsClear("the lower course");
     dwell("ConePoint_03");
     expectTheDotRestsClear("the sand's popup");
+}
+
+// The sand's popup in the lower course shows small round grey pebbles on a bank of sand over its title, where bubbles
+// stood for them.
+TEST_P(E132001003, TheSandsPopupShowsRoundPebblesOnSand) {
+    enter("e132001003");
+    dwell("CheckButton");
+    dwell("PF_ConePoint02");
+    untilClear("Scene03_Down");
+    dwell("ConePoint_03");
+    ASSERT_TRUE(isOpen("Popup_Bottom_Sand"));
+    EXPECT_FALSE(driver.isVisible("Popup_Bottom_Sand/Emoji"));
+    ASSERT_TRUE(driver.isVisible("Popup_Bottom_Sand/Picture"));
+    const Shared<Texture> picture = driver.get<Image>("Popup_Bottom_Sand/Picture")->sprite();
+    ASSERT_TRUE(picture);
+    const Bitmap painted = picture->pixels();
+    int sand = 0, pebble = 0;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            const Color c = painted.pixel(x, y);
+            if (c.a < 0.5f) continue;
+            const float spread = std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});
+            sand += c.r > 0.8f && c.b < 0.7f && c.r - c.b > 0.2f;
+            pebble += spread < 0.1f && c.r > 0.45f && c.r < 0.75f;
+        }
+    }
+    const int area = painted.width() * painted.height();
+    EXPECT_GT(sand, area / 5) << "the sand";
+    EXPECT_GT(pebble, area / 20) << "the grey pebbles";
 }
 
 INSTANTIATE_TEST_SUITE_P(, E132001003, testing::Bool(), modeName);
