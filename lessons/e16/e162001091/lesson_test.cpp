@@ -315,4 +315,36 @@ TEST(E162001091, TheFirstStepShowsTheExtinguishersPinPulledOut) {
     EXPECT_LT(yellowLeft, redLeft) << "the ring pulled out beside the extinguisher";
 }
 
+// At the second step of each walkthrough the extinguisher's hose points at the room's fire, where it hung away from it
+// toward the front of the room.
+TEST(E162001091, EachExtinguishersHosePointsAtItsFire) {
+    Driver driver;
+    openHouse(driver);
+    const auto expectAimed = [&](const char* extinguisher, const char* fire) {
+        driver.until("Img_FireDes_Des2", 60);
+        driver.wait(1.2f);  // as the extinguisher has turned
+        const Ref<Node> hose = driver.find(extinguisher)->find("Hose");
+        ASSERT_TRUE(driver.isVisible(hose)) << extinguisher;
+        const float half = driver.get<Renderer>(hose)->localBounds().max().y;
+        const Vec3 head = driver.find(extinguisher)->find("Head")->position();
+        Vec3 ends[] = {hose->toWorldPoint(Vec3(0, half, 0)), hose->toWorldPoint(Vec3(0, -half, 0))};
+        if (distance(ends[0], head) > distance(ends[1], head)) std::swap(ends[0], ends[1]);
+        const Vec3 along = ends[1] - ends[0], toFire = driver.find(fire)->position() - ends[0];
+        const Vec2 aim = Vec2(along.x, along.z).normalized(), wanted = Vec2(toFire.x, toFire.z).normalized();
+        EXPECT_GT(dot(aim, wanted), 0.9f) << extinguisher << "'s hose points away from the fire";
+        walkThrough(driver);
+        next(driver);
+    };
+    choose(driver, 0);
+    next(driver);
+    choose(driver, 3);
+    expectAimed("Obj_K_Fire", "Fire_Kitchen");
+    choose(driver, 2);
+    next(driver);
+    choose(driver, 1);
+    driver.until("PopUp_NA", 30);
+    choose(driver, 4);
+    expectAimed("Obj_ABC_Fire", "Fire_MainRoom");
+}
+
 }  // namespace vq::app::e162001091
