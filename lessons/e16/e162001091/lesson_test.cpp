@@ -315,6 +315,32 @@ TEST(E162001091, TheFirstStepShowsTheExtinguishersPinPulledOut) {
     EXPECT_LT(yellowLeft, redLeft) << "the ring pulled out beside the extinguisher";
 }
 
+// In the main room the breaker's box and its name stand whole in the room's view as the breaker goes down, on a phone
+// and on either tablet, where they hung on the wall to the right past the screen's edge, their name out of sight.
+TEST(E162001091, TheBreakersBoxStandsInTheMainRoomsView) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}}, [](Driver& driver, int, int) {
+        openHouse(driver);
+        choose(driver, 0);
+        next(driver);
+        choose(driver, 3);
+        walkThrough(driver);
+        next(driver);
+        choose(driver, 2);
+        next(driver);
+        choose(driver, 1);
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        for (const char* part : {"Obj_FuseBox/Box", "Obj_FuseBox/Breaker"}) {
+            ASSERT_TRUE(driver.isVisible(part)) << part;
+            const Rect whole = *Sight::screenArea(*driver.find(part));
+            const Rect seen = *Sight::areaInPicture(*driver.find(part));
+            EXPECT_NEAR(seen.width * seen.height, whole.width * whole.height, whole.width * whole.height * 0.02f)
+                << part << " runs past the screen's edge";
+        }
+        EXPECT_TRUE(driver.isVisible("Fuse_Label"));
+    });
+}
+
 // At the second step of each walkthrough the extinguisher's hose points at the room's fire, where it hung away from it
 // toward the front of the room.
 TEST(E162001091, EachExtinguishersHosePointsAtItsFire) {
