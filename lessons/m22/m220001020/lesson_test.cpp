@@ -6,6 +6,7 @@
 #include "lessons/m22/m220001020/magnetic_field.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/random_play.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
@@ -281,6 +282,17 @@ TEST(M220001020, TheCoilsFieldViewShowsItsTurnsAlongItsLength) {
         EXPECT_GT(last - first, core.width * 0.7f) << "the turns run along the coil";
         driver.tap("전류 방향 바꾸기");
         driver.wait(0.5f);
+    }
+}
+
+// On a small tablet the current's tag in each field view reads however the card lies and the pupil turns to it, where
+// random plays found it 10 to just under 12 px high, in the straight wire's view and in the coil's, either way the
+// current ran.
+TEST(M220001020, OnASmallTabletTheFieldViewsCurrentReads) {
+    const ScreenSize tablet(1024, 600);
+    for (const unsigned seed : {8u, 9u, 19u, 25u}) {
+        SCOPED_TRACE(seed);
+        replayRandomPlay("m220001020", {.seed = seed, .seconds = 90, .letters = true});
     }
 }
 
