@@ -373,4 +373,33 @@ TEST(E162001091, EachExtinguishersHosePointsAtItsFire) {
     expectAimed("Obj_ABC_Fire", "Fire_MainRoom");
 }
 
+// Each item button shows a drawn sign of its means beside its words, the blanket's folded under drops of water and the
+// breaker's a box with its lever and a spark, where a scarf and a plug stood for the blanket and the breaker.
+TEST(E162001091, EachItemButtonShowsASignOfItsMeans) {
+    Driver driver;
+    openHouse(driver);
+    driver.until("Btn_Item_0", 60);
+    const auto expectSigns = [&](std::initializer_list<const char*> items) {
+        for (const char* item : items) {
+            SCOPED_TRACE(item);
+            ASSERT_TRUE(driver.isVisible(formatText("{0}/Icon", item)));
+            const Shared<Texture> sign = driver.get<Image>(formatText("{0}/Icon", item))->sprite();
+            ASSERT_TRUE(sign);
+            EXPECT_TRUE(sign->name().starts_with("icon_")) << sign->name();
+            const Bitmap painted = sign->pixels();
+            int ink = 0;
+            for (int y = 0; y < painted.height(); ++y) {
+                for (int x = 0; x < painted.width(); ++x) ink += painted.pixel(x, y).a > 0.5f;
+            }
+            EXPECT_GT(ink, painted.width() * painted.height() / 10) << "an empty sign";
+            for (const char* emoji : {"🪣", "🔌", "🧣", "🧯"})
+                EXPECT_EQ(driver.text(item).find(emoji), String::npos) << "the emoji stays beside the sign";
+        }
+    };
+    expectSigns({"Btn_Item_0", "Btn_Item_1", "Btn_Item_2", "Btn_Item_3"});
+    const auto signOf = [&](const char* item) { return driver.get<Image>(formatText("{0}/Icon", item))->sprite(); };
+    EXPECT_NE(signOf("Btn_Item_1"), signOf("Btn_Item_2"));
+    EXPECT_NE(signOf("Btn_Item_0"), signOf("Btn_Item_2"));
+}
+
 }  // namespace vq::app::e162001091
