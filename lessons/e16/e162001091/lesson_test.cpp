@@ -32,8 +32,9 @@ void walkThrough(Driver& driver) {
     tapWhenEnabled(driver, "Btn_FireDes_Confirm");
 }
 
-/// Plays the four rooms by their right means.
-void putOutEveryFire(Driver& driver) {
+/// Plays the first three rooms by their right means, and in the main room the breaker, which the electric fire asks
+/// for first.
+void breakTheMainRoomsBreaker(Driver& driver) {
     choose(driver, 0);
     next(driver);
     choose(driver, 3);
@@ -42,6 +43,11 @@ void putOutEveryFire(Driver& driver) {
     choose(driver, 2);
     next(driver);
     choose(driver, 1);
+}
+
+/// Plays the four rooms by their right means.
+void putOutEveryFire(Driver& driver) {
+    breakTheMainRoomsBreaker(driver);
     driver.until("PopUp_NA", 30);
     choose(driver, 4);
     walkThrough(driver);
@@ -320,14 +326,7 @@ TEST(E162001091, TheFirstStepShowsTheExtinguishersPinPulledOut) {
 TEST(E162001091, TheBreakersBoxStandsInTheMainRoomsView) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}}, [](Driver& driver, int, int) {
         openHouse(driver);
-        choose(driver, 0);
-        next(driver);
-        choose(driver, 3);
-        walkThrough(driver);
-        next(driver);
-        choose(driver, 2);
-        next(driver);
-        choose(driver, 1);
+        breakTheMainRoomsBreaker(driver);
         driver.wait(0.3f);
         Sight::lookAgain();
         for (const char* part : {"Obj_FuseBox/Box", "Obj_FuseBox/Breaker"}) {
