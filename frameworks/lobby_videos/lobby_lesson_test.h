@@ -12,9 +12,10 @@ namespace vq::app::lobby_videos {
 
 /// In the viewer, on a phone or a tablet, the summary that "정리하기" opens once the three videos have been watched
 /// lies whole in each eye where the head was left on that button, below the lobby's question, and the eyes that rest
-/// on it close nothing.
+/// on it close nothing. On the way the letters of the lobby, its captions among them, stand at least 12 pixels high.
 inline void expectSummaryWholeInEachEyeWhereTheHeadWas(const String& code) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int, int) {
+        driver.checksLetterSizes = true;
         driver.launch(code);
         driver.until("btn_Start", 30);
         driver.tap("btn_Start");

@@ -2,6 +2,7 @@
 
 #include "frameworks/lobby_videos/lobby_videos.h"
 #include "frameworks/video_lobby/gaze_test.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::lobby_videos {
 namespace {
@@ -73,6 +74,16 @@ void playLobbyLesson(const LobbyCase& lesson, bool isHMD) {
     watch("bt2", 1);
     EXPECT_FALSE(driver.find("bt4")->activeInHierarchy());
     watch("bt3", 2);
+    // The result button comes clear of where the eyes rested on the third button, which the three leave as they
+    // move aside, not under the resting gaze.
+    Sight::lookAgain();
+    if (isHMD) {
+        EXPECT_EQ(onEyeMiddles(*driver.find("bt4")), List<String>{});
+    } else {
+        const std::optional<Rect> result = Sight::screenArea(*driver.find("bt4"));
+        ASSERT_TRUE(result);
+        EXPECT_FALSE(result->contains(Screen::size() / 2)) << "the result button came under the resting gaze";
+    }
     EXPECT_EQ(narration(), lesson.closing);
     EXPECT_EQ(buttonXs(), (List<float>{-145, -45, 55}));
     EXPECT_TRUE(driver.isVisible("bt4"));
