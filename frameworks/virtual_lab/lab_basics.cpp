@@ -150,4 +150,11 @@ void HideTimer::update() {
     if (IsTimeToHide()) node().hide();
 }
 
+void FaintWhileUnusable::update() {
+    const Ref<CanvasGroup> group = node().get<CanvasGroup>();
+    if (!group) return;
+    const Ref<Collider> collider = node().get<Collider>();
+    group->setAlpha(collider && !collider->enabled() ? faintAlpha : 1);
+}
+
 }  // namespace vq::app::virtual_lab

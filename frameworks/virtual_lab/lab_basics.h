@@ -146,4 +146,16 @@ private:
     VQ_EXPOSE(HideTimer, hideTimer)
 };
 
+/// Draws its button faint, through its object's group, while the button's collider takes neither gaze nor touch: a
+/// button shown ahead of the narration that hands it to the pupil reads as one to wait for.
+class FaintWhileUnusable : public Component {
+public:
+    float faintAlpha = 0.4f;
+
+private:
+    void update() override;
+
+    VQ_EXPOSE(FaintWhileUnusable, faintAlpha)
+};
+
 }  // namespace vq::app::virtual_lab

@@ -38,6 +38,25 @@ TEST_P(FreeFallLab22, TheBoardsOfTimesLeaveEachOtherWhole) {
     }
 }
 
+// The pump's button, shown as the narration tells the result in air, stands faint until the narration has handed it to
+// the pupil, and full once it takes the gaze or the touch: it looked ready through both narrations, and took nothing.
+TEST_P(FreeFallLab22, ThePumpsButtonStandsFaintUntilItCanBeUsed) {
+    begin("c222001001");
+    use("Btn_Start");
+    use("Btn_Fall", 40);
+    const Ref<Node> pump = driver.find("Btn_Vacuum");
+    driver.waitFor([&] { return pump->activeInHierarchy(); }, "the pump's button", 20);
+    face("Btn_Vacuum");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    ASSERT_FALSE(pump->get<Collider>()->enabled());
+    EXPECT_LT(Sight::opacity(*pump), 0.6f) << "the pump's button looks ready while it takes nothing";
+    driver.waitFor([&] { return pump->get<Collider>()->enabled(); }, "the pump is ready", 30);
+    driver.wait(0.2f);
+    Sight::lookAgain();
+    EXPECT_GT(Sight::opacity(*pump), 0.95f) << "the pump's button stays faint once it can be used";
+}
+
 // While the fanfare sounds over the summary, the guide board tells what the second fall showed.
 TEST_P(FreeFallLab22, TheGuideBoardTellsTheVacuumsFallUnderTheFanfare) {
     begin("c222001001");
