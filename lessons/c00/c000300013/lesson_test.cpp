@@ -18,18 +18,19 @@ TEST(c000300013, DrawsTheColumnsAndTheCliffWalkwayInItsPreviews) {
 namespace vq::app::lobby_videos {
 
 // Round the video the columned cliff and the walkway stand as the catalogue draws them: slender stone columns, lit on
-// one face and shaded on the next, over the river, and the brown plank walkway hung along them, where a lone round rock
-// stood for the columns and a suspension bridge at night for the walkway.
-TEST(c000300013, ItsColumnedCliffAndWalkwayStandAsTheyAreRoundTheVideo) {
+// one face and shaded on the next, over the river, and the brown plank walkway hung along them; the river winds down
+// its canyon between such cliffs. A lone round rock stood for the columns, a suspension bridge at night for the walkway
+// and a breaking sea wave, white-crested, for the river.
+TEST(c000300013, ItsColumnedCliffRiverAndWalkwayStandAsTheyAreRoundTheVideo) {
     lookAtFirstPicture("c000300013", "c000300013_hantangang_normal.mp4", [&](Driver&, const VideoPicture& picture) {
         struct Sight {
             const char* name;
             float yaw, planks;  // the least share of brown planks round it
         };
-        for (const Sight& sight : {Sight{"주상절리 절벽", 45, 0}, {"잔도", -135, 0.02f}}) {
+        for (const Sight& sight : {Sight{"주상절리 절벽", 45, 0}, {"한탄강 물줄기", 135, 0}, {"잔도", -135, 0.02f}}) {
             SCOPED_TRACE(sight.name);
             // Across each row, the columns' faces and the cracks between them turn light and dark again and again.
-            int rows = 0, changes = 0, cells = 0, planks = 0, water = 0, night = 0;
+            int rows = 0, changes = 0, cells = 0, planks = 0, water = 0, night = 0, crest = 0;
             for (float pitch = -6; pitch <= 12; pitch += 0.5f) {
                 ++rows;
                 int last = -1;
@@ -41,12 +42,14 @@ TEST(c000300013, ItsColumnedCliffAndWalkwayStandAsTheyAreRoundTheVideo) {
                     planks += colour.v > 20 && colour.u < -15;
                     water += colour.u > 20 && colour.grey > 110;
                     night += colour.u > 15 && colour.grey < 90;
+                    crest += colour.grey > 215 && std::abs(colour.u) < 10 && std::abs(colour.v) < 10;
                 }
             }
             EXPECT_GE(float(changes) / float(rows), 12) << "columns side by side";
             EXPECT_GE(float(water) / float(cells), 0.03f) << "the river at the foot of the cliff";
             EXPECT_GE(float(planks) / float(cells), sight.planks) << "a plank walkway";
             EXPECT_LT(float(night) / float(cells), 0.02f) << "a night sky";
+            EXPECT_LT(float(crest) / float(cells), 0.02f) << "a wave's white crest";
         }
     });
 }
