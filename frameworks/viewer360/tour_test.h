@@ -86,6 +86,37 @@ public:
     /// The shown buttons of a place's photos.
     List<Ref<Node>> photoButtons(int page) { return itemsOf("ScrollViewPG_" + toText(page), "btn_selectsub_"); }
 
+    /// Chooses each photo of the open place, whose page is `page`, and expects `thing`, the photo's subject or a sight
+    /// round it, drawn as itself wherever it stands, not as an emoji that only hints at it. Gives how many of the
+    /// photos show it.
+    int expectDrawnOnEachPhoto(int page, const String& thing) {
+        int showing = 0;
+        for (const Ref<Node> button : photoButtons(page)) {
+            tap(button);
+            const Shared<Texture> photo = get<Renderer>("View_Small360")->material()->texture();
+            if (!photo) {
+                ADD_FAILURE() << button->name() << " shows no photo";
+                continue;
+            }
+            // A drawn subject is the photo's drawing; an emoji subject is the landmark straight ahead.
+            const bool isSubject = photo->caption == thing;
+            const List<Landmark> sights =
+                photo->landmarks.where([&](const Landmark& mark) { return mark.caption == thing; });
+            if (!isSubject && sights.empty()) continue;
+            ++showing;
+            if (isSubject) {
+                const List<Landmark> ahead = photo->landmarks.where([](const Landmark& mark) { return mark.yaw == 0; });
+                EXPECT_TRUE(!photo->draw.empty() && ahead.empty())
+                    << photo->name() << ": " << thing << " stands as " << (ahead.empty() ? "" : ahead.first().emoji);
+            }
+            for (const Landmark& sight : sights) {
+                EXPECT_TRUE(sight.emoji.empty() && !sight.draw.empty())
+                    << photo->name() << ": " << thing << " stands as " << sight.emoji;
+            }
+        }
+        return showing;
+    }
+
     /// From the home list, opens each place in turn and sees its views, with the screen checked at every step: the
     /// full view's ring of its photos and the stereo view, where the head rests with nothing chosen and a look at the
     /// way out leads back to the page, where the head rests again.

@@ -59,17 +59,7 @@ TEST(E132001004, TheFineSandAndMudStandAsThemselves) {
     viewer360::Tourist pupil("e132001004");
     pupil.tap("cell_3");
     for (const auto [page, sight] : {std::pair(3, "고운 모래"), std::pair(4, "고운 진흙")}) {
-        for (const Ref<Node> button : pupil.find("ScrollViewPG_" + toText(page) + "/Viewport/Content")->children()) {
-            if (!button->activeInHierarchy()) continue;
-            pupil.tap(button);
-            const Shared<Texture> photo = pupil.get<Renderer>("View_Small360")->material()->texture();
-            ASSERT_TRUE(photo);
-            const List<Landmark> named =
-                photo->landmarks.where([&](const Landmark& mark) { return mark.caption == sight; });
-            ASSERT_EQ(named.size(), 1) << photo->name();
-            EXPECT_TRUE(named.first().emoji.empty() && !named.first().draw.empty())
-                << photo->name() << ": " << sight << " stands as " << named.first().emoji;
-        }
+        EXPECT_EQ(pupil.expectDrawnOnEachPhoto(page, sight), pupil.photoButtons(page).size());
         pupil.tap("btn_nextpage");
     }
 }

@@ -29,4 +29,12 @@ TEST(E132002001, EachPageDescribesItsLandformUnderItsHeading) {
     }
 }
 
+// On the mountain's second photo the hiking trail stands as a path that winds up a wooded slope to its top, where a
+// walking boot stood for it.
+TEST(E132002001, TheHikingTrailStandsAsAPath) {
+    viewer360::Tourist pupil("e132002001");
+    pupil.tap("cell_1");
+    EXPECT_EQ(pupil.expectDrawnOnEachPhoto(1, "등산로"), 1);
+}
+
 }  // namespace vq::app::e132002001
