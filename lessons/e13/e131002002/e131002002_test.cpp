@@ -16,16 +16,18 @@ TEST(E131002002, ShowsEveryPlaceAndLeaves) {
 
 // Round the village of Hahoe its soy-sauce jars stand as brown jars with their lids on a stone terrace and its mask as
 // a smiling wooden face, where a painted vase of another land and a theatre's two masks stood for them; the rivers
-// round the confluence and the village stand as rivers, where a breaking sea wave stood for each.
+// round the confluence and the village stand as rivers, where a breaking sea wave stood for each; the footballer's
+// monument stands as a ball on a stone pedestal, where a ball lay on the pavement.
 TEST(E131002002, ThePlacesSightsStandAsThemselves) {
     viewer360::Tourist pupil("e131002002");
     pupil.tap("cell_1");
     const List<std::pair<int, List<String>>> places = {
-        {1, {"북한강", "남한강"}}, {2, {}}, {3, {"장독대", "하회탈", "낙동강"}}};
+        {1, {"북한강", "남한강"}}, {2, {}}, {3, {"장독대", "하회탈", "낙동강"}}, {4, {"기념 조형물"}}};
     for (const auto& [page, sights] : places) {
         for (const String& sight : sights) {
             SCOPED_TRACE(sight);
-            EXPECT_EQ(pupil.expectDrawnOnEachPhoto(page, sight), pupil.photoButtons(page).size());
+            EXPECT_EQ(pupil.expectDrawnOnEachPhoto(page, sight),
+                      sight == "기념 조형물" ? 1 : pupil.photoButtons(page).size());
         }
         pupil.tap("btn_nextpage");
     }
