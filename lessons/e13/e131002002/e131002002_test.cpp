@@ -2,6 +2,7 @@
 #include <cctype>
 
 #include "frameworks/viewer360/tour_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/legibility.h"
 
 namespace vq::app::e131002002 {
@@ -48,6 +49,13 @@ TEST(E131002002, TheVillagesThumbnailsCarryOnlyTheirNames) {
                 << thumbnail->name() << " carries " << words;
         }
     }
+}
+
+// The catalogue's preview of the village of Hahoe draws its houses by the bending river, where a theatre's two masks
+// stood for it.
+TEST(E131002002, TheVillagesPreviewDrawsItsHousesByTheRiver) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e131002002", 3, {{2, "안동 하회마을"}});
 }
 
 }  // namespace vq::app::e131002002
