@@ -30,11 +30,15 @@ TEST(E132002001, EachPageDescribesItsLandformUnderItsHeading) {
 }
 
 // On the mountain's second photo the hiking trail stands as a path that winds up a wooded slope to its top, where a
-// walking boot stood for it.
-TEST(E132002001, TheHikingTrailStandsAsAPath) {
+// walking boot stood for it; on the river's the bicycle path runs beside the water between green banks, where a cyclist
+// rode on the city's paving with no river in sight.
+TEST(E132002001, TheTrailAndTheBicyclePathStandAsThemselves) {
     viewer360::Tourist pupil("e132002001");
-    pupil.tap("cell_1");
-    EXPECT_EQ(pupil.expectDrawnOnEachPhoto(1, "등산로"), 1);
+    for (const auto [page, path] : {std::pair(1, "등산로"), std::pair(3, "강변 자전거 길")}) {
+        pupil.tap("cell_" + toText(page));
+        EXPECT_EQ(pupil.expectDrawnOnEachPhoto(page, path), 1) << path;
+        pupil.tap("btn_home");
+    }
 }
 
 }  // namespace vq::app::e132002001
