@@ -16,18 +16,19 @@ TEST(E131002002, ShowsEveryPlaceAndLeaves) {
 }
 
 // What stands round the pupil stands as itself. At the confluence the rivers are rivers, where a breaking sea wave
-// stood for each, the yellow-sailed boat is a wooden boat under a cloth sail, where a racing yacht stood for it, and
-// the ferry landing is a jetty on the river with the boat tied to it, where a yacht sailed on the open sea; round the
-// village of Hahoe its soy-sauce jars are brown jars with their lids on a stone terrace and its mask a smiling wooden
-// face, where a painted vase of another land and a theatre's two masks stood for them; the footballer's memorial is a
-// ball on a stone pedestal, where a ball lay on the pavement.
+// stood for each; the yellow-sailed boat is a wooden boat under a cloth sail, where a racing yacht stood for it; the
+// ferry landing is a jetty on the river with the boat tied to it, where a yacht sailed on the open sea; the lotus
+// flowers on a pond, where it stood on the grass. Round the village of Hahoe its soy-sauce jars are brown jars with
+// their lids on a stone terrace and its mask a smiling wooden face, where a painted vase of another land and a
+// theatre's two masks stood for them. The footballer's memorial is a ball on a stone pedestal, where a ball lay on the
+// pavement.
 TEST(E131002002, ThePlacesSightsStandAsThemselves) {
     viewer360::Tourist pupil("e131002002");
     constexpr struct {
         int page;
         const char* thing;
         int photos;  ///< that show it; a sight rings every photo of its place
-    } things[] = {{1, "북한강", 4}, {1, "남한강", 4}, {1, "황포 돛배", 4}, {1, "나루터", 1},
+    } things[] = {{1, "북한강", 4}, {1, "남한강", 4}, {1, "황포 돛배", 4}, {1, "나루터", 1},     {1, "연꽃", 4},
                   {3, "장독대", 4}, {3, "하회탈", 4}, {3, "낙동강", 4},    {4, "기념 조형물", 1}};
     for (const auto& [page, thing, photos] : things) {
         pupil.tap("cell_" + toText(page));
