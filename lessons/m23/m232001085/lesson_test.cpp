@@ -350,6 +350,33 @@ TEST(M232001085, TheWaterMillsViewSeesThePlantsWallUpToTheTop) {
     });
 }
 
+// Every corner of each machine's view shows the plant, its floor reaching the wall however wide the screen, where on a
+// phone's screen a wedge of the desk behind showed at the foot of the wall in the water mill's view.
+TEST(M232001085, EachMachinesViewShowsThePlantToItsEdges) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        toLobby(driver);
+        for (const char* mission : {"Btn_Mission1", "Btn_Mission2", "Btn_Mission3"}) {
+            SCOPED_TRACE(mission);
+            driver.tap(mission);
+            driver.until("Btn_ReturnLobby");
+            List<Bounds> plant;
+            for (const Ref<MeshRenderer>& part : driver.find("GameObjects")->getAllInChildren<MeshRenderer>())
+                plant.add(part->bounds());
+            for (int row = 0; row <= 48; ++row) {
+                for (int column = 0; column <= 48; ++column) {
+                    const Vec2 point(0.5f + (width - 1) * column / 48.0f, 0.5f + (height - 1) * row / 48.0f);
+                    const Ray ray = Camera::main()->screenRay(point);
+                    bool seen = false;
+                    for (const Bounds& part : plant) seen = seen || part.raycast(ray).has_value();
+                    EXPECT_TRUE(seen) << formatText("the screen at {0} shows what lies beyond the plant", point);
+                }
+            }
+            driver.tap("Btn_ReturnLobby");
+            driver.until("UI_MissionMenu");
+        }
+    });
+}
+
 // The hall behind the door keeps behind the plant's wall, where the front edge of its ceiling stood out of the wall and
 // drew a grey band along the top of the water mill's view.
 TEST(M232001085, TheHallKeepsBehindThePlantsWall) {
