@@ -215,6 +215,33 @@ TEST(M231001079, ALetterChosenBesideTheTestsPutsThemAwayAndOpensItsUnitOnTheMode
     EXPECT_EQ(driver.get<TestSightBehaviour>("UI_Test_Sight")->depth, 0);
 }
 
+// Each count down to a sight trial stands on the tests' page, where it dimmed the desk under the model's hint to turn
+// and pinch it, which the tests had put away; the trial's cards show at once over the count's end.
+TEST(M231001079, EachCountdownOfTheSightTestStandsOnTheTestsPage) {
+    Driver driver;
+    toTheMenuPastTheMission(driver);
+    driver.tap("Btn_Skip");
+    driver.tap("Btn_Test_Sight");
+    driver.tap("Btn_GuideStart");
+    const auto sight = driver.get<TestSightBehaviour>("UI_Test_Sight");
+    for (int trial = 0; trial < 3; ++trial) {
+        SCOPED_TRACE(trial);
+        driver.until("UI_CountDown");
+        // The page lets nothing of the hint through.
+        const Ref<Image> page = driver.find("UI_CountDown")->get<Image>();
+        ASSERT_TRUE(page);
+        EXPECT_FLOAT_EQ(page->color.a, 1);
+        const Rect hint = *Sight::screenArea(*driver.find("Static_UI_Canvas/Guide"));
+        EXPECT_EQ(Sight::screenArea(page->node())->intersection(hint), hint);
+        EXPECT_FALSE(driver.isVisible("Human_Anatomy"));
+        driver.waitFor([&] { return sight->node().activeInHierarchy(); }, "the trial", 6);
+        driver.step();
+        EXPECT_TRUE(driver.isVisible("Answer_1") && driver.isVisible("Answer_2"));
+        driver.tap(sight->position == 0 ? "Answer_1" : "Answer_2");  // the count's end no longer covers them
+    }
+    driver.until("UI_Test_Result");
+}
+
 // Declining the exit question on the tests' start page brought the menu back under that page, its skip button over
 // the page's window: the menu comes back alone, the skip button offered clear of any page, and opens the tests again.
 TEST(M231001079, NoToTheExitQuestionOnTheTestsBringsTheMenuBackAlone) {
