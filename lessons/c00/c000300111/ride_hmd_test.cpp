@@ -192,6 +192,18 @@ TEST_F(ViewerRideOnAPhone, TheStopSignKeepsClearOfTheBoard) {
     awaitMenu("Btn_Success_Home");
 }
 
+// At the guide the handlebar waits with the bicycle, where it floated alone at the foot of each eye; on the ride the
+// pupil looks down onto it, its grips and its bell.
+TEST_F(ViewerRide, TheHandlebarComesWithTheBicycleWithItsGripsAndBell) {
+    EXPECT_FALSE(driver.isVisible("Handle"));
+    choose("Btn_GuideStart");
+    driver.rest();
+    driver.turn(0, -40);
+    driver.wait(0.2f);
+    for (const char* part : {"Handle/Grip_L", "Handle/Grip_R", "Handle/Bell"})
+        EXPECT_EQ(outsideEachEye<Renderer>(*driver.find(part)), List<String>{}) << part;
+}
+
 // The safety balls on the board stayed five whatever rule the pupil broke: each broken rule takes one away.
 TEST_F(ViewerRide, ABrokenRuleTakesABallOffTheBoard) {
     choose("Btn_GuideStart");

@@ -119,6 +119,19 @@ TEST_F(TabletRide, EveryRuleKeptPassesAndTheCardLeadsOut) {
     EXPECT_FALSE(findNode("SceneManager"));
 }
 
+// Before the pupil gets on, the road lies clear below the view; on the bicycle its handlebar shows below the road
+// ahead, with a grip at each end and the bell, where a bare grey slab floated there over the road before the bicycle
+// came, and stayed the only part of it in view.
+TEST_F(TabletRide, TheHandlebarComesWithTheBicycleWithItsGripsAndBell) {
+    EXPECT_FALSE(driver.isVisible("Handle"));
+    driver.tap("타기");
+    driver.step();
+    for (const char* part : {"Handle/Grip_L", "Handle/Grip_R", "Handle/Bell"})
+        EXPECT_TRUE(driver.isVisible(part)) << part;
+    const Rect bar = *Sight::areaInPicture(*driver.find("Handle"));
+    EXPECT_LT(bar.max().y, Screen::height() / 2.0f) << "below the middle of the view";
+}
+
 // On a tablet with a gyroscope, where the joystick does not show, the pupil looks about from the saddle by turning
 // the device, and rides on along the road to the finish whichever way the view stands; before, the view stood still
 // however the device turned.
