@@ -4,6 +4,9 @@
 #include "frameworks/safety_kit/explain.h"
 #include "lessons/c00/c000300111/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::c000300111 {
@@ -105,6 +108,36 @@ TEST(BicycleExplain, TheMarksOfTheAnswersStay) {
     EXPECT_ANY_THROW(driver.tap("헬멧을 써요"));  // answered: it stays closed to a touch
     EXPECT_TRUE(driver.isVisible("Picture_A/Picture_Mark"));
     EXPECT_EQ(explain->correctCount(), 2);
+}
+
+/// The quiz's pictures and the marks on them carry no words too small to read: each picture's name along its foot, and
+/// the mark's under its ⭕ or ❌, came to 7 pixels on a small tablet. The card under each picture names it.
+TEST(BicycleExplain, ThePicturesAndTheirMarksCarryNoWordsTooSmallToRead) {
+    onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int, int) {
+        toTheSituations(driver);
+        driver.tap("자전거를 타기 전에");
+        driver.until("헬멧을 써요", 3);
+        driver.tap("헬멧을 써요");
+        driver.tap("이어폰을 끼고 타요");  // wrong
+        driver.wait(1.2f);
+        for (const char* picture : {"Picture_A", "Picture_B", "Picture_C", "Picture_D"}) {
+            for (const char* part : {"Picture_Image", "Picture_Mark"}) {
+                const Ref<Node> node = driver.find(formatText("{0}/{1}", picture, part));
+                if (!driver.isVisible(node)) continue;
+                Shared<Texture> drawn = node->get<Image>()->sprite();
+                if (drawn->atlas) drawn = drawn->atlas;
+                // Of one colour with and without its words: a card's colour follows from its words.
+                PictureStandIn named = *drawn;
+                named.color = Color::hex(0x5aa9f0);
+                const Rect box = *Sight::screenArea(*node);
+                const Vec2 painted = drawn->paintedSize();  // kept whole within its box
+                const float ink = captionInkHeight(named) * std::min(box.width / painted.x, box.height / painted.y);
+                // A line of Hangul inks some nine tenths of its letters' height.
+                EXPECT_TRUE(ink == 0 || ink / 0.9f >= ScreenCheck::smallestLetters)
+                    << picture << "/" << part << ": " << drawn->caption << ", " << ink;
+            }
+        }
+    });
 }
 
 /// The mark that a touch brings up in the corner keeps clear of the quiz's state line, whose left end its words
