@@ -3,6 +3,8 @@
 #include "frameworks/safety_kit/program.h"
 #include "lessons/c00/c000300111/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::c000300111 {
@@ -52,6 +54,16 @@ protected:
     }
     /// From before the bell to the finish, every rule kept: the bell, both hand signals, the stop, getting off and on.
     void keepEveryRuleOnFromTheBell() {
+        keepTheRulesFromTheBellPastTheStop();
+        rideTo(232);
+        driver.tap("내리기");
+        rideTo(254);
+        EXPECT_EQ(system->ContentPhaseListIndex(), 6);
+        driver.tap("타기");
+        driver.until("🎉 합격이에요!", 15);
+    }
+    /// From before the bell on past the stop line, the bell, both hand signals and the stop kept.
+    void keepTheRulesFromTheBellPastTheStop() {
         rideTo(58);
         driver.tap("🔔 벨");
         driver.waitFor([&] { return system->ContentPhaseListIndex() == 2; }, "the bell heard", 2);
@@ -64,12 +76,6 @@ protected:
         driver.tap("멈춤");
         driver.waitFor([&] { return system->ContentPhaseListIndex() == 5; }, "the stop", 2);
         driver.tap("출발");
-        rideTo(232);
-        driver.tap("내리기");
-        rideTo(254);
-        EXPECT_EQ(system->ContentPhaseListIndex(), 6);
-        driver.tap("타기");
-        driver.until("🎉 합격이에요!", 15);
     }
     /// The failure screen with its rule, 4 s after the broken rule.
     void expectFailure(const char* rule) {
@@ -256,6 +262,34 @@ TEST_F(TabletRide, TheWalkSignCountsDownWithinTwoDigits) {
     driver.wait(2.2f);
     EXPECT_EQ(timeouts, 1);
     EXPECT_TRUE(driver.find("Walk_Red")->active());
+}
+
+// As the bicycle comes up to the crosswalk the walk sign's countdown reads: green numerals on its dark face, turned to
+// the road, where two keycaps with the numbers' names under them stood a few pixels high over the lights, seen from
+// behind.
+TEST_F(TabletRide, TheWalkSignsCountdownReadsAsTheBicycleComesUp) {
+    driver.tap("타기");
+    driver.tap("출발");
+    keepTheRulesFromTheBellPastTheStop();
+    rideTo(228);  // 15 m before the sign, where the pupil is to get off
+    driver.get<Frax_WalkSignObject>("WalkSign")->Func_BlueSign();
+    driver.step();
+    for (const char* digit : {"Walk_Tens", "Walk_Units"}) {
+        const Ref<Node> node = driver.find(digit);
+        ASSERT_TRUE(driver.isVisible(node)) << digit;
+        Shared<Texture> drawn = node->get<Image>()->sprite();
+        if (drawn->atlas) drawn = drawn->atlas;
+        EXPECT_EQ(drawn->caption, "") << digit;
+        const auto inks = paintedTexts(*drawn);
+        ASSERT_EQ(inks.size(), 1u) << digit;
+        const Rect box = *Sight::screenArea(*node);
+        const Vec2 painted = drawn->paintedSize();  // kept whole within its box
+        const float shown = inks[0].second.height * std::min(box.width / painted.x, box.height / painted.y);
+        EXPECT_GE(shown, ScreenCheck::smallestLetters) << digit << " reads " << inks[0].first;
+    }
+    // Turned to the road, the tens stand on the left: from behind, the count read mirrored and backwards.
+    EXPECT_LT(Sight::screenArea(*driver.find("Walk_Tens"))->center().x,
+              Sight::screenArea(*driver.find("Walk_Units"))->center().x);
 }
 
 // The guide tells of the joystick only where it shows, on a tablet without a gyroscope; with one, where the pad is
