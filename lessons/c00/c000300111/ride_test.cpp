@@ -5,6 +5,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::c000300111 {
@@ -136,6 +137,26 @@ TEST_F(TabletRide, TheHandlebarComesWithTheBicycleWithItsGripsAndBell) {
         EXPECT_TRUE(driver.isVisible(part)) << part;
     const Rect bar = *Sight::areaInPicture(*driver.find("Handle"));
     EXPECT_LT(bar.max().y, Screen::height() / 2.0f) << "below the middle of the view";
+}
+
+// On a small tablet the licence card's words read as it shows beside the camera's picture, where the line under the
+// pupil's name stood 10 pixels high.
+TEST_F(TabletRide, TheLicenceCardsWordsReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    driver.tap("타기");
+    driver.tap("출발");
+    keepEveryRuleOnFromTheBell();
+    driver.tap("면허증 받기");
+    driver.until("Card_View");
+    const Shared<Texture> card = driver.get<Frax_BicycleLicenseObtain>("Card")->license;
+    const Rect shown = *Sight::screenArea(*driver.find("Card_View"));
+    const float scale = shown.width / card->paintedSize().x;
+    EXPECT_NEAR(shown.height / card->paintedSize().y, scale, 0.01f) << "the card keeps its proportions";
+    for (const auto& [words, ink] : paintedTexts(*card)) {
+        if (words.starts_with("🚲")) continue;  // the title's emoji reaches below its letters
+        // A line of Hangul inks some nine tenths of its letters' height.
+        EXPECT_GE(ink.height * scale / 0.9f, ScreenCheck::smallestLetters) << words;
+    }
 }
 
 // On a tablet with a gyroscope, where the joystick does not show, the pupil looks about from the saddle by turning
