@@ -293,8 +293,9 @@ TEST_F(TabletRide, TheWalkSignsCountdownReadsAsTheBicycleComesUp) {
     driver.tap("출발");
     keepTheRulesFromTheBellPastTheStop();
     rideTo(228);  // 15 m before the sign, where the pupil is to get off
-    driver.get<Frax_WalkSignObject>("WalkSign")->Func_BlueSign();
-    driver.step();
+    driver.tap("멈춤");
+    driver.waitFor([&] { return driver.isVisible("Walk_Green") && driver.isVisible("Walk_Units"); }, "the walk sign",
+                   20);
     for (const char* digit : {"Walk_Tens", "Walk_Units"}) {
         const Ref<Node> node = driver.find(digit);
         ASSERT_TRUE(driver.isVisible(node)) << digit;
