@@ -204,6 +204,17 @@ TEST_F(ViewerRide, TheHandlebarComesWithTheBicycleWithItsGripsAndBell) {
         EXPECT_EQ(outsideEachEye<Renderer>(*driver.find(part)), List<String>{}) << part;
 }
 
+// The car parked on the road ahead, which the first phase rides round, looks like one: a body, a cabin with its
+// windows, wheels and tail lamps, where a plain red box stood; and the obstacle at the roadside is a traffic cone.
+TEST_F(ViewerRide, TheParkedCarAndTheObstacleLookLikeWhatTheyAre) {
+    driver.gaze("Parked_Car");
+    driver.wait(0.2f);
+    for (const char* part : {"Parked_Car/Body", "Parked_Car/Windows", "Parked_Car/Wheel_BL", "Parked_Car/Wheel_BR",
+                             "Parked_Car/Lamp_L", "Parked_Car/Lamp_R"})
+        EXPECT_EQ(outsideEachEye<Renderer>(*driver.find(part)), List<String>{}) << part;
+    EXPECT_EQ(driver.get<MeshRenderer>("Obstacle")->shape(), Shape::Cone);
+}
+
 // The safety balls on the board stayed five whatever rule the pupil broke: each broken rule takes one away.
 TEST_F(ViewerRide, ABrokenRuleTakesABallOffTheBoard) {
     choose("Btn_GuideStart");
