@@ -205,14 +205,19 @@ TEST_F(ViewerRide, TheHandlebarComesWithTheBicycleWithItsGripsAndBell) {
 }
 
 // The car parked on the road ahead, which the first phase rides round, looks like one: a body, a cabin with its
-// windows, wheels and tail lamps, where a plain red box stood; and the obstacle at the roadside is a traffic cone.
-TEST_F(ViewerRide, TheParkedCarAndTheObstacleLookLikeWhatTheyAre) {
+// windows, wheels and tail lamps, where a plain red box stood; the obstacle at the roadside is a traffic cone, and the
+// walk sign at the crosswalk a dark head with its red lamp above the lit green one, where a green ball topped a pole.
+TEST_F(ViewerRide, TheParkedCarTheObstacleAndTheWalkSignLookLikeWhatTheyAre) {
     driver.gaze("Parked_Car");
     driver.wait(0.2f);
     for (const char* part : {"Parked_Car/Body", "Parked_Car/Windows", "Parked_Car/Wheel_BL", "Parked_Car/Wheel_BR",
                              "Parked_Car/Lamp_L", "Parked_Car/Lamp_R"})
         EXPECT_EQ(outsideEachEye<Renderer>(*driver.find(part)), List<String>{}) << part;
     EXPECT_EQ(driver.get<MeshRenderer>("Obstacle")->shape(), Shape::Cone);
+    const auto heightOf = [&](const char* part) { return driver.get<MeshRenderer>(part)->bounds().center.y; };
+    EXPECT_GT(heightOf("Walk_Red"), heightOf("Walk_Green"));
+    EXPECT_GT(driver.get<MeshRenderer>("Walk_Head")->bounds().size.y,
+              driver.get<MeshRenderer>("Walk_Green")->bounds().size.y * 2);
 }
 
 // The safety balls on the board stayed five whatever rule the pupil broke: each broken rule takes one away.
