@@ -30,6 +30,28 @@ inline void startWithOrWithoutTheCard(Driver& driver, const String& code, const 
     driver.wait(0.5f);
 }
 
+/// The controls that act on a marker's content come with it: none shows while the viewfinder asks for `card`, where
+/// they would do nothing that the pupil sees, and all do once the card is laid, or once the pupil goes on without it.
+inline void expectControlsComeWithTheContent(const String& code, const String& card,
+                                             std::initializer_list<const char*> controls) {
+    for (const bool withCard : {true, false}) {
+        SCOPED_TRACE(withCard ? "with the card" : "without the card");
+        Driver driver;
+        driver.launch(code);
+        driver.tap("시작하기");
+        driver.until("MarkerHint");
+        for (const char* control : controls)
+            EXPECT_FALSE(driver.isVisible(control)) << control << " while the viewfinder asks for the card";
+        if (withCard) {
+            driver.marker(card);
+        } else {
+            driver.tap("마커 없이 보기");
+        }
+        driver.wait(0.5f);
+        for (const char* control : controls) EXPECT_TRUE(driver.isVisible(control)) << control;
+    }
+}
+
 /// The viewfinder `guide`, the theme's marker guide, shows in its frame `picture`, the one printed on the card it asks
 /// for, rather than an empty frame.
 inline void expectCardsPictureIn(Driver& driver, const String& guide, const String& picture) {

@@ -6,6 +6,7 @@
 #include "engine/media/sound.h"
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "frameworks/marker_kit/card_test.h"
 #include "lessons/m22/m220001026/outline_sound.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/marker_guide.h"
@@ -26,6 +27,12 @@ TEST(M220001026, TheBeatingHeartsPreviewShowsTheOrgan) {
 TEST(M220001026, TheViewfinderShowsTheCardsHeart) {
     Driver driver;
     EXPECT_EQ(viewfinderPicture(driver, "m220001026"), "🫀");
+}
+
+// The buttons that make the heart beat come with the heart, where they stood below the viewfinder with nothing to
+// beat, and the first tap turned into the stop button.
+TEST(M220001026, TheBeatsButtonsComeWithTheHeart) {
+    marker_kit::expectControlsComeWithTheContent("m220001026", "Heart", {"박동 보기"});
 }
 
 TEST(M220001026, TheHeartSoundKeepsTheBeatOfTheGlowingOutline) {
