@@ -2,6 +2,7 @@
 
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "frameworks/marker_kit/card_test.h"
 #include "lessons/m22/m220002018/exchange_popups.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/marker_guide.h"
@@ -38,6 +39,24 @@ TEST(M220002018, TheStoriesPreviewShowsTheSuitcaseAndTheFactoryOverWordsAlone) {
 TEST(M220002018, TheViewfinderShowsTheCardsDollarAndWon) {
     Driver driver;
     EXPECT_EQ(viewfinderPicture(driver, "m220002018"), "💵⇄₩");
+}
+
+// The choice of the rate and its hint come with the board, where they stood beside the viewfinder and a chosen story
+// showed its heading and buttons with no board and no popup; once a rate is chosen, the hint stays away when the card
+// is found again, not on the story's heading.
+TEST(M220002018, TheChoiceOfTheRateComesWithTheBoard) {
+    marker_kit::expectControlsComeWithTheContent("m220002018", "Exchange", {"환율이 오르면", "환율이 내리면", "Guide"});
+    Driver driver;
+    driver.launch("m220002018");
+    driver.tap("시작하기");
+    driver.marker("Exchange");
+    driver.tap("환율이 오르면");
+    driver.marker("-");
+    driver.wait(1);
+    driver.marker("Exchange");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Heading_Rise"));
+    EXPECT_FALSE(driver.isVisible("Guide"));
 }
 
 TEST(M220002018, EachStoryShowsItsPopupsForTheirTimesAndTheRateViewsSwitch) {
