@@ -2,6 +2,8 @@
 
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/assets.h"
+#include "engine/ui/image.h"
 #include "frameworks/marker_kit/card_test.h"
 #include "lessons/m22/m220002018/exchange_popups.h"
 #include "tools/drive/driver.h"
@@ -33,6 +35,19 @@ TEST(M220002018, TheStoriesPreviewShowsTheSuitcaseAndTheFactoryOverWordsAlone) {
     ASSERT_EQ(previews.size(), 3);
     EXPECT_EQ(previews[2]->emoji, "🧳🏭");
     EXPECT_EQ(previews[2]->caption, "여행객과 수출 기업의 이야기");
+}
+
+// The catalogue's card and the title show the dollar exchanged for the won, as the card and the board do, where they
+// showed the sign of a dollar exchanged for a yen.
+TEST(M220002018, TheCardAndTheTitleShowTheDollarAndTheWon) {
+    Driver driver;
+    driver.launch("m220002018");
+    const Shared<Texture> card = Assets::find<Texture>("Thumbnail/SO/m220002018");
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->emoji, "💵⇄₩");
+    driver.until("시작하기");
+    ASSERT_TRUE(driver.isVisible("TitleScreen/Content/Emblem/Picture"));
+    EXPECT_EQ(driver.get<Image>("TitleScreen/Content/Emblem/Picture")->sprite()->emoji, "💵⇄₩");
 }
 
 // The viewfinder that asks for the card shows the dollar and the won printed on it, where its frame stood empty.
