@@ -27,3 +27,29 @@ TEST(E131002001, ShowsEachPlaceInTheFullViewAndTheViewer) {
 }
 
 }  // namespace vq::app::e131002001
+
+namespace vq::app::e131002001 {
+
+// The lava tube's formations show as what they are, inside the tube: the stalactites hanging from its ceiling, the
+// bands along its walls and the column from its floor to its ceiling, on their photos and pictures, where a water drop,
+// a wavy dash and a boulder stood for them.
+TEST(E131002001, TheLavaTubesFormationsAreDrawnInTheTube) {
+    viewer360::Tourist pupil("e131002001");
+    pupil.tap("cell_13");
+    for (const int photo : {3, 5}) {
+        pupil.tap("btn_selectsub_" + toText(photo));
+        pupil.wait(1.5f);
+        const Shared<Texture> shown = pupil.get<Renderer>("View_Small360")->material()->texture();
+        ASSERT_TRUE(shown);
+        EXPECT_FALSE(shown->draw.empty()) << shown->name();
+    }
+    for (const int picture : {1, 2, 4}) {
+        const Shared<Texture> shown =
+            pupil.get<Image>("ScrollViewDescPG_13/Viewport/Content/imgdesc_" + toText(picture))->sprite();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->emoji, "") << shown->name();
+        EXPECT_FALSE(shown->draw.empty()) << shown->name();
+    }
+}
+
+}  // namespace vq::app::e131002001
