@@ -30,25 +30,43 @@ TEST(E131002001, ShowsEachPlaceInTheFullViewAndTheViewer) {
 
 namespace vq::app::e131002001 {
 
-// The lava tube's formations show as what they are, inside the tube: the stalactites hanging from its ceiling, the
-// bands along its walls and the column from its floor to its ceiling, on their photos and pictures, where a water drop,
-// a wavy dash and a boulder stood for them.
-TEST(E131002001, TheLavaTubesFormationsAreDrawnInTheTube) {
+// What no emoji shows is drawn: the lava tube's stalactites hanging from its ceiling, the bands along its walls and
+// its column from floor to ceiling, where a water drop, a wavy dash and a boulder stood for them; the two rivers
+// meeting below the observatory, where a duck stood; the temple's woodblocks on their racks, where a scroll did, and
+// its stone pagoda among the sights round its photos, where a boulder did.
+TEST(E131002001, WhatNoEmojiShowsIsDrawn) {
+    struct Drawn {
+        int page;
+        List<int> photos, pictures;
+        const char* sight = nullptr;
+    };
+    const Drawn drawn[] = {{4, {5}, {}}, {9, {1, 5}, {1}, "석탑"}, {13, {3, 5}, {1, 2, 4}}};
     viewer360::Tourist pupil("e131002001");
-    pupil.tap("cell_13");
-    for (const int photo : {3, 5}) {
-        pupil.tap("btn_selectsub_" + toText(photo));
-        pupil.wait(1.5f);
-        const Shared<Texture> shown = pupil.get<Renderer>("View_Small360")->material()->texture();
-        ASSERT_TRUE(shown);
-        EXPECT_FALSE(shown->draw.empty()) << shown->name();
-    }
-    for (const int picture : {1, 2, 4}) {
-        const Shared<Texture> shown =
-            pupil.get<Image>("ScrollViewDescPG_13/Viewport/Content/imgdesc_" + toText(picture))->sprite();
-        ASSERT_TRUE(shown);
-        EXPECT_EQ(shown->emoji, "") << shown->name();
-        EXPECT_FALSE(shown->draw.empty()) << shown->name();
+    pupil.tap("cell_1");
+    int page = 1;
+    for (const Drawn& place : drawn) {
+        for (; page < place.page; ++page) pupil.tap("btn_nextpage");
+        SCOPED_TRACE(pupil.text("con0/txt_title"));
+        for (const int photo : place.photos) {
+            pupil.tap("btn_selectsub_" + toText(photo));
+            pupil.wait(1.5f);
+            const Shared<Texture> shown = pupil.get<Renderer>("View_Small360")->material()->texture();
+            ASSERT_TRUE(shown);
+            EXPECT_FALSE(shown->draw.empty()) << shown->name();
+            if (!place.sight) continue;
+            const List<Landmark> named =
+                shown->landmarks.where([&](const Landmark& sight) { return sight.caption == place.sight; });
+            ASSERT_EQ(named.size(), 1) << shown->name();
+            EXPECT_FALSE(named.first().draw.empty()) << shown->name();
+        }
+        for (const int picture : place.pictures) {
+            const Shared<Texture> shown =
+                pupil.get<Image>(formatText("ScrollViewDescPG_{0}/Viewport/Content/imgdesc_{1}", place.page, picture))
+                    ->sprite();
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(shown->emoji, "") << shown->name();
+            EXPECT_FALSE(shown->draw.empty()) << shown->name();
+        }
     }
 }
 
