@@ -71,3 +71,18 @@ TEST(E131002001, WhatNoEmojiShowsIsDrawn) {
 }
 
 }  // namespace vq::app::e131002001
+
+namespace vq::app::e131002001 {
+
+// Halla's page says where the mountain stands among the country's heights, second after Baekdu, where it only said
+// that the two stood for the country together.
+TEST(E131002001, HallasPageSaysItIsSecondOnlyToBaekdu) {
+    viewer360::Tourist pupil("e131002001");
+    pupil.tap("cell_1");
+    for (int page = 1; page < 11; ++page) pupil.tap("btn_nextpage");
+    EXPECT_EQ(pupil.text("con0/txt_title"), "제주특별자치도-한라산");
+    EXPECT_TRUE(contains(pupil.descriptionOf(11), "백두산 다음으로 우리나라에서 두 번째로 높은 산"))
+        << pupil.descriptionOf(11);
+}
+
+}  // namespace vq::app::e131002001
