@@ -26,10 +26,6 @@ TEST(E131002001, ShowsEachPlaceInTheFullViewAndTheViewer) {
     pupil.seeEachPlacesViews(13);
 }
 
-}  // namespace vq::app::e131002001
-
-namespace vq::app::e131002001 {
-
 // What no emoji shows is drawn: the lava tube's stalactites hanging from its ceiling, the bands along its walls and
 // its column from floor to ceiling, where a water drop, a wavy dash and a boulder stood for them; the two rivers
 // meeting below the observatory, where a duck stood; the pavilion on the hill over the hanok village, where a telescope
@@ -71,10 +67,6 @@ TEST(E131002001, WhatNoEmojiShowsIsDrawn) {
     }
 }
 
-}  // namespace vq::app::e131002001
-
-namespace vq::app::e131002001 {
-
 // Halla's page says where the mountain stands among the country's heights, second after Baekdu, where it only said
 // that the two stood for the country together.
 TEST(E131002001, HallasPageSaysItIsSecondOnlyToBaekdu) {
@@ -84,6 +76,21 @@ TEST(E131002001, HallasPageSaysItIsSecondOnlyToBaekdu) {
     EXPECT_EQ(pupil.text("con0/txt_title"), "제주특별자치도-한라산");
     EXPECT_TRUE(contains(pupil.descriptionOf(11), "백두산 다음으로 우리나라에서 두 번째로 높은 산"))
         << pupil.descriptionOf(11);
+}
+
+// The pages of the hanok village and of the temple say what the place is on a line of the list, and what it holds
+// on a line of its own after it, without the list's dash.
+TEST(E131002001, TheVillagesAndTheTemplesSecondLinesStandApartFromTheList) {
+    viewer360::Tourist pupil("e131002001");
+    pupil.tap("cell_1");
+    for (int page = 1; page < 9; ++page) pupil.tap("btn_nextpage");
+    for (const int page : {8, 9}) {
+        const String& words = pupil.descriptionOf(page);
+        const String second = words.substr(words.find('\n') + 1);
+        EXPECT_TRUE(words.starts_with("- ")) << words;
+        EXPECT_FALSE(second.starts_with("- ")) << words;
+        EXPECT_TRUE(second.ends_with("\n")) << words;
+    }
 }
 
 }  // namespace vq::app::e131002001
