@@ -196,7 +196,8 @@ protected:
     VQ_EXPOSE(MarkerStory03, SerrinButton)
 };
 
-/// Lays a marker's content flat and small while the marker is lost, and upright and growing once it is found.
+/// Stands a marker's content up before the pupil while the marker is lost, its card's plane turned to face the eye,
+/// and lays it back on the card, growing in, once it is found.
 class ContentRotator : public Component {
 public:
     Ref<ImageTarget> targetBehaviour;
