@@ -699,6 +699,7 @@ Routine SceneManagerSeo::facility(int facilityNum) {
 
 void VideoManager::onEnable() {
     playing_.stop();
+    showView(true);
     setOn(replayButton, false);
     VideoPlay();
 }
@@ -738,6 +739,27 @@ void VideoManager::onDisable() {
         mediaPlayer->stop();
     }
     playing_.stop();
+    showView(false);
+}
+
+void VideoManager::showView(bool on) {
+    setOn(view, on);
+    if (!on) return;
+    fitView();
+    // The video's front comes where the device faces now, along the ground: held down over a card, by its top edge.
+    if (!heading) return;
+    const Quat head = Gyroscope::isSupported() ? Stereo::headRotation() : Quat::identity;
+    Vec3 ahead = (head * Vec3::forward).withY(0);
+    if (ahead.length() < 0.3f) ahead = (head * Vec3::up).withY(0);
+    heading->setLocalEuler({0, ahead.length() > 1e-3f ? -toDegrees(std::atan2(ahead.x, ahead.z)) : 0, 0});
+}
+
+// The camera draws at the screen's own size, so that the panel across the screen shows its view unstretched.
+void VideoManager::fitView() {
+    if (!camera || !camera->targetTexture) return;
+    const Vec2 screen = Screen::size();
+    if (screen.x >= 1 && screen.y >= 1 && camera->targetTexture->resolution() != screen)
+        camera->targetTexture->setResolution(screen);
 }
 
 }  // namespace vq::app::e152002011

@@ -394,10 +394,14 @@ private:
               facilities, _SeoButton, _ShowVideoButton, _ShowMapButton, InfoMapSetting, SeoSelectMap, FacilityClick)
 };
 
-/// The prison's 360 video: plays on enable, offers a replay at its end, and hands back to the prison when closed.
+/// The prison's 360 video: plays on enable, offers a replay at its end, and hands back to the prison when closed. It
+/// plays on a sphere round a camera that the device turns, its front where the device faced as it opened, and the
+/// panel shows what that camera sees, fitted to the screen.
 class VideoManager : public Component {
 public:
     Ref<PlaylistPlayer> mediaPlayer;
+    Ref<Node> view, heading;
+    Ref<Camera> camera;
     Ref<Node> replayButton, infoMapPanel;
     Ref<SceneManagerSeo> sceneManagerSeo;
 
@@ -407,11 +411,15 @@ public:
 private:
     void onEnable() override;
     void onDisable() override;
+    void update() override { fitView(); }
     Routine play();
+    void showView(bool on);
+    void fitView();
 
     SequenceSlot playing_;
 
-    VQ_EXPOSE(VideoManager, mediaPlayer, replayButton, infoMapPanel, sceneManagerSeo, VideoPlay, VideoStop)
+    VQ_EXPOSE(VideoManager, mediaPlayer, view, heading, camera, replayButton, infoMapPanel, sceneManagerSeo, VideoPlay,
+              VideoStop)
 };
 
 }  // namespace vq::app::e152002011

@@ -384,7 +384,7 @@ TEST_F(PrisonLesson, ThePrisonMarkerLeadsThroughTheMapItsFacilitiesAndTheVideo) 
 
     driver.tap("ShowVideoButton");
     driver.until("VideoPanel");
-    const auto player = driver.get<PlaylistPlayer>("VideoImage");
+    const auto player = driver.get<PlaylistPlayer>("VideoSphere");
     driver.waitFor([&] { return player->isPlaying() || !player->error().empty(); }, "the video");
     ASSERT_EQ(player->error(), "") << player->url();
     driver.until("Btn_Replay", 60);
@@ -397,6 +397,45 @@ TEST_F(PrisonLesson, ThePrisonMarkerLeadsThroughTheMapItsFacilitiesAndTheVideo) 
     driver.tap("Btn_Home");
     driver.wait(0.5f);
     EXPECT_EQ(alphaOf("Btn_Facility_9"), 1);
+}
+
+// The 360 video plays on a sphere round a camera that the device turns, its view across the screen at the screen's own
+// shape: the whole panorama lay flattened across the screen, and turning the device changed nothing of it.
+TEST(PrisonLessonScreens, TurningTheDeviceTurnsTheViewOfTheVideo) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.launch("e152002011");
+        driver.until("Btn_Quit");
+        driver.untilHidden("ImgBtnPanel");
+        driver.marker("Prison");
+        driver.until("ShowVideoButton", 60);
+        driver.tap("ShowVideoButton");
+        driver.until("VideoPanel");
+        const auto player = driver.get<PlaylistPlayer>("VideoSphere");
+        driver.waitFor([&] { return player->isPlaying(); }, "the video");
+        ASSERT_TRUE(driver.isVisible("VideoSphere")) << Sight::whyHidden(*driver.find("VideoSphere"));
+        const Camera& camera = *driver.get<Camera>("VideoCamera");
+        ASSERT_TRUE(camera.targetTexture);
+        EXPECT_EQ(driver.get<RawImage>("VideoImage")->texture.pointer(),
+                  static_cast<Texture*>(camera.targetTexture.pointer()))
+            << "the panel shows its view";
+        EXPECT_EQ(camera.targetTexture->resolution(), Vec2(float(width), float(height))) << "at the screen's shape";
+        EXPECT_LT(distance(camera.node().position(), driver.find("VideoSphere")->position()), 0.5f)
+            << "in the sphere's middle";
+
+        const auto ahead = [&] { return camera.node().rotation() * Vec3::forward; };
+        const auto yaw = [](Vec3 way) { return toDegrees(std::atan2(way.x, way.z)); };
+        const Vec3 before = ahead();
+        driver.turn(40, 0);
+        driver.wait(0.2f);
+        EXPECT_NEAR(deltaAngle(yaw(before), yaw(ahead())), 40, 3) << "the view turns right with the device";
+        driver.turn(0, 30);
+        driver.wait(0.2f);
+        EXPECT_GT(ahead().y, before.y + 0.3f) << "and up";
+        EXPECT_TRUE(driver.isVisible("Btn_CloseVideo"));
+        driver.tap("Btn_CloseVideo");
+        driver.untilHidden("VideoPanel");
+        EXPECT_FALSE(driver.find("VideoView")->activeInHierarchy()) << "the sphere goes with the panel";
+    });
 }
 
 // The watchtower's button and its slide show a drawn watchtower, a lookout under its roof on a brick shaft, where they
