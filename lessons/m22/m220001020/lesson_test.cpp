@@ -50,7 +50,134 @@ void upToTheThirdStrength(Driver& driver) {
     }
 }
 
+/// A straight stretch of a shape along its own length (a cylinder's y), in the apparatus's frame.
+struct Stretch {
+    Vec3 from, to;
+};
+
+Stretch stretchOf(Driver& driver, const Node& apparatus, const String& name) {
+    const Ref<Renderer> shape = driver.get<Renderer>(name);
+    const Bounds box = shape->localBounds();
+    const auto at = [&](float y) { return apparatus.toLocalPoint(shape->node().toWorldPoint(Vec3(0, y, 0))); };
+    return {at(box.min().y), at(box.max().y)};
+}
+
+/// A shape's point at the middle of its lowest side, or of its side towards -x or +x, in the apparatus's frame.
+Vec3 sideOf(Driver& driver, const Node& apparatus, const String& name, Vec3 side) {
+    const Ref<Renderer> shape = driver.get<Renderer>(name);
+    const Vec3 middle = apparatus.toLocalPoint(shape->node().toWorldPoint(shape->localBounds().center));
+    float reach = 0;  // how far the shape goes that way from its middle
+    const Bounds box = shape->localBounds();
+    for (const float x : {box.min().x, box.max().x})
+        for (const float y : {box.min().y, box.max().y})
+            for (const float z : {box.min().z, box.max().z})
+                reach = std::max(reach,
+                                 dot(apparatus.toLocalPoint(shape->node().toWorldPoint(Vec3(x, y, z))) - middle, side));
+    return middle + side * reach;
+}
+
+float distanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float share = along.lengthSquared() > 0 ? clamp01(dot(point - from, along) / along.lengthSquared()) : 0;
+    return (point - (from + along * share)).length();
+}
+
 }  // namespace
+
+// On both cards the leads close one circuit: from the battery to the wire's foot or the coil's first turn, from the
+// wire's top or the coil's last turn to the bulb, and from the bulb back to the battery, each lead one unbroken run,
+// none passing over a compass and none across the current's arrow, with the card and without it. The battery, the bulb
+// and the wire or coil stood apart on the board, unconnected.
+TEST(M220001020, LeadsJoinTheBatteryTheWireOrCoilAndTheBulbIntoOneCircuit) {
+    struct Card {
+        const char* marker;
+        int index;
+        std::vector<std::pair<const char*, Vec3>> ends;  // of the wire or coil: a shape and the side it is met at
+        std::vector<const char*> compasses;
+    };
+    const Vec3 low = Vec3::down, left = Vec3::left, right = Vec3::right, top = Vec3::up;
+    for (const Card& card : {Card{"Wire",
+                                  0,
+                                  {{"Wire_0", low}, {"Wire_0", top}},
+                                  {"Compass_0_0", "Compass_0_1", "Compass_0_2", "Compass_0_3"}},
+                             Card{"Coil",
+                                  1,
+                                  {{"Loop_1_0", low}, {"Loop_1_4", low}},
+                                  {"Compass_1_0", "Compass_1_1", "Compass_1_2", "CompassExtra"}}}) {
+        SCOPED_TRACE(card.marker);
+        Driver driver;
+        driver.launch("m220001020");
+        driver.tap("시작하기");
+        layTheCompasses(driver, card.marker);
+        driver.wait(1);
+        const Ref<Node> apparatus = driver.find(formatText("MainGroup_{0}", card.index));
+        const String battery = formatText("Battery_{0}", card.index), bulb = formatText("Bulb_{0}", card.index);
+        // Battery to wire or coil, wire or coil to bulb, bulb to battery. The wire's foot is where it comes out of the
+        // board.
+        Vec3 first = sideOf(driver, *apparatus, card.ends[0].first, card.ends[0].second);
+        first.y = std::max(first.y, sideOf(driver, *apparatus, formatText("Board_{0}", card.index), top).y);
+        const std::vector<std::pair<Vec3, Vec3>> joins = {
+            {sideOf(driver, *apparatus, battery, right), first},
+            {sideOf(driver, *apparatus, card.ends[1].first, card.ends[1].second),
+             sideOf(driver, *apparatus, bulb, left)},
+            {sideOf(driver, *apparatus, bulb, right), sideOf(driver, *apparatus, battery, left)}};
+        for (int lead = 0; lead < 3; ++lead) {
+            const String name = formatText("Lead_{0}_{1}", card.index, lead);
+            SCOPED_TRACE(name);
+            const Ref<Node> node = driver.find(name);
+            ASSERT_TRUE(node) << "no lead";
+            std::vector<Stretch> run;
+            for (int i = 0; i < node->childCount(); ++i)
+                if (node->child(i)->name().starts_with("Stretch_"))
+                    run.push_back(stretchOf(driver, *apparatus, node->name() + "/" + node->child(i)->name()));
+            ASSERT_FALSE(run.empty());
+            // One unbroken run: each stretch starts where the one before it ended, whichever way each was laid.
+            Vec3 at = distance(run[0].from, joins[lead].first) < distance(run[0].to, joins[lead].first) ? run[0].from
+                                                                                                        : run[0].to;
+            EXPECT_LT(distance(at, joins[lead].first), 0.012f) << "the lead starts away from its part's end";
+            for (const Stretch& stretch : run) {
+                const bool forward = distance(stretch.from, at) < distance(stretch.to, at);
+                EXPECT_LT(std::min(distance(stretch.from, at), distance(stretch.to, at)), 0.002f)
+                    << "a break in the lead";
+                at = forward ? stretch.to : stretch.from;
+                // Not over a compass, its dial and its needle, at any height.
+                for (const char* compass : card.compasses) {
+                    const Vec3 middle = apparatus->toLocalPoint(driver.find(compass)->position());
+                    EXPECT_GT(distanceToSegment(Vec2(middle.x, middle.z), Vec2(stretch.from.x, stretch.from.z),
+                                                Vec2(stretch.to.x, stretch.to.z)),
+                              0.05f + 0.006f)
+                        << "over " << compass;
+                }
+            }
+            EXPECT_LT(distance(at, joins[lead].second), 0.012f) << "the lead ends away from its part's end";
+        }
+
+        // The current's arrow over the wire or coil stands clear of the leads on the screen, with the card and without.
+        for (const bool onTheCard : {true, false}) {
+            SCOPED_TRACE(onTheCard ? "on the card" : "without it");
+            if (!onTheCard) {
+                driver.marker("-");
+                driver.wait(2);
+            }
+            const String arrow = formatText("ArrowUp_{0}", card.index);
+            ASSERT_TRUE(driver.isVisible(arrow));
+            const Rect label = *Sight::screenArea(*driver.find(arrow));
+            for (int lead = 0; lead < 3; ++lead) {
+                const Ref<Node> node = driver.find(formatText("Lead_{0}_{1}", card.index, lead));
+                EXPECT_TRUE(driver.isVisible(node->name())) << node->name();
+                for (int i = 0; i < node->childCount(); ++i) {
+                    if (!node->child(i)->name().starts_with("Stretch_")) continue;
+                    const Stretch stretch = stretchOf(driver, *apparatus, node->name() + "/" + node->child(i)->name());
+                    for (int step = 0; step <= 20; ++step) {
+                        const Vec3 seen = Camera::main()->worldToScreen(
+                            apparatus->toWorldPoint(lerp(stretch.from, stretch.to, float(step) / 20)));
+                        EXPECT_FALSE(label.contains(Vec2(seen.x, seen.y))) << node->name() << " under " << arrow;
+                    }
+                }
+            }
+        }
+    }
+}
 
 TEST(M220001020, TheCurrentTurnsTheCompassesAndTheFieldViewFollowsDirectionAndStrength) {
     Driver driver;
