@@ -399,8 +399,9 @@ TEST_F(PrisonLesson, ThePrisonMarkerLeadsThroughTheMapItsFacilitiesAndTheVideo) 
     EXPECT_EQ(alphaOf("Btn_Facility_9"), 1);
 }
 
-// The 360 video plays on a sphere round a camera that the device turns, its view across the screen at the screen's own
-// shape: the whole panorama lay flattened across the screen, and turning the device changed nothing of it.
+// The 360 video plays on a sphere round a camera that the device turns, its front ahead as it opens, its view across
+// the screen at the screen's own shape: the whole panorama lay flattened across the screen, and turning the device
+// changed nothing of it.
 TEST(PrisonLessonScreens, TurningTheDeviceTurnsTheViewOfTheVideo) {
     onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
         driver.launch("e152002011");
@@ -408,6 +409,7 @@ TEST(PrisonLessonScreens, TurningTheDeviceTurnsTheViewOfTheVideo) {
         driver.untilHidden("ImgBtnPanel");
         driver.marker("Prison");
         driver.until("ShowVideoButton", 60);
+        driver.turn(50, 0);  // the pupil has turned aside over the desk
         driver.tap("ShowVideoButton");
         driver.until("VideoPanel");
         const auto player = driver.get<PlaylistPlayer>("VideoSphere");
@@ -425,6 +427,7 @@ TEST(PrisonLessonScreens, TurningTheDeviceTurnsTheViewOfTheVideo) {
         const auto ahead = [&] { return camera.node().rotation() * Vec3::forward; };
         const auto yaw = [](Vec3 way) { return toDegrees(std::atan2(way.x, way.z)); };
         const Vec3 before = ahead();
+        EXPECT_NEAR(yaw(before), 0, 3) << "the video opens with its front where the device faces";
         driver.turn(40, 0);
         driver.wait(0.2f);
         EXPECT_NEAR(deltaAngle(yaw(before), yaw(ahead())), 40, 3) << "the view turns right with the device";
