@@ -9,6 +9,16 @@
 namespace vq::app::e152002011 {
 namespace {
 
+/// Launches the lesson and, once its introduction has handed over to the marker search, lays the prison's card and
+/// waits for its content.
+void openThePrisonsContent(Driver& driver) {
+    driver.launch("e152002011");
+    driver.until("Btn_Quit");
+    driver.untilHidden("ImgBtnPanel");
+    driver.marker("Prison");
+    driver.until("ShowVideoButton", 60);
+}
+
 /// With a content found, its marker taken away and the help asked for, on to the hint for the next marker that the
 /// help ends on.
 void toTheHintThatTheHelpLeaves(Driver& driver) {
@@ -273,11 +283,7 @@ TEST(PrisonLessonScreens, TheHintThatTheHelpLeavesStandsClearOfThePrisonsButtons
         const String where = formatText("{0}x{1}", width, height);
         ScreenSize screen(width, height);
         Driver driver;
-        driver.launch("e152002011");
-        driver.until("Btn_Quit");
-        driver.untilHidden("ImgBtnPanel");
-        driver.marker("Prison");
-        driver.until("ShowVideoButton", 60);
+        openThePrisonsContent(driver);
         toTheHintThatTheHelpLeaves(driver);
         EXPECT_NO_THROW(driver.wait(1)) << where;
         ASSERT_TRUE(driver.isVisible("ShowVideoButton")) << where;
@@ -289,11 +295,7 @@ TEST(PrisonLessonScreens, TheHintThatTheHelpLeavesStandsClearOfThePrisonsButtons
 // to 21:9: it lay tipped towards the pupil, grown past every edge of the screen, its cell blocks standing on end.
 TEST(PrisonLessonScreens, WithoutItsCardThePrisonStandsWholeBesideItsButtons) {
     onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
-        driver.launch("e152002011");
-        driver.until("Btn_Quit");
-        driver.untilHidden("ImgBtnPanel");
-        driver.marker("Prison");
-        driver.until("ShowVideoButton", 60);
+        openThePrisonsContent(driver);
         driver.marker("-");
         driver.wait(3);
         const Rect prison = *Sight::screenArea(*driver.find("PrisonModel"));
@@ -308,11 +310,7 @@ TEST(PrisonLessonScreens, WithoutItsCardThePrisonStandsWholeBesideItsButtons) {
 // people's, from 4:3 to 21:9: it lay over the left ends of the prison's buttons.
 TEST(PrisonLessonScreens, TheHelpsPictureLeavesThePrisonsButtonsUncovered) {
     onEachScreen({{2732, 2048}, {1440, 900}, {1280, 720}, {2520, 1080}}, [](Driver& driver, int, int) {
-        driver.launch("e152002011");
-        driver.until("Btn_Quit");
-        driver.untilHidden("ImgBtnPanel");
-        driver.marker("Prison");
-        driver.until("ShowVideoButton", 60);
+        openThePrisonsContent(driver);
         driver.wait(3.5f);
         driver.marker("-");
         driver.tap("Btn_StartHelp");
@@ -404,11 +402,7 @@ TEST_F(PrisonLesson, ThePrisonMarkerLeadsThroughTheMapItsFacilitiesAndTheVideo) 
 // changed nothing of it.
 TEST(PrisonLessonScreens, TurningTheDeviceTurnsTheViewOfTheVideo) {
     onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
-        driver.launch("e152002011");
-        driver.until("Btn_Quit");
-        driver.untilHidden("ImgBtnPanel");
-        driver.marker("Prison");
-        driver.until("ShowVideoButton", 60);
+        openThePrisonsContent(driver);
         driver.turn(50, 0);  // the pupil has turned aside over the desk
         driver.tap("ShowVideoButton");
         driver.until("VideoPanel");
