@@ -262,6 +262,32 @@ TEST(M210001003, TheCardPagesPlayEachInstrumentAndTheEnsemble) {
     driver.untilScene("Main");
 }
 
+// On the card's drum page the strong stroke's live trace stands well above the soft one's, as loudness is what the
+// page compares, where the strong stroke's lower gain drew the two strokes alike; the taller still fits the screen.
+TEST(M210001003, TheCardsStrongStrokeDrawsATallerTraceThanItsSoftOne) {
+    Driver driver;
+    openActivity(driver, "악기 카드로 합주하기");
+    driver.marker("InstrumentCard");
+    driver.wait(0.5f);
+    const float halfView = driver.get<Camera>("WaveCamera")->orthographicSize;
+    // The tallest trace of a stroke, as a share of the wave screen's half height.
+    const auto tallest = [&](const char* button) {
+        driver.tap(button);
+        float most = 0;
+        for (float at = 0; at < 1.2f; at += 0.1f) {
+            driver.wait(0.1f);
+            most = std::max(most, height(trace(driver)) / halfView);
+        }
+        driver.wait(1.5f);
+        return most;
+    };
+    const float strong = tallest("Btn_DrumStrong");
+    const float soft = tallest("Btn_DrumSoft");
+    EXPECT_GT(strong, 2.5f * soft);
+    EXPECT_LT(strong, 0.95f);
+    EXPECT_GT(soft, 0.1f);
+}
+
 // The violin's compare popup, which says that instruments differ in the shape of their waves at one pitch, sets the
 // violin's wave beside the piano's at the same pitch: as many rises in the picture's width, in shapes of their own,
 // where it showed the violin's low and high sounds, as the piano's popup does.
