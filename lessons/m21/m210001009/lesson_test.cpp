@@ -88,6 +88,30 @@ TEST(M210001009, TheTabOfTheActivityOnTheScreenLooksChosen) {
     EXPECT_EQ(marker_kit::chosenTab(driver, "Tabs", "Btn_Cool"), "🔥 계속 가열·냉각");
 }
 
+// The thermometer reads the substance: its bulb and the foot of its tube stand in the beaker, on the card and before
+// the camera without it, in each activity's model, where it stood on the table beside the beaker.
+TEST(M210001009, TheThermometerStandsInTheBeaker) {
+    Driver driver;
+    start(driver);
+    const auto within = [](Rect inner, Rect outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+               inner.y + inner.height <= outer.y + outer.height;
+    };
+    for (const char* where : {"on the card", "without the card"}) {
+        for (const auto& [p, tab] : {std::pair{"C_", "Btn_TabCont"}, {"S_", "Btn_TabStep"}}) {
+            if (driver.isVisible(tab)) driver.tap(tab);  // the other activity's tab
+            driver.wait(0.3f);
+            ASSERT_TRUE(driver.isVisible(String(p) + "Bulb")) << p << " " << where;
+            const std::optional<Rect> bulb = Sight::screenArea(*driver.find(String(p) + "Bulb"));
+            const std::optional<Rect> beaker = Sight::screenArea(*driver.find(String(p) + "Beaker"));
+            ASSERT_TRUE(bulb && beaker) << p << " " << where;
+            EXPECT_TRUE(within(*bulb, *beaker)) << p << "Bulb " << where;
+        }
+        driver.marker("-");
+        driver.wait(2);
+    }
+}
+
 TEST(M210001009, HeatingStopsAtTheMeltingPointUntilPressedAgainAndCoolingFreezesTheWaterAgain) {
     Driver driver;
     start(driver);
