@@ -17,6 +17,7 @@ struct MarkerFreeLesson {
 void PrintTo(const MarkerFreeLesson& lesson, std::ostream* out) { *out << lesson.code; }
 
 constexpr MarkerFreeLesson markerFreeLessons[] = {
+    {"m210001003", "Btn_Act2", "InstrumentCard", "Instruments"},
     {"m210001005", "Btn_Start", "BuoyancyCard", "Lab"},
     {"m210001006", "Btn_Start", "AirFlask", "AirContent"},
     {"m210001007", "Btn_Start", "ParticleCard", "Room"},
