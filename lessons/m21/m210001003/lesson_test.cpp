@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "frameworks/marker_kit/card_test.h"
@@ -106,6 +107,25 @@ TEST(M210001003, TheStationsShowLoudnessPitchAndTimbreOnTheLiveTrace) {
     EXPECT_GT(std::abs(peakiness(violin) - peakiness(piano)), 0.1f);
     driver.wait(1.4f);
     EXPECT_TRUE(driver.isVisible("Btn_Shape_0"));
+}
+
+// A station left by its tab while its bell or instrument still sounds takes touches again when the pupil comes back,
+// where the bells stayed deaf and the instrument buttons gone, as the sound's end that brings them back never came.
+TEST(M210001003, AStationLeftWhileItSoundsTakesTouchesOnTheWayBack) {
+    Driver driver;
+    openActivity(driver, "소리 내어 보기");
+    for (const auto& [tab, press, again, sound] : {std::tuple{"Tab_Bell", "Bell_Re", "Bell_La", "BellLa"},
+                                                   {"Tab_Shape", "바이올린", "트럼펫", "ShapeTrumpet"}}) {
+        driver.tap(tab);
+        driver.tap(press);
+        driver.wait(0.2f);
+        driver.tap("Tab_Drum");
+        driver.wait(3);
+        driver.tap(tab);
+        driver.wait(0.2f);
+        driver.tap(again);
+        EXPECT_EQ(playing(driver), sound) << "back at " << tab;
+    }
 }
 
 // The tab of the station on the screen looks chosen and the others soft, from the drum that the activity opens with to
