@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/render/display.h"
 #include "engine/render/drawn_record.h"
 #include "engine/render/mesh_renderer.h"
 #include "frameworks/virtual_lab/labs/phase_lab_test.h"
@@ -131,6 +132,42 @@ TEST_P(PhaseLab22, TheHandIsWashedUnderRunningWater) {
     }
     driver.waitFor([&] { return phases()->curIndex >= 8; }, "the washing done", 20);
     EXPECT_FALSE(driver.isVisible("Stream")) << "the tap is shut";
+}
+
+// As the narration tells of bubbles in the beaker's water, they showed nowhere: they rose inside the opaque water,
+// and the steam stood as a puff in the air almost a metre above the beaker. Bubbles now show through the water in each
+// eye, and the steam leaves the beaker's mouth.
+TEST_P(PhaseLab22, TheWaterBoilsWithBubblesAndSteamOverTheBeaker) {
+    toTheGear();
+    wearTheGear();
+    use("[CONRUNNING] Btn_PlateOn");
+    driver.waitFor([&] { return phases()->curIndex == 3; }, "the plate warming", 10);
+    Sight::lookAgain();
+    const std::map<Eye, Rect> water = areaInEachEye<Renderer>(*driver.find("Water"));
+    ASSERT_EQ(water.size(), 2u) << Sight::whyHidden(*driver.find("Water"));
+    const Bitmap still = Display::screenshot();
+    driver.waitFor([&] { return phases()->curIndex == 4; }, "the boiling", 10);
+    driver.wait(2);
+    Sight::lookAgain();
+    const Bitmap boiling = Display::screenshot();
+    const std::map<Eye, Rect> steam = areaInEachEye<Renderer>(*driver.find("Steam"));
+    const std::map<Eye, Rect> beaker = areaInEachEye<Renderer>(*driver.find("Beaker"));
+    ASSERT_EQ(steam.size(), 2u) << Sight::whyHidden(*driver.find("Steam"));
+    for (const auto& [eye, area] : water) {
+        // Inside the water, clear of its surface and its foot, which its swelling moves.
+        int bubbled = 0;
+        for (int y = int(area.y + 0.25f * area.height); y < int(area.y + 0.6f * area.height); ++y)
+            for (int x = int(area.x + 0.25f * area.width); x < int(area.x + 0.75f * area.width); ++x) {
+                const Color a = still.pixel(x, y), b = boiling.pixel(x, y);
+                bubbled += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f;
+            }
+        EXPECT_GT(bubbled, 20) << "bubbles in the water";
+        ASSERT_TRUE(beaker.contains(eye));
+        const Rect mouth = beaker.at(eye), puff = steam.at(eye);
+        EXPECT_TRUE(puff.x < mouth.max().x && mouth.x < puff.max().x) << "the steam over the beaker";
+        EXPECT_LT(puff.y, mouth.max().y + 0.5f * mouth.height) << "the steam from the beaker's mouth";
+        EXPECT_GT(puff.max().y, mouth.max().y) << "the steam rises out of it";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Viewer, PhaseLab22, testing::Values(LabMode::Viewer), labModeName);
