@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/display.h"
+#include "engine/render/effects/sprite_renderer.h"
 #include "engine/render/effects/text_3d.h"
 #include "lessons/e15/e152001011/indicator_plate.h"
 #include "tools/drive/driver.h"
@@ -10,6 +13,12 @@
 
 namespace vq::app::e152001011 {
 namespace {
+
+/// Whether a painted text holds Korean letters, not only a picture's emoji.
+bool isWords(const String& text) {
+    const std::u32string letters = codePoints(text);
+    return std::any_of(letters.begin(), letters.end(), [](char32_t c) { return c >= 0xAC00 && c <= 0xD7A3; });
+}
 
 class E152001011 : public ::testing::Test {
 protected:
@@ -88,15 +97,49 @@ TEST(E152001011Screens, TheDroppersCardsNameEachIndicatorAndSolutionLargeEnoughT
             ASSERT_TRUE(driver.isVisible(card));
             Shared<Texture> picture = driver.get<Image>(card)->sprite();
             if (picture->atlas) picture = picture->atlas;
-            const auto inks = paintedTexts(*picture);
-            ASSERT_GE(inks.size(), 2) << card << " " << number;  // the emoji and its name, in one line or two
+            // Its name, in one line or two, under its picture.
+            const auto lines = paintedTexts(*picture).where([](const auto& ink) { return isWords(ink.first); });
+            ASSERT_GE(lines.size(), 1) << card << " " << number;
             const float shown = Sight::screenArea(*driver.find(card))->height / picture->paintedSize().y;
-            for (int line = 1; line < inks.size(); ++line)
-                EXPECT_GE(inks[line].second.height * shown, ScreenCheck::smallestLetters) << inks[line].first;
+            for (const auto& [words, ink] : lines) EXPECT_GE(ink.height * shown, ScreenCheck::smallestLetters) << words;
             if (number < count) {
                 driver.tap(next);
                 driver.wait(1.1f);
             }
+        }
+    }
+}
+
+// The beet, the red cabbage and the black bean stood as a red, a purple and a black dot on the dropper's card, over the
+// beaker and in the colour chart, like the colours that they turn. Each indicator's plant is drawn in all three places,
+// one picture of it, and the dots show nowhere.
+TEST_F(E152001011, EachIndicatorShowsItsPlant) {
+    const List<String> dots{"🔴", "🟣", "⚫"}, rows{"Beat", "Rose", "Cabbage", "BlackBean"};
+    const auto showsADot = [&](const String& text) {
+        return dots.any([&](const String& dot) { return contains(text, dot); });
+    };
+    const auto pictureOf = [](Shared<Texture> picture) { return picture && picture->atlas ? picture->atlas : picture; };
+    driver.tap("Btn_ColorTable");
+    for (int number = 1; number <= 4; ++number) {
+        SCOPED_TRACE(number);
+        const String row = "ChartPlant_" + rows[number - 1];
+        ASSERT_TRUE(driver.isVisible(row));
+        EXPECT_FALSE(showsADot(driver.text("ColorChart")));
+        const Shared<Texture> plant = pictureOf(driver.get<Image>(row)->sprite());
+        ASSERT_TRUE(plant);
+        EXPECT_EQ(pictureOf(driver.get<SpriteRenderer>("LiquidImage_" + toText(number))->sprite), plant)
+            << "over the beaker";
+        // A drawn plant paints no emoji; the rose is one.
+        if (number != 2) EXPECT_TRUE(paintedTexts(*plant).empty()) << plant->name();
+        for (const auto& [words, ink] : paintedTexts(*pictureOf(driver.get<Image>("LiquidSource")->sprite())))
+            EXPECT_FALSE(showsADot(words)) << "on the card";
+        if (number < 4) {
+            driver.tap("Btn_CloseChart");
+            driver.tap("Btn_LiquidNext");
+            driver.wait(1.1f);
+            EXPECT_TRUE(driver.isVisible("LiquidImage_" + toText(number + 1)));
+            EXPECT_FALSE(showsADot(driver.tree()));
+            driver.tap("Btn_ColorTable");
         }
     }
 }
