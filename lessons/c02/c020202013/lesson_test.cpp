@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/stand_in/picture.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -70,6 +71,56 @@ TEST(C020202013, TheButtonBesideAnExplanationsPictureStandsClearOfIt) {
             EXPECT_LE(button.max().x, float(width)) << popup;
         }
     });
+}
+
+/// The paintings show what their words ask the pupil to look for: in 김홍도의 씨름 the two wrestlers amid the onlookers
+/// sitting round them and the boy who sells 엿 apart from them, in 고흐의 해바라기 many sunflowers in a vase, where a
+/// lone emoji of two wrestlers and a lone sunflower stood for them.
+TEST(C020202013, ThePaintingsShowWhatTheirWordsSpeakOf) {
+    Driver driver;
+    driver.launch("c020202013");
+    driver.marker("Marker");
+    driver.until("환영해요");
+    driver.tap("Btn_Next");
+    driver.tap("Btn_Next");
+    driver.tap("그림 보러 가기");
+    driver.until("PictureTitle_1");
+    const auto figures = [&](const char* popup) {
+        driver.tap("InfoButton");
+        driver.until(popup);
+        const Shared<Texture> painting = driver.get<Image>(String(popup) + "/Window/Picture")->sprite();
+        List<Figure> drawn = static_cast<const PictureStandIn&>(*painting).draw;
+        driver.tap(String(popup) + "/Window/Btn_Close");
+        return drawn;
+    };
+    const auto those = [](const List<Figure>& drawn, std::initializer_list<const char*> emoji) {
+        List<Figure> found;
+        for (const Figure& figure : drawn) {
+            for (const char* each : emoji) {
+                if (figure.text == each) found.add(figure);
+            }
+        }
+        return found;
+    };
+
+    const List<Figure> ssireum = figures("PicturePopup_1");
+    const List<Figure> wrestlers = those(ssireum, {"🤼"});
+    ASSERT_EQ(wrestlers.size(), 1);
+    const Vec2 ring = wrestlers[0].at;
+    const List<Figure> onlookers = those(ssireum, {"👴", "🧔", "👨"});
+    EXPECT_GE(onlookers.size(), 8);
+    int left = 0, right = 0, above = 0, below = 0;
+    for (const Figure& onlooker : onlookers) {
+        left += onlooker.at.x<ring.x - 150, right += onlooker.at.x> ring.x + 150;
+        above += onlooker.at.y<ring.y - 100, below += onlooker.at.y> ring.y + 100;
+    }
+    EXPECT_TRUE(left && right && above && below) << "the onlookers sit round the wrestlers";
+    EXPECT_EQ(those(ssireum, {"🧒"}).size(), 1) << "the boy who sells 엿";
+
+    driver.tap("다음 그림");
+    driver.tap("다음 그림");
+    driver.until("PictureTitle_3");
+    EXPECT_GE(those(figures("PicturePopup_3"), {"🌻"}).size(), 5);
 }
 
 }  // namespace vq::app::c020202013
