@@ -3,6 +3,7 @@
 #include "lessons/e15/e152002009/naval_battle.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e152002009 {
 namespace {
@@ -340,6 +341,27 @@ TEST_P(E152002009OnEveryScreen, TheCameraHomeControlStaysFreeWhileATalkerShows) 
 INSTANTIATE_TEST_SUITE_P(Screens, E152002009OnEveryScreen,
                          testing::Values(std::pair(1024, 768), std::pair(1280, 800), std::pair(1280, 720),
                                          std::pair(2400, 1080)));
+
+// With the card taken away in the ship tour, the content stays before the orbit camera at its home placement: the ship
+// stands in the middle of the screen, clear of the step bar and the narration, where the camera looked at a point high
+// over the sea and the ship lay under them.
+TEST_F(E152002009, OutOfTheCardsViewTheShipStandsClearOfTheStepBarAndTheNarration) {
+    driver.tap("Btn_Ship");
+    untilNarration(0);
+    driver.marker("-");
+    driver.wait(2);
+    const std::optional<Rect> ship = Sight::screenArea(*driver.find("Ship_Panokseon/Hull"));
+    ASSERT_TRUE(ship);
+    for (const char* panel : {"Dots", "StoryNarration"}) {
+        const std::optional<Rect> area = Sight::screenArea(*driver.find(panel));
+        ASSERT_TRUE(area) << panel;
+        EXPECT_FALSE(ship->overlaps(*area)) << panel;
+    }
+    driver.tap("Btn_Turtle");
+    driver.tap("Btn_Panokseon");
+    driver.wait(1);
+    EXPECT_EQ(Sight::screenArea(*driver.find("Ship_Panokseon/Hull")), ship) << "the home placement";
+}
 
 }  // namespace
 }  // namespace vq::app::e152002009
