@@ -7,14 +7,23 @@
 
 namespace vq::app::c020202013 {
 
-TEST(C020202013, LeadsThroughThePaintingsDirectlyAndByAnExplanation) {
-    Driver driver;
+namespace {
+
+/// From the card laid, through the welcome's two pages, to the way to the paintings taken.
+void toThePaintings(Driver& driver) {
     driver.launch("c020202013");
     driver.marker("Marker");
     driver.until("환영해요");
     driver.tap("Btn_Next");
     driver.tap("Btn_Next");
     driver.tap("그림 보러 가기");
+}
+
+}  // namespace
+
+TEST(C020202013, LeadsThroughThePaintingsDirectlyAndByAnExplanation) {
+    Driver driver;
+    toThePaintings(driver);
     driver.tap("BackButton");
     driver.wait(4);
     EXPECT_FALSE(driver.isVisible("PictureTitle_1")) << "the delayed opening comes too late";
@@ -78,12 +87,7 @@ TEST(C020202013, TheButtonBesideAnExplanationsPictureStandsClearOfIt) {
 /// lone emoji of two wrestlers and a lone sunflower stood for them.
 TEST(C020202013, ThePaintingsShowWhatTheirWordsSpeakOf) {
     Driver driver;
-    driver.launch("c020202013");
-    driver.marker("Marker");
-    driver.until("환영해요");
-    driver.tap("Btn_Next");
-    driver.tap("Btn_Next");
-    driver.tap("그림 보러 가기");
+    toThePaintings(driver);
     driver.until("PictureTitle_1");
     const auto figures = [&](const char* popup) {
         driver.tap("InfoButton");
