@@ -179,6 +179,14 @@ TEST_F(E152001009, TheVikingShipSwingsItsLoopingSoundStopsAtHomeAndTheReplayRide
     driver.untilScene("Main", 5);
 }
 
+// The ride points' names carry no sign that stands for something else: a tower of another land stood before the drop
+// tower's and a pirate's flag before the Viking ship's.
+TEST_F(E152001009, TheRidePointsNamesReadAsTheRidesAlone) {
+    driver.waitFor([&] { return panel() == 0 && driver.find("Points")->active(); }, "the park", 40);
+    EXPECT_EQ(driver.text("GyroDropRide"), "드롭타워");
+    EXPECT_EQ(driver.text("VikingRide"), "바이킹");
+}
+
 /// How far the point lies from the nearest edge of the renderer's mesh, in the world: a rod's long edges run along it.
 float distanceToEdges(const MeshRenderer& renderer, Vec3 point) {
     const Shared<Mesh> mesh = const_cast<MeshRenderer&>(renderer).sharedMesh();
@@ -297,6 +305,41 @@ TEST_F(E152001009, TheMenusHomeDuringARideShowsTheTitleAndStartsAgain) {
     dwellAtOnce("StartBtn");  // from the home button, on which the eyes rest
     driver.wait(2);
     EXPECT_TRUE(driver.isVisible("GyroDropRide"));
+}
+
+// The drop tower's seat has its back to the pole: the pupil looks out over the land as the ring climbs, on the screen
+// as the gaze chose the tower from home and in the viewer with the head at rest. The seat lay on the pole's near side,
+// and the pupil faced the red pole between two seat backs.
+class E152001009Seat : public VrMenuLessonTest {
+protected:
+    /// Boards the drop tower from home by the gaze.
+    void board(const String& mode) {
+        enter("e152001009", mode);
+        const Ref<CanvasGroup> panel = driver.get<CanvasGroup>("MainPanel");
+        driver.waitFor([&] { return panel->alpha() == 0 && driver.find("Points")->active(); }, "the park", 40);
+        dwellOn("GyroDropRide");
+        driver.waitFor([&] { return panel->alpha() == 1; }, "what to watch for", 8);
+        ASSERT_EQ(driver.find("Player")->parent(), driver.find("GyroDropPoint"));
+    }
+    /// How squarely the view's heading points at the pole: 1 straight at it, below 0 with the pole behind.
+    float towardThePole() {
+        const Node& eye = Camera::main()->node();
+        Vec3 ahead = eye.forward(), toPole = driver.find("DropTower/Pole")->position() - eye.position();
+        ahead.y = toPole.y = 0;
+        return dot(ahead.normalized(), toPole.normalized());
+    }
+};
+
+TEST_F(E152001009Seat, OnTheScreenTheRiderLooksAwayFromThePoleAsChosen) {
+    board("3D로 보기");
+    EXPECT_LT(towardThePole(), 0);
+}
+
+TEST_F(E152001009Seat, InTheViewerTheRiderLooksAwayFromThePoleAtRest) {
+    board("VR로 보기");
+    EXPECT_LT(towardThePole(), 0) << "as chosen";
+    driver.rest();
+    EXPECT_LT(towardThePole(), 0) << "at rest";
 }
 
 // In the viewer on a small tablet and on a phone, once the drop tower's or the Viking ship's ride has ended, the pupil
