@@ -56,10 +56,18 @@ void armyctrl::teleport(int point, const char* trace) {
 }
 
 // The mover ignores a teleport while one is under way: the way back to the map, pressed as a base's teleport fades,
-// waits for it to end, or the pupil would stay at the base under a black sky.
+// waits for it to end, or the pupil would stay at the base under a black sky; so does an activity chosen as the way
+// back to its base fades, or the pupil would hear it and see its buttons at the base.
 Routine armyctrl::teleportOnceStill(int point, const char* trace) {
     while (PlayerController::Instance()->isMove) co_await nextFrame();
     teleport(point, trace);
+}
+
+void armyctrl::teleportWhenStill(int point, const char* trace) {
+    if (PlayerController::Instance()->isMove)
+        run(teleportOnceStill(point, trace));
+    else
+        teleport(point, trace);
 }
 
 void armyctrl::darken() {
@@ -192,10 +200,7 @@ void armyctrl::intro() {
     hide(previousbtn);
     darken();
     mediastop();
-    if (PlayerController::Instance()->isMove)
-        run(teleportOnceStill(2, traceMap));
-    else
-        teleport(2, traceMap);
+    teleportWhenStill(2, traceMap);
     allbtnOff();
     run(faceTheMap());
     mapOn();
@@ -261,7 +266,7 @@ void armyctrl::beginActivity(int page, int point, const char* trace, Routine ste
     const int first = page < 4 ? 0 : 2;
     hide(btns[first], btns[first + 1]);
     pagenum = page;
-    teleport(point, trace);
+    teleportWhenStill(point, trace);
     run(std::move(steps));
 }
 

@@ -90,6 +90,8 @@ private:
     /// Through the shared player mover, with a completion that only leaves a trace.
     void teleport(int point, const char* trace);
     Routine teleportOnceStill(int point, const char* trace);
+    /// At once, or once the teleport under way has ended.
+    void teleportWhenStill(int point, const char* trace);
     /// The camera clears to a plain colour behind the black backdrop.
     void darken();
     void enterBase(bool dongmyeong);

@@ -456,6 +456,21 @@ TEST_F(E162002023, TheFarmSoundsItsHoesAndItsFilmCloseReturnsToTheField) {
     EXPECT_EQ(army()->pagenum, 4) << "a base can be chosen again";
 }
 
+// An activity chosen again at once, as the way back to its base still fades, takes the pupil to it: the pupil stayed at
+// the base, heard the farm's narration there and saw its film button over the base's tents.
+TEST_F(E162002023, AnActivityChosenAsTheWayBackFadesStillTakesThePupilThere) {
+    toBase("Btn_Hanbit", "MovePoint_Hanbit");
+    driver.tap("Btn_Choice_3");
+    untilAt("MovePoint_Farm");
+    driver.tap("Btn_Previous");
+    driver.wait(0.3f);
+    ASSERT_TRUE(PlayerController::Instance()->isMove) << "still on the way back";
+    driver.tap("Btn_Choice_3");
+    untilAt("MovePoint_Farm");
+    EXPECT_TRUE(driver.isVisible("Farmer"));
+    EXPECT_TRUE(driver.isVisible("FarmWoman"));
+}
+
 TEST_F(E162002023, TheShelterFilmPlaysOnItsScreenAndEndsAtTheBase) {
     toBase("Btn_Hanbit", "MovePoint_Hanbit");
     driver.tap("Btn_Choice_2");
