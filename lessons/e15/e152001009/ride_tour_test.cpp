@@ -372,6 +372,30 @@ TEST_P(E152001009RideEnd, BothButtonsLieInEachEyeWhicheverThePupilLooksAt) {
 INSTANTIATE_TEST_SUITE_P(Screens, E152001009RideEnd, testing::Values(std::pair(1024, 600), std::pair(1280, 720)),
                          [](const auto& info) { return formatText("W{0}x{1}", info.param.first, info.param.second); });
 
+// As a ride's words come in, the pupil still looks down as at the ride's point that the gaze chose it by: the words
+// keep clear of the menu's home and exit buttons, on the screen and in each eye of the viewer, where they lay over
+// both.
+TEST_F(E152001009Opening, ARidesWordsKeepClearOfTheMenusButtonsAsTheGazeChoseIt) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768)}) {
+        for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+            SCOPED_TRACE(formatText("{0} x {1}, {2}", width, height, mode));
+            const ScreenSize screen(width, height);
+            enter("e152001009", mode);
+            const Ref<CanvasGroup> panel = driver.get<CanvasGroup>("MainPanel");
+            driver.waitFor([&] { return panel->alpha() == 0 && driver.find("Points")->active(); }, "the park", 40);
+            for (const char* ride : {"GyroDropRide", "VikingRide"}) {
+                dwellOn(ride);
+                driver.waitFor([&] { return panel->alpha() == 1; }, "what to watch for", 8);
+                Sight::lookAgain();
+                for (const char* button : {"HomeBtn", "ExitBtn"}) expectApartInEachEye("MainPanel", button);
+                dwellOn("HouseBtn");
+                driver.wait(1);
+                ASSERT_TRUE(driver.find("Points")->active()) << ride;
+            }
+        }
+    }
+}
+
 // The menu's home and exit buttons, which hung on the title's lower corners, keep clear of it and of the start button,
 // whole in each eye of the viewer.
 TEST_F(E152001009Opening, ItsHomeAndExitKeepClearOfTheTitle) {
