@@ -420,6 +420,26 @@ TEST_F(E162002023, ThePatrolCarStopsThenThePupilRidesTheSecondCar) {
     EXPECT_EQ(driver.get<Camera>("MainCamera")->clear, CameraClear::Sky);
 }
 
+// From the second car's seat the pupil sees the road run ahead over the bonnet: the eyes sat a hand above the car's
+// body, whose top hid the road under a white floor across the lower half of the view.
+TEST_F(E162002023, FromTheSecondCarThePupilSeesTheRoadAheadOverTheBonnet) {
+    toBase("Btn_Dongmyeong", "MovePoint_Dongmyeong");
+    driver.tap("Btn_Choice_0");
+    driver.waitFor([&] { return driver.find("Player")->parent() == driver.find("UNcar2"); }, "the ride", 60);
+    driver.wait(0.5f);
+    const Vec3 eye = Camera::main()->node().position();
+    Vec3 ahead = Camera::main()->node().forward();
+    ahead.y = 0;
+    ahead = ahead.normalized();
+    const Bounds body = driver.get<Renderer>("UNcar2/car/CarBody")->bounds();
+    // Where the body ends before the eyes, along the view; its box stands square to the road.
+    const float front =
+        dot(body.center - eye, ahead) + std::abs(ahead.x) * body.extents().x + std::abs(ahead.z) * body.extents().z;
+    const float road = driver.get<Renderer>("RideLane")->bounds().max().y;
+    const float sightOverTheFront = eye.y - (eye.y - road) * front / 10;  // looking at the road 10 m ahead
+    EXPECT_GT(sightOverTheFront, body.max().y) << "the bonnet hides the road";
+}
+
 TEST_F(E162002023, TheFarmSoundsItsHoesAndItsFilmCloseReturnsToTheField) {
     toBase("Btn_Hanbit", "MovePoint_Hanbit");
     EXPECT_EQ(narrating(), 13);
