@@ -231,6 +231,36 @@ TEST(E162002023Class, EachActivitysPeopleStandOnTheScreen) {
     });
 }
 
+// A film's close button keeps clear of the film, from a small tablet to 21:9: on a 4:3 tablet, below the exit button,
+// it lay over the film's top corner.
+TEST(E162002023Class, EachFilmsCloseButtonKeepsClearOfTheFilm) {
+    onEachScreen({{1024, 600}, {1024, 768}, {2048, 1536}, {2520, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e162002023");
+        driver.untilHidden("DownLoadPanel", 60);
+        driver.tap("Btn_ToMap");
+        const struct {
+            const char *base, *activity, *film, *screen, *close;
+        } films[] = {{"Btn_Dongmyeong", "Btn_Choice_1", "Btn_Choice_4", "TaekwondoScreen", "Btn_CloseVideo_1"},
+                     {"Btn_Hanbit", "Btn_Choice_2", "Btn_Choice_5", "ShelterScreen", "Btn_CloseVideo_2"}};
+        for (const auto& [base, activity, film, screen, close] : films) {
+            SCOPED_TRACE(screen);
+            driver.tap(base);
+            driver.until(activity, 8);
+            driver.tap(activity);
+            driver.until(film, 40);
+            driver.tap(film);
+            driver.until(close, 3);
+            driver.waitFor([] { return !PlayerController::Instance()->isMove; }, "the way to the film", 3);
+            const auto picture = Sight::screenArea(*driver.find(screen));
+            ASSERT_TRUE(picture);
+            EXPECT_FALSE(picture->overlaps(*Sight::screenArea(*driver.find(close))));
+            driver.tap("Btn_Home");
+            driver.until("Btn_Hanbit", 3);
+            driver.waitFor([] { return !PlayerController::Instance()->isMove; }, "the way back to the map", 3);
+        }
+    });
+}
+
 // Each place's sign reads where it shows: seen from the bases on a wide phone, the signs of the taekwondo class and
 // of the shelter further on stood 6 and 7 pixels high; at their places they read, on a small tablet too, as the farm's
 // does at the farm.
