@@ -13,7 +13,7 @@ public:
     bool useTracking = false;
     bool isTracking = false;
 
-    void OnTrackableStateChanged();
+    virtual void OnTrackableStateChanged();
 
 protected:
     void wake() override;

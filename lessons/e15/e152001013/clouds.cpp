@@ -38,6 +38,11 @@ void MarkerTrackingManager::TargetContentShow(Ref<ImageTarget> target) {
     }
 }
 
+void CustomArMarkerObject::OnTrackableStateChanged() {
+    ArMarkerObject::OnTrackableStateChanged();
+    Ocean->setLocalEuler(isTracking ? Vec3(0, 90, 0) : Vec3(0, 90, -9));
+}
+
 Routine MarkerTrackingManager::coNarPlay(Shared<AudioClip> clip) {
     co_await seconds(2);
     NarSource->stop();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ar/cam_zoom_rotation.h"
+#include "common/ar/marker_object.h"
 #include "common/flow/bases.h"
 #include "common/flow/sequence.h"
 
@@ -30,6 +31,17 @@ private:
 
     VQ_EXPOSE(MarkerTrackingManager, arCam, MarkerTrackableBehaviour, CloudList, cloudFirstMsgRain, cloudFirstMsgSnow,
               Cloudfirst, NarSource, Cloudclear, TargetContentShow)
+};
+
+/// The ordinary cloud's marker object, which tilts its sea a little while the card is not seen.
+class CustomArMarkerObject : public ArMarkerObject {
+public:
+    Ref<Node> Ocean;
+
+    void OnTrackableStateChanged() override;
+
+private:
+    VQ_EXPOSE(CustomArMarkerObject, Ocean)
 };
 
 /// A cloud player that does nothing.

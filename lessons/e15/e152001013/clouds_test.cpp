@@ -63,6 +63,25 @@ TEST(E152001013Title, TwoCardsSeenUnderTheTitleAskForTheCloudOnce) {
     EXPECT_EQ(driver.get<CanvasGroup>("FirstMsg_Snow")->alpha(), 0);
 }
 
+// The cloud's card shows the sea at the mountain's foot, lying level on the card while it is seen and tilted a little
+// toward the free view while it is not, and level again once the card comes back.
+TEST_F(E152001013, TheSeaLiesLevelWithTheCardAndTiltsWithoutIt) {
+    const Ref<Node> ocean = driver.find("Ocean");
+    ASSERT_TRUE(ocean);
+    auto turnedTo = [&](Vec3 euler) { return angleBetween(ocean->localRotation(), Quat::euler(euler)) < 0.01f; };
+    show("Cloud_Normal");
+    EXPECT_TRUE(driver.isVisible("Sea"));
+    EXPECT_TRUE(driver.isVisible("SeaLabel"));
+    EXPECT_TRUE(turnedTo({0, 90, 0})) << ocean->localEuler().z;
+    driver.marker("-");
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Sea")) << "the content stays open";
+    EXPECT_TRUE(turnedTo({0, 90, -9})) << ocean->localEuler().z;
+    driver.marker("Cloud_Normal");
+    driver.wait(1);
+    EXPECT_TRUE(turnedTo({0, 90, 0})) << ocean->localEuler().z;
+}
+
 TEST_F(E152001013, TheRainWaitsForTheCloudThenFallsAndHomeStopsIt) {
     EXPECT_EQ(Screen::requestedOrientation(), Orientation::Portrait);
     show("Cloud_Rain");
