@@ -40,6 +40,14 @@ void touchControls(bool enabled) {
     root->get<PinchScaleLimit>()->setEnabled(enabled);
 }
 
+/// The model with the hint to turn and pinch it and the touches that do so: the test part puts all three away, and they
+/// come back with the model.
+void showModel(bool shown) {
+    part(pivot(), "Human_Anatomy")->setActive(shown);
+    panels()->staticCanvas->setActive(shown);
+    touchControls(shown);
+}
+
 /// The mission panel's groups: the slots while sorting, the letter buttons after.
 void showMissionGroup(bool sorting) {
     const Ref<Node> sentences = panels()->sentences;
@@ -279,7 +287,7 @@ class MAIN_02 : public State {
     }
 
     void skip() {
-        part(pivot(), "Human_Anatomy")->hide();
+        showModel(false);
         Sound::Stop();
         RB->buttonAudioSource = RB->node().get<AudioSource>();
         RB->buttonAudioSource->play();
@@ -310,7 +318,7 @@ class MAIN_02 : public State {
         // The avatars and their contents, which the start page opens, go too: their pages lay over the menu.
         RB->putAwayContents();
         part(panels()->node(), "UI_Contents_Menu")->hide();
-        part(pivot(), "Human_Anatomy")->show();
+        showModel(true);
         Sound::Stop();
         RB->buttonAudioSource = RB->node().get<AudioSource>();
         RB->buttonAudioSource->stop();

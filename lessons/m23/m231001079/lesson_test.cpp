@@ -231,8 +231,7 @@ TEST(M231001079, EachCountdownOfTheSightTestStandsOnTheTestsPage) {
         const Ref<Image> page = driver.find("UI_CountDown")->get<Image>();
         ASSERT_TRUE(page);
         EXPECT_FLOAT_EQ(page->color.a, 1);
-        const Rect hint = *Sight::screenArea(*driver.find("Static_UI_Canvas/Guide"));
-        EXPECT_EQ(Sight::screenArea(page->node())->intersection(hint), hint);
+        EXPECT_FALSE(driver.isVisible("Static_UI_Canvas/Guide"));
         EXPECT_FALSE(driver.isVisible("Human_Anatomy"));
         driver.waitFor([&] { return sight->node().activeInHierarchy(); }, "the trial", 6);
         driver.step();
@@ -240,6 +239,42 @@ TEST(M231001079, EachCountdownOfTheSightTestStandsOnTheTestsPage) {
         driver.tap(sight->position == 0 ? "Answer_1" : "Answer_2");  // the count's end no longer covers them
     }
     driver.until("UI_Test_Result");
+}
+
+// The hint to turn and pinch the model and the model's touches go with the model into the tests and the avatars'
+// part, where the hint stayed over the desk above an avatar's contents and a drag beside the tests' page turned the
+// hidden model; back on the menu they return with it.
+TEST(M231001079, TheModelsHintAndTouchesLeaveWithItForTheTestsAndComeBack) {
+    Driver driver;
+    toTheMenuPastTheMission(driver);
+    const Ref<Node> pivot = driver.find("Pivot");
+    // From the desk at the screen's right edge, beside the menu's row, which the tests' start page leaves uncovered.
+    auto dragTurns = [&] {
+        const Quat before = pivot->localRotation();
+        driver.strokeAt({1272, 100}, {{-120, 0}, {-120, 0}});
+        driver.wait(0.3f);
+        return angleBetween(before, pivot->localRotation()) > 1;
+    };
+    EXPECT_TRUE(driver.isVisible("Static_UI_Canvas/Guide/Hint"));
+    EXPECT_TRUE(dragTurns()) << "on the menu";
+    for (const bool contents : {false, true}) {
+        SCOPED_TRACE(contents ? "an avatar's contents" : "the tests' start page");
+        driver.tap("Btn_Skip");
+        driver.until("UI_Test_StartPanel");
+        if (contents) {
+            driver.tap("Btn_Contents");
+            driver.tap("Btn_Select");
+            driver.until("UI_Contents_Menu");
+        }
+        EXPECT_FALSE(driver.isVisible("Human_Anatomy"));
+        EXPECT_FALSE(driver.isVisible("Static_UI_Canvas/Guide/Hint"));
+        EXPECT_FALSE(dragTurns());
+        driver.tap("/UI/Btn_Previous");
+        driver.until("Btn_Menu_A");
+        EXPECT_TRUE(driver.isVisible("Human_Anatomy"));
+        EXPECT_TRUE(driver.isVisible("Static_UI_Canvas/Guide/Hint"));
+        EXPECT_TRUE(dragTurns()) << "back on the menu";
+    }
 }
 
 // Declining the exit question on the tests' start page brought the menu back under that page, its skip button over
@@ -257,6 +292,7 @@ TEST(M231001079, NoToTheExitQuestionOnTheTestsBringsTheMenuBackAlone) {
     EXPECT_FALSE(driver.isVisible("UI_Test_StartPanel"));
     EXPECT_TRUE(driver.isVisible("Btn_Menu_A"));
     EXPECT_TRUE(driver.isVisible("Human_Anatomy"));
+    EXPECT_TRUE(driver.isVisible("Static_UI_Canvas/Guide/Hint")) << "the model's hint comes back with it";
     driver.tap("/UI/Btn_Skip");
     driver.until("UI_Test_StartPanel");
 }
