@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/engine.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -28,6 +30,25 @@ public:
     String photoOn(const String& sphere) {
         const Shared<Texture> picture = get<Renderer>(sphere)->material()->texture();
         return picture ? picture->name() : "none";
+    }
+
+    /// The colours that the sight of that name paints round a photo of the picture bank: where the photo with it
+    /// differs from the photo without it. Empty if the photo or the sight is missing.
+    List<Color> inkOfSight(const String& photo, const String& caption) {
+        const Shared<Texture> texture = find("gimgbank/" + photo)->get<SpriteRenderer>()->sprite;
+        if (!texture) return {};
+        PictureStandIn without = *texture;
+        without.landmarks = without.landmarks.where([&](const Landmark& mark) { return mark.caption != caption; });
+        if (without.landmarks.size() == texture->landmarks.size()) return {};
+        const Bitmap with = texture->pixels(), bare = without.paint();
+        List<Color> ink;
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < with.width(); ++x) {
+                const Color c = with.pixel(x, y), was = bare.pixel(x, y);
+                if (std::abs(c.r - was.r) + std::abs(c.g - was.g) + std::abs(c.b - was.b) >= 0.1f) ink.add(c);
+            }
+        }
+        return ink;
     }
 
     /// Opens the first place, turns through all of them trying everything they offer, and leaves the lesson.
@@ -253,5 +274,12 @@ private:
         waitFor([this] { return text("con0/videocontrol") == "00:02"; }, "the video to run", 5);
     }
 };
+
+/// The share of the colours that pass.
+inline float shareOf(const List<Color>& colours, const std::function<bool(const Color&)>& passes) {
+    int count = 0;
+    for (const Color& c : colours) count += passes(c);
+    return colours.empty() ? 0 : float(count) / float(colours.size());
+}
 
 }  // namespace vq::app::viewer360
