@@ -32,20 +32,30 @@ public:
         return picture ? picture->name() : "none";
     }
 
-    /// The colours that the sight of that name paints round a photo of the picture bank: where the photo with it
-    /// differs from the photo without it. Empty if the photo or the sight is missing.
-    List<Color> inkOfSight(const String& photo, const String& caption) {
+    /// A pixel of a photo and its colour.
+    struct Ink {
+        int x = 0, y = 0;
+        Color colour;
+    };
+
+    /// The pixels that the picture of the sight of that name paints round a photo of the picture bank, without its
+    /// name: where the photo with it, unnamed, differs from the photo without it. Empty if the photo or the sight is
+    /// missing.
+    List<Ink> inkOfSight(const String& photo, const String& caption) {
         const Shared<Texture> texture = find("gimgbank/" + photo)->get<SpriteRenderer>()->sprite;
         if (!texture) return {};
-        PictureStandIn without = *texture;
+        PictureStandIn unnamed = *texture, without = *texture;
+        for (Landmark& mark : unnamed.landmarks) {
+            if (mark.caption == caption) mark.caption = "";
+        }
         without.landmarks = without.landmarks.where([&](const Landmark& mark) { return mark.caption != caption; });
         if (without.landmarks.size() == texture->landmarks.size()) return {};
-        const Bitmap with = texture->pixels(), bare = without.paint();
-        List<Color> ink;
+        const Bitmap with = unnamed.paint(), bare = without.paint();
+        List<Ink> ink;
         for (int y = 0; y < with.height(); ++y) {
             for (int x = 0; x < with.width(); ++x) {
                 const Color c = with.pixel(x, y), was = bare.pixel(x, y);
-                if (std::abs(c.r - was.r) + std::abs(c.g - was.g) + std::abs(c.b - was.b) >= 0.1f) ink.add(c);
+                if (std::abs(c.r - was.r) + std::abs(c.g - was.g) + std::abs(c.b - was.b) >= 0.1f) ink.add({x, y, c});
             }
         }
         return ink;
@@ -275,11 +285,11 @@ private:
     }
 };
 
-/// The share of the colours that pass.
-inline float shareOf(const List<Color>& colours, const std::function<bool(const Color&)>& passes) {
+/// The share of the pixels whose colours pass.
+inline float shareOf(const List<Tourist::Ink>& ink, const std::function<bool(const Color&)>& passes) {
     int count = 0;
-    for (const Color& c : colours) count += passes(c);
-    return colours.empty() ? 0 : float(count) / float(colours.size());
+    for (const Tourist::Ink& pixel : ink) count += passes(pixel.colour);
+    return ink.empty() ? 0 : float(count) / float(ink.size());
 }
 
 }  // namespace vq::app::viewer360

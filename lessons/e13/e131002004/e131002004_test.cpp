@@ -1,3 +1,4 @@
+#include <climits>
 #include <tuple>
 
 #include "frameworks/viewer360/tour_test.h"
@@ -71,6 +72,46 @@ TEST(E131002004, ThePagesDrawWhatNoEmojiShows) {
 TEST(E131002004, DrawsADolmenInItsPreviews) {
     Driver driver;
     expectDrawnPreviews(driver, "e131002004", 3, {{2, "고인돌 유적"}});
+}
+
+// Round the historic villages stand their crock terraces, dark brown onggi jars with their lids, where a terracotta
+// amphora with a meander band stood for them, and Hahoe's mask, a pale wooden face, where the blue and yellow masks of
+// a theatre stood for it; before the royal tomb stands an upright stele under its roof stone, where a lump of rock
+// stood for it.
+TEST(E131002004, TheVillagesAndTombsSightsLookLikeWhatTheyName) {
+    viewer360::Tourist pupil("e131002004");
+    using Ink = viewer360::Tourist::Ink;
+    const auto onggi = [](const Color& c) { return c.r > 0.12f && c.r < 0.6f && c.g < c.r * 0.78f && c.b < c.g; };
+    const auto orange = [](const Color& c) { return c.r > 0.7f && c.g > 0.3f && c.g < 0.65f && c.b < 0.35f; };
+    const auto wood = [](const Color& c) { return c.r > 0.7f && c.g > 0.55f && c.g < c.r && c.b > 0.3f && c.b < c.g; };
+    const auto blue = [](const Color& c) { return c.b > c.r + 0.15f; };
+    for (const char* photo : {"so31_004_PG13_1", "so31_004_PG14_1", "so31_004_PG14_3"}) {
+        SCOPED_TRACE(photo);
+        const List<Ink> jars = pupil.inkOfSight(photo, "장독대");
+        ASSERT_GT(jars.size(), 200);
+        EXPECT_GT(viewer360::shareOf(jars, onggi), 0.3f) << "dark brown crocks";
+        EXPECT_LT(viewer360::shareOf(jars, orange), 0.02f) << "terracotta";
+    }
+    for (const char* photo : {"so31_004_PG14_1", "so31_004_PG14_2"}) {
+        SCOPED_TRACE(photo);
+        const List<Ink> mask = pupil.inkOfSight(photo, "하회탈");
+        ASSERT_GT(mask.size(), 200);
+        EXPECT_GT(viewer360::shareOf(mask, wood), 0.3f) << "a pale wooden face";
+        EXPECT_LT(viewer360::shareOf(mask, blue), 0.02f) << "a blue mask";
+    }
+    for (const char* photo : {"so31_004_PG12_1", "so31_004_PG12_4"}) {
+        SCOPED_TRACE(photo);
+        // Its grey stone stands taller than it is wide.
+        int left = INT_MAX, right = INT_MIN, bottom = INT_MAX, top = INT_MIN;
+        for (const Ink& pixel : pupil.inkOfSight(photo, "비석")) {
+            const Color& c = pixel.colour;
+            if (std::abs(c.r - c.g) > 0.05f || std::abs(c.g - c.b) > 0.06f || c.r < 0.3f || c.r > 0.75f) continue;
+            left = std::min(left, pixel.x), right = std::max(right, pixel.x);
+            bottom = std::min(bottom, pixel.y), top = std::max(top, pixel.y);
+        }
+        ASSERT_LE(left, right);
+        EXPECT_GT(top - bottom, (right - left) * 5 / 4) << "an upright slab";
+    }
 }
 
 }  // namespace vq::app::e131002004

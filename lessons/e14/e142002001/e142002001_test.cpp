@@ -112,7 +112,7 @@ TEST(E142002001, TheFishingVillagesGullLooksLikeAGull) {
     viewer360::Tourist pupil("e142002001");
     for (const char* photo : {"so42_001_PG2_1", "so42_001_PG2_2"}) {
         SCOPED_TRACE(photo);
-        const List<Color> ink = pupil.inkOfSight(photo, "갈매기");
+        const List<viewer360::Tourist::Ink> ink = pupil.inkOfSight(photo, "갈매기");
         ASSERT_GT(ink.size(), 200);
         EXPECT_LT(viewer360::shareOf(ink, [](const Color& c) { return c.g > c.r + 0.04f && c.g > c.b; }), 0.02f)
             << "green leaves";
