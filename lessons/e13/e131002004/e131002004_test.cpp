@@ -77,7 +77,8 @@ TEST(E131002004, DrawsADolmenInItsPreviews) {
 // Round the historic villages stand their crock terraces, dark brown onggi jars with their lids, where a terracotta
 // amphora with a meander band stood for them, and Hahoe's mask, a pale wooden face, where the blue and yellow masks of
 // a theatre stood for it; before the royal tomb stands an upright stele under its roof stone, where a lump of rock
-// stood for it.
+// stood for it, and the tiger and the sheep that guard it are grey stone carvings, where a live orange tiger and a
+// white woolly sheep stood for them.
 TEST(E131002004, TheVillagesAndTombsSightsLookLikeWhatTheyName) {
     viewer360::Tourist pupil("e131002004");
     using Ink = viewer360::Tourist::Ink;
@@ -85,6 +86,9 @@ TEST(E131002004, TheVillagesAndTombsSightsLookLikeWhatTheyName) {
     const auto orange = [](const Color& c) { return c.r > 0.7f && c.g > 0.3f && c.g < 0.65f && c.b < 0.35f; };
     const auto wood = [](const Color& c) { return c.r > 0.7f && c.g > 0.55f && c.g < c.r && c.b > 0.3f && c.b < c.g; };
     const auto blue = [](const Color& c) { return c.b > c.r + 0.15f; };
+    const auto grey = [](const Color& c) {
+        return std::abs(c.r - c.g) < 0.05f && std::abs(c.g - c.b) < 0.06f && c.r > 0.3f && c.r < 0.75f;
+    };
     for (const char* photo : {"so31_004_PG13_1", "so31_004_PG14_1", "so31_004_PG14_3"}) {
         SCOPED_TRACE(photo);
         const List<Ink> jars = pupil.inkOfSight(photo, "장독대");
@@ -104,13 +108,23 @@ TEST(E131002004, TheVillagesAndTombsSightsLookLikeWhatTheyName) {
         // Its grey stone stands taller than it is wide.
         int left = INT_MAX, right = INT_MIN, bottom = INT_MAX, top = INT_MIN;
         for (const Ink& pixel : pupil.inkOfSight(photo, "비석")) {
-            const Color& c = pixel.colour;
-            if (std::abs(c.r - c.g) > 0.05f || std::abs(c.g - c.b) > 0.06f || c.r < 0.3f || c.r > 0.75f) continue;
+            if (!grey(pixel.colour)) continue;
             left = std::min(left, pixel.x), right = std::max(right, pixel.x);
             bottom = std::min(bottom, pixel.y), top = std::max(top, pixel.y);
         }
         ASSERT_LE(left, right);
         EXPECT_GT(top - bottom, (right - left) * 5 / 4) << "an upright slab";
+        for (const char* guardian : {"석호", "석양"}) {
+            SCOPED_TRACE(guardian);
+            const List<Ink> stone = pupil.inkOfSight(photo, guardian);
+            ASSERT_GT(stone.size(), 200);
+            EXPECT_GT(viewer360::shareOf(stone, grey), 0.45f) << "grey stone";
+            EXPECT_LT(viewer360::shareOf(stone, orange), 0.02f) << "orange fur";
+            EXPECT_LT(
+                viewer360::shareOf(stone, [](const Color& c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.8f; }),
+                0.05f)
+                << "white wool";
+        }
     }
 }
 
