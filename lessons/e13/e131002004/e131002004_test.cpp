@@ -1,4 +1,5 @@
 #include <climits>
+#include <functional>
 #include <tuple>
 
 #include "frameworks/viewer360/tour_test.h"
@@ -125,6 +126,42 @@ TEST(E131002004, TheVillagesAndTombsSightsLookLikeWhatTheyName) {
                 0.05f)
                 << "white wool";
         }
+    }
+}
+
+// Round the temples hangs a bronze bell green with age in its wooden frame, where a small golden hand bell stood for
+// it; round Jongmyo a bronze incense burner smokes, where an oil lamp's flame burned; round the palace hangs a blue and
+// red silk lantern, where an all-red one hung; round the Silla tombs the gold crown rises in branches hung with green
+// jade, where a jewelled crown of points stood; and on the river the boat carries its yellow sail, where a red and
+// white striped sail did.
+TEST(E131002004, TheTemplesPalaceAndRiversSightsLookLikeWhatTheyName) {
+    using Shade = std::function<bool(const Color&)>;
+    const Shade golden = [](const Color& c) { return c.r > 0.85f && c.g > 0.6f && c.b < 0.35f; };
+    const Shade bronze = [](const Color& c) { return c.g > c.r + 0.05f && c.b > c.r && c.g < 0.7f; };
+    const Shade flame = [](const Color& c) { return c.r > 0.9f && c.g > 0.6f && c.b < 0.4f; };
+    const Shade smoke = [](const Color& c) { return std::abs(c.r - c.b) < 0.05f && c.r > 0.7f && c.r < 0.85f; };
+    const Shade blue = [](const Color& c) { return c.b > c.r + 0.3f && c.b > c.g + 0.2f; };
+    const Shade red = [](const Color& c) { return c.r > 0.6f && c.g < 0.35f && c.b < 0.35f; };
+    const Shade jade = [](const Color& c) { return c.g > c.r + 0.2f && c.g > c.b + 0.1f; };
+    const Shade ochre = [](const Color& c) { return c.r > 0.75f && c.g > 0.55f && c.g < 0.8f && c.b < 0.45f; };
+    struct Sight {
+        const char* photo;
+        const char* name;
+        Shade shown, gone;  // what it shows a good share of, what it shows hardly any of
+        float share;
+    };
+    viewer360::Tourist pupil("e131002004");
+    for (const Sight& sight : {Sight{"so31_004_PG1_1", "범종", bronze, golden, 0.3f},
+                               {"so31_004_PG3_1", "범종", bronze, golden, 0.3f},
+                               {"so31_004_PG2_1", "향로", smoke, flame, 0.05f},
+                               {"so31_004_PG4_1", "청사초롱", blue, [](const Color&) { return false; }, 0.2f},
+                               {"so31_004_PG8_1", "금관", jade, red, 0.05f},
+                               {"so31_004_PG17_1", "황포 돛배", ochre, red, 0.15f}}) {
+        SCOPED_TRACE(formatText("{0} round {1}", sight.name, sight.photo));
+        const List<viewer360::Tourist::Ink> ink = pupil.inkOfSight(sight.photo, sight.name);
+        ASSERT_GT(ink.size(), 200);
+        EXPECT_GT(viewer360::shareOf(ink, sight.shown), sight.share);
+        EXPECT_LT(viewer360::shareOf(ink, sight.gone), 0.02f);
     }
 }
 
