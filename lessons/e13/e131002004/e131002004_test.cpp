@@ -132,9 +132,10 @@ TEST(E131002004, TheVillagesAndTombsSightsLookLikeWhatTheyName) {
 // Round the temples hangs a bronze bell green with age in its wooden frame, where a small golden hand bell stood for
 // it; round Jongmyo a bronze incense burner smokes, where an oil lamp's flame burned; round the palace hangs a blue and
 // red silk lantern, where an all-red one hung; round the Silla tombs the gold crown rises in branches hung with green
-// jade, where a jewelled crown of points stood; and on the river the boat carries its yellow sail, where a red and
-// white striped sail did.
-TEST(E131002004, TheTemplesPalaceAndRiversSightsLookLikeWhatTheyName) {
+// jade, where a jewelled crown of points stood; on the river the boat carries its yellow sail, where a red and white
+// striped sail did; the paths round Namsan and the fortresses wind up a green slope, where a walking boot stood for
+// them; and Namsan's Buddha carved in the rock sits before its pale halo, where a bare lump of rock stood for it.
+TEST(E131002004, TheTemplesPalacesRiversAndPathsSightsLookLikeWhatTheyName) {
     using Shade = std::function<bool(const Color&)>;
     const Shade golden = [](const Color& c) { return c.r > 0.85f && c.g > 0.6f && c.b < 0.35f; };
     const Shade bronze = [](const Color& c) { return c.g > c.r + 0.05f && c.b > c.r && c.g < 0.7f; };
@@ -144,6 +145,10 @@ TEST(E131002004, TheTemplesPalaceAndRiversSightsLookLikeWhatTheyName) {
     const Shade red = [](const Color& c) { return c.r > 0.6f && c.g < 0.35f && c.b < 0.35f; };
     const Shade jade = [](const Color& c) { return c.g > c.r + 0.2f && c.g > c.b + 0.1f; };
     const Shade ochre = [](const Color& c) { return c.r > 0.75f && c.g > 0.55f && c.g < 0.8f && c.b < 0.45f; };
+    const Shade slope = [](const Color& c) { return c.g > c.r + 0.1f && c.g > c.b + 0.1f; };
+    const Shade leather = [](const Color& c) { return c.r > 0.4f && c.g < c.r * 0.7f && c.b < c.g * 0.8f; };
+    const Shade halo = [](const Color& c) { return c.r > 0.88f && c.g > 0.85f && c.b > 0.78f && c.r - c.b < 0.1f; };
+    const Shade nothing = [](const Color&) { return false; };
     struct Sight {
         const char* photo;
         const char* name;
@@ -154,9 +159,13 @@ TEST(E131002004, TheTemplesPalaceAndRiversSightsLookLikeWhatTheyName) {
     for (const Sight& sight : {Sight{"so31_004_PG1_1", "범종", bronze, golden, 0.3f},
                                {"so31_004_PG3_1", "범종", bronze, golden, 0.3f},
                                {"so31_004_PG2_1", "향로", smoke, flame, 0.05f},
-                               {"so31_004_PG4_1", "청사초롱", blue, [](const Color&) { return false; }, 0.2f},
+                               {"so31_004_PG4_1", "청사초롱", blue, nothing, 0.2f},
                                {"so31_004_PG8_1", "금관", jade, red, 0.05f},
-                               {"so31_004_PG17_1", "황포 돛배", ochre, red, 0.15f}}) {
+                               {"so31_004_PG17_1", "황포 돛배", ochre, red, 0.15f},
+                               {"so31_004_PG6_1", "답사 길", slope, leather, 0.3f},
+                               {"so31_004_PG10_1", "탐방로", slope, leather, 0.3f},
+                               {"so31_004_PG15_1", "성곽 길", slope, leather, 0.3f},
+                               {"so31_004_PG6_1", "바위 불상", halo, nothing, 0.1f}}) {
         SCOPED_TRACE(formatText("{0} round {1}", sight.name, sight.photo));
         const List<viewer360::Tourist::Ink> ink = pupil.inkOfSight(sight.photo, sight.name);
         ASSERT_GT(ink.size(), 200);
