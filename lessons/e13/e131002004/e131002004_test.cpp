@@ -134,7 +134,9 @@ TEST(E131002004, TheVillagesAndTombsSightsLookLikeWhatTheyName) {
 // red silk lantern, where an all-red one hung; round the Silla tombs the gold crown rises in branches hung with green
 // jade, where a jewelled crown of points stood; on the river the boat carries its yellow sail, where a red and white
 // striped sail did; the paths round Namsan and the fortresses wind up a green slope, where a walking boot stood for
-// them; and Namsan's Buddha carved in the rock sits before its pale halo, where a bare lump of rock stood for it.
+// them; Namsan's Buddha carved in the rock sits before its pale halo, where a bare lump of rock stood for it; the
+// fortress walls are of grey stone, where red bricks stood for them; and the dolmens' quarry shows the wooden wedges
+// that split its bedrock, where a lump of rock stood for it.
 TEST(E131002004, TheTemplesPalacesRiversAndPathsSightsLookLikeWhatTheyName) {
     using Shade = std::function<bool(const Color&)>;
     const Shade golden = [](const Color& c) { return c.r > 0.85f && c.g > 0.6f && c.b < 0.35f; };
@@ -149,6 +151,11 @@ TEST(E131002004, TheTemplesPalacesRiversAndPathsSightsLookLikeWhatTheyName) {
     const Shade leather = [](const Color& c) { return c.r > 0.4f && c.g < c.r * 0.7f && c.b < c.g * 0.8f; };
     const Shade halo = [](const Color& c) { return c.r > 0.88f && c.g > 0.85f && c.b > 0.78f && c.r - c.b < 0.1f; };
     const Shade nothing = [](const Color&) { return false; };
+    const Shade granite = [](const Color& c) { return std::abs(c.r - c.b) < 0.12f && c.r > 0.5f && c.r < 0.85f; };
+    const Shade brick = [](const Color& c) { return c.r > 0.55f && c.g < c.r * 0.6f && c.b < c.r * 0.6f; };
+    const Shade wedge = [](const Color& c) {
+        return c.r > 0.55f && c.r < 0.8f && c.g > 0.38f && c.g < 0.56f && c.b < 0.3f;
+    };
     struct Sight {
         const char* photo;
         const char* name;
@@ -165,7 +172,10 @@ TEST(E131002004, TheTemplesPalacesRiversAndPathsSightsLookLikeWhatTheyName) {
                                {"so31_004_PG6_1", "답사 길", slope, leather, 0.3f},
                                {"so31_004_PG10_1", "탐방로", slope, leather, 0.3f},
                                {"so31_004_PG15_1", "성곽 길", slope, leather, 0.3f},
-                               {"so31_004_PG6_1", "바위 불상", halo, nothing, 0.1f}}) {
+                               {"so31_004_PG6_1", "바위 불상", halo, nothing, 0.1f},
+                               {"so31_004_PG5_1", "성벽", granite, brick, 0.4f},
+                               {"so31_004_PG15_1", "성곽", granite, brick, 0.4f},
+                               {"so31_004_PG11_1", "채석장", wedge, nothing, 0.01f}}) {
         SCOPED_TRACE(formatText("{0} round {1}", sight.name, sight.photo));
         const List<viewer360::Tourist::Ink> ink = pupil.inkOfSight(sight.photo, sight.name);
         ASSERT_GT(ink.size(), 200);
