@@ -125,4 +125,20 @@ TEST(E142002001, TheFishingVillagesGullLooksLikeAGull) {
     }
 }
 
+// The fishing village's harbour is small fishing boats moored along a quay with a red and white lighthouse at the end
+// of the breakwater, where a large dark-hulled cruise liner stood for it.
+TEST(E142002001, TheFishingVillagesHarbourHoldsItsBoatsAndLighthouse) {
+    viewer360::Tourist pupil("e142002001");
+    const List<viewer360::Tourist::Ink> harbour = pupil.inkOfSubject("so42_001_PG2_1");
+    ASSERT_GT(harbour.size(), 200);
+    EXPECT_GT(viewer360::shareOf(harbour, [](const Color& c) { return c.r > 0.6f && c.g < 0.35f && c.b < 0.3f; }), 0.1f)
+        << "a red lighthouse";
+    EXPECT_GT(viewer360::shareOf(harbour, [](const Color& c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; }), 0.2f)
+        << "white fishing boats";
+    EXPECT_LT(viewer360::shareOf(harbour,
+                                 [](const Color& c) { return c.r < 0.35f && c.g < 0.45f && c.b < 0.5f && c.b > c.r; }),
+              0.05f)
+        << "a liner's dark hull";
+}
+
 }  // namespace vq::app::e142002001
