@@ -136,7 +136,10 @@ TEST(E131002004, TheVillagesAndTombsSightsLookLikeWhatTheyName) {
 // striped sail did; the paths round Namsan and the fortresses wind up a green slope, where a walking boot stood for
 // them; Namsan's Buddha carved in the rock sits before its pale halo, where a bare lump of rock stood for it; the
 // fortress walls are of grey stone, where red bricks stood for them; and the dolmens' quarry shows the wooden wedges
-// that split its bedrock, where a lump of rock stood for it.
+// that split its bedrock, where a lump of rock stood for it; the pottery of the old kingdoms is grey stoneware and that
+// of the Bronze Age a plain reddish brown jar, where a glossy orange amphora stood for both; the palace court's rank
+// stones stand in a row across its paved yard and Jongmyo's spirit path runs ahead in dressed stone, where lumps of
+// rock stood for them.
 TEST(E131002004, TheTemplesPalacesRiversAndPathsSightsLookLikeWhatTheyName) {
     using Shade = std::function<bool(const Color&)>;
     const Shade golden = [](const Color& c) { return c.r > 0.85f && c.g > 0.6f && c.b < 0.35f; };
@@ -153,6 +156,13 @@ TEST(E131002004, TheTemplesPalacesRiversAndPathsSightsLookLikeWhatTheyName) {
     const Shade nothing = [](const Color&) { return false; };
     const Shade granite = [](const Color& c) { return std::abs(c.r - c.b) < 0.12f && c.r > 0.5f && c.r < 0.85f; };
     const Shade brick = [](const Color& c) { return c.r > 0.55f && c.g < c.r * 0.6f && c.b < c.r * 0.6f; };
+    const Shade stoneGrey = [](const Color& c) {
+        return std::abs(c.r - c.g) < 0.05f && std::abs(c.g - c.b) < 0.05f && c.r > 0.3f && c.r < 0.65f;
+    };
+    const Shade terracotta = [](const Color& c) { return c.r > 0.7f && c.g > 0.3f && c.g < 0.65f && c.b < 0.35f; };
+    const Shade clay = [](const Color& c) { return c.r > 0.45f && c.g < c.r * 0.75f && c.b < c.g; };
+    const Shade glaze = [](const Color& c) { return c.r > 0.82f && c.g < 0.62f && c.b < 0.35f; };
+    const Shade paving = [](const Color& c) { return c.r > 0.72f && c.r - c.b > 0.02f && c.r - c.b < 0.14f; };
     const Shade wedge = [](const Color& c) {
         return c.r > 0.55f && c.r < 0.8f && c.g > 0.38f && c.g < 0.56f && c.b < 0.3f;
     };
@@ -175,13 +185,23 @@ TEST(E131002004, TheTemplesPalacesRiversAndPathsSightsLookLikeWhatTheyName) {
                                {"so31_004_PG6_1", "바위 불상", halo, nothing, 0.1f},
                                {"so31_004_PG5_1", "성벽", granite, brick, 0.4f},
                                {"so31_004_PG15_1", "성곽", granite, brick, 0.4f},
-                               {"so31_004_PG11_1", "채석장", wedge, nothing, 0.01f}}) {
+                               {"so31_004_PG11_1", "채석장", wedge, nothing, 0.01f},
+                               {"so31_004_PG8_1", "토기", stoneGrey, terracotta, 0.4f},
+                               {"so31_004_PG16_1", "백제 토기", stoneGrey, terracotta, 0.4f},
+                               {"so31_004_PG11_1", "민무늬 토기", clay, glaze, 0.4f},
+                               {"so31_004_PG4_1", "품계석", paving, nothing, 0.2f},
+                               {"so31_004_PG2_1", "신로", paving, nothing, 0.15f}}) {
         SCOPED_TRACE(formatText("{0} round {1}", sight.name, sight.photo));
         const List<viewer360::Tourist::Ink> ink = pupil.inkOfSight(sight.photo, sight.name);
         ASSERT_GT(ink.size(), 200);
         EXPECT_GT(viewer360::shareOf(ink, sight.shown), sight.share);
         EXPECT_LT(viewer360::shareOf(ink, sight.gone), 0.02f);
     }
+    // The site of the great wooden pagoda is its yard of foundation stones, where a lump of rock stood for it.
+    const List<viewer360::Tourist::Ink> site = pupil.inkOfSubject("so31_004_PG9_2");
+    ASSERT_GT(site.size(), 200);
+    const Shade yard = [](const Color& c) { return c.r > 0.72f && c.g > 0.62f && c.b > 0.45f && c.b < 0.62f; };
+    EXPECT_GT(viewer360::shareOf(site, yard), 0.3f) << "the yard";
 }
 
 }  // namespace vq::app::e131002004
