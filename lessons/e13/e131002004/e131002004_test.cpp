@@ -35,13 +35,15 @@ TEST(E131002004, ShowsEveryPlaceAndLeaves) {
 // two lumps of rock and a tree stump beside a rock stood for the first three; the wooden pulley crane that built
 // Hwaseong, its ropes lifting a stone, where a modern tower crane stood for it; and Seokguram's seated stone Buddha,
 // where a person sitting at yoga stood for it; and Jongmyo's spirit tablets in their shrine, where a candle stood for
-// them. Inside the woodblock hall the racks of printing blocks stand ahead, and in Jongmyo's shrine room the tablets,
-// where a paper scroll and a candle stood for them.
+// them; the Silla gold crown of branches hung with jade, and King Muryeong's flame-shaped gold diadem ornaments,
+// where a jewelled crown of points stood for both. Inside the woodblock hall the racks of printing blocks stand ahead,
+// in Jongmyo's shrine room the tablets, in the Gold Crown Tomb's hall the crown and in King Muryeong's exhibition hall
+// the ornaments, where a paper scroll, a candle and jewelled crowns stood for them.
 TEST(E131002004, ThePagesDrawWhatNoEmojiShows) {
     viewer360::Tourist pupil("e131002004");
     for (const auto& [page, pictures, drawn] :
          {std::tuple(11, 4, List<int>{1, 2, 3, 4}), std::tuple(5, 2, List<int>{2}), std::tuple(3, 3, List<int>{3}),
-          std::tuple(2, 3, List<int>{2})}) {
+          std::tuple(2, 3, List<int>{2}), std::tuple(8, 1, List<int>{1}), std::tuple(16, 1, List<int>{1})}) {
         pupil.tap("cell_" + toText(page));
         for (const int number : drawn) {
             SCOPED_TRACE(formatText("page {0}, picture {1}", page, number));
@@ -57,7 +59,7 @@ TEST(E131002004, ThePagesDrawWhatNoEmojiShows) {
         }
         pupil.tap("btn_home");
     }
-    for (const auto& [page, photo] : {std::pair(1, 3), std::pair(2, 5)}) {
+    for (const auto& [page, photo] : {std::pair(1, 3), std::pair(2, 5), std::pair(8, 3), std::pair(16, 6)}) {
         SCOPED_TRACE(formatText("page {0}, photo {1}", page, photo));
         pupil.tap("cell_" + toText(page));
         pupil.tap(formatText("ScrollViewPG_{0}/Viewport/Content/btn_selectsub_{1}", page, photo));
