@@ -141,4 +141,20 @@ TEST(E142002001, TheFishingVillagesHarbourHoldsItsBoatsAndLighthouse) {
         << "a liner's dark hull";
 }
 
+// Round the fishing village squid hang to dry on lines between two poles, pale and split flat, where a live red squid
+// swam in the air.
+TEST(E142002001, TheFishingVillagesSquidHangToDry) {
+    viewer360::Tourist pupil("e142002001");
+    for (const char* photo : {"so42_001_PG2_1", "so42_001_PG2_2"}) {
+        SCOPED_TRACE(photo);
+        const List<viewer360::Tourist::Ink> squid = pupil.inkOfSight(photo, "오징어 말리기");
+        ASSERT_GT(squid.size(), 200);
+        const float pale = viewer360::shareOf(
+            squid, [](const Color& c) { return c.r > 0.8f && c.g > 0.66f && c.b > 0.5f && c.r - c.b > 0.08f; });
+        const float red = viewer360::shareOf(squid, [](const Color& c) { return c.r > 0.6f && c.g < c.r * 0.6f; });
+        EXPECT_GT(pale, 0.3f) << "pale dried squid";
+        EXPECT_LT(red, 0.02f) << "a live red squid";
+    }
+}
+
 }  // namespace vq::app::e142002001
