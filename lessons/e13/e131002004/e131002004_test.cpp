@@ -141,7 +141,7 @@ TEST(E131002004, TheVillagesAndTombsSightsLookLikeWhatTheyName) {
 // that split its bedrock, where a lump of rock stood for it; the pottery of the old kingdoms is grey stoneware and that
 // of the Bronze Age a plain reddish brown jar, where a glossy orange amphora stood for both; the palace court's rank
 // stones stand in a row across its paved yard and Jongmyo's spirit path runs ahead in dressed stone, where lumps of
-// rock stood for them.
+// rock stood for them; and by Hwangnyongsa lie grey shards of roof tiles and a round end tile, where red bricks lay.
 TEST(E131002004, TheTemplesPalacesRiversAndPathsSightsLookLikeWhatTheyName) {
     using Shade = std::function<bool(const Color&)>;
     const Shade golden = [](const Color& c) { return c.r > 0.85f && c.g > 0.6f && c.b < 0.35f; };
@@ -192,7 +192,8 @@ TEST(E131002004, TheTemplesPalacesRiversAndPathsSightsLookLikeWhatTheyName) {
                                {"so31_004_PG16_1", "백제 토기", stoneGrey, terracotta, 0.4f},
                                {"so31_004_PG11_1", "민무늬 토기", clay, glaze, 0.4f},
                                {"so31_004_PG4_1", "품계석", paving, nothing, 0.2f},
-                               {"so31_004_PG2_1", "신로", paving, nothing, 0.15f}}) {
+                               {"so31_004_PG2_1", "신로", paving, nothing, 0.15f},
+                               {"so31_004_PG9_1", "기와 조각", stoneGrey, brick, 0.4f}}) {
         SCOPED_TRACE(formatText("{0} round {1}", sight.name, sight.photo));
         const List<viewer360::Tourist::Ink> ink = pupil.inkOfSight(sight.photo, sight.name);
         ASSERT_GT(ink.size(), 200);
