@@ -157,4 +157,17 @@ TEST(E142002001, TheFishingVillagesSquidHangToDry) {
     }
 }
 
+// The fishing village's fish market is a stall under a red and white awning with fish laid out on ice, where a lone
+// fish swam before the pupil.
+TEST(E142002001, TheFishingVillagesMarketIsAStall) {
+    viewer360::Tourist pupil("e142002001");
+    const List<viewer360::Tourist::Ink> market = pupil.inkOfSubject("so42_001_PG2_2");
+    ASSERT_GT(market.size(), 200);
+    EXPECT_GT(viewer360::shareOf(market, [](const Color& c) { return c.r > 0.75f && c.g < 0.35f && c.b < 0.3f; }),
+              0.05f)
+        << "a red and white awning";
+    EXPECT_GT(viewer360::shareOf(market, [](const Color& c) { return c.b > 0.9f && c.g > 0.9f && c.r > 0.88f; }), 0.05f)
+        << "ice under the fish";
+}
+
 }  // namespace vq::app::e142002001
