@@ -50,7 +50,7 @@ public:
         }
         without.landmarks = without.landmarks.where([&](const Landmark& mark) { return mark.caption != caption; });
         if (without.landmarks.size() == texture->landmarks.size()) return {};
-        return inkBetween(unnamed.paint(), without.paint());
+        return differingPixels(unnamed.paint(), without.paint());
     }
 
     /// The pixels that a photo's own subject paints, drawn or an emoji ahead: where the photo differs from the photo
@@ -62,11 +62,11 @@ public:
         without.draw = {};
         without.landmarks =
             without.landmarks.where([](const Landmark& mark) { return mark.yaw != 0 || !mark.caption.empty(); });
-        return inkBetween(texture->pixels(), without.paint());
+        return differingPixels(texture->pixels(), without.paint());
     }
 
     /// The pixels of `with` that differ from those of `bare`.
-    static List<Ink> inkBetween(const Bitmap& with, const Bitmap& bare) {
+    static List<Ink> differingPixels(const Bitmap& with, const Bitmap& bare) {
         List<Ink> ink;
         for (int y = 0; y < with.height(); ++y) {
             for (int x = 0; x < with.width(); ++x) {
