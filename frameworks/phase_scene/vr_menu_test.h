@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "common/media/media_cache.h"
 #include "engine/core/files.h"
@@ -110,6 +111,44 @@ inline void expectEachChoiceAsksTheSameBow(const String& code, const List<String
     driver.turn(0, -bow);
     driver.wait(0.5f);
     EXPECT_NEAR(pitchAndHeading(Camera::main()->node().forward()).x, 0, 1 - 0.06f * bow) << "the head lifted";
+}
+
+/// As the pupil of the lesson `code`, on the screen and in the viewer, chooses its last section from the main menu
+/// (`button`) and starts it at its prompt: its closing row `Ending` comes up off the spot where the eyes rest then, the
+/// view level on the screen and on the prompt's button in the viewer, clear of it by more than a small sway of the
+/// head, and lies whole in view; then the pupil ends the lesson with it.
+inline void expectTheClosingRowComesUpOffTheRestingEyes(const String& code, const String& button = "Btn_Phase_3") {
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "on the screen");
+        Driver driver;
+        const auto choose = [&](const String& name) { viewer ? driver.gaze(name) : driver.tap(name); };
+        driver.launch(code);
+        const char* mode = viewer ? "Btn_HmdMode" : "Btn_3DMode";
+        driver.until(mode);
+        driver.tap(mode);
+        driver.until("Phase0/Choice/Btn_Watch");
+        choose(button);
+        driver.until("Prompt4/Btn_Go", 30);
+        choose("Prompt4/Btn_Go");
+        const Ref<Node> ending = driver.find("Phase4/Ending");
+        driver.waitFor([&] { return ending->activeInHierarchy(); }, "the closing row", 60);
+        driver.holdStill(Driver::stillSeconds);
+        std::map<Eye, Rect> pictures;
+        for (const Ref<Graphic>& graphic : ending->getAllInChildren<Graphic>())
+            for (const DrawnShape& shape : DrawnRecord::of(*graphic)) pictures[shape.eye] = shape.picture;
+        ASSERT_EQ(pictures.size(), viewer ? 2u : 1u);
+        for (const auto& [eye, area] : areaInEachEye(*ending)) {
+            // clear of the middle by more than a small sway of the head: a tenth of the eye's height
+            const Rect picture = pictures.at(eye);
+            const float margin = picture.height / 10;
+            EXPECT_FALSE(Rect(area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin)
+                             .contains(picture.center()))
+                << "eye " << int(eye);
+        }
+        EXPECT_EQ(viewer ? outsideEachEye(*ending) : outsideTheScreen(*ending), List<String>());
+        choose("Btn_Finish");
+        driver.untilQuit();
+    }
 }
 
 /// The same on a small tablet, a 720p phone and a wide phone.

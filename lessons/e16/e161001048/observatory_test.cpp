@@ -46,14 +46,6 @@ void enter(Driver& driver, bool viewer) {
     driver.tap(mode);
 }
 
-/// Chooses the button by gaze in the viewer, by a tap on the screen.
-void choose(Driver& driver, bool viewer, const char* button) {
-    if (viewer)
-        driver.gaze(button);
-    else
-        driver.tap(button);
-}
-
 }  // namespace
 
 TEST(E161001048, IsWatchedByGazeFromTheMenuThroughEverySectionToItsEnd) {
@@ -213,33 +205,7 @@ TEST(E161001048, TheSectionsFilmsStandClearOfTheSubtitles) {
 // came up with the gap between "처음으로" and "끝내기" on the gaze's dot, a slight turn of the head from choosing
 // either, the lesson's end among them.
 TEST(E161001048, TheClosingRowComesUpOffTheRestingEyes) {
-    for (const bool viewer : {false, true}) {
-        SCOPED_TRACE(viewer ? "in the viewer" : "on the screen");
-        Driver driver;
-        enter(driver, viewer);
-        driver.until("Phase0/Choice/Btn_Watch");
-        choose(driver, viewer, "Btn_Phase_3");
-        driver.until("Prompt4/Btn_Go", 30);
-        choose(driver, viewer, "Prompt4/Btn_Go");
-        const Ref<Node> ending = driver.find("Phase4/Ending");
-        driver.waitFor([&] { return ending->activeInHierarchy(); }, "the closing row", 60);
-        driver.holdStill(Driver::stillSeconds);
-        std::map<Eye, Rect> pictures;
-        for (const Ref<Graphic>& graphic : ending->getAllInChildren<Graphic>())
-            for (const DrawnShape& shape : DrawnRecord::of(*graphic)) pictures[shape.eye] = shape.picture;
-        ASSERT_EQ(pictures.size(), viewer ? 2u : 1u);
-        for (const auto& [eye, area] : areaInEachEye(*ending)) {
-            // clear of the middle by more than a small sway of the head: a tenth of the eye's height
-            const Rect picture = pictures.at(eye);
-            const float margin = picture.height / 10;
-            EXPECT_FALSE(Rect(area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin)
-                             .contains(picture.center()))
-                << "eye " << int(eye);
-        }
-        EXPECT_EQ(viewer ? outsideEachEye(*ending) : outsideTheScreen(*ending), List<String>());
-        choose(driver, viewer, "Btn_Finish");
-        driver.untilQuit();
-    }
+    app::phase_scene::expectTheClosingRowComesUpOffTheRestingEyes("e161001048");
 }
 
 // Looking round the observatory, on the screen and in the viewer, the pupil turns to the observatory and to the

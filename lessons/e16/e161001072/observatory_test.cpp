@@ -100,6 +100,14 @@ TEST(E161001072, TheMenuPutsTheMovieAtEachSectionAndLeavingASectionStopsIt) {
     driver.untilScene("Main");
 }
 
+// On the screen and in the viewer the closing row comes up off the spot where the eyes rest after starting the stars,
+// the view level on the screen and on the prompt's button in the viewer, and lies whole in view: in the viewer it came
+// up where the prompt's button had been, the gap between "처음으로" and "끝내기" on the gaze's dot, a slight turn of
+// the head from choosing either, the lesson's end among them.
+TEST(E161001072, TheClosingRowComesUpOffTheRestingEyes) {
+    app::phase_scene::expectTheClosingRowComesUpOffTheRestingEyes("e161001072");
+}
+
 }  // namespace vq::app::e161001072
 
 namespace vq {
