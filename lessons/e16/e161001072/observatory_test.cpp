@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/engine.h"
 #include "frameworks/phase_scene/vr_menu_test.h"
 #include "tools/drive/drawn_previews.h"
@@ -98,6 +100,36 @@ TEST(E161001072, TheMenuPutsTheMovieAtEachSectionAndLeavingASectionStopsIt) {
     driver.tap("Btn_Exit");
     driver.tap("Btn_Yes");
     driver.untilScene("Main");
+}
+
+// In the viewer each phase that the pupil's gaze chooses comes up with nothing to choose on or round the gaze's dot,
+// the view ahead again and as bowed as the head: the night sky's "영상 보기" came up on the spot of "밤하늘 보기",
+// and the film's "영상 소리" a hair under the dot of either row, so that the slightest nod started the film or
+// silenced it.
+TEST(E161001072, EachPhaseChosenByGazeComesUpOffTheDot) {
+    for (const auto& [first, then, shown] : {std::tuple{"", "Phase0/Choice/Btn_Sky", "Phase1"},
+                                             std::tuple{"Phase0/Choice/Btn_Sky", "Phase1/Choice/Btn_Watch", "Phase2"},
+                                             std::tuple{"", "Phase0/Choice/Btn_Watch", "Phase2"}}) {
+        SCOPED_TRACE(then);
+        Driver driver;
+        app::phase_scene::launchInTheViewer(driver, "e161001072");
+        driver.until("Phase0/Choice/Btn_Watch");
+        driver.wait(3);
+        EXPECT_EQ(onEyeMiddles(*driver.find("Phase0"), app::phase_scene::restingSway), List<String>()) << "at rest";
+        if (*first) press(driver, first);
+        driver.gaze(then);
+        driver.wait(2.5f);
+        const Ref<Node> phase = driver.find(shown);
+        driver.waitFor([&] { return phase->activeInHierarchy(); }, shown);
+        driver.wait(3);  // the phase fades in and sets its view
+        EXPECT_EQ(onEyeMiddles(*phase, app::phase_scene::restingSway), List<String>())
+            << "where the choice left the eyes";
+        driver.holdStill(Driver::stillSeconds);
+        app::phase_scene::levelTheHead(driver);
+        driver.wait(0.5f);
+        EXPECT_EQ(onEyeMiddles(*phase, app::phase_scene::restingSway), List<String>()) << "at rest";
+        driver.holdStill(Driver::stillSeconds);
+    }
 }
 
 // On the screen and in the viewer the closing row comes up off the spot where the eyes rest after starting the stars,
