@@ -3,9 +3,11 @@
 #include <tuple>
 
 #include "engine/engine.h"
+#include "engine/render/stand_in/picture.h"
 #include "frameworks/phase_scene/vr_menu_test.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e161001072 {
 
@@ -148,6 +150,35 @@ namespace vq {
 // eye as the pupil looks down at it and off the middle of the view while the head rests.
 TEST(E161001072Menu, TheViewersMainMenuReadsOnASmallTablet) {
     app::phase_scene::expectTheViewersMenuReadsOnEachScreen("e161001072");
+}
+
+// On the lesson's detail page the first preview, shown large, keeps its moon and stars clear of the page's "크게 보기"
+// tag in its top right corner, where the moon lay half under it.
+TEST(E161001072Menu, TheDetailPagesZoomTagLeavesTheMoonAndTheStarsWhole) {
+    Driver driver;
+    driver.startApplication();
+    driver.until("Btn_WarningOk", 60);
+    driver.tap("Btn_WarningOk");
+    driver.tap("Btn_NoticeClose");
+    driver.tap("TutorialSkipBtn");
+    driver.tap("천문대에서 만나는 밤하늘");
+    driver.until("actionBtn");
+    const Rect picture = *Sight::screenArea(*driver.find("mImage1"));
+    const Rect zoom = *Sight::screenArea(*driver.find("Zoom"));
+    const Texture& preview = *Assets::folder<Texture>("Sarvo/ContImage/e161001072")[0];
+    const Vec2 size = PictureStandIn{.color = preview.color, .size = preview.size, .draw = preview.draw}.paintedSize();
+    int drawn = 0;
+    for (const Figure& figure : preview.draw) {
+        if (figure.circle.empty()) continue;
+        ++drawn;
+        const List<float>& circle = figure.circle;
+        const float across = circle[2] / size.x * picture.width, down = circle.last() / size.y * picture.height;
+        const Vec2 middle(picture.x + circle[0] / size.x * picture.width,
+                          picture.max().y - circle[1] / size.y * picture.height);
+        const Rect area(middle.x - across, middle.y - down, 2 * across, 2 * down);
+        EXPECT_FALSE(area.overlaps(zoom)) << "the circle at " << circle[0] << ", " << circle[1];
+    }
+    EXPECT_GE(drawn, 10) << "the moon and the stars";
 }
 
 // The catalogue's first preview draws the observatory's dome on the mountain's top under the stars, where a snowy
