@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "engine/render/effects/text_3d.h"
 #include "engine/render/renderer.h"
 #include "frameworks/state_lesson/cast_shadow.h"
@@ -10,6 +11,7 @@
 #include "lessons/e14/e142001086/models.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e142001086 {
 
@@ -74,6 +76,37 @@ TEST(E142001086, EachHandShapeCastsItsAnimalOnTheScreen) {
     driver.wait(1);
     EXPECT_TRUE(driver.isVisible("Shape_Hand"));
     EXPECT_FALSE(driver.isVisible("Shape_Rabbit"));
+}
+
+// Each hand shape's card stands its animal up as a picture of the animal alone: round it, where the picture is clear,
+// the desk and the card show through, where a grey box smeared from the animal's edges stood round it.
+TEST(E142001086, EachHandShapesPictureShowsItsAnimalAlone) {
+    Driver driver;
+    toTheFirstMission(driver);
+    layTheLight(driver);
+    driver.marker("Hand", 0, 0.3f);
+    for (const char* shape : {"Rabbit", "Fox"}) {
+        SCOPED_TRACE(shape);
+        driver.marker(shape, 1.6f, 0.3f);
+        driver.wait(1);
+        const Ref<Node> picture = driver.find(formatText("Card_{0}/{0}/Picture", shape));
+        ASSERT_TRUE(driver.isVisible(picture));
+        const Rect area = *Sight::screenArea(*picture);
+        const Bitmap shown = Display::screenshot();
+        picture->setActive(false);  // what lies behind it
+        driver.step();
+        const Bitmap behind = Display::screenshot();
+        picture->setActive(true);
+        for (const Vec2 at : {Vec2(0.06f, 0.06f), Vec2(0.94f, 0.06f), Vec2(0.06f, 0.94f), Vec2(0.94f, 0.94f)}) {
+            const int x = int(area.x + at.x * area.width), y = int(area.y + at.y * area.height);
+            const Color a = shown.pixel(x, y), b = behind.pixel(x, y);
+            EXPECT_LT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 0.06f)
+                << "a corner of the picture at " << x << ", " << y;
+        }
+        driver.marker("-");
+        layTheLight(driver);
+        driver.marker("Hand", 0, 0.3f);
+    }
 }
 
 // Each hand shape's name stands before the foot of its animal's standing picture, where it lay half hidden, on a card
