@@ -9,6 +9,7 @@
 #include "lessons/e14/e141002061/village_culture.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/random_play.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e141002061 {
@@ -389,6 +390,13 @@ TEST(E141002061Doors, TheirNamesCanBeReadOnASmallTablet) {
         }
         Stereo::loadDevice("None");
     }
+}
+
+// On a small tablet's viewer the words under the side doors, and the map's caption far on the left, read as the pupil
+// turns to them, where they stood just under 12 pixels high; the first door's words are shorter to keep within it.
+TEST(E141002061Doors, TheSideDoorsAndTheMapReadAsThePupilTurnsToThem) {
+    const ScreenSize screen(1024, 600);
+    replayRandomPlay("e141002061", {.seed = 3, .seconds = 90, .letters = true});
 }
 
 // In the 3D view the village's name painted in the sky stands below the bar of stages along the top, where at some 26
