@@ -341,6 +341,35 @@ TEST(E141002061Pictures, TheJangguIsDrawnAsAnHourglassDrum) {
     EXPECT_EQ(driver.get<Image>("ButtonAction3/Plate/Emoji")->sprite()->name(), "byeolshin_drum");
 }
 
+// At the singing step the board of the pansori's steps holds its title and all five steps, where the second verse's
+// ran past its foot and the title sat on its top edge; beside them the buk, the barrel drum of the singer's drummer,
+// fills the screen's width, where a snare drum stood for it and the words' dark bar showed at both its sides.
+TEST(E141002061Pansori, TheSingingStepShowsItsStepsOnTheBoardAndTheDrummersBuk) {
+    Lesson lesson(false);
+    Driver& driver = lesson.driver;
+    lesson.pupil.press("ButtonSelectPansori");
+    driver.waitFor([&] { return shows(driver, "PansoriVideo"); }, "the pansori video after the first words", 20);
+    lesson.pupil.press("ButtonPansoriStep3");
+    driver.until("ButtonPansoriStep3_2", 3);
+    const Rect board = *Sight::screenArea(*driver.find("PansoriSteps/Board"));
+    for (const char* part : {"PansoriSteps/Board/Title", "ButtonPansoriStep1_1", "ButtonPansoriStep1_2",
+                             "ButtonPansoriStep3", "ButtonPansoriStep3_1", "ButtonPansoriStep3_2"}) {
+        const Rect area = *Sight::screenArea(*driver.find(part));
+        EXPECT_GE(area.y, board.y + 4) << part;
+        EXPECT_LE(area.max().y, board.max().y - 4) << part;
+    }
+
+    const Ref<Image> picture = driver.get<Image>("PansoriRecordImage");
+    ASSERT_TRUE(driver.isVisible("PansoriRecordImage"));
+    const Shared<Texture> drum = picture->sprite();
+    EXPECT_EQ(drum->emoji, "");
+    EXPECT_EQ(drum->draw.where([](const Figure& figure) { return figure.circle.size() == 4; }).size(), 2)
+        << "its two heads";
+    const Rect place = picture->uiRect().rect();
+    EXPECT_NEAR(float(drum->width()) / drum->height(), place.width / place.height, 0.03f)
+        << "as wide as the screen, over the words' bar";
+}
+
 // In the viewer the gaze's dot and ring show over each button of the menu at the feet, from 4:3 to 21:9.
 TEST(E141002061Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
     stage_menu::expectGazeShowsOverInTheViewer("e141002061",
