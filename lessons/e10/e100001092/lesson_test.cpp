@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/image_target/pictures_test.h"
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/legibility.h"
@@ -178,6 +179,19 @@ TEST(E100001092, TheCatalogueAndTheTitleShowASpringScale) {
     EXPECT_EQ(emblem->childCount(), 1) << "no emoji";
     const Shared<Texture> picture = driver.get<Image>("UI_Title/Content/Emblem/Scale")->sprite();
     EXPECT_TRUE(picture->draw.any(spring)) << "the spring";
+}
+
+// The guide that asks for the marker, and the printed marker card, show the spring scale, where a pan balance stood
+// on both.
+TEST(E100001092, TheMarkersGuideAndCardShowASpringScale) {
+    Driver driver;
+    driver.launch("e100001092");
+    tapWhenEnabled(driver, "Btn_Start");
+    driver.until("UI_Marker/Frame/Picture");
+    const Shared<Texture> guide = driver.get<Image>("UI_Marker/Frame/Picture")->sprite();
+    EXPECT_EQ(guide->emoji, "");
+    EXPECT_TRUE(guide->draw.any([](const Figure& figure) { return figure.line.size() >= 20; })) << "the spring";
+    image_target::expectNoPictureShows("e100001092", "⚖", "SpringScale");
 }
 
 }  // namespace vq::app::e100001092
