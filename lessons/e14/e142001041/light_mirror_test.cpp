@@ -87,6 +87,39 @@ TEST(E142001041, TheBeamReflectsAtTheAngleShown) {
     }
 }
 
+/// The lowest and highest points of what the node draws, in the frame of another node.
+std::pair<Vec3, Vec3> extentIn(Node& node, Node& frame) {
+    const Bounds local = node.get<Renderer>()->localBounds();
+    Vec3 low(INFINITY, INFINITY, INFINITY), high(-INFINITY, -INFINITY, -INFINITY);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at = local.min() + local.size * Vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+        const Vec3 there = frame.toLocalPoint(node.toWorldPoint(at));
+        low = Vec3(std::min(low.x, there.x), std::min(low.y, there.y), std::min(low.z, there.z));
+        high = Vec3(std::max(high.x, there.x), std::max(high.y, there.y), std::max(high.z, there.z));
+    }
+    return {low, high};
+}
+
+// The car that overheats the laser stands on four wheels at its body's corners, the body clear of the ground, where a
+// wheelless box stood for it.
+TEST(E142001041, TheCarStandsOnFourWheels) {
+    Driver driver;
+    findBoth(driver);
+    const Ref<Node> car = driver.find("Car");
+    const auto [bodyLow, bodyHigh] = extentIn(*driver.find("Car/Body"), *car);
+    EXPECT_GT(bodyLow.y, 0.005f) << "the body above the ground";
+    int corners = 0;
+    for (const Ref<Node>& wheel : car->children()) {
+        if (wheel->name() != "Wheel") continue;
+        const auto [low, high] = extentIn(*wheel, *car);
+        EXPECT_NEAR(low.y, 0, 0.002f) << "on the ground";
+        EXPECT_GT(high.y, bodyLow.y) << "under the body's edge";
+        const Vec3 middle = (low + high) / 2;
+        corners |= (middle.x > 0 ? 1 : 2) << (middle.z > 0 ? 0 : 2);
+    }
+    EXPECT_EQ(corners, 0b1111) << "one wheel at each corner";
+}
+
 // Marker search, the pages and the two hands-on steps, then stage 1 won by bursting seven standing balloons with the
 // mirror; the next stage's button leads on.
 TEST(E142001041, PlaysTheTutorialAndWinsTheFirstStage) {
