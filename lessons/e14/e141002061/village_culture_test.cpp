@@ -370,6 +370,30 @@ TEST(E141002061Pansori, TheSingingStepShowsItsStepsOnTheBoardAndTheDrummersBuk) 
         << "as wide as the screen, over the words' bar";
 }
 
+// The three headband buttons draw the bands that the camera lays over the face, in their colours, the wide one taller
+// and the last with its ties, where a black dot, a brown dot and a ribbon stood for them.
+TEST(E141002061Pictures, TheHeadbandButtonsDrawTheBandsThatTheCameraLays) {
+    Driver driver;
+    driver.launch("e141002061");
+    float heights[4] = {};
+    for (int headband = 1; headband <= 3; ++headband) {
+        SCOPED_TRACE(headband);
+        const Shared<Texture> picture =
+            driver.get<Image>(formatText("ButtonMangGeonJangStep2_{0}/Plate/Emoji", headband))->sprite();
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->emoji, "");
+        const Color overlay = driver.get<Image>(formatText("Headband{0}", headband))->color;
+        const List<Figure> bands = picture->draw.where([&](const Figure& figure) {
+            return figure.rect.size() == 4 && figure.color && figure.color->withAlpha(1) == overlay.withAlpha(1);
+        });
+        ASSERT_EQ(bands.size(), 1) << "the band in the overlay's colour";
+        heights[headband] = bands[0].rect[3];
+        const size_t ties = picture->draw.where([](const Figure& figure) { return figure.line.size() > 4; }).size();
+        EXPECT_EQ(ties, headband == 3 ? 2 : 0) << "its ties";
+    }
+    EXPECT_GT(heights[2], 1.5f * std::max(heights[1], heights[3])) << "the wide band";
+}
+
 // In the viewer the gaze's dot and ring show over each button of the menu at the feet, from 4:3 to 21:9.
 TEST(E141002061Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
     stage_menu::expectGazeShowsOverInTheViewer("e141002061",
