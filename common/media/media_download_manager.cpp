@@ -30,7 +30,8 @@ void MediaDownloadManager::Download() {
 Routine MediaDownloadManager::fetchMissing() {
     DownLoadPanel->show();
     co_await seconds(1.5f);
-    const bool isComplete = co_await fetchMissingVideos(*this, videos("Video"), std::make_shared<VideoPass>());
+    pass_ = std::make_shared<VideoPass>();
+    const bool isComplete = co_await fetchMissingVideos(*this, videos("Video"), pass_);
     DownLoadPanel->hide();
     isComplete ? ContentStart() : ErrorPanel->show();
 }

@@ -48,6 +48,8 @@ public:
 
 private:
     void wake() override;
+    /// A pass still under way ends with it, so that no video comes into the cache after the pupil has left.
+    void onDestroy() override { pass_->cancel(); }
     /// One that `Instance()` made, where the lesson asks for a video's path after its own went with the exit, has no
     /// panels and nothing to fetch: it only answers for paths.
     void start() override {
@@ -56,6 +58,7 @@ private:
     Routine fetchMissing();
 
     bool isSurplus_ = false;  // another serves the lesson
+    Shared<VideoPass> pass_ = std::make_shared<VideoPass>();
 
     VQ_EXPOSE(MediaDownloadManager, StartEvent, mediaName, DownLoadPanel, ErrorPanel, BackPanel, sceneName, cdnPath,
               livesAcrossScenes, leavesByExitRule, Download, ContentStart, ContentEnd, ClickExit,

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "frameworks/message_bus/services.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/held_video.h"
 #include "tools/drive/screens.h"
 
 namespace vq::app::m222001057 {
@@ -36,6 +39,25 @@ TEST(M222001057, TheFetchedVideosPlayFromTheMediaFolderAndTheExitLeaves) {
     EXPECT_FALSE(driver.get<VideoPlayer>("Video_Density")->isPlaying());
     driver.tap("Btn_Exit");
     driver.waitFor([&] { return driver.hasQuit() || Scenes::activeName() == "Main"; }, "the way out", 10);
+}
+
+/// While a video is still coming the exit above the cover takes the pupil back to the catalogue, and the transfer
+/// ends with the lesson: no video comes into the cache afterwards, nor anything beside the one that had come in.
+TEST(M222001057, TheExitLeavesWhileTheVideosAreComingAndNoneComesInAfterwards) {
+    HeldVideo held("m222001057", "BoilingPoint.mp4");
+    Driver driver;
+    driver.launch("m222001057");
+    driver.until("DownLoadPanel", 30);
+    const String folder = Storage::path("MediaData/m222001057");
+    driver.waitFor([&] { return Files::exists(folder + "/Density.mp4"); }, "the first video", 10);
+    driver.wait(1);
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main", 10);
+    held.release();
+    for (float quiet = 0; quiet < 1; quiet = HttpRequest::running() ? 0 : quiet + 0.1f) driver.wait(0.1f);
+    List<String> stored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) stored.add(entry.path().filename().string());
+    EXPECT_EQ(stored, List<String>{"Density.mp4"});
 }
 
 /// A temperature keeps its unit on its line: no line of a card's words starts with the sign of degrees.
