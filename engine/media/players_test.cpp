@@ -421,6 +421,24 @@ TEST(VideoClip, AFlatStandInShowsItsDrawingAndEachStepFromItsSecond) {
     EXPECT_NEAR(greyAt(6.5), 29, 20) << "the blue step";
 }
 
+// A flat stand-in's clock shows how far the video has run as a bar across its plate, wherever it stands: figures on
+// it stood some 8 pixels high where a lesson shows the video a quarter as wide as a small tablet's screen. What
+// changes from second to second is the bar alone, growing along its rows.
+TEST(VideoClip, AFlatStandInsClockRunsAsABarWithoutFiguresTooSmallToRead) {
+    for (const VideoClock where : {VideoClock::Middle, VideoClock::TopLeft, VideoClock::TopRight}) {
+        const Shared<VideoClip> clip = make<VideoClip>();
+        clip->seconds = 8;
+        clip->caption = "물과 에탄올의 끓는점";
+        clip->clock = where;
+        const std::optional<PicturesDiffer> differ =
+            wherePicturesDiffer({.bytes = std::make_shared<const std::string>(clip->encodeStandIn())}, 1.5, 5.5);
+        ASSERT_TRUE(differ) << "the clock runs";
+        // Half the bar's length between the two seconds, in the bar's 10 rows of the plate's 32.
+        EXPECT_LE(differ->area.height, 11) << int(where);
+        EXPECT_GT(differ->area.width, 40) << int(where);
+    }
+}
+
 // A 360 stand-in that moves from place to place shows each from the picture that its second falls within: the rooms
 // of a tour in one take, held one frame each.
 TEST(VideoClip, A360StandInShowsEachOfItsSpotsFromItsSecond) {

@@ -24,15 +24,24 @@ struct ClockPlace {
     int x, y, width, height;
 };
 
-/// Shows `second` until `second + step`.
-Bitmap paintClock(const Bitmap& backdrop, ClockPlace place, int second, int step, float seconds) {
+/// Shows `second` until `second + step`. Round the viewer the clock reads the time that has run and the whole; on a
+/// flat picture, which a lesson may show no wider than a quarter of a small tablet's screen, its figures stood some
+/// 8 pixels high there, too small to read, so it shows how far the video has run as a bar across its plate alone.
+Bitmap paintClock(const Bitmap& backdrop, ClockPlace place, int second, int step, float seconds, bool withFigures) {
     Bitmap clock = backdrop.cropped(place.x, backdrop.height() - place.y - place.height, place.width, place.height);
     const auto width = float(place.width), height = float(place.height);
     const int total = int(std::ceil(seconds));
     const float done = std::min(float(second + step) / float(total), 1.0f);
     Painter painter(clock);
     painter.rect({0, 0, width, height}, height / 4, stand_in::ink);
-    painter.rect({width * 0.08f, height * 0.8f, width * 0.84f * done, height * 0.08f}, 0, stand_in::rgb(0xffd43b));
+    const Color bar = stand_in::rgb(0xffd43b);
+    if (!withFigures) {
+        const Rect track{width * 0.08f, height * 0.34f, width * 0.84f, height * 0.32f};
+        painter.rect(track, track.height / 2, stand_in::lighter(stand_in::ink, 0.3f));
+        painter.rect({track.x, track.y, track.width * done, track.height}, track.height / 2, bar);
+        return clock;
+    }
+    painter.rect({width * 0.08f, height * 0.8f, width * 0.84f * done, height * 0.08f}, 0, bar);
     painter.text(formatText("{}:{:00} / {}:{:00}", second / 60, second % 60, total / 60, total % 60),
                  {0, 0, width, height * 0.8f}, height * 0.55f, stand_in::paper);
     return clock;
@@ -181,7 +190,7 @@ std::string VideoClip::encodeStandIn() const {
             place = clockOf(there);
             encoder.paint(asVideoPicture(backdrop));
         }
-        encoder.paint(asVideoPicture(paintClock(backdrop, place, second, step, length)), place.x, place.y);
+        encoder.paint(asVideoPicture(paintClock(backdrop, place, second, step, length, is360)), place.x, place.y);
         encoder.addPicture();
     }
     return encoder.finish(length);
