@@ -208,7 +208,7 @@ TEST_P(EveryLesson, DownloadsFromTheCatalogueAndLeavesItWorkingTwice) {
         driver.wait(1);
         // Only the first start fetches a lesson's videos, so the first screen is the one once they are in. A
         // downloader may rest for most of a second before its first request.
-        for (float quiet = 0; quiet < 1; quiet = HttpRequest::running() ? 0 : quiet + 0.1f) driver.wait(0.1f);
+        driver.untilTransfersRest();
         // A marker lesson's title over the whole screen gives way two seconds after its scene has started it, which
         // the first start does only once the videos are in: the screen is the lesson's a second after it has gone,
         // once the buttons it starts have come in.

@@ -13,6 +13,7 @@
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/device/sensors.h"
+#include "engine/net/http_request.h"
 #include "engine/render/display.h"
 #include "engine/scene/running_lesson.h"
 #include "engine/scene/scenes.h"
@@ -178,6 +179,16 @@ bool Driver::runUntil(const std::function<bool()>& condition, float timeout) {
 
 void Driver::waitFor(const std::function<bool()>& condition, const String& what, float timeout) {
     if (!runUntil(condition, timeout)) giveUp("waited in vain for " + what);
+}
+
+void Driver::untilTransfersRest(float timeout) {
+    float quiet = 0;
+    waitFor(
+        [&] {
+            quiet = HttpRequest::running() ? 0 : quiet + Time::unscaledDelta();
+            return quiet >= 1;
+        },
+        "the transfers to rest", timeout);
 }
 
 void Driver::until(const Target& target, float timeout) {

@@ -66,6 +66,8 @@ public:
     /// Until that scene is the active one; "Main" is the catalogue.
     void untilScene(const String& name, float timeout = patience);
     void untilQuit(float timeout = patience);
+    /// Until no transfer has run for a second: a downloader may rest for most of a second between its requests.
+    void untilTransfersRest(float timeout = patience);
     /// `what` finishes the sentence "waited in vain for …".
     void waitFor(const std::function<bool()>& condition, const String& what = "a condition", float timeout = patience);
     bool hasQuit() const;

@@ -54,7 +54,7 @@ TEST(M222001057, TheExitLeavesWhileTheVideosAreComingAndNoneComesInAfterwards) {
     driver.tap("Btn_Exit");
     driver.untilScene("Main", 10);
     held.release();
-    for (float quiet = 0; quiet < 1; quiet = HttpRequest::running() ? 0 : quiet + 0.1f) driver.wait(0.1f);
+    driver.untilTransfersRest();
     List<String> stored;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) stored.add(entry.path().filename().string());
     EXPECT_EQ(stored, List<String>{"Density.mp4"});
