@@ -100,6 +100,22 @@ TEST_F(E152002015, NamesTheMenusMainSpotsLargeEnoughInTheViewerOfASmallTablet) {
     }
 }
 
+// On a small tablet, on the screen and in each eye of the viewer, the menu's explanation is in letters large enough to
+// read as the eyes rest on it, where they stood under 12 pixels high.
+TEST_F(E152002015, TheMenusExplanationReadsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+        SCOPED_TRACE(mode);
+        enter("e152002015", mode);
+        driver.until("ExplainText");
+        driver.gaze("ExplainText");
+        driver.step();
+        Sight::lookAgain();
+        ASSERT_TRUE(driver.isVisible("Explain"));
+        for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "ExplainText/")) << fault;
+    }
+}
+
 // In each eye of the viewer on a small tablet the narration's words read, each line of the tour whole on its box.
 TEST_F(E152002015, TheNarrationReadsInTheViewerOfASmallTablet) {
     const ScreenSize screen(1024, 600);
