@@ -302,10 +302,11 @@ TEST_F(E152002015, TheNarrationLiesClearOfTheButtonsBelowTheViewOnA4To3Tablet) {
     }
 }
 
-// The temple's hall, the stone pagodas, the grotto's seated figure, the observatory and the royal tombs are drawn in
-// the views that the pupil opens for them, where an emoji of something else stood in each: a lone lotus flower for
-// 불국사, a temple of another land for 대웅전, a steel tower for 다보탑, a classical temple for 석가탑, a telescope for
-// the stone tower of 첨성대, a person at yoga for the stone figure of 석굴암 and a crown over the tombs of 대릉원.
+// The temple's hall, the grotto, the stone pagodas, the grotto's seated figure, the observatory and the royal tombs
+// are drawn in the views that the pupil opens for them, where an emoji of something else stood in each: a lone lotus
+// flower for 불국사, a temple of another land for 대웅전, a person at yoga for 석굴암 and its seated figure, a bare
+// rocky peak for the grotto's entrance, a steel tower for 다보탑, a classical temple for 석가탑, a telescope for the
+// stone tower of 첨성대 and a crown over the tombs of 대릉원.
 TEST_F(E152002015, TheStoneTowersAndTheTombsAreDrawnInTheirViews) {
     enter("e152002015");
     const auto expectDrawn = [&](const char* view) {
@@ -317,11 +318,12 @@ TEST_F(E152002015, TheStoneTowersAndTheTombsAreDrawnInTheirViews) {
     };
     // Each step: what the eyes dwell on, and the view that it opens.
     const std::pair<const char*, const char*> steps[] = {
-        {"Menu_0", "MainSpot_0"}, {"Pt_1", "Spot_1"},   {"BackBtn", nullptr},    {"Pt_2", "Spot_2"},
-        {"BackBtn", nullptr},     {"Pt_3", "Spot_3"},   {"Spot4_1", nullptr},    {"SubPt_0_1", "Spot_9"},
-        {"GoFirstBtn", nullptr},  {"Menu_1", nullptr},  {"Pt_5", "Spot_5"},      {"GoFirstBtn", nullptr},
-        {"Menu_2", "MainSpot_2"}, {"Pt_6", "Spot_6"},   {"GoFirstBtn", nullptr}, {"Menu_3", "MainSpot_3"},
-        {"Pt_7", "Spot_7"},       {"BackBtn", nullptr}, {"Pt_24", "Spot_24"},
+        {"Menu_0", "MainSpot_0"}, {"Pt_1", "Spot_1"},       {"BackBtn", nullptr},     {"Pt_2", "Spot_2"},
+        {"BackBtn", nullptr},     {"Pt_3", "Spot_3"},       {"Spot4_1", nullptr},     {"SubPt_0_1", "Spot_9"},
+        {"GoFirstBtn", nullptr},  {"Menu_1", "MainSpot_1"}, {"Pt_4", "Spot_4"},       {"BackBtn", nullptr},
+        {"Pt_5", "Spot_5"},       {"GoFirstBtn", nullptr},  {"Menu_2", "MainSpot_2"}, {"Pt_6", "Spot_6"},
+        {"GoFirstBtn", nullptr},  {"Menu_3", "MainSpot_3"}, {"Pt_7", "Spot_7"},       {"BackBtn", nullptr},
+        {"Pt_24", "Spot_24"},
     };
     for (const auto& [target, view] : steps) {
         dwellOn(target);
