@@ -302,11 +302,13 @@ TEST_F(E152002015, TheNarrationLiesClearOfTheButtonsBelowTheViewOnA4To3Tablet) {
     }
 }
 
-// The temple's hall, the grotto, the stone pagodas, the grotto's seated figure, the observatory and the royal tombs
-// are drawn in the views that the pupil opens for them, where an emoji of something else stood in each: a lone lotus
-// flower for 불국사, a temple of another land for 대웅전, a person at yoga for 석굴암 and its seated figure, a bare
-// rocky peak for the grotto's entrance, a steel tower for 다보탑, a classical temple for 석가탑, a telescope for the
-// stone tower of 첨성대 and a crown over the tombs of 대릉원.
+// The temple's halls, the grotto, the stone pagodas, the grotto's seated figure, the relics' casket, the printing
+// block, the observatory and the royal tombs are drawn in the views that the pupil opens for them, where an emoji of
+// something else stood in each: a lone lotus flower for 불국사, a temple of another land for 대웅전, a candle, a book,
+// praying hands and sparkles for the temple's other halls, a person at yoga for 석굴암 and its seated figure, a bare
+// rocky peak for the grotto's entrance, a steel tower for 다보탑, a classical temple for 석가탑, a cardboard box for
+// the golden casket, a log for the printing block, a telescope for the stone tower of 첨성대 and a crown over the tombs
+// of 대릉원.
 TEST_F(E152002015, TheStoneTowersAndTheTombsAreDrawnInTheirViews) {
     enter("e152002015");
     const auto expectDrawn = [&](const char* view) {
@@ -318,16 +320,25 @@ TEST_F(E152002015, TheStoneTowersAndTheTombsAreDrawnInTheirViews) {
     };
     // Each step: what the eyes dwell on, and the view that it opens.
     const std::pair<const char*, const char*> steps[] = {
-        {"Menu_0", "MainSpot_0"}, {"Pt_1", "Spot_1"},       {"BackBtn", nullptr},     {"Pt_2", "Spot_2"},
-        {"BackBtn", nullptr},     {"Pt_3", "Spot_3"},       {"Spot4_1", nullptr},     {"SubPt_0_1", "Spot_9"},
-        {"GoFirstBtn", nullptr},  {"Menu_1", "MainSpot_1"}, {"Pt_4", "Spot_4"},       {"BackBtn", nullptr},
-        {"Pt_5", "Spot_5"},       {"GoFirstBtn", nullptr},  {"Menu_2", "MainSpot_2"}, {"Pt_6", "Spot_6"},
-        {"GoFirstBtn", nullptr},  {"Menu_3", "MainSpot_3"}, {"Pt_7", "Spot_7"},       {"BackBtn", nullptr},
-        {"Pt_24", "Spot_24"},
+        {"Menu_0", "MainSpot_0"}, {"Pt_1", "Spot_1"},       {"BackBtn", nullptr},    {"Pt_2", "Spot_2"},
+        {"BackBtn", nullptr},     {"Pt_16", "Spot_16"},     {"BackBtn", nullptr},    {"Pt_17", "Spot_17"},
+        {"BackBtn", nullptr},     {"Pt_18", "Spot_18"},     {"BackBtn", nullptr},    {"Pt_19", "Spot_19"},
+        {"BackBtn", nullptr},     {"Pt_3", "Spot_3"},       {"Spot4_1", nullptr},    {"SubPt_0_1", "Spot_9"},
+        {"SubPt_1_2", "Spot_10"}, {"SubPt_2_4", "Spot_12"}, {"GoFirstBtn", nullptr}, {"Menu_1", "MainSpot_1"},
+        {"Pt_4", "Spot_4"},       {"BackBtn", nullptr},     {"Pt_5", "Spot_5"},      {"GoFirstBtn", nullptr},
+        {"Menu_2", "MainSpot_2"}, {"Pt_6", "Spot_6"},       {"GoFirstBtn", nullptr}, {"Menu_3", "MainSpot_3"},
+        {"Pt_7", "Spot_7"},       {"BackBtn", nullptr},     {"Pt_24", "Spot_24"},
     };
     for (const auto& [target, view] : steps) {
         dwellOn(target);
         if (view) expectDrawn(view);
+        // Of the print that the pagoda kept, the scroll stands for Silla's printing, where a desk printer did.
+        if (String(target) == "SubPt_2_4") {
+            dwellOn("SubPt_4_5");
+            ASSERT_TRUE(driver.isVisible("Spot_13"));
+            EXPECT_EQ(driver.get<Renderer>("Spot_13")->material()->texture()->emoji, "📜");
+            dwellOn("SubPt_5_4");
+        }
     }
 }
 
