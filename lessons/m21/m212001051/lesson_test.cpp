@@ -140,6 +140,20 @@ TEST(M212001051, TheCardStandsClearOfTheHeadingAndTheExplanation) {
     }
 }
 
+// The words on the wave's pictures hold still while the pictures change nine times a second, where each picture said
+// what the red dot did in words that were gone before they could be read.
+TEST(M212001051, TheWordsOnTheWaveHoldStillAsItRuns) {
+    Driver driver;
+    driver.launch("m212001051");
+    driver.until("Wave");
+    const String first = driver.get<Image>("Wave")->sprite()->caption;
+    EXPECT_FALSE(first.empty());
+    for (int tick = 0; tick < 12; ++tick) {
+        driver.wait(1.0f / 18);
+        EXPECT_EQ(driver.get<Image>("Wave")->sprite()->caption, first) << "picture " << shownSprite(driver, "Wave");
+    }
+}
+
 TEST(M212001051, TheBackKeyAsksBeforeLeaving) {
     Driver driver;
     driver.launch("m212001051");
