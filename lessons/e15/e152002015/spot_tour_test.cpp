@@ -302,13 +302,13 @@ TEST_F(E152002015, TheNarrationLiesClearOfTheButtonsBelowTheViewOnA4To3Tablet) {
     }
 }
 
-// The temple's halls, the grotto, the stone pagodas, the grotto's seated figure, the relics' casket, the printing
-// block, the observatory and the royal tombs are drawn in the views that the pupil opens for them, where an emoji of
-// something else stood in each: a lone lotus flower for 불국사, a temple of another land for 대웅전, a candle, a book,
-// praying hands and sparkles for the temple's other halls, a person at yoga for 석굴암 and its seated figure, a bare
-// rocky peak for the grotto's entrance, a steel tower for 다보탑, a classical temple for 석가탑, a cardboard box for
-// the golden casket, a log for the printing block, a telescope for the stone tower of 첨성대 and a crown over the tombs
-// of 대릉원.
+// The temple's halls and stairway, the grotto, the stone pagodas, the grotto's seated figure, the relics' casket, the
+// printing block, the observatory and the royal tombs are drawn in the views that the pupil opens for them, where an
+// emoji of something else stood in each: a lone lotus flower for 불국사, a ladder for its stone stairway, a door for
+// its gate, a temple of another land for 대웅전, a candle, a book, praying hands and sparkles for the temple's other
+// halls, a person at yoga for 석굴암 and its seated figure, a bare rocky peak for the grotto's entrance, a steel tower
+// for 다보탑, a classical temple for 석가탑, a cardboard box for the golden casket, a log for the printing block, a
+// telescope for the stone tower of 첨성대 and a crown over the tombs of 대릉원.
 TEST_F(E152002015, TheStoneTowersAndTheTombsAreDrawnInTheirViews) {
     enter("e152002015");
     const auto expectDrawn = [&](const char* view) {
@@ -320,7 +320,8 @@ TEST_F(E152002015, TheStoneTowersAndTheTombsAreDrawnInTheirViews) {
     };
     // Each step: what the eyes dwell on, and the view that it opens.
     const std::pair<const char*, const char*> steps[] = {
-        {"Menu_0", "MainSpot_0"}, {"Pt_1", "Spot_1"},       {"BackBtn", nullptr},    {"Pt_2", "Spot_2"},
+        {"Menu_0", "MainSpot_0"}, {"Pt_0", "Spot_0"},       {"BackBtn", nullptr},    {"Pt_14", "Spot_14"},
+        {"BackBtn", nullptr},     {"Pt_1", "Spot_1"},       {"BackBtn", nullptr},    {"Pt_2", "Spot_2"},
         {"BackBtn", nullptr},     {"Pt_16", "Spot_16"},     {"BackBtn", nullptr},    {"Pt_17", "Spot_17"},
         {"BackBtn", nullptr},     {"Pt_18", "Spot_18"},     {"BackBtn", nullptr},    {"Pt_19", "Spot_19"},
         {"BackBtn", nullptr},     {"Pt_3", "Spot_3"},       {"Spot4_1", nullptr},    {"SubPt_0_1", "Spot_9"},
