@@ -373,13 +373,13 @@ TEST_F(E152002015, TheWayIntoThePagodaStandsClearOfTheNarrationThatPointsToIt) {
     }
 }
 
-// The catalogue's card and its previews of the temple's two pagodas, of the grotto's seated figure and of the
-// observatory draw the stone towers and the stone figure, where a lotus, a carved stone head and a telescope
-// stood for them.
-TEST(E152002015Pictures, TheCardAndThePreviewsDrawThePagodasTheGrottosFigureAndTheObservatory) {
+// The catalogue's card and its previews of the temple's two pagodas, of the grotto's seated figure, of the
+// observatory and of the royal tombs draw the stone towers, the stone figure and the grassy mounds, where a lotus, a
+// carved stone head, a telescope and a crown stood for them.
+TEST(E152002015Pictures, TheCardAndThePreviewsDrawThePagodasTheGrottosFigureTheObservatoryAndTheTombs) {
     Driver driver;
     expectDrawnPreviews(driver, "e152002015", 4,
-                        {{0, "불국사의 다보탑과 석가탑"}, {1, "석굴암 본존불"}, {2, "첨성대"}});
+                        {{0, "불국사의 다보탑과 석가탑"}, {1, "석굴암 본존불"}, {2, "첨성대"}, {3, "대릉원의 천마총"}});
     drawnThumbnail("Thumbnail/SO/e152002015");
 }
 
