@@ -182,13 +182,14 @@ void Driver::waitFor(const std::function<bool()>& condition, const String& what,
 }
 
 void Driver::untilTransfersRest(float timeout) {
-    float quiet = 0;
-    waitFor(
-        [&] {
-            quiet = HttpRequest::running() ? 0 : quiet + Time::unscaledDelta();
-            return quiet >= 1;
-        },
-        "the transfers to rest", timeout);
+    // In steps of a tenth of a second, as the every-lesson test has always waited, so that a lesson's first screen is
+    // taken at the same moment of its opening on each start.
+    float waited = 0;
+    for (float quiet = 0; quiet < 1; quiet = HttpRequest::running() ? 0 : quiet + 0.1f) {
+        if (waited >= timeout) giveUp("waited in vain for the transfers to rest");
+        wait(0.1f);
+        waited += 0.1f;
+    }
 }
 
 void Driver::until(const Target& target, float timeout) {
