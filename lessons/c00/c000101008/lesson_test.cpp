@@ -1,3 +1,4 @@
+#include "frameworks/image_target/pictures_test.h"
 #include "frameworks/model_viewer/viewer_test.h"
 #include "tools/drive/drawn_previews.h"
 
@@ -12,6 +13,33 @@ TEST(C000101008, ShowsTheEightPlanets) {
     driver.tap("More");
     driver.until("가장 멉니다", 1);
     leave(driver);
+}
+
+// Six planets are drawn as their models stand, on their cards in the menu, in the viewfinder and on their marker cards,
+// where a dark new moon stood for grey Mercury, plain yellow, red, orange, green and blue balls for pale Venus, Mars
+// with its ice caps, banded Jupiter, Uranus in its upright ring and banded Neptune.
+TEST(C000101008, ThePlanetsAreDrawnAsTheirModelsStand) {
+    Driver driver;
+    driver.launch("c000101008");
+    driver.tap("Choice_5");
+    driver.until("Picture_5");
+    image_target::expectNoPictureShows("c000101008", "🟠", "Marker5");
+    for (const auto& [number, drawing] : {std::pair{1, "planet_mercury"},
+                                          {2, "planet_venus"},
+                                          {4, "planet_mars"},
+                                          {5, "planet_jupiter"},
+                                          {7, "planet_uranus"},
+                                          {8, "planet_neptune"}}) {
+        const Shared<Texture> picture = Assets::find<Texture>(drawing);
+        ASSERT_TRUE(picture) << drawing;
+        EXPECT_GT(image_target::expectDrawnWithinAndClearOfItsWords(*picture), 1) << drawing;
+        for (const String& shown : {formatText("Choice_{0}/Picture", number), formatText("Picture_{0}", number)}) {
+            const Shared<Texture> sprite = driver.get<Image>(shown)->sprite();
+            EXPECT_EQ(sprite ? sprite->name() : "", picture->name()) << shown;
+        }
+        const MarkerDesign card = MarkerLibrary::find("c000101008", formatText("Marker{0}", number));
+        EXPECT_TRUE(card.emoji.empty() && !card.file.empty()) << "the card of marker " << number << " is no drawing";
+    }
 }
 
 TEST(C000101008, ItsMoreButtonClearsTheTitle) { moreClearsTheTitle("c000101008", 8); }
