@@ -80,6 +80,25 @@ TEST(M210001005, TheBarLowersTheArmAndPastTheMiddleTheWaterPushesBack) {
     driver.untilScene("Main");
 }
 
+// Out of the water a flattened arrowhead stood over "부력", as though the water pushed a weight that hung above it:
+// the arrow shows only once the weight sinks past the middle, and grows to its full height.
+TEST(M210001005, TheBuoyancyArrowGrowsOnlyOnceTheWaterPushes) {
+    Driver driver;
+    start(driver);
+    for (const float value : {0.f, 0.4f}) {
+        slideTo(driver, value);
+        driver.wait(2.5f);
+        EXPECT_FALSE(driver.isVisible("UpArrow")) << value;
+    }
+    slideTo(driver, 0.9f);
+    driver.wait(2.2f);
+    ASSERT_TRUE(driver.isVisible("UpArrow"));
+    const std::optional<Rect> arrow = Sight::screenArea(*driver.find("UpArrow/Shaft"));
+    ASSERT_TRUE(arrow);
+    const auto box = UiRect::of(*driver.find("ArrowBox")).worldCorners();  // on the screen
+    EXPECT_GT(arrow->height, 0.6f * (box[1].y - box[0].y)) << "the arrow stands at its full height";
+}
+
 // The spring scale hung in the air as the bar lowered it, the stand's arm left at the top of the pole, which stood
 // above the base and ran up under the guide and off the screen. The arm slides down the pole with the scale, and the
 // whole stand stands in sight below the guide.
