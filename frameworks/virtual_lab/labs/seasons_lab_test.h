@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/render/drawn_record.h"
 #include "frameworks/virtual_lab/lab_pupil_test.h"
 #include "frameworks/virtual_lab/labs/seasons_lab.h"
 #include "frameworks/virtual_lab/phases.h"
 #include "frameworks/virtual_lab/scene_manager.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::virtual_lab {
 
@@ -12,6 +14,25 @@ class SeasonsLabPupil : public LabPupil {
 protected:
     Ref<LabSceneManager> manager() { return driver.get<LabSceneManager>(); }
     float therming() { return driver.find("Glass")->get<Renderer>()->sharedMaterial()->getFloat("_Therming"); }
+
+    /// A season's temperature, looked at once the panel shows, lies clear of the panel's card and buttons in each eye.
+    void expectCaptionClearOf(const String& caption, const String& panel) {
+        driver.until(panel, 30);
+        if (inViewer()) face(caption);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const auto words = DrawnRecord::of(*driver.get<Text3D>(caption));
+        ASSERT_FALSE(words.empty()) << caption << " is not drawn";
+        int cards = 0;
+        for (const Ref<Graphic>& graphic : driver.find(panel)->getAllInChildren<Graphic>())
+            for (const DrawnShape& card : DrawnRecord::of(*graphic))
+                for (const DrawnShape& shape : words)
+                    if (shape.eye == card.eye) {
+                        ++cards;
+                        EXPECT_FALSE(shape.area.overlaps(card.body())) << caption << " lies under " << panel;
+                    }
+        EXPECT_GT(cards, 0) << panel << " is not in the same view";
+    }
 
     void playToTheEnd(const String& code) {
         begin(code);

@@ -90,6 +90,13 @@ TEST_P(SeasonsLab01, TheSeasonsTemperatureStandsWholeInSight) {
     }
 }
 
+// The start button's end lay over the summer's temperature, on the screen and in each eye of the viewer: the
+// temperature stands below the start panel and its button.
+TEST_P(SeasonsLab01, TheSummersTemperatureStandsClearOfTheStartButton) {
+    begin("c010201007");
+    expectCaptionClearOf("Summer/Caption", "StartPanel");
+}
+
 // On a small tablet the side buttons' names read as the pupil looks at each, on the screen and in each eye of the
 // viewer, where they stood 11 to just under 12 pixels high, the buttons seen aslant.
 TEST_P(SeasonsLab01, OnASmallTabletTheSideButtonsRead) {

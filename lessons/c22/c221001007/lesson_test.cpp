@@ -64,30 +64,13 @@ TEST_P(SeasonsLab22, TheSnowStaysOutsideTheWindow) {
 // Each season's midday temperature stands in the window clear of the panel that tells of the season, where the pupil
 // reads it as the panel asks to look outside.
 TEST_P(SeasonsLab22, TheSeasonsTemperatureStandsClearOfThePanel) {
-    const auto expectClear = [&](const String& caption, const String& panel) {
-        driver.until(panel, 30);
-        if (inViewer()) face(caption);
-        driver.wait(0.5f);
-        Sight::lookAgain();
-        const auto words = DrawnRecord::of(*driver.get<Text3D>(caption));
-        ASSERT_FALSE(words.empty()) << caption << " is not drawn";
-        int cards = 0;
-        for (const Ref<Graphic>& graphic : driver.find(panel)->getAllInChildren<Graphic>())
-            for (const DrawnShape& card : DrawnRecord::of(*graphic))
-                for (const DrawnShape& shape : words)
-                    if (shape.eye == card.eye) {
-                        ++cards;
-                        EXPECT_FALSE(shape.area.overlaps(card.body())) << caption << " lies under " << panel;
-                    }
-        EXPECT_GT(cards, 0) << panel << " is not in the same view";
-    };
     begin("c221001007");
     use("Btn_Start");
-    expectClear("Summer/Caption", "P_Summer");
+    expectCaptionClearOf("Summer/Caption", "P_Summer");
     use("Btn_Summer");
     driver.until("P_Winter", 30);
     use("Btn_Winter");
-    expectClear("Winter/Caption", "P_WinterSeen");
+    expectCaptionClearOf("Winter/Caption", "P_WinterSeen");
 }
 
 // The summer's sun shines in the window, whole below its lintel and clear of the summer's panel, on the screen and in
