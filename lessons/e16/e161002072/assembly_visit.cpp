@@ -363,6 +363,12 @@ void MainController::stand(Node& panel, Vec2 way) {
     panel.setRotation(facing);
 }
 
+// On the screen a board comes up whole before the pupil, at its own height, the way the device stays turned from the
+// last button; in the viewer it stays where the hall has it and the arrow leads the eyes there.
+void MainController::inView(Node& panel) {
+    if (!isHMD) stand(panel, {look().x, look(&panel).y});
+}
+
 void MainController::shown(std::initializer_list<Ref<Node>> nodes, bool on) {
     for (const Ref<Node>& node : nodes) node->setActive(on);
 }
@@ -432,6 +438,7 @@ void MainController::setActiveState(ActiveState state) {
                 false);
             point(eCheckButtonArrowDirActive);
             viewpoint(2);
+            inView(*CanvasSelectActive);
             off({ButtonVote1, ButtonVote2});
             run(SelectActiveAudio(ACTIVE_SELECTMODE));
             dialogue(1);
@@ -464,6 +471,7 @@ void MainController::setActiveState(ActiveState state) {
                    ButtonInterviewwithParliamentarians_HMD->node()},
                   false);
             CanvasActivity1_1->show();
+            inView(*CanvasActivity1_1);
             break;
         case ACTIVE_ACTIVITY1_2:
             point(eCheckButtonArrowDirActive1_2);
@@ -472,12 +480,14 @@ void MainController::setActiveState(ActiveState state) {
                    ButtonVoteABill_HMD->node(), CanvasEntryINIT, ButtonInterviewwithParliamentarians_HMD->node()},
                   false);
             CanvasActivity1_2->show();
+            inView(*CanvasActivity1_2);
             break;
         case ACTIVE_ACTIVITY1_3:
             shown({outline, CanvasActivity1, CanvasActivity1_2, CanvasActivity1_4, CanvasActivity2,
                    ButtonVoteABill_HMD->node(), ButtonInterviewwithParliamentarians_HMD->node()},
                   false);
             CanvasActivity1_3->show();
+            inView(*CanvasActivity1_3);
             break;
         case ACTIVE_ACTIVITY1_4:
             run(SelectActiveAudio(ACTIVE_ACTIVITY1_4));
@@ -485,6 +495,7 @@ void MainController::setActiveState(ActiveState state) {
                    ButtonVoteResult_HMD->node()},
                   false);
             shown({ImageUnderBg->node(), CanvasActivity1_4}, true);
+            inView(*CanvasActivity1_4);
             break;
         case ACTIVE_ACTIVITY2:
             isHMDCheck();

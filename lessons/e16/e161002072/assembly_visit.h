@@ -164,6 +164,7 @@ private:
     Vec2 look(const Node* node = nullptr) const;
     bool nearTheMiddle(const Node& node) const;
     void stand(Node& panel, Vec2 way);
+    void inView(Node& panel);
     void dialogue(int entry);
     void openQuit(bool pauses);
     Routine voices(std::initializer_list<EAUDIO_VOICE> lines);

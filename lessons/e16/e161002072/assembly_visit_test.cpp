@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, E161002072, testing::Values(false, true),
 // On the screen each board comes up whole in view, clear of the stage bar and the side buttons, while the device
 // stays turned where the pupil touched the button before it.
 TEST(E161002072Course, OnTheScreenEachBoardComesUpInViewWhereTheLastButtonLay) {
-    for (const auto& [width, height] : {std::pair{2732, 2048}, {2160, 1080}}) {
+    for (const auto& [width, height] : {std::pair{2732, 2048}, {2160, 1080}, {1024, 768}}) {
         const ScreenSize screen(width, height);
         Driver driver;
         Pupil pupil{driver, false};
@@ -264,6 +264,10 @@ TEST(E161002072Course, OnTheScreenEachBoardComesUpInViewWhereTheLastButtonLay) {
             driver.wait(1);
             Sight::lookAgain();
             EXPECT_EQ(Sight::whyHidden(*driver.find(board)), "") << board << " on " << width << "x" << height;
+            const std::optional<Rect> area = Sight::screenArea(*driver.find(board));
+            ASSERT_TRUE(area) << board;
+            EXPECT_TRUE(area->x >= 0 && area->max().x <= width)
+                << board << " runs past the screen's side on " << width << "x" << height;
         }
         driver.key("back");
     }
