@@ -11,6 +11,8 @@ constexpr std::array effectVolumes{0.3f, 0.75f, 0.3f};
 constexpr float answerAboveGaze = 15, answerWaysBelowGaze = 12, answerDropOnScreen = -2, answerWaysDropOnScreen = 19;
 // Degrees under the level to the middle of the questions.
 constexpr float questionsDrop = 4;
+// On the screen the courses come up this far below the line of sight, as below level eyes at the front.
+constexpr float coursesBelowGaze = 2;
 
 // How long each answer text stays, and what follows it: an entry of the answers, or -1 for none; a title of its own
 // goes with it.
@@ -363,10 +365,11 @@ void MainController::stand(Node& panel, Vec2 way) {
     panel.setRotation(facing);
 }
 
-// On the screen a board comes up whole before the pupil, at its own height, the way the device stays turned from the
-// last button; in the viewer it stays where the hall has it and the arrow leads the eyes there.
-void MainController::inView(Node& panel) {
-    if (!isHMD) stand(panel, {look().x, look(&panel).y});
+// On the screen a board comes up whole before the pupil, the way the device stays turned from the last button, at its
+// own height or, given, that far below the line of sight; in the viewer it stays where the hall has it and the arrow
+// leads the eyes there.
+void MainController::inView(Node& panel, std::optional<float> belowGaze) {
+    if (!isHMD) stand(panel, {look().x, belowGaze ? look().y + *belowGaze : look(&panel).y});
 }
 
 void MainController::shown(std::initializer_list<Ref<Node>> nodes, bool on) {
@@ -438,7 +441,7 @@ void MainController::setActiveState(ActiveState state) {
                 false);
             point(eCheckButtonArrowDirActive);
             viewpoint(2);
-            inView(*CanvasSelectActive);
+            inView(*CanvasSelectActive, coursesBelowGaze);
             off({ButtonVote1, ButtonVote2});
             run(SelectActiveAudio(ACTIVE_SELECTMODE));
             dialogue(1);

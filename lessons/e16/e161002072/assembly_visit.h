@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 
 #include "frameworks/stage_menu/stage_controller.h"
 #include "frameworks/stage_menu/viewer_mode.h"
@@ -164,7 +165,7 @@ private:
     Vec2 look(const Node* node = nullptr) const;
     bool nearTheMiddle(const Node& node) const;
     void stand(Node& panel, Vec2 way);
-    void inView(Node& panel);
+    void inView(Node& panel, std::optional<float> belowGaze = {});
     void dialogue(int entry);
     void openQuit(bool pauses);
     Routine voices(std::initializer_list<EAUDIO_VOICE> lines);

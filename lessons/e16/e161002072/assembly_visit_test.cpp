@@ -246,16 +246,18 @@ TEST(E161002072Course, OnTheScreenEachBoardComesUpInViewWhereTheLastButtonLay) {
         driver.waitFor([&] { return shows(driver, "Button3D") && driver.get<Button>("Button3D")->interactable; },
                        "the mode choice", 10);
         driver.tap("3D로 보기");
-        for (const auto& [button, board] : {std::pair{"ButtonFrontEntry", "CanvasSelectActive/Board"},
-                                            {"ButtonVote1", "CanvasActivity1/Board"},
-                                            {"ButtonVoteABill_HMD", "CanvasActivity1_1/Board"},
-                                            {"Button_Against", "CanvasActivity1_3/Board"},
-                                            {"ButtonVoteResult_HMD", "CanvasActivity1_4/Board"},
-                                            {"ButtonInterviewwithParliamentarians_HMD", "CanvasActivity2/Questions"},
-                                            {"Button_Question3", "Answer/Board"},
-                                            {"Button_SelectQuestion_HMD", "CanvasActivity2/Questions"},
-                                            {"Button_Question1", "Answer/Board"},
-                                            {"Button_Start_HMD", "CanvasSelectActive/Board"}}) {
+        // Each button, the board that it brings and whether that board has a title over its words.
+        for (const auto& [button, board, titled] :
+             {std::tuple{"ButtonFrontEntry", "CanvasSelectActive/Board", true},
+              {"ButtonVote1", "CanvasActivity1/Board", true},
+              {"ButtonVoteABill_HMD", "CanvasActivity1_1/Board", true},
+              {"Button_Against", "CanvasActivity1_3/Board", true},
+              {"ButtonVoteResult_HMD", "CanvasActivity1_4/Board", true},
+              {"ButtonInterviewwithParliamentarians_HMD", "CanvasActivity2/Questions", false},
+              {"Button_Question3", "Answer/Board", true},
+              {"Button_SelectQuestion_HMD", "CanvasActivity2/Questions", false},
+              {"Button_Question1", "Answer/Board", true},
+              {"Button_Start_HMD", "CanvasSelectActive/Board", true}}) {
             driver.waitFor([&] { return shows(driver, button) && driver.get<Button>(button)->interactable; }, button,
                            90);
             pupil.press(button);
@@ -268,6 +270,13 @@ TEST(E161002072Course, OnTheScreenEachBoardComesUpInViewWhereTheLastButtonLay) {
             ASSERT_TRUE(area) << board;
             EXPECT_TRUE(area->x >= 0 && area->max().x <= width)
                 << board << " runs past the screen's side on " << width << "x" << height;
+            if (titled) {
+                const std::optional<Rect> title = Sight::screenArea(*driver.find(String(board) + "/Title"));
+                const std::optional<Rect> bar = Sight::screenArea(*driver.find("CanvasMainMenu/Bar"));
+                ASSERT_TRUE(title && bar) << board;
+                EXPECT_LE(title->max().y, bar->y)
+                    << board << "'s title under the stage bar on " << width << "x" << height;
+            }
         }
         driver.key("back");
     }
