@@ -290,6 +290,32 @@ TEST(E161001090, APartShownAloneStandsClearOfItsTitle) {
     });
 }
 
+// The note that both loofah flowers bear petals and sepals stands clear of the petals and sepals that the two poses
+// show, on a phone, a wide phone and two tablets, where it lay over the tops of the female flower's petals.
+TEST(E161001090, TheLoofahsNoteOnPetalsAndSepalsLeavesThemInSight) {
+    onEachScreen({{1280, 720}, {2160, 1080}, {1024, 600}, {1024, 768}}, [](Driver& driver, int, int) {
+        openFlower(driver, "Marker_LoofahFlower");
+        openWholeCut(driver, "Loofah");
+        for (const char* part : {"Petal", "F_Support"}) {
+            SCOPED_TRACE(part);
+            driver.until(String("Btn_Loofah_") + part, 30);
+            driver.tap(String("Btn_Loofah_") + part);
+            driver.until("FS_Note");
+            driver.wait(1);
+            Sight::lookAgain();
+            const Rect note = areaOf(driver, "FS_Note");
+            EXPECT_FALSE(areaOf(driver, "Title_Loofah").overlaps(note)) << "the note lies on the title";
+            for (const char* shown : {"Obj_Loofah_Silice_W_Petal", "Obj_Loofah_Silice_W_Dae", "Obj_Loofah_Silice_M_Dae",
+                                      "Obj_Loofah_Silice_Small_W", "Obj_Loofah_Silice_Small_M", "Obj_Arrow",
+                                      "Obj_Arrow_1", "Obj_Circle", "Obj_Circle_1"}) {
+                if (!driver.isVisible(shown)) continue;
+                EXPECT_FALSE(areaOf(driver, shown).overlaps(note)) << shown << " lies under the note";
+            }
+            driver.tap("Btn_Prev");
+        }
+    });
+}
+
 // The loofah's two flowers are named under their own cuts, and go with them when the sepals' pose sets them side by
 // side, where the names stood at fixed places on the screen, far from the flowers; and there their sepals stand apart,
 // where the inner sepals of the two crossed.
