@@ -103,6 +103,15 @@ TEST(E161001090, TheLoofahShowsItsTwoFlowersAndExplainsPetalsBesideThem) {
     EXPECT_TRUE(driver.isVisible("Obj_Arrow"));
     EXPECT_TRUE(driver.isVisible("Obj_Arrow_1"));
     EXPECT_EQ(driver.text("Txt_LoofahContent"), "수세미오이꽃의 꽃잎");
+    // Each arrow points at a small cut, where the one beside the male flower's pointed away from it.
+    driver.wait(1);
+    Sight::lookAgain();
+    for (const auto& [arrow, cut] :
+         {std::pair{"Obj_Arrow", "Obj_Loofah_Silice_Small_W"}, std::pair{"Obj_Arrow_1", "Obj_Loofah_Silice_Small_M"}}) {
+        const Vec2 tip = areaOf(driver, String(arrow) + "/Arrow_Head").center(),
+                   tail = areaOf(driver, String(arrow) + "/Arrow_Shaft").center();
+        EXPECT_GT(dot(tip - tail, areaOf(driver, cut).center() - tip), 0) << arrow << " points away from " << cut;
+    }
 }
 
 TEST(E161001090, GoingBackLeavesNoPauseBehindAndAnotherFlowerCanBeFound) {
