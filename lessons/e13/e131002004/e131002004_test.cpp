@@ -141,7 +141,11 @@ TEST(E131002004, TheVillagesAndTombsSightsLookLikeWhatTheyName) {
 // that split its bedrock, where a lump of rock stood for it; the pottery of the old kingdoms is grey stoneware and that
 // of the Bronze Age a plain reddish brown jar, where a glossy orange amphora stood for both; the palace court's rank
 // stones stand in a row across its paved yard and Jongmyo's spirit path runs ahead in dressed stone, where lumps of
-// rock stood for them; and by Hwangnyongsa lie grey shards of roof tiles and a round end tile, where red bricks lay.
+// rock stood for them; by Hwangnyongsa lie grey shards of roof tiles and a round end tile, where red bricks lay;
+// Hwangnyongsa's and Wanggung-ri's foundation stones are flat granite seats on the bare earth and Myeonghwal fortress's
+// stones squared granite blocks in courses, where a lump of rock stood for them; the flying horse is painted white on
+// its pale birch-bark flap, where a brown horse galloped; Hwaseong's beacon mound is grey stone with its chimneys,
+// where a fire burned; and the temples' lanterns are pink lotus lanterns, where a red paper lantern hung.
 TEST(E131002004, TheTemplesPalacesRiversAndPathsSightsLookLikeWhatTheyName) {
     using Shade = std::function<bool(const Color&)>;
     const Shade golden = [](const Color& c) { return c.r > 0.85f && c.g > 0.6f && c.b < 0.35f; };
@@ -168,6 +172,16 @@ TEST(E131002004, TheTemplesPalacesRiversAndPathsSightsLookLikeWhatTheyName) {
     const Shade wedge = [](const Color& c) {
         return c.r > 0.55f && c.r < 0.8f && c.g > 0.38f && c.g < 0.56f && c.b < 0.3f;
     };
+    const Shade earth = [](const Color& c) { return c.r > 0.66f && c.g > 0.58f && c.b > 0.4f && c.b < 0.6f; };
+    const Shade birch = [](const Color& c) { return c.r > 0.82f && c.g > 0.76f && c.b > 0.6f && c.b < c.g - 0.04f; };
+    const Shade horseBrown = [](const Color& c) {
+        return c.r > 0.3f && c.r < 0.85f && c.g > c.r * 0.4f && c.g < c.r * 0.75f && c.b < c.g * 0.85f;
+    };
+    const Shade beaconStone = [](const Color& c) {
+        return c.r > 0.42f && c.r < 0.72f && c.r - c.b < 0.08f && c.r - c.b > -0.02f && std::abs(c.r - c.g) < 0.03f;
+    };
+    const Shade lotusPink = [](const Color& c) { return c.r > 0.85f && c.g > 0.45f && c.g < 0.86f && c.b > c.g; };
+    const Shade dressed = [](const Color& c) { return c.r > 0.6f && c.r - c.b > 0.03f && c.r - c.b < 0.1f; };
     struct Sight {
         const char* photo;
         const char* name;
@@ -193,7 +207,15 @@ TEST(E131002004, TheTemplesPalacesRiversAndPathsSightsLookLikeWhatTheyName) {
                                {"so31_004_PG11_1", "민무늬 토기", clay, glaze, 0.4f},
                                {"so31_004_PG4_1", "품계석", paving, nothing, 0.2f},
                                {"so31_004_PG2_1", "신로", paving, nothing, 0.15f},
-                               {"so31_004_PG9_1", "기와 조각", stoneGrey, brick, 0.4f}}) {
+                               {"so31_004_PG9_1", "기와 조각", stoneGrey, brick, 0.4f},
+                               {"so31_004_PG9_1", "주춧돌", earth, nothing, 0.3f},
+                               {"so31_004_PG9_1", "주춧돌", granite, nothing, 0.25f},
+                               {"so31_004_PG18_1", "주춧돌", earth, nothing, 0.3f},
+                               {"so31_004_PG10_1", "성돌", dressed, nothing, 0.6f},
+                               {"so31_004_PG8_1", "천마도", birch, horseBrown, 0.3f},
+                               {"so31_004_PG5_1", "봉돈", beaconStone, flame, 0.4f},
+                               {"so31_004_PG1_1", "연등", lotusPink, red, 0.4f},
+                               {"so31_004_PG3_1", "연등", lotusPink, red, 0.4f}}) {
         SCOPED_TRACE(formatText("{0} round {1}", sight.name, sight.photo));
         const List<viewer360::Tourist::Ink> ink = pupil.inkOfSight(sight.photo, sight.name);
         ASSERT_GT(ink.size(), 200);
