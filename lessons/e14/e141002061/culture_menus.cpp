@@ -319,7 +319,11 @@ void MenuByeolshinGutController::resumeView() {
 }
 
 void MenuByeolshinGutController::update() {
-    if (boListActiveCheck[0] && boListActiveCheck[1]) buttonMenuSelectMenuObj->show();
+    // The way back waits while the camera's screen is up: it would stand cut off below it, out of reach.
+    if (gameObjectCaptureMain->activeInHierarchy())
+        buttonMenuSelectMenuObj->hide();
+    else if (boListActiveCheck[0] && boListActiveCheck[1])
+        buttonMenuSelectMenuObj->show();
 }
 
 void MenuByeolshinGutController::ByeolshinGutbuttonEnabled() {
@@ -489,7 +493,11 @@ void MenuMangGeonJangController::start() {
 }
 
 void MenuMangGeonJangController::update() {
-    if (boListActiveCheck[0] && boListActiveCheck[1]) buttonMenuSelectMenuObj->show();
+    // The way back waits while the camera's screen is up: it would stand cut off below it, out of reach.
+    if (gameObjectCaptureMain->activeInHierarchy())
+        buttonMenuSelectMenuObj->hide();
+    else if (boListActiveCheck[0] && boListActiveCheck[1])
+        buttonMenuSelectMenuObj->show();
 }
 
 void MenuMangGeonJangController::ShowMangGeanJang() {

@@ -162,10 +162,13 @@ TEST_P(E141002061, SingsPhotographsAndLeaves) {
     const Ref<WebcamTest> gutCamera = driver.get<WebcamTest>("GutCameraScreen/CaptureMain/Live");
     driver.waitFor([&] { return gutCamera->isCameraStarted(); }, "the camera", 5);
     expectCloseAboveTheLivePicture(driver, "GutCameraScreen/CaptureMain", "ButtonGutCameraClose");
+    EXPECT_FALSE(shows(driver, "ButtonMenuSelectMenu")) << "the way back, cut off below the camera's screen";
     EXPECT_EQ(driver.get<Image>("FilterMain")->sprite()->name(), "byeolshin_bell");
     EXPECT_EQ(driver.get<Image>("ButtonActionView")->color, Color::white) << "only the first action marks it";
     lesson.touch("GutCameraScreen/CaptureMain/ButtonShot");
     driver.waitFor([&] { return shows(driver, "ButtonRe"); }, "the photo", 5);
+    driver.step();
+    EXPECT_TRUE(shows(driver, "ButtonMenuSelectMenu")) << "the way back once the photo is taken";
     EXPECT_FALSE(gutCamera->lastSaved().empty()) << "in the gallery";
     EXPECT_TRUE(driver.get<RawImage>("ScreenFour/Photo2/Picture")->texture);
     EXPECT_FALSE(driver.get<RawImage>("ScreenFour/Photo1/Picture")->texture) << "no photo of the first action yet";
@@ -195,6 +198,7 @@ TEST_P(E141002061, SingsPhotographsAndLeaves) {
     const Ref<WebcamTest> headbandCamera = driver.get<WebcamTest>("MgjCameraScreen/CaptureMain/Live");
     driver.waitFor([&] { return headbandCamera->isCameraStarted(); }, "the camera", 5);
     expectCloseAboveTheLivePicture(driver, "MgjCameraScreen/CaptureMain", "ButtonMgjCameraClose");
+    EXPECT_FALSE(shows(driver, "ButtonMenuSelectMenu")) << "the way back, cut off below the camera's screen";
     lesson.touch("MgjCameraScreen/CaptureMain/ButtonShot");
     driver.waitFor([&] { return shows(driver, "ButtonReShot"); }, "the headband photo taken", 5);
     EXPECT_FALSE(headbandCamera->lastSaved().empty());
