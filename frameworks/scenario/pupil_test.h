@@ -317,10 +317,15 @@ inline void expectTheGazesDotRestsClearOfTheModeChoice(Driver& driver, const Str
     driver.launch(lesson);
     driver.until("Btn_3D", 60);
     driver.holdStill(1);
-    EXPECT_EQ(
-        underTheDot(driver, {"ModePanel/Title", "ModePanel/Hint", "Btn_VR/Text", "Btn_3D/Text", "Btn_VR", "Btn_3D"}),
-        List<String>{})
-        << lesson;
+    // A title with a drawn sign stands in a row with it.
+    List<String> words{"ModePanel/Hint", "Btn_VR/Text", "Btn_3D/Text", "Btn_VR", "Btn_3D"};
+    if (driver.find("ModePanel")->find("Heading")) {
+        words.add("ModePanel/Heading/Title");
+        words.add("ModePanel/Heading/Sign");
+    } else {
+        words.add("ModePanel/Title");
+    }
+    EXPECT_EQ(underTheDot(driver, words), List<String>{}) << lesson;
 }
 
 /// What of the quiz (its question's words, its answers' faces) the gaze's dot lies on, as last drawn on the screen or

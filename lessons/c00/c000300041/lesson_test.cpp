@@ -447,6 +447,28 @@ TEST_P(DeliveryPupil, TheDronesNameAndItsStartCarryTheDronesSign) {
     expectTheSign("ED_oneButton/Btn", "ED_oneButton/Btn/Icon");
 }
 
+// The lesson's title on the choice of the view, the centre's panels at the welcome and the mission of the drone on the
+// board carry the drone's sign drawn as the pictures draw the drone, where a helicopter stood before each.
+TEST(DeliverySigns, TheTitleThePanelsAndTheDronesMissionCarryTheDronesSign) {
+    Driver driver;
+    driver.launch("c000300041");
+    const auto expectTheSign = [&](const String& words, const String& image) {
+        driver.until(image, 60);
+        Sight::lookAgain();
+        EXPECT_FALSE(contains(driver.text(words), "🚁")) << driver.text(words);
+        ASSERT_TRUE(driver.isVisible(image)) << image;
+        ASSERT_TRUE(driver.get<Image>(image)->sprite()) << image;
+        EXPECT_EQ(driver.get<Image>(image)->sprite()->name(), "icon_drone") << image;
+    };
+    expectTheSign("ModePanel/Heading/Title", "ModePanel/Heading/Sign");
+    driver.tap("Btn_3D");
+    driver.untilScene("DM02_1_1", 60);
+    expectTheSign("InfoUI_small/Heading/Title", "InfoUI_small/Heading/Sign");
+    Scenes::loadInBackground(scene(EScene::DM02_Chapter3_2).sceneName());
+    driver.untilScene("DM02_3_2", 20);
+    expectTheSign("MissionInfo/Missions/Mission_2", "MissionInfo/Missions/Mission_2/Sign");
+}
+
 // The three drones to choose from, the one flown by the skill it asks for at the end and the one linked to the centre
 // are drones, a rotor out at each side of the body, where each showed a helicopter, its tail to one side: each picture
 // is nearly its own mirror image above what it carries.
