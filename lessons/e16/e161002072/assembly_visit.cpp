@@ -13,6 +13,11 @@ constexpr float answerAboveGaze = 15, answerWaysBelowGaze = 12, answerDropOnScre
 constexpr float questionsDrop = 4;
 // On the screen the courses come up this far below the line of sight, as below level eyes at the front.
 constexpr float coursesBelowGaze = 2;
+// On the screen the ways on of course 1 come up this far to the right of the line of sight, at their own height: in
+// view and clear of the side buttons in the screen's corner.
+constexpr float waysAside = 16;
+// And the result of the vote this far above it, its frame clear of the stage bar on a wide screen too.
+constexpr float resultBelowGaze = -6;
 
 // How long each answer text stays, and what follows it: an entry of the answers, or -1 for none; a title of its own
 // goes with it.
@@ -258,6 +263,7 @@ void MainController::vote(Ref<Button> button, const char* text, const Shared<Tex
     sound(0);
     for (const Ref<Button>& choice : {Button_Agree, Button_Against, Button_Abstention}) choice->setEnabled(false);
     ButtonVoteResult_HMD->node().show();
+    waysInView(*ButtonVoteResult_HMD->node().parent());
     AudioTextController->PlayVoice(eAUDIO_VOICE_SO_19_02_04);
     aState = ACTIVE_ACTIVITY1_3;
     setActiveState(ACTIVE_ACTIVITY1_3);
@@ -372,6 +378,11 @@ void MainController::inView(Node& panel, std::optional<float> belowGaze) {
     if (!isHMD) stand(panel, {look().x, belowGaze ? look().y + *belowGaze : look(&panel).y});
 }
 
+// On the screen the ways on stand beside the line of sight, clear of the side buttons, as the pupil first sees them.
+void MainController::waysInView(Node& panel) {
+    if (!isHMD) stand(panel, {look().x + waysAside, look(&panel).y});
+}
+
 void MainController::shown(std::initializer_list<Ref<Node>> nodes, bool on) {
     for (const Ref<Node>& node : nodes) node->setActive(on);
 }
@@ -463,6 +474,7 @@ void MainController::setActiveState(ActiveState state) {
                   false);
             shown({CanvasActivity1, ButtonVoteABill_HMD->node()}, true);
             ButtonVoteABill_HMD->interactable = false;
+            waysInView(*ButtonVoteABill_HMD->node().parent());
             viewpoint(2);
             run(SelectActiveAudio(ACTIVE_ACTIVITY1));
             point(eCheckButtonVoteABill);
@@ -498,7 +510,7 @@ void MainController::setActiveState(ActiveState state) {
                    ButtonVoteResult_HMD->node()},
                   false);
             shown({ImageUnderBg->node(), CanvasActivity1_4}, true);
-            inView(*CanvasActivity1_4);
+            inView(*CanvasActivity1_4, resultBelowGaze);
             break;
         case ACTIVE_ACTIVITY2:
             isHMDCheck();

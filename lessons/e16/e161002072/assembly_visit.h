@@ -165,6 +165,7 @@ private:
     Vec2 look(const Node* node = nullptr) const;
     bool nearTheMiddle(const Node& node) const;
     void stand(Node& panel, Vec2 way);
+    void waysInView(Node& panel);
     void inView(Node& panel, std::optional<float> belowGaze = {});
     void dialogue(int entry);
     void openQuit(bool pauses);

@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, E161002072, testing::Values(false, true),
 // On the screen each board comes up whole in view, clear of the stage bar and the side buttons, while the device
 // stays turned where the pupil touched the button before it.
 TEST(E161002072Course, OnTheScreenEachBoardComesUpInViewWhereTheLastButtonLay) {
-    for (const auto& [width, height] : {std::pair{2732, 2048}, {2160, 1080}, {1024, 768}}) {
+    for (const auto& [width, height] : {std::pair{2732, 2048}, {2160, 1080}, {1280, 720}, {1024, 768}, {1024, 600}}) {
         const ScreenSize screen(width, height);
         Driver driver;
         Pupil pupil{driver, false};
@@ -260,6 +260,15 @@ TEST(E161002072Course, OnTheScreenEachBoardComesUpInViewWhereTheLastButtonLay) {
               {"Button_Start_HMD", "CanvasSelectActive/Board", true}}) {
             driver.waitFor([&] { return shows(driver, button) && driver.get<Button>(button)->interactable; }, button,
                            90);
+            // As it comes up, before the pupil turns to it, the round side buttons stand clear of it.
+            Sight::lookAgain();
+            const std::optional<Rect> at = Sight::screenArea(*driver.find(button));
+            for (const char* side : {"Button_Mute", "Button_Capture", "ButtonExit"}) {
+                const std::optional<Rect> round = Sight::screenArea(*driver.find(side));
+                ASSERT_TRUE(round) << side;
+                EXPECT_FALSE(at && at->overlaps(*round))
+                    << side << " over " << button << " on " << width << "x" << height;
+            }
             pupil.press(button);
             driver.waitFor([&] { return shows(driver, board); }, board, 10);
             untilFadeLifts(driver);
@@ -274,6 +283,12 @@ TEST(E161002072Course, OnTheScreenEachBoardComesUpInViewWhereTheLastButtonLay) {
                 const std::optional<Rect> title = Sight::screenArea(*driver.find(String(board) + "/Title"));
                 const std::optional<Rect> bar = Sight::screenArea(*driver.find("CanvasMainMenu/Bar"));
                 ASSERT_TRUE(title && bar) << board;
+                if (String(board) == "CanvasActivity1_4/Board") {
+                    const std::optional<Rect> frame = Sight::screenArea(*driver.find("CanvasActivity1_4/ImageUnderBg"));
+                    ASSERT_TRUE(frame) << "the result's frame";
+                    EXPECT_LE(frame->max().y, bar->y) << "the result's frame behind the stage bar on " << width << "x"
+                                                      << height << " by " << frame->max().y - bar->y;
+                }
                 EXPECT_LE(title->max().y, bar->y)
                     << board << "'s title under the stage bar on " << width << "x" << height;
             }
