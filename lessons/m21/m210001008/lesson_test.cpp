@@ -191,7 +191,8 @@ TEST(M210001008, WithoutTheCardTheSyringeStandsBelowTheGauges) {
             for (const char* name : {"Gauge_10", "Gauge_30", "Gauge_60", "Tools"})
                 EXPECT_FALSE(syringe.overlaps(*Sight::screenArea(*driver.find(name)))) << name;
             EXPECT_GE(tube.y, 0);
-            EXPECT_GT(Sight::screenArea(*driver.find("Thumb"))->max().y, tube.max().y) << "the plunger out of the syringe";
+            EXPECT_GT(Sight::screenArea(*driver.find("Thumb"))->max().y, tube.max().y)
+                << "the plunger out of the syringe";
         }
     }
 }
