@@ -346,19 +346,39 @@ List<Rect> emojiInk(const PictureStandIn& picture) {
     return inks;
 }
 
-/// The cell's marks, laid on the top corners of its picture (its kind, the place of its star, clear until the lesson is
-/// a favourite, and its checkbox) and in its foot (its update mark), hide none of the picture's emoji.
-void expectEmojiClearOfItsMarks(Driver& driver, const app::Common_GridCell& cell, const String& code) {
+/// Where a card's picture stands on the screen: it covers its place, cut to its proportions about its middle.
+struct CardPicture {
+    Shared<Texture> picture;
+    Rect shown;  ///< what of it the cell shows
+    float scale;
+    Vec2 origin;  ///< of its bottom left corner
+
+    Rect onScreen(const Rect& area) const {
+        return {origin.x + area.x * scale, origin.y + area.y * scale, area.width * scale, area.height * scale};
+    }
+};
+
+std::optional<CardPicture> cardPicture(Driver& driver, const app::Common_GridCell& cell, const String& code) {
     driver.wait(0.1f);
     Sight::lookAgain();
     const Shared<Texture> picture = cell.m_img_thumbnail->sprite();
-    ASSERT_TRUE(picture && contains(picture->name(), code)) << "the card shows no picture of its own";
+    EXPECT_TRUE(picture && contains(picture->name(), code)) << "the card shows no picture of its own";
     const std::optional<Rect> shown = Sight::screenArea(cell.m_img_thumbnail->node());
-    ASSERT_TRUE(shown);
-    // The picture covers its place, cut to its proportions about its middle.
+    EXPECT_TRUE(shown);
+    if (!picture || !contains(picture->name(), code) || !shown) return {};
     const Vec2 size = picture->paintedSize();
     const float scale = std::max(shown->width / size.x, shown->height / size.y);
     const Vec2 origin = Vec2(shown->x, shown->y) + Vec2(shown->width, shown->height) / 2 - size * scale / 2;
+    return CardPicture{picture, *shown, scale, origin};
+}
+
+/// The cell's marks, laid on the top corners of its picture (its kind, the place of its star, clear until the lesson is
+/// a favourite, and its checkbox) and in its foot (its update mark), hide none of the picture's emoji.
+void expectEmojiClearOfItsMarks(Driver& driver, const app::Common_GridCell& cell, const String& code) {
+    const std::optional<CardPicture> card = cardPicture(driver, cell, code);
+    ASSERT_TRUE(card);
+    const Shared<Texture>& picture = card->picture;
+    const Rect* shown = &card->shown;
     List<std::pair<String, Rect>> marks;
     for (Node* mark : {&cell.m_img_devtypeAR->node(), &cell.m_img_devtypeVR->node(), &cell.m_img_devtype360->node(),
                        &cell.m_img_new->node(), &cell.m_img_favorit->node(),
@@ -371,7 +391,7 @@ void expectEmojiClearOfItsMarks(Driver& driver, const app::Common_GridCell& cell
     int hidden = 0;
     String under;
     for (const Rect& ink : inks) {
-        const Rect onScreen{origin.x + ink.x * scale, origin.y + ink.y * scale, ink.width * scale, ink.height * scale};
+        const Rect onScreen = card->onScreen(ink);
         for (const auto& [name, area] : marks) {
             if (!onScreen.overlaps(area) || !onScreen.overlaps(*shown)) continue;
             ++hidden;
@@ -395,6 +415,39 @@ TEST(EveryLessonsCard, ShowsItsEmojiClearOfItsCornerMarks) {
             const Ref<app::Common_GridCell> cell = findComponent<app::Common_MainController>()->cellShowing(code);
             ASSERT_TRUE(cell);
             expectEmojiClearOfItsMarks(catalogue.driver, *cell, code);
+        }
+    }
+}
+
+// Every card's caption at each screen size lies whole on the picture that the cell shows, on two lines at most, its
+// letters 12 pixels high or more on a small tablet, where a long title shrank to one line of 10 pixels on a phone and
+// less on the tablet.
+TEST(EveryLessonsCard, ShowsItsCaptionWholeAndReadable) {
+    for (const auto [width, height] : cardScreens) {
+        SCOPED_TRACE(toText(width) + " x " + toText(height));
+        const ScreenSize screen(width, height);
+        Catalogue catalogue;
+        catalogue.await();
+        for (const String& code : packedLessons()) {
+            SCOPED_TRACE(code);
+            const Ref<app::Common_GridCell> cell = findComponent<app::Common_MainController>()->cellShowing(code);
+            ASSERT_TRUE(cell);
+            const std::optional<CardPicture> card = cardPicture(catalogue.driver, *cell, code);
+            ASSERT_TRUE(card);
+            const std::optional<TextLayout> caption = card->picture->cardCaption();
+            if (!caption) continue;
+            SCOPED_TRACE(card->picture->caption);
+            EXPECT_LE(caption->lines().size(), 2u);
+            if (width == 1024 && height == 600) EXPECT_GE(caption->fontSize() * card->scale, 12);
+            for (const TextLayout::Line& line : caption->lines()) {
+                const Rect letters = card->onScreen({line.left, line.top - line.height, line.width, line.height});
+                const Rect& shown = card->shown;
+                EXPECT_TRUE(letters.x >= shown.x && letters.x + letters.width <= shown.x + shown.width &&
+                            letters.y >= shown.y && letters.y + letters.height <= shown.y + shown.height)
+                    << "a line from " << letters.x << ", " << letters.y << " to " << letters.x + letters.width << ", "
+                    << letters.y + letters.height << " runs past the picture shown from " << shown.x << ", " << shown.y
+                    << " to " << shown.x + shown.width << ", " << shown.y + shown.height;
+            }
         }
     }
 }

@@ -56,6 +56,8 @@ public:
     void line(std::span<const Vec2> points, float width, Color color);
     /// Bold, centred, and as large as fits up to `size`.
     void text(std::string_view text, Rect box, float size, Color color, std::optional<Color> halo = {});
+    /// A layout in the bitmap's pixels from its bottom left.
+    void text(const TextLayout& layout) { layout.paint(target_); }
 
     /// Lays a colour over a pixel that lies inside the bitmap.
     [[gnu::always_inline]] void blend(int x, int y, Color color) {

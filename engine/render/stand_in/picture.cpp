@@ -33,6 +33,43 @@ Color cardColor(const PictureStandIn& picture) {
 
 void paintFigure(Painter& painter, const Figure& figure);
 
+/// The plate at the foot of a card of emoji, in its pixels from the top left, and the caption's words on it, on one
+/// line as large as fits. On a catalogue card, as small as the catalogue shows it on a small tablet, a caption too long
+/// for one line wraps onto two at a word break, on a taller plate, before its letters shrink, and they shrink by a
+/// tenth at most, so that it still reads.
+struct CaptionPlate {
+    float band;  ///< How high the foot of the card is that the plate takes.
+    Rect plate, words;
+    float letters, smallest;
+};
+
+CaptionPlate captionPlate(const PictureStandIn& picture, Vec2 size) {
+    const float unit = std::min(size.x, size.y), width = size.x - unit * 0.18f;
+    const float letters = picture.cardMarks ? unit * 0.125f : unit * 0.115f;
+    const bool oneLine =
+        !picture.cardMarks ||
+        TextLayout::measure(picture.caption, {.size = letters, .bold = true, .wrap = false}).x <= width;
+    // Two lines keep their plate higher off the foot, which a wide cell cuts away.
+    const float foot = oneLine ? unit * 0.055f : unit * 0.08f;
+    const float band = oneLine ? unit * 0.27f : foot + letters * 1.15f * 2 + unit * 0.03f;
+    const Rect plate{unit * 0.06f, size.y - band, size.x - unit * 0.12f, band - foot};
+    const Rect words{plate.x + unit * 0.03f, plate.y + unit * 0.01f, width, plate.height - unit * 0.02f};
+    return {band, plate, words, letters, picture.cardMarks ? letters * 0.9f : letters / 5};
+}
+
+TextLayout captionLayout(const PictureStandIn& picture, Vec2 size, Color color) {
+    const CaptionPlate place = captionPlate(picture, size);
+    const TextStyle style{.size = place.letters,
+                          .color = color,
+                          .align = TextAlign::Center,
+                          .bold = true,
+                          .bestFit = true,
+                          .minSize = place.smallest};
+    const Rect& words = place.words;
+    return TextLayout(picture.caption, style,
+                      Rect(words.x, size.y - words.y - words.height, words.width, words.height));
+}
+
 void paintCard(const PictureStandIn& picture, Painter& painter, Vec2 size) {
     const Color color = cardColor(picture);
     const float unit = std::min(size.x, size.y);
@@ -56,7 +93,7 @@ void paintCard(const PictureStandIn& picture, Painter& painter, Vec2 size) {
         return;
     }
 
-    const float band = picture.caption.empty() ? 0 : unit * 0.27f;
+    const float band = picture.caption.empty() ? 0 : captionPlate(picture, size).band;
     const float height = std::min(size.y - band, size.x) * 0.7f;
     Rect row{size.x * 0.06f, (size.y - band * 0.9f - height) / 2, size.x * 0.88f, height};
     // A catalogue card lays its marks on its picture's top corners: its kind, and below it a favourite's star, at the
@@ -73,11 +110,8 @@ void paintCard(const PictureStandIn& picture, Painter& painter, Vec2 size) {
     painter.text(picture.emoji, row, row.height, paper);
     for (const Figure& figure : drawn ? picture.over : List<Figure>{}) paintFigure(painter, figure);
     if (band == 0) return;
-    const Rect label{unit * 0.06f, size.y - band, size.x - unit * 0.12f, band - unit * 0.055f};
-    painter.rect(label, unit * 0.06f, faded(paper, 0.93f));
-    const Rect words{label.x + unit * 0.03f, label.y + unit * 0.01f, label.width - unit * 0.06f,
-                     label.height - unit * 0.02f};
-    painter.text(picture.caption, words, unit * 0.115f, darker(color, 0.82f));
+    painter.rect(captionPlate(picture, size).plate, unit * 0.06f, faded(paper, 0.93f));
+    painter.text(captionLayout(picture, size, darker(color, 0.82f)));
 }
 
 std::vector<Vec2> pathOf(const List<float>& numbers, bool smooth, bool closed) {
@@ -183,6 +217,14 @@ void bleedColors(Bitmap& bitmap) {
 }
 
 }  // namespace
+
+std::optional<TextLayout> PictureStandIn::cardCaption() const {
+    if (kindOf(*this) != PictureKind::Card || caption.empty()) return {};
+    const Vec2 area = paintedSize();
+    if (emoji.empty() && over.empty()) return {};
+    if (area.x > area.y * 2.4f) return {};
+    return captionLayout(*this, area, Color(0, 0, 0, 1));
+}
 
 bool PictureStandIn::isDescribed() const { return color || kindOf(*this) != PictureKind::Plain; }
 

@@ -6,6 +6,7 @@
 #include "engine/core/expose.h"
 #include "engine/core/geometry.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/text/text_layout.h"
 
 namespace vq {
 
@@ -95,6 +96,9 @@ struct PictureStandIn {
     bool rockyShore = false;
 
     bool isDescribed() const;
+    /// Of a card of emoji with a caption: the caption's words on the plate at its foot, in its pixels from the bottom
+    /// left.
+    std::optional<TextLayout> cardCaption() const;
     /// Of what `paint` gives.
     Vec2 paintedSize() const;
     Bitmap paint() const;
