@@ -3,7 +3,8 @@
 namespace vq::app::e152002009 {
 
 namespace {
-/// Where the orbit camera looks from: the whole sea, the enemy ship, the battle.
+/// Where the orbit camera looks from without the card: the whole sea, the enemy ship, the battle. The battle's sea,
+/// laid out as large as the card, lies whole in the view only from the farthest distance that the marker allows.
 struct Placement {
     float distance, x, y;
     Vec3 target;
@@ -11,9 +12,12 @@ struct Placement {
 constexpr Placement placements[] = {
     {6, -30, 10, {-0.09f, 0.6242353f, 0.64f}},
     {5, -40, 30, {-0.4197603f, 0.2936714f, -0.1308872f}},
-    {6, 0, 35, {0.7622482f, -0.02772574f, -0.6189988f}},
+    {14, 0, 35, {0.7622482f, -0.02772574f, -0.6189988f}},
 };
 enum { homePlacement, enemyShipPlacement, battlePlacement };
+/// About how far the view stands from the sea with the card laid on the desk, where the names stand at half their
+/// size: several times the distances of the orbit camera's own view without the card.
+constexpr float cardViewDistance = 28, namesScaleThere = 0.5f;
 
 void fadeGroup(Ref<CanvasGroup> group, bool shown, float seconds) {
     tween::fade(group, shown ? 1.f : 0.f, seconds);
@@ -43,8 +47,14 @@ void MarkerStory01::onDisable() {
 void MarkerStory01::update() {
     const Ref<ArCamZoomRotation> camera = ArCamZoomRotation::Instance();
     if (!camera) return;
-    const float size = camera->distance <= 7 ? 0.5f : 1.f;
-    for (const Ref<Node>& label : IslandNameObj) tween::scale(label, size, 0.5f);
+    // The names keep the size on the screen that they have with the card, in the orbit camera's own view too, which
+    // stands several times nearer: scaled by the orbit camera's distance, which is that of its own view whether the
+    // card is there or not, they stood as wide as their islands without it.
+    const Vec3 eye = camera->node().position();
+    for (const Ref<Node>& label : IslandNameObj) {
+        const float away = (label->position() - eye).length() / cardViewDistance;
+        tween::scale(label, namesScaleThere * away, 0.5f);
+    }
 }
 
 void MarkerStory01::ContentReset() {

@@ -4,6 +4,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e152002009 {
 namespace {
@@ -34,9 +35,11 @@ protected:
     Driver driver;
 };
 
-// On a small tablet, with the card where the pupil lays it, the islands of the battle are named large enough to read:
-// they stood 6 to 8 pixels high.
-TEST(E152002009OnASmallTablet, TheIslandsNamesRead) {
+// On a small tablet the islands of the battle are named large enough to read, each name whole on the screen and clear
+// of the controls along the top and the narration, with the card where the pupil lays it and with the card taken away:
+// they stood 6 to 8 pixels high with the card, and without it as wide as their islands, past the screen's edges and
+// under the controls.
+TEST(E152002009OnASmallTablet, TheIslandsNamesReadWholeWithTheCardAndWithout) {
     const ScreenSize screen(1024, 600);
     Driver driver;
     driver.launch("e152002009");
@@ -44,10 +47,23 @@ TEST(E152002009OnASmallTablet, TheIslandsNamesRead) {
     driver.marker("Hansan");
     driver.until("Btn_Battle", 5);
     driver.tap("Btn_Battle");
-    driver.wait(3);
-    for (const char* island : {"한산도", "거제도", "견내량"}) {
-        const Ref<Text> name = driver.get<Text>(formatText("IslandName_{0}/Label/Name/Text", island));
-        EXPECT_GE(letterPixels(*name), 12) << island;
+    for (const bool card : {true, false}) {
+        SCOPED_TRACE(card ? "with the card" : "without the card");
+        if (!card) driver.marker("-");
+        driver.wait(3);
+        for (const char* island : {"한산도", "통영", "거제도", "견내량"}) {
+            SCOPED_TRACE(island);
+            const Ref<Node> label = driver.find(formatText("IslandName_{0}/Label", island));
+            EXPECT_GE(letterPixels(*driver.get<Text>(formatText("IslandName_{0}/Label/Name/Text", island))), 12);
+            EXPECT_EQ(outsideTheScreen(*label), List<String>());
+            const std::optional<Rect> area = Sight::screenArea(*label);
+            ASSERT_TRUE(area);
+            for (const char* control :
+                 {"Btn_CloseContent", "Btn_Home", "Btn_CamHome", "Btn_Capture", "Btn_Quit", "StoryNarration"}) {
+                const std::optional<Rect> over = Sight::screenArea(*driver.find(control));
+                EXPECT_FALSE(over && area->overlaps(*over)) << "under " << control;
+            }
+        }
     }
 }
 
