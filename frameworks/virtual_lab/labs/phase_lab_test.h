@@ -3,6 +3,7 @@
 #include "frameworks/virtual_lab/lab_pupil_test.h"
 #include "frameworks/virtual_lab/labs/conduction_lab.h"
 #include "frameworks/virtual_lab/labs/phase_lab.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::virtual_lab {
 
@@ -41,6 +42,29 @@ protected:
         EXPECT_TRUE(driver.get<Grabbable>("Cap")->IsGrabbed());
         carryTo("LampTop");
         driver.until("CapOnLamp", 5);
+    }
+
+    /// From the gear's step to the lab's end, with the head left where it capped the lamp: the hand goes back from
+    /// the tap low on the pupil's side of the bench, and the end panel comes up whole in view, with nothing under the
+    /// resting gaze and nothing chosen by it.
+    void expectTheEndWhereTheHeadRests() {
+        const Vec3 start = driver.find("WashHand")->position(), spot = driver.find("Hands")->position();
+        toTheLampsStep();
+        capTheLamp();
+        driver.until("EndPanel", 30);
+        const Bounds bench = driver.get<Collider>("Bench")->bounds();
+        const Vec3 hand = driver.find("WashHand")->position();
+        EXPECT_LT(distance(hand, start), 0.02f) << "the hand back where it came from";
+        EXPECT_LT(hand.y, bench.max().y + 0.15f) << "the hand low over the bench";
+        EXPECT_LT(hand.z, std::min(bench.min().z + 0.1f, spot.z)) << "the hand on the pupil's side";
+        if (inViewer()) {
+            expectTheRestingGazeOnNothing({"EndPanel"});
+        } else {
+            EXPECT_EQ(outsideTheScreen(*driver.find("EndPanel")), List<String>());
+            driver.holdStill(Driver::stillSeconds);
+        }
+        EXPECT_TRUE(driver.isVisible("EndPanel")) << "a still gaze chose something";
+        EXPECT_FALSE(driver.hasQuit());
     }
 
     /// From the first phase to the end panel, the narration of the first skipped when `skips`.

@@ -110,6 +110,14 @@ TEST_P(PhaseLab00, TheCapsNameKeepsOffTheViewsEdgeAsThePupilLooksDownWithItInHan
     driver.checkScreen();
 }
 
+// The lab's end, shared with its twin, on the screen too: the end panel comes up whole where the lamp was capped,
+// and the hand goes back low on the pupil's side of the bench, where it hung 35 cm over the lamp.
+TEST_P(PhaseLab00, TheEndPanelComesUpWhereTheViewRestsAndTheHandGoesBackLow) {
+    begin("c000201009");
+    driver.waitFor([&] { return phases() && phases()->curIndex == 1; }, "the gear", 25);
+    expectTheEndWhereTheHeadRests();
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, PhaseLab00, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 // In the viewer the button that skips the first narration stood past the left eye's edge as the pupil looked on at the

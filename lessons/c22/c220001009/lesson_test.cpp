@@ -170,6 +170,15 @@ TEST_P(PhaseLab22, TheWaterBoilsWithBubblesAndSteamOverTheBeaker) {
     }
 }
 
+// At the lab's end the head still rested on the lamp that it had capped, and the end panel came up to the left of it,
+// its replay button past the left edge of each eye; after the washing the hand went back to where it had come from,
+// some 35 cm over the lamp, and hung there. The end panel comes up whole in each eye where the head rests, nothing
+// under the resting gaze, and the hand goes back low on the pupil's side of the bench.
+TEST_P(PhaseLab22, TheEndPanelComesUpWhereTheHeadRestsAndTheHandGoesBackLow) {
+    toTheGear();
+    expectTheEndWhereTheHeadRests();
+}
+
 INSTANTIATE_TEST_SUITE_P(Viewer, PhaseLab22, testing::Values(LabMode::Viewer), labModeName);
 
 }  // namespace vq::app::c220001009
