@@ -403,8 +403,9 @@ void expectEmojiClearOfItsMarks(Driver& driver, const app::Common_GridCell& cell
 
 constexpr std::pair<int, int> cardScreens[] = {{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}};
 
-// Every card at each screen size shows its emoji clear of its marks.
-TEST(EveryLessonsCard, ShowsItsEmojiClearOfItsCornerMarks) {
+/// Calls `look` for the card of every packed lesson in the catalogue, on each of the cards' screen sizes.
+void onEachCardScreen(
+    const std::function<void(Driver&, app::Common_GridCell&, const String& code, int width, int height)>& look) {
     for (const auto [width, height] : cardScreens) {
         SCOPED_TRACE(toText(width) + " x " + toText(height));
         const ScreenSize screen(width, height);
@@ -414,42 +415,40 @@ TEST(EveryLessonsCard, ShowsItsEmojiClearOfItsCornerMarks) {
             SCOPED_TRACE(code);
             const Ref<app::Common_GridCell> cell = findComponent<app::Common_MainController>()->cellShowing(code);
             ASSERT_TRUE(cell);
-            expectEmojiClearOfItsMarks(catalogue.driver, *cell, code);
+            look(catalogue.driver, *cell, code, width, height);
         }
     }
+}
+
+// Every card at each screen size shows its emoji clear of its marks.
+TEST(EveryLessonsCard, ShowsItsEmojiClearOfItsCornerMarks) {
+    onEachCardScreen([](Driver& driver, app::Common_GridCell& cell, const String& code, int, int) {
+        expectEmojiClearOfItsMarks(driver, cell, code);
+    });
 }
 
 // Every card's caption at each screen size lies whole on the picture that the cell shows, on two lines at most, its
 // letters 12 pixels high or more on a small tablet, where a long title shrank to one line of 10 pixels on a phone and
 // less on the tablet.
 TEST(EveryLessonsCard, ShowsItsCaptionWholeAndReadable) {
-    for (const auto [width, height] : cardScreens) {
-        SCOPED_TRACE(toText(width) + " x " + toText(height));
-        const ScreenSize screen(width, height);
-        Catalogue catalogue;
-        catalogue.await();
-        for (const String& code : packedLessons()) {
-            SCOPED_TRACE(code);
-            const Ref<app::Common_GridCell> cell = findComponent<app::Common_MainController>()->cellShowing(code);
-            ASSERT_TRUE(cell);
-            const std::optional<CardPicture> card = cardPicture(catalogue.driver, *cell, code);
-            ASSERT_TRUE(card);
-            const std::optional<TextLayout> caption = card->picture->cardCaption();
-            if (!caption) continue;
-            SCOPED_TRACE(card->picture->caption);
-            EXPECT_LE(caption->lines().size(), 2u);
-            if (width == 1024 && height == 600) EXPECT_GE(caption->fontSize() * card->scale, 12);
-            for (const TextLayout::Line& line : caption->lines()) {
-                const Rect letters = card->onScreen({line.left, line.top - line.height, line.width, line.height});
-                const Rect& shown = card->shown;
-                EXPECT_TRUE(letters.x >= shown.x && letters.x + letters.width <= shown.x + shown.width &&
-                            letters.y >= shown.y && letters.y + letters.height <= shown.y + shown.height)
-                    << "a line from " << letters.x << ", " << letters.y << " to " << letters.x + letters.width << ", "
-                    << letters.y + letters.height << " runs past the picture shown from " << shown.x << ", " << shown.y
-                    << " to " << shown.x + shown.width << ", " << shown.y + shown.height;
-            }
+    onEachCardScreen([](Driver& driver, app::Common_GridCell& cell, const String& code, int width, int height) {
+        const std::optional<CardPicture> card = cardPicture(driver, cell, code);
+        ASSERT_TRUE(card);
+        const std::optional<TextLayout> caption = card->picture->cardCaption();
+        if (!caption) return;
+        SCOPED_TRACE(card->picture->caption);
+        EXPECT_LE(caption->lines().size(), 2u);
+        if (width == 1024 && height == 600) EXPECT_GE(caption->fontSize() * card->scale, 12);
+        for (const TextLayout::Line& line : caption->lines()) {
+            const Rect letters = card->onScreen({line.left, line.top - line.height, line.width, line.height});
+            const Rect& shown = card->shown;
+            EXPECT_TRUE(letters.x >= shown.x && letters.x + letters.width <= shown.x + shown.width &&
+                        letters.y >= shown.y && letters.y + letters.height <= shown.y + shown.height)
+                << "a line from " << letters.x << ", " << letters.y << " to " << letters.x + letters.width << ", "
+                << letters.y + letters.height << " runs past the picture shown from " << shown.x << ", " << shown.y
+                << " to " << shown.x + shown.width << ", " << shown.y + shown.height;
         }
-    }
+    });
 }
 
 // Once the downloaded lessons' packages have changed on the server, the catalogue started again on Wi-Fi marks their
