@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lessons/m21/m210001002/matching.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
@@ -189,6 +190,13 @@ TEST(M210001002, TheNamesOnTheModelStayApartAsItTurns) {
         driver.turn(0, 0, -roll);
     }
     EXPECT_GT(farthest, 89);
+}
+
+// The catalogue's picture of the earth system's parts draws them together, the rocky land, the sea, the air with its
+// cloud and the living world on both, where a breaking wave, the sea alone, stood for all four.
+TEST(M210001002, ItsPreviewOfTheFourPartsDrawsThemAll) {
+    Driver driver;
+    expectDrawnPreviews(driver, "m210001002", 3, {{1, "지권·수권·기권·생물권"}});
 }
 
 class M210001002OnATablet : public testing::Test {
