@@ -1,4 +1,5 @@
 #include "frameworks/viewer360/tour_test.h"
+#include "tools/drive/video_clock.h"
 
 namespace vq::app::e131001005 {
 
@@ -86,6 +87,55 @@ TEST(E131001005, ItsSightsAndTheSunsetStandAsThemselves) {
         EXPECT_EQ(pupil.expectDrawnOnEachPhoto(page, thing), photos) << thing;
         pupil.tap("btn_home");
     }
+}
+
+namespace {
+
+/// The first picture of the open place's video, played from its page.
+VideoPicture firstPictureOfTheVideo(viewer360::Tourist& pupil) {
+    pupil.tap("img_btns_bg/btn_video360");
+    const Ref<VideoPlayer> player = pupil.get<VideoPlayer>();
+    pupil.waitFor([&] { return player->isPlaying(); }, "the video to play", 5);
+    const VideoPicture picture = videoPictureAt({.address = player->url()}, 0);
+    EXPECT_TRUE(picture) << player->url();
+    return picture;
+}
+
+/// The share of a 360 picture round its ahead, within `yaws` and `pitches` in degrees, whose colour passes: of its grey
+/// and its two colour differences from grey.
+float shareAhead(const VideoPicture& picture, Vec2 yaws, Vec2 pitches,
+                 const std::function<bool(int grey, int u, int v)>& passes) {
+    if (!picture) return 0;
+    int passing = 0, all = 0;
+    for (float pitch = pitches.x; pitch <= pitches.y; pitch += 0.5f) {
+        for (float yaw = yaws.x; yaw <= yaws.y; yaw += 0.5f) {
+            const int x = std::clamp(int((yaw / 360 + 0.5f) * float(picture.width)), 0, picture.width - 1);
+            const int y = std::clamp(int((0.5f - pitch / 180) * float(picture.height)), 0, picture.height - 1);
+            ++all;
+            passing += passes(picture.planes[0][y * picture.strides[0] + x],
+                              picture.planes[1][y / 2 * picture.strides[1] + x / 2] - 128,
+                              picture.planes[2][y / 2 * picture.strides[2] + x / 2] - 128);
+        }
+    }
+    return float(passing) / float(all);
+}
+
+}  // namespace
+
+// The river's video starts on the river winding towards the pupil, and the valley's on its grey slopes either side of
+// the water, as their photos show them, where a boat stood ahead on the grass and drops of sweat in a wood.
+TEST(E131001005, ItsVideosStartOnTheRiverAndTheValley) {
+    viewer360::Tourist pupil("e131001005");
+    pupil.tap("cell_3");
+    const VideoPicture river = firstPictureOfTheVideo(pupil);
+    EXPECT_GT(shareAhead(river, {-6, 6}, {-5, -1}, [](int, int u, int) { return u > 25; }), 0.3f) << "the river";
+    EXPECT_LT(shareAhead(river, {-6, 6}, {0, 8}, [](int, int, int v) { return v > 30; }), 0.05f)
+        << "the orange boat and its rower";
+    pupil.tap("btn_nextpage");
+    EXPECT_GT(shareAhead(firstPictureOfTheVideo(pupil), {-14, 14}, {-2, 2},
+                         [](int grey, int u, int v) { return std::abs(u) < 12 && std::abs(v) < 12 && grey > 90; }),
+              0.6f)
+        << "the valley's slopes";
 }
 
 }  // namespace vq::app::e131001005
