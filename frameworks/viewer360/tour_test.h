@@ -133,6 +133,23 @@ public:
     /// The shown buttons of a place's photos.
     List<Ref<Node>> photoButtons(int page) { return itemsOf("ScrollViewPG_" + toText(page), "btn_selectsub_"); }
 
+    /// A sight that a place's photos draw: `photos` of the photos of the place on the page `page` show it.
+    struct DrawnSight {
+        int page;
+        const char* thing;
+        int photos;
+    };
+
+    /// Opens the place of each of `sights` from the home page and expects the sight drawn as itself on as many of its
+    /// photos as it names.
+    void expectEachDrawn(std::initializer_list<DrawnSight> sights) {
+        for (const auto& [page, thing, photos] : sights) {
+            tap("cell_" + toText(page));
+            EXPECT_EQ(expectDrawnOnEachPhoto(page, thing), photos) << thing;
+            tap("btn_home");
+        }
+    }
+
     /// Chooses each photo of the open place, whose page is `page`, and expects `thing`, the photo's subject or a sight
     /// round it, drawn as itself wherever it stands, not as an emoji that only hints at it. Gives how many of the
     /// photos show it.

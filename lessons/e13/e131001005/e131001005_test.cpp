@@ -76,17 +76,12 @@ TEST(E131001005, ThePhotosButtonsShowTheirThumbnailsCaptionsWhole) {
 // sheaf of rice, drops of sweat, a dove with an olive twig and a square picture of a sunrise stood for them.
 TEST(E131001005, ItsSightsAndTheSunsetStandAsThemselves) {
     viewer360::Tourist pupil("e131001005");
-    constexpr struct {
-        int page;
-        const char* thing;
-        int photos;  ///< that show it; a sight rings every photo of its place
-    } things[] = {{1, "고라니", 2},  {1, "등산로", 2}, {3, "갈대", 1},
-                  {4, "맑은 물", 1}, {7, "갈매기", 2}, {7, "해 질 녘의 바다", 1}};
-    for (const auto& [page, thing, photos] : things) {
-        pupil.tap("cell_" + toText(page));
-        EXPECT_EQ(pupil.expectDrawnOnEachPhoto(page, thing), photos) << thing;
-        pupil.tap("btn_home");
-    }
+    pupil.expectEachDrawn({{1, "고라니", 2},
+                           {1, "등산로", 2},
+                           {3, "갈대", 1},
+                           {4, "맑은 물", 1},
+                           {7, "갈매기", 2},
+                           {7, "해 질 녘의 바다", 1}});
 }
 
 namespace {

@@ -24,17 +24,15 @@ TEST(E131002002, ShowsEveryPlaceAndLeaves) {
 // pavement.
 TEST(E131002002, ThePlacesSightsStandAsThemselves) {
     viewer360::Tourist pupil("e131002002");
-    constexpr struct {
-        int page;
-        const char* thing;
-        int photos;  ///< that show it; a sight rings every photo of its place
-    } things[] = {{1, "북한강", 4}, {1, "남한강", 4}, {1, "황포 돛배", 4}, {1, "나루터", 1},     {1, "연꽃", 4},
-                  {3, "장독대", 4}, {3, "하회탈", 4}, {3, "낙동강", 4},    {4, "기념 조형물", 1}};
-    for (const auto& [page, thing, photos] : things) {
-        pupil.tap("cell_" + toText(page));
-        EXPECT_EQ(pupil.expectDrawnOnEachPhoto(page, thing), photos) << thing;
-        pupil.tap("btn_home");
-    }
+    pupil.expectEachDrawn({{1, "북한강", 4},
+                           {1, "남한강", 4},
+                           {1, "황포 돛배", 4},
+                           {1, "나루터", 1},
+                           {1, "연꽃", 4},
+                           {3, "장독대", 4},
+                           {3, "하회탈", 4},
+                           {3, "낙동강", 4},
+                           {4, "기념 조형물", 1}});
 }
 
 // The thumbnails of the village's photos show each photo's subject and its name, and no word of the program's own,

@@ -34,11 +34,7 @@ TEST(E132002001, EachPageDescribesItsLandformUnderItsHeading) {
 // rode on the city's paving with no river in sight.
 TEST(E132002001, TheTrailAndTheBicyclePathStandAsThemselves) {
     viewer360::Tourist pupil("e132002001");
-    for (const auto [page, path] : {std::pair(1, "등산로"), std::pair(3, "강변 자전거 길")}) {
-        pupil.tap("cell_" + toText(page));
-        EXPECT_EQ(pupil.expectDrawnOnEachPhoto(page, path), 1) << path;
-        pupil.tap("btn_home");
-    }
+    pupil.expectEachDrawn({{1, "등산로", 1}, {3, "강변 자전거 길", 1}});
 }
 
 }  // namespace vq::app::e132002001
