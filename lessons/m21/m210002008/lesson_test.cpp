@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/marker_kit/card_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
@@ -120,6 +121,34 @@ TEST(M210002008, TheSitesNamesOverTheModelReadOnATabletAndAPhone) {
             marker_kit::startWithOrWithoutTheCard(driver, "m210002008", "LandscapeCard", withCard);
             marker_kit::expectReadable(driver, {"Label_Desert/Plate/Text", "Label_Tundra/Plate/Text"});
         }
+    }
+}
+
+// The catalogue's pictures of the desert and of the tundra are drawn by the lesson, whole inside the card with the
+// card's words on its tag, and so are the summary's pages of the two: the dunes and the mushroom rock, the thawed
+// ground with its moss, ponds and hill of ice. A cactus stood for the dunes and the mushroom rock, an ice cube for the
+// tundra.
+TEST(M210002008, ItsDesertAndItsTundraAreDrawnAsTheLessonShowsThem) {
+    Driver driver;
+    expectDrawnPreviews(driver, "m210002008", 3, {{0, "모래 언덕과 버섯바위"}, {1, "툰드라의 얼음과 이끼"}});
+
+    marker_kit::startWithOrWithoutTheCard(driver, "m210002008", "LandscapeCard", false);
+    for (const char* site : {"🏜️ 사막", "🧊 툰드라"}) {
+        driver.tap(site);
+        driver.wait(0.3f);
+        driver.tap("↩️ 전체 보기");
+    }
+    driver.until("📖 정리하기", 2);
+    driver.tap("📖 정리하기");
+    for (const char* page : {"Page_1", "Page_2"}) {
+        SCOPED_TRACE(page);
+        const String picture = String("Summary/Window/Pages/") + page + "/Picture";
+        driver.until(picture, 2);
+        const Shared<Texture> drawing = driver.get<Image>(picture)->sprite();
+        ASSERT_TRUE(drawing);
+        EXPECT_EQ(drawing->emoji, "");
+        EXPECT_FALSE(drawing->draw.empty());
+        driver.tap("Summary/Window/Controls/Btn_Next");
     }
 }
 
