@@ -2,6 +2,7 @@
 
 #include "frameworks/page_book/book_viewer_test.h"
 #include "lessons/e16/e162001025/seasons.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
@@ -473,6 +474,15 @@ TEST(E162001025Orbit, TheSeasonsNamesOnTheOrbitAreLargeEnoughToRead) {
             EXPECT_GE(letterPixels(*name), ScreenCheck::smallestLetters) << mark;
         }
     });
+}
+
+// The catalogue's pictures of the tilted axis, of the Earth's four places round the Sun and of the sun's height at noon
+// are drawn by the lesson, whole inside the card and with the card's words on its tag, where a globe, a cherry blossom
+// and a lone sun stood for them.
+TEST(E162001025Catalogue, DrawsTheTiltedAxisTheOrbitAndTheNoonSunInItsPreviews) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e162001025", 4,
+                        {{0, "기울어진 자전축"}, {1, "계절별 지구의 위치"}, {2, "태양의 남중 고도"}});
 }
 
 }  // namespace
