@@ -124,12 +124,14 @@ TEST(M210002008, TheSitesNamesOverTheModelReadOnATabletAndAPhone) {
     }
 }
 
-// The catalogue's pictures of the desert and of the tundra are drawn by the lesson, whole inside the card with the
-// card's words on its tag, and so are the summary's pages of the two: the dunes and the mushroom rock, the thawed
-// ground with its moss, ponds and hill of ice. A cactus stood for the dunes and the mushroom rock, an ice cube for the
-// tundra.
+// The catalogue's card shows the model of both lands over the lesson's name, where a desert alone stood for them; its
+// pictures of the desert and of the tundra are drawn by the lesson, whole inside the card with the card's words on its
+// tag, and so are the summary's pages of the two: the dunes and the mushroom rock, the thawed ground with its moss,
+// ponds and hill of ice. A cactus stood for the dunes and the mushroom rock, an ice cube for the tundra.
 TEST(M210002008, ItsDesertAndItsTundraAreDrawnAsTheLessonShowsThem) {
     Driver driver;
+    driver.launch("m210002008");
+    expectDrawnThumbnailNamed("Thumbnail/SO/m210002008", "사막과 툰드라의 자연 경관");
     expectDrawnPreviews(driver, "m210002008", 3, {{0, "모래 언덕과 버섯바위"}, {1, "툰드라의 얼음과 이끼"}});
 
     marker_kit::startWithOrWithoutTheCard(driver, "m210002008", "LandscapeCard", false);
