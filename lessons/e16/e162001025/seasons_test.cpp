@@ -236,6 +236,50 @@ TEST(E162001025Film, TheEarthCloseUpAndItsSunLieWholeOnTheScreen) {
     });
 }
 
+/// What of the part that the lesson's camera draws into the book's picture lies past an edge of an eye, as the book
+/// shows that picture to each: its place in the picture carried onto the picture's own rectangle in that eye.
+List<String> outsideEachEyeOnTheBook(Driver& driver, const Node& part) {
+    Sight::lookAgain();
+    std::optional<DrawnShape> drawn;
+    for (const Ref<Renderer>& renderer : part.getAllInChildren<Renderer>())
+        for (const DrawnShape& shape : DrawnRecord::of(*renderer))
+            if (shape.inTexture) drawn = shape;
+    if (!drawn) return {part.path() + " is not drawn into the book's picture"};
+    const Rect &picture = drawn->picture, &whole = drawn->whole;
+    List<String> faults;
+    for (const DrawnShape& book : DrawnRecord::of(*driver.get<RawImage>("SkyPicture"))) {
+        if (book.eye == Eye::None) continue;
+        const Rect& face = book.whole;
+        const Rect seen(face.x + (whole.x - picture.x) / picture.width * face.width,
+                        face.y + (whole.y - picture.y) / picture.height * face.height,
+                        whole.width / picture.width * face.width, whole.height / picture.height * face.height);
+        const Rect& eye = book.picture;
+        if (seen.x < eye.x - 2 || seen.y < eye.y - 2 || seen.max().x > eye.max().x + 2 ||
+            seen.max().y > eye.max().y + 2)
+            faults.add(part.path() + " runs past the edge of the " + (book.eye == Eye::Left ? "left" : "right") +
+                       " eye");
+    }
+    return faults;
+}
+
+// In the viewer the Earth close up and the sun it leans to lie whole in each eye while the head rests, on a small
+// tablet and a 4:3 one as on wider screens, as every season's film stands at the same place: on the small tablet the
+// sun stood half past the left edge of each eye, and the Earth leant to a half.
+TEST(E162001025Viewer, AtRestTheEarthCloseUpAndItsSunLieWholeInEachEye) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e162001025");
+        driver.tap("VR로 보기");
+        driver.until("Btn_Winter", 5);
+        driver.gaze("Btn_Winter");
+        driver.waitFor([&] { return driver.find("Btn_EarthClose")->active(); }, "the Earth to rest in winter", 10);
+        driver.gaze("Btn_EarthClose");
+        driver.until("EarthCaption/Winter", 5);
+        driver.gaze("Book");  // the head back at rest
+        for (const char* part : {"FilmSun", "WinterFilm/Tilt/Globe/Ball"})
+            EXPECT_EQ(outsideEachEyeOnTheBook(driver, *driver.find(part)), List<String>{});
+    });
+}
+
 // At noon the sun stands in sight over the south mark while its height is told beside the day's length, in summer
 // as high as it climbs and in winter as low: the summer sun stood under the words that told its height.
 TEST_F(E162001025, AtNoonNothingOfThePageLiesOverTheSun) {
