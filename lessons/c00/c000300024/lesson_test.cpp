@@ -19,7 +19,7 @@ TEST(c000300024, DrawsItsEmblemOnItsCard) {
 // The video's running clock ticks by the horizon clear of every sight and of the emblem in the north, where it lay
 // over the table dolmen, the first sight, a step round from the north.
 TEST(c000300024, ItsClockTicksClearOfTheSights) {
-    expectClockClearOf("c000300024", "c000300024_dolmen_normal.mp4", sightsAround({32, 32, 24, 24}));
+    expectClockClearOf("c000300024", "c000300024_dolmen_normal.mp4", sightsAround({32, 32, 32, 24}));
 }
 
 // The catalogue's pictures of the table dolmen, of the go-board dolmen and of the hill where dolmens of both kinds lie
@@ -38,6 +38,24 @@ TEST(c000300024, ItsTwoKindsOfDolmenAreNoCopiesOfOneRock) {
         EXPECT_GT(unlikeness(picture, 45, 0, -8, 13), 0.4f) << "the table dolmen and the emblem";
         // Their bodies, below the clouds of the sky behind them.
         EXPECT_GT(unlikeness(picture, 135, 45, -8, 8), 0.4f) << "the go-board dolmen and the table dolmen";
+    });
+}
+
+// The hill of 매산 round the video is a low green hill with its dolmens on the slope, where a rocky grey peak under
+// snow stood for it.
+TEST(c000300024, ItsHillIsGreenWithDolmensNotARockyPeak) {
+    lookAtFirstPicture("c000300024", "c000300024_dolmen_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        int cells = 0, rock = 0, green = 0;
+        for (float pitch = -4; pitch <= 12; pitch += 0.5f) {
+            for (float off = -8; off <= 8; off += 0.5f) {
+                const Colour colour = colourAt(picture, -135 + off, pitch);
+                ++cells;
+                rock += std::abs(colour.u) < 8 && std::abs(colour.v) < 8 && colour.grey > 60;
+                green += colour.u < -10 && colour.v < -5;
+            }
+        }
+        EXPECT_LT(float(rock) / float(cells), 0.1f) << "grey rock and snow";
+        EXPECT_GT(float(green) / float(cells), 0.2f) << "a green hill";
     });
 }
 
