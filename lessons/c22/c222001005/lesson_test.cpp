@@ -60,6 +60,30 @@ TEST_P(DistillationLab22, TheFlameBurnsUnderTheFlask) {
     EXPECT_GE(flask->min().y - flame->min().y, 10) << "pixels of the flame below the flask";
 }
 
+// The burner under the tripod stands as a gas burner, a slim barrel on a wider foot with the gas led in at its side,
+// and once the pupil heats, its flame stands on the barrel's mouth and reaches up to the flask, where a flat purple
+// puck lay under the ring and the fire rose from its top.
+TEST_P(DistillationLab22, TheBurnerIsABarrelOnAFootWithItsFlameOnTheMouth) {
+    begin("c222001005");
+    use("Btn_Heat");
+    driver.wait(1);
+    Sight::lookAgain();
+    const auto area = [&](const char* name) {
+        const std::optional<Rect> seen = Sight::screenArea(*driver.find(name));
+        return seen.value_or(Rect());
+    };
+    for (const char* part : {"Burner/Foot", "Burner/Barrel", "Burner/Inlet", "Flame/Outer", "Flame/Inner"})
+        ASSERT_TRUE(driver.isVisible(part)) << part;
+    const Rect foot = area("Burner/Foot"), barrel = area("Burner/Barrel"), flame = area("Flame/Outer");
+    const Rect flask = area("Flask");
+    EXPECT_GT(barrel.height, 2 * barrel.width) << "the barrel stands slim";
+    EXPECT_GT(foot.width, 2.5f * barrel.width) << "on a wider foot";
+    EXPECT_LE(std::abs(foot.center().x - barrel.center().x), barrel.width / 2);
+    EXPECT_LE(std::abs(flame.min().y - barrel.max().y), 3) << "the flame stands on the barrel's mouth";
+    EXPECT_LE(std::abs(flame.center().x - barrel.center().x), barrel.width / 2);
+    EXPECT_LT(flask.min().y - flame.max().y, flame.height / 4) << "and reaches up to the flask";
+}
+
 // On a 4:3 tablet, on the screen and in each eye of the viewer, the condenser's name stands apart from the round
 // flask's, where their plates met edge to edge.
 TEST_P(DistillationLab22, TheCondensersNameStandsApartFromTheFlasks) {
