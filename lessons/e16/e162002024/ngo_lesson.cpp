@@ -19,7 +19,7 @@ void lookAt(const View& view) {
 void setView(const char* name) { CustomArCamZoomRotation::Instance()->contentsname = name; }
 
 const View outsideTent{8, 45, 29, {0.20336f, -0.03677f, -0.23155f}};
-const View insideTent{1.6f, 95.95f, 28.7f, {0.42f, 0.27f, 0.177f}};
+const View insideTent{1.6f, 90, 10, {0.5f, 0.72f, 0.1f}};
 const View streetView{1.847578f, 89, 24, {0.42f, 0.2918f, 0.2f}};
 const View arctic{2.48f, 129, 27.9f, {1.17f, 0.08f, -0.5f}};
 const View houseSite{9.7f, 0, 20, {-0.05257738f, 1.490515f, -0.9701799f}};

@@ -131,6 +131,46 @@ TEST_F(E162002024, TheMedicalTentOpensItsToolsInTurnAndPagesItsPhotos) {
     EXPECT_TRUE(driver.isVisible("Gate_1"));
 }
 
+// On a phone, a small tablet, a 4:3 tablet and a wide phone, the medical-aid tent stands as a tent, its roof sloping
+// from the ridge pole down past its walls over a five-sided end, and inside the doctor and the patient on the cot stand
+// large enough to read as people: the tent was a white box under a lid, and the two were emoji hardly 20 pixels high.
+TEST(E162002024Screens, TheTentIsATentAndThePeopleInItReadAsPeople) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e162002024");
+        driver.until("Btn_Quit");
+        driver.marker("NGO");
+        driver.until("IntroPage", 5);
+        driver.tap("Btn_Skip");
+        driver.until("MenuPage");
+        driver.tap("Btn_Doctors");
+        driver.until("tentCanvas", 3);
+        driver.wait(0.5f);
+        const auto area = [&](const String& name) {
+            EXPECT_TRUE(driver.isVisible(name)) << name;
+            return Sight::screenArea(*driver.find(name)).value_or(Rect());
+        };
+        const Rect ridge = area("Ridge"), wall = area("EndFront/Wall"), gableTop = area("EndFront/Slat_39");
+        for (const char* slope : {"RoofLeft", "RoofRight"}) {
+            const Rect roof = area(slope);
+            EXPECT_NEAR(roof.max().y, ridge.max().y, ridge.height + 2) << slope << " rises to the ridge";
+            EXPECT_LT(roof.min().y, wall.max().y) << slope << " comes down past the walls";
+        }
+        EXPECT_GT(ridge.center().y, wall.max().y + wall.height / 2) << "the ridge stands high over the walls";
+        EXPECT_LT(gableTop.width, wall.width / 5) << "the end narrows to the ridge";
+        EXPECT_TRUE(area("Door").overlaps(wall));
+
+        driver.tap("Door");
+        driver.untilHidden("PatientText", 5);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const Rect doctor = area("Medic"), patient = area("Patient");
+        for (const char* part : {"Medic/Head", "Medic/Coat", "Patient/Head", "Patient/Body", "Bed/Canvas"}) area(part);
+        EXPECT_GE(doctor.height, 48) << "pixels of the doctor standing";
+        EXPECT_GE(std::max(patient.width, patient.height), 48) << "pixels of the patient lying";
+        EXPECT_GT(doctor.height, 2.5f * area("Medic/Coat").width) << "the doctor stands";
+    });
+}
+
 // In the tent the bandaging tool shows a bandage and the cleaning of the wound a bottle of disinfectant, on its button
 // and in the doctor's hand, where a roll of toilet paper stood for the bandage and the bandage for the disinfectant.
 TEST_F(E162002024, TheTentsToolsShowWhatTheyName) {
