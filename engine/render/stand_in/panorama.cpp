@@ -67,6 +67,38 @@ float labelHeight(float size) {
     return (TextLayout::measure("가", {.size = em, .bold = true}, em * 20).y + em * 0.55f) / em * size;
 }
 
+/// Where the place's name stands, as yaw and pitch: low enough to stay clear of a bar along the top of a level
+/// view, which reaches down to some 24 degrees up in the view's middle and lower towards its sides, where a name
+/// at a given pitch is seen higher, over the north or as near it as the landmarks and their names leave room; with
+/// no room within a quarter turn, over the north above them. A given pitch places it over the north there.
+Vec2 captionPlaceOf(const PictureStandIn& picture) {
+    if (picture.captionPitch) return {0, std::clamp(*picture.captionPitch, -80.0f, 80.0f)};
+    constexpr float low = 12, gap = 2;
+    const float half = labelHalfWidth(picture.caption, 3.4f);
+    List<Landmark> marks = picture.landmarks;
+    if (!picture.emoji.empty()) marks.add(northMarkOf(picture));
+    // The pitch from which the name clears every landmark whose picture or name lies within reach of the yaw.
+    const auto clearPitch = [&](float yaw) {
+        float pitch = low;
+        for (const Landmark& mark : marks) {
+            const float size = std::clamp(mark.size, 1.0f, 120.0f);
+            const float off = std::abs(std::remainder(mark.yaw - yaw, 360.0f));
+            const float width = mark.draw.empty() ? size : size * 4 / 3;
+            if (mark.hasPicture() && off < half + width / 2 + gap)
+                pitch = std::max(pitch, landmarkPitch(picture, mark) + size / 2 + 4);
+            if (!mark.caption.empty() && off < half + labelHalfWidth(mark.caption, 2.2f) + gap)
+                pitch = std::max(pitch, landmarkCaptionPitch(picture, mark) + 5);
+        }
+        return std::min(pitch, 80.0f);
+    };
+    for (float off = 0; off <= 90; off += 2) {
+        for (const float yaw : {off, -off}) {
+            if (clearPitch(yaw) <= low) return {yaw, low};
+        }
+    }
+    return {0, clearPitch(0)};
+}
+
 /// One 360 photo in the making. The same description always gives the same picture.
 class Scenery {
 public:
@@ -571,37 +603,7 @@ private:
     float captionPitchOf(const Landmark& mark) const { return landmarkCaptionPitch(picture_, mark); }
     static float halfWidthOf(std::string_view text, float size) { return labelHalfWidth(text, size); }
 
-    /// Where the place's name stands, as yaw and pitch: low enough to stay clear of a bar along the top of a level
-    /// view, which reaches down to some 24 degrees up in the view's middle and lower towards its sides, where a name
-    /// at a given pitch is seen higher, over the north or as near it as the landmarks and their names leave room; with
-    /// no room within a quarter turn, over the north above them. A given pitch places it over the north there.
-    Vec2 captionPlace() const {
-        if (picture_.captionPitch) return {0, std::clamp(*picture_.captionPitch, -80.0f, 80.0f)};
-        constexpr float low = 12, gap = 2;
-        const float half = halfWidthOf(picture_.caption, 3.4f);
-        List<Landmark> marks = picture_.landmarks;
-        if (!picture_.emoji.empty()) marks.add(northMark());
-        // The pitch from which the name clears every landmark whose picture or name lies within reach of the yaw.
-        const auto clearPitch = [&](float yaw) {
-            float pitch = low;
-            for (const Landmark& mark : marks) {
-                const float size = std::clamp(mark.size, 1.0f, 120.0f);
-                const float off = std::abs(std::remainder(mark.yaw - yaw, 360.0f));
-                const float width = mark.draw.empty() ? size : size * 4 / 3;
-                if (mark.hasPicture() && off < half + width / 2 + gap)
-                    pitch = std::max(pitch, pitchOf(mark) + size / 2 + 4);
-                if (!mark.caption.empty() && off < half + halfWidthOf(mark.caption, 2.2f) + gap)
-                    pitch = std::max(pitch, captionPitchOf(mark) + 5);
-            }
-            return std::min(pitch, 80.0f);
-        };
-        for (float off = 0; off <= 90; off += 2) {
-            for (const float yaw : {off, -off}) {
-                if (clearPitch(yaw) <= low) return {yaw, low};
-            }
-        }
-        return {0, clearPitch(0)};
-    }
+    Vec2 captionPlace() const { return captionPlaceOf(picture_); }
 
     void landmark(const Landmark& mark) {
         const float size = std::clamp(mark.size, 1.0f, 120.0f);
@@ -653,6 +655,13 @@ List<Rect> landmarkAreas(const PictureStandIn& picture) {
         }
     }
     return areas;
+}
+
+std::optional<Rect> captionArea(const PictureStandIn& picture) {
+    if (picture.caption.empty()) return std::nullopt;
+    const Vec2 at = captionPlaceOf(picture);
+    const float half = labelHalfWidth(picture.caption, 3.4f), height = labelHeight(3.4f);
+    return Rect(at.x - half, at.y - height / 2, half * 2, height);
 }
 
 void forgetPanoramaScenery() { Scenery::forgetScenery(); }

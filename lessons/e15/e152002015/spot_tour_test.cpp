@@ -1,5 +1,6 @@
 #include "lessons/e15/e152002015/spot_tour.h"
 #include "common/vr/menu_lesson_test.h"
+#include "engine/render/stand_in/panorama.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/facing.h"
 #include "tools/drive/screen_check.h"
@@ -308,7 +309,8 @@ TEST_F(E152002015, TheNarrationLiesClearOfTheButtonsBelowTheViewOnA4To3Tablet) {
 // its gate, a temple of another land for 대웅전, a candle, a book, praying hands and sparkles for the temple's other
 // halls, a person at yoga for 석굴암 and its seated figure, a bare rocky peak for the grotto's entrance, a steel tower
 // for 다보탑, a classical temple for 석가탑, a cardboard box for the golden casket, a log for the printing block, a
-// telescope for the stone tower of 첨성대 and a crown over the tombs of 대릉원.
+// telescope for the stone tower of 첨성대, a crown over the tombs of 대릉원, a shield for the grotto's carved
+// guardians, a full moon for its domed ceiling and a galloping horse for the tomb of 천마총.
 TEST_F(E152002015, TheStoneTowersAndTheTombsAreDrawnInTheirViews) {
     enter("e152002015");
     const auto expectDrawn = [&](const char* view) {
@@ -326,9 +328,11 @@ TEST_F(E152002015, TheStoneTowersAndTheTombsAreDrawnInTheirViews) {
         {"BackBtn", nullptr},     {"Pt_18", "Spot_18"},     {"BackBtn", nullptr},    {"Pt_19", "Spot_19"},
         {"BackBtn", nullptr},     {"Pt_3", "Spot_3"},       {"Spot4_1", nullptr},    {"SubPt_0_1", "Spot_9"},
         {"SubPt_1_2", "Spot_10"}, {"SubPt_2_4", "Spot_12"}, {"GoFirstBtn", nullptr}, {"Menu_1", "MainSpot_1"},
-        {"Pt_4", "Spot_4"},       {"BackBtn", nullptr},     {"Pt_5", "Spot_5"},      {"GoFirstBtn", nullptr},
+        {"Pt_4", "Spot_4"},       {"BackBtn", nullptr},     {"Pt_5", "Spot_5"},      {"BackBtn", nullptr},
+        {"Pt_21", "Spot_21"},     {"BackBtn", nullptr},     {"Pt_22", "Spot_22"},    {"GoFirstBtn", nullptr},
         {"Menu_2", "MainSpot_2"}, {"Pt_6", "Spot_6"},       {"GoFirstBtn", nullptr}, {"Menu_3", "MainSpot_3"},
-        {"Pt_7", "Spot_7"},       {"BackBtn", nullptr},     {"Pt_24", "Spot_24"},
+        {"Pt_7", "Spot_7"},       {"BackBtn", nullptr},     {"Pt_24", "Spot_24"},    {"BackBtn", nullptr},
+        {"Pt_23", "Spot_23"},
     };
     for (const auto& [target, view] : steps) {
         dwellOn(target);
@@ -340,6 +344,41 @@ TEST_F(E152002015, TheStoneTowersAndTheTombsAreDrawnInTheirViews) {
             EXPECT_EQ(driver.get<Renderer>("Spot_13")->material()->texture()->emoji, "📜");
             dwellOn("SubPt_5_4");
         }
+    }
+}
+
+// The grotto's guardians stand carved in granite on its wall and its domed ceiling is of fitted stone round a pink
+// lotus, and 천마총 is a grassy mound: their drawings paint mostly grey stone and green grass, where a steel shield, a
+// yellow full moon and a brown horse stood for them.
+TEST_F(E152002015, TheGrottosGuardiansAndCeilingAndTheTombOfTheFlyingHorseAreDrawnInStoneAndGrass) {
+    enter("e152002015");
+    const auto stone = [](Color c) {
+        return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 0.12f && c.r > 0.3f && c.r < 0.9f;
+    };
+    const auto grass = [](Color c) { return c.g > c.r + 0.1f && c.g > c.b + 0.15f; };
+    const auto pink = [](Color c) { return c.r > 0.8f && c.g > 0.7f && c.b > 0.7f && c.r > c.g + 0.05f; };
+    struct Case {
+        const char* view;
+        std::function<bool(Color)> ink;
+        float share;
+    };
+    for (const Case& each : {Case{"Spot_21", stone, 0.8f}, Case{"Spot_22", stone, 0.7f}, Case{"Spot_22", pink, 0.02f},
+                             Case{"Spot_23", grass, 0.7f}}) {
+        const Shared<Texture> picture = driver.get<Renderer>(each.view)->material()->texture();
+        ASSERT_TRUE(picture && !picture->draw.empty()) << each.view;
+        EXPECT_EQ(picture->emoji, "") << each.view;
+        const Bitmap drawn = PictureStandIn{.draw = picture->draw}.paint();
+        int inked = 0, matching = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const Color c = drawn.pixel(x, y);
+                if (c.a < 0.5f) continue;
+                ++inked;
+                if (each.ink(c)) ++matching;
+            }
+        }
+        ASSERT_GT(inked, 0) << each.view;
+        EXPECT_GE(float(matching) / float(inked), each.share) << each.view;
     }
 }
 
@@ -369,6 +408,63 @@ TEST_F(E152002015, TheWayIntoThePagodaStandsClearOfTheNarrationThatPointsToIt) {
             const std::optional<Rect> button = Sight::screenArea(*driver.find("Spot4_1/Btn"));
             ASSERT_TRUE(box && button) << aside;
             EXPECT_FALSE(box->overlaps(*button)) << "turned " << aside << " degrees from the button";
+        }
+    }
+}
+
+// While the narration is told, on a wide screen, a small and a 4:3 tablet and a wide phone, the name of every view
+// painted in its sky stands clear of the narration's box as the pupil looks level toward it: the box lay over the
+// names, over the north or beside its picture.
+TEST_F(E152002015, TheNamesOfTheViewsStandClearOfTheNarration) {
+    for (const auto& [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768), std::pair(2160, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        enter("e152002015");
+        dwellOn("Menu_1");
+        untilSaid(tour()->NarText[1]);
+        List<String> views;
+        for (int main = 0; main < 4; ++main) views.add("MainSpot_" + toText(main));
+        for (int spot = 0; spot < 27; ++spot) views.add("Spot_" + toText(spot));
+        for (const String& view : views) {
+            const Shared<Texture> picture = driver.get<Renderer>(view)->material()->texture();
+            ASSERT_TRUE(picture) << view;
+            const std::optional<Rect> name = captionArea(*picture);
+            ASSERT_TRUE(name) << view;
+            // The view turned until the name lies ahead, then level.
+            const auto off = [&] {
+                const Vec3 ahead = Camera::main()->node().forward();
+                return std::remainder(name->center().x - toDegrees(std::atan2(ahead.x, ahead.z)), 360.0f);
+            };
+            float way = 4;
+            for (int turn = 0; turn < 60 && std::abs(off()) > 2; ++turn) {
+                const float before = off();
+                driver.turn(before > 0 ? way : -way, 0);
+                if (std::abs(off()) > std::abs(before)) way = -way;
+            }
+            lookLevel();
+            Sight::lookAgain();
+            ASSERT_TRUE(driver.isVisible("NarBox"));
+            const Rect box = *Sight::screenArea(*driver.find("NarBox"));
+            const Camera& camera = *Camera::main();
+            const Vec3 eye = camera.node().position();
+            const auto onScreen = [&](float yaw, float pitch) {
+                const float y = toRadians(yaw), p = toRadians(pitch);
+                return camera
+                    .worldToScreen(eye + Vec3(std::sin(y) * std::cos(p), std::sin(p), std::cos(y) * std::cos(p)) * 50)
+                    .xy();
+            };
+            Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
+            for (const float yaw : {name->min().x, name->center().x, name->max().x}) {
+                for (const float pitch : {name->min().y, name->max().y}) {
+                    const Vec2 at = onScreen(yaw, pitch);
+                    low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
+                    high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
+                }
+            }
+            const Rect seen = Rect::between(low, high);
+            EXPECT_FALSE(seen.overlaps(box)) << view << "'s name " << picture->caption << " lies under the narration";
+            EXPECT_TRUE(seen.min().y >= 0 && seen.max().y <= height) << view << "'s name runs past the screen";
         }
     }
 }
