@@ -11,14 +11,17 @@
 namespace vq::app::e162002024 {
 namespace {
 
+/// From the launch to the introduction, the card laid.
+void launchToTheIntroduction(Driver& driver) {
+    driver.launch("e162002024");
+    driver.until("Btn_Quit");
+    driver.marker("NGO");
+    driver.until("IntroPage", 5);
+}
+
 class E162002024 : public testing::Test {
 protected:
-    void SetUp() override {
-        driver.launch("e162002024");
-        driver.until("Btn_Quit");
-        driver.marker("NGO");
-        driver.until("IntroPage", 5);
-    }
+    void SetUp() override { launchToTheIntroduction(driver); }
 
     Ref<CustomArCamZoomRotation> camera() { return CustomArCamZoomRotation::Instance(); }
 
@@ -136,10 +139,7 @@ TEST_F(E162002024, TheMedicalTentOpensItsToolsInTurnAndPagesItsPhotos) {
 // large enough to read as people: the tent was a white box under a lid, and the two were emoji hardly 20 pixels high.
 TEST(E162002024Screens, TheTentIsATentAndThePeopleInItReadAsPeople) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
-        driver.launch("e162002024");
-        driver.until("Btn_Quit");
-        driver.marker("NGO");
-        driver.until("IntroPage", 5);
+        launchToTheIntroduction(driver);
         driver.tap("Btn_Skip");
         driver.until("MenuPage");
         driver.tap("Btn_Doctors");
@@ -379,10 +379,7 @@ TEST(E162002024Screens, WithoutTheMarkerTheMenusModelsStandBesideTheMenu) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
         const ScreenSize screen(width, height);
         Driver driver;
-        driver.launch("e162002024");
-        driver.until("Btn_Quit");
-        driver.marker("NGO");
-        driver.until("IntroPage", 5);
+        launchToTheIntroduction(driver);
         driver.tap("Btn_Skip");
         const auto expectBeside = [&](const char* when) {
             driver.marker("-");
