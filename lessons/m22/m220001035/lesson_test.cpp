@@ -72,7 +72,11 @@ TEST(M220001035, TheFunnelCardDrawsOilOnWater) {
 // drum stood for it.
 TEST(M220001035, TheFunnelPreviewDrawsTheFunnel) {
     Driver driver;
-    expectDrawnPreviews(driver, "m220001035", 3, {{2, "분별 깔때기로 물과 기름 나누기"}});
+    expectDrawnPreviews(driver, "m220001035", 3, {{2, "분별 깔때기로 나누기"}});
 }
+
+// The funnel preview's words read on the lesson's detail page as the other previews' do, where they stood 7 pixels
+// high on a small tablet.
+TEST(M220001035, TheFunnelPreviewsWordsReadOnTheDetailPage) { expectDrawnPreviewWordsReadable("m220001035", 2); }
 
 }  // namespace vq::app::m220001035
