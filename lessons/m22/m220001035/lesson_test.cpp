@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "frameworks/marker_kit/card_test.h"
@@ -58,6 +59,25 @@ TEST(M220001035, TheButtonsWithoutAMarkerNameTheModels) {
 TEST(M220001035, TheViewWithoutAMarkerStaysAfterAMarkerWasLost) {
     Driver driver;
     marker_kit::expectFreeViewAfterAMarkerWasLost(driver, "m220001035", "Still", "Funnel");
+}
+
+// With both cards laid side by side on the desk of a small tablet, the camera held back to see them both, the name of
+// the model shown reads at 12 pixels or more, where the funnel's came to 10.
+TEST(M220001035, EachNameReadsWithBothCardsOnTheDeskOfASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    for (const auto& [first, second] : {std::pair("Still", "Funnel"), {"Funnel", "Still"}}) {
+        SCOPED_TRACE(second);
+        Driver driver;
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.checksLetterSizes = true;
+        driver.launch("m220001035");
+        driver.marker(first, -2, 0);
+        driver.wait(2);
+        driver.marker(second, 2, 0);
+        driver.until(String("Label_") + second);
+        driver.wait(2);
+        marker_kit::expectReadable(driver, {formatText("Label_{0}/Plate/Text", second).c_str()});
+    }
 }
 
 // The funnel's printed card draws the separatory funnel with yellow oil on blue water, as its model shows, where a
