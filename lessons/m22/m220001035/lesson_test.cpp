@@ -80,6 +80,25 @@ TEST(M220001035, EachNameReadsWithBothCardsOnTheDeskOfASmallTablet) {
     }
 }
 
+// The pages of facts on density and on chromatography draw what they tell of, rice seeds sorted in salt water and ink
+// drawn up a paper strip into bands, where an oil drum and a crayon stood for them.
+TEST(M220001035, TheFactsPagesDrawWhatTheyTellOf) {
+    Driver driver;
+    driver.launch("m220001035");
+    driver.tap("설명");
+    for (const auto& [page, caption] : {std::pair(2, "밀도 차 이용"), {3, "크로마토그래피"}}) {
+        SCOPED_TRACE(caption);
+        driver.tap("Btn_Next");
+        const String picture = formatText("Facts/Window/Pages/Page_{0}/Picture", page);
+        ASSERT_TRUE(driver.isVisible(picture));
+        const Shared<Texture> shown = driver.get<Image>(picture)->sprite();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->emoji, "") << "an emoji stands for it";
+        EXPECT_EQ(shown->caption, caption);
+        EXPECT_GE(shown->over.size(), 8) << "it draws next to nothing";
+    }
+}
+
 // The funnel's printed card draws the separatory funnel with yellow oil on blue water, as its model shows, where a
 // test tube stood for it.
 TEST(M220001035, TheFunnelCardDrawsOilOnWater) {
