@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/render/camera.h"
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "frameworks/marker_kit/card_test.h"
 #include "tools/drive/drawn_previews.h"
@@ -69,14 +70,39 @@ TEST(M220001035, EachNameReadsWithBothCardsOnTheDeskOfASmallTablet) {
         SCOPED_TRACE(second);
         Driver driver;
         driver.checksScreen = Driver::ScreenChecks::Always;
-        driver.checksLetterSizes = true;
+        driver.checksLetterSizes = true;  // a model's name on its tag is judged as a text is
         driver.launch("m220001035");
         driver.marker(first, -2, 0);
         driver.wait(2);
         driver.marker(second, 2, 0);
-        driver.until(String("Label_") + second);
+        driver.until(String("Model_") + second);
         driver.wait(2);
-        marker_kit::expectReadable(driver, {formatText("Label_{0}/Plate/Text", second).c_str()});
+        EXPECT_TRUE(driver.get<SkinnedMeshRenderer>(String("Model_") + second)->captionPlace(*Camera::main()));
+    }
+}
+
+// Pinched larger, each model keeps its name on its tag over its top, as high up the model as before, where the name
+// stood on a board at one height that the growing funnel reached past, its stopper standing up behind the words.
+TEST(M220001035, EachNameStaysOverItsModelPinchedLarger) {
+    for (const char* name : {"Still", "Funnel"}) {
+        SCOPED_TRACE(name);
+        Driver driver;
+        driver.launch("m220001035");
+        driver.marker(name);
+        driver.until(String("Model_") + name);
+        const Ref<SkinnedMeshRenderer> body = driver.get<SkinnedMeshRenderer>(String("Model_") + name);
+        // How far up the model the foot of its tag stands, from its base (0) to its top (1).
+        const auto tagUpTheModel = [&]() -> float {
+            const auto tag = body->captionPlace(*Camera::main());
+            const Bounds bounds = body->bounds();
+            return tag ? (tag->foot.y - bounds.min().y) / bounds.size.y : -1;
+        };
+        const float before = tagUpTheModel();
+        ASSERT_GT(before, 0.8f) << "the model has no name of its own over its top";
+        driver.pinch(3);
+        driver.wait(1);
+        ASSERT_GT(body->node().localScale().x, 1.4f);
+        EXPECT_NEAR(tagUpTheModel(), before, 0.02f);
     }
 }
 
