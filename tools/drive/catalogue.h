@@ -1,13 +1,22 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 #include "engine/core/files.h"
 #include "engine/core/preferences.h"
 #include "engine/core/settings.h"
+#include "engine/render/texture.h"
+#include "shell/catalogue/common_cont_detail.h"
 #include "shell/catalogue/common_grid_cell.h"
 #include "shell/catalogue/common_main_controller.h"
 #include "shell/core/string_static_extentions.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/folder_server.h"
+#include "tools/drive/sight.h"
 
 namespace vq {
 
@@ -38,5 +47,30 @@ struct Catalogue {
         driver.until("actionBtn");
     }
 };
+
+/// The words of the lesson's catalogue preview at `index`, one of the three on its detail page and drawn by the lesson,
+/// stand 12 pixels high or more as the page shows the picture, on a phone, on tablets and on a wide phone.
+inline void expectDrawnPreviewWordsReadable(const String& lesson, int index) {
+    for (const auto [width, height] : {std::pair(1280, 720), {1024, 600}, {1024, 768}, {2160, 1080}}) {
+        SCOPED_TRACE(toText(width) + " x " + toText(height));
+        const ScreenSize screen(width, height);
+        Catalogue catalogue;
+        catalogue.await();
+        catalogue.openCard(lesson);
+        const Ref<app::Common_ContDetail> detail = findComponent<app::Common_ContDetail>();
+        ASSERT_TRUE(detail);
+        const Ref<Image> tile = List<Ref<Image>>{detail->mImage1, detail->mImage2, detail->mImage3}[index];
+        const Shared<Texture> preview = tile->sprite();
+        ASSERT_TRUE(preview && preview->emoji.empty() && !preview->draw.empty()) << "no drawing of the lesson's own";
+        Sight::lookAgain();
+        const std::optional<Rect> shown = Sight::screenArea(tile->node());
+        ASSERT_TRUE(shown);
+        const Vec2 size = preview->paintedSize();
+        const float scale = std::max(shown->width / size.x, shown->height / size.y);  // it covers its place
+        for (const Figure& figure : preview->draw) {
+            if (!figure.text.empty()) EXPECT_GE(figure.size * scale, 12) << figure.text;
+        }
+    }
+}
 
 }  // namespace vq

@@ -12,11 +12,8 @@
 #include "engine/render/texture.h"
 #include "engine/scene/assets.h"
 #include "engine/xr/marker_library.h"
-#include "shell/catalogue/common_cont_detail.h"
-#include "tools/drive/catalogue.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
-#include "tools/drive/sight.h"
 
 namespace vq {
 
@@ -77,31 +74,6 @@ inline void expectDrawnPreviews(Driver& driver, const String& lesson, int count,
         const Rect ink = texts[0].second;
         EXPECT_TRUE(ink.x > 30 && ink.x + ink.width < 610 && ink.y > size.y - 452 && ink.y + ink.height < size.y - 352)
             << "on the tag";
-    }
-}
-
-/// The words of the lesson's catalogue preview at `index`, one of the three on its detail page and drawn by the lesson,
-/// stand 12 pixels high or more as the page shows the picture, on a phone, on tablets and on a wide phone.
-inline void expectDrawnPreviewWordsReadable(const String& lesson, int index) {
-    for (const auto [width, height] : {std::pair(1280, 720), {1024, 600}, {1024, 768}, {2160, 1080}}) {
-        SCOPED_TRACE(toText(width) + " x " + toText(height));
-        const ScreenSize screen(width, height);
-        Catalogue catalogue;
-        catalogue.await();
-        catalogue.openCard(lesson);
-        const Ref<app::Common_ContDetail> detail = findComponent<app::Common_ContDetail>();
-        ASSERT_TRUE(detail);
-        const Ref<Image> tile = List<Ref<Image>>{detail->mImage1, detail->mImage2, detail->mImage3}[index];
-        const Shared<Texture> preview = tile->sprite();
-        ASSERT_TRUE(preview && preview->emoji.empty() && !preview->draw.empty()) << "no drawing of the lesson's own";
-        Sight::lookAgain();
-        const std::optional<Rect> shown = Sight::screenArea(tile->node());
-        ASSERT_TRUE(shown);
-        const Vec2 size = preview->paintedSize();
-        const float scale = std::max(shown->width / size.x, shown->height / size.y);  // it covers its place
-        for (const Figure& figure : preview->draw) {
-            if (!figure.text.empty()) EXPECT_GE(figure.size * scale, 12) << figure.text;
-        }
     }
 }
 
