@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e13/e132001002/animals.h"
 #include "tools/drive/driver.h"
@@ -109,6 +111,29 @@ TEST(E132001002, EachNameReadsWithFourCardsAcrossTheDeskOfASmallTablet) {
     EXPECT_TRUE(driver.isVisible("Animal_4"));
 }
 
+/// The animal of page `k` is modelled, not a cut-out, and named `name` on its tag; its title and its information are
+/// drawings of their own, whole within the screen and clear of their words, and its card is a picture of its own.
+void expectModelledAndDrawn(Driver& driver, int k, const char* name, int width, int height) {
+    const String animal = "Animal_" + toText(k);
+    driver.until(animal);
+    driver.wait(2);
+    const Shared<Model> model = driver.get<SkinnedMeshRenderer>(animal)->model();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->emoji, "") << "a cut-out stands for the " << name;
+    EXPECT_EQ(model->caption, name);
+    EXPECT_GE(model->parts.size(), 10) << "the " << name << " is no model of its own";
+    for (const ModelPart& part : model->parts) EXPECT_EQ(part.emoji, "");
+    for (const String& picture : {"Title_" + toText(k), "Info_" + toText(k)}) {
+        const char* image = picture.starts_with("Title") ? "observer_title" : "observer_info";
+        ASSERT_TRUE(showsPicture(driver, image, picture.c_str()));
+        EXPECT_GE(expectDrawnWithinAndClearOfItsWords(*Assets::find<Texture>(picture)), 10)
+            << picture << " draws no " << name;
+        expectWholeOnTheScreen(driver, image, width, height);
+    }
+    EXPECT_FALSE(MarkerLibrary::find("e132001002", formatText("SC42_002_mark{0}", k)).file.empty())
+        << "the card of page " << k << " is no picture of its own";
+}
+
 // There is no emoji of a mole: where a hedgehog stood for it on the title, the information, the model and the marker's
 // card, a pupil learning where animals live was shown another animal. It is modelled, dark with a pink snout and broad
 // front paws, its name on a tag that reads also off the card on a small tablet, and drawn so on the pictures, whole
@@ -122,21 +147,29 @@ TEST(E132001002, ThePicturesAndTheModelShowAMoleNotAHedgehog) {
         driver.tap("마커 없이 보기");
         driver.until("Animal_1");
         driver.wait(2);
-
         driver.marker("SC42_002_mark1");
-        driver.wait(2);
-        const Shared<Model> model = driver.get<SkinnedMeshRenderer>("Animal_1")->model();
-        ASSERT_TRUE(model);
-        EXPECT_EQ(model->emoji, "") << "a cut-out stands for the mole";
-        EXPECT_EQ(model->caption, "두더지");
-        EXPECT_GE(model->parts.size(), 10) << "the mole is no model of its body, snout and paws";
-        for (const ModelPart& part : model->parts) EXPECT_EQ(part.emoji, "");
-        for (const auto& [image, name] : {std::pair{"observer_title", "Title_1"}, {"observer_info", "Info_1"}}) {
-            ASSERT_TRUE(showsPicture(driver, image, name));
-            EXPECT_GE(expectDrawnWithinAndClearOfItsWords(*Assets::find<Texture>(name)), 10)
-                << name << " draws no mole";
-            expectWholeOnTheScreen(driver, image, width, height);
+        expectModelledAndDrawn(driver, 1, "두더지", width, height);
+    });
+}
+
+// The frog's page tells of the long, strong hind legs that it jumps and swims with, where the frog's emoji showed its
+// face alone, on the page, its title, its information and its card: it is modelled and drawn sitting, its long hind
+// legs folded at its sides.
+TEST(E132001002, TheFrogIsShownWithItsLongHindLegs) {
+    onEachScreen({{1024, 600}, {1280, 720}}, [&](Driver& driver, int width, int height) {
+        driver.checksLetterSizes = true;
+        driver.launch("e132001002");
+        driver.marker("SC42_002_mark2");
+        expectModelledAndDrawn(driver, 2, "개구리", width, height);
+        const Shared<Model> frog = driver.get<SkinnedMeshRenderer>("Animal_2")->model();
+        // Its limbs are its rods thicker than a line; it faces -x, so a hind leg starts behind its middle.
+        float front = 0, hind = 0;
+        for (const ModelPart& part : frog->parts) {
+            if (!part.to || part.size.x < 0.03f) continue;
+            float& limb = part.at.x > 0 ? hind : front;
+            limb = std::max(limb, distance(part.at, *part.to));
         }
+        EXPECT_GT(hind, front * 1.5f) << "the frog's hind legs are no longer than its front legs";
     });
 }
 
