@@ -173,4 +173,19 @@ TEST(E132001002, TheFrogIsShownWithItsLongHindLegs) {
     });
 }
 
+// The polar bear of the last page walks to and fro, where its emoji showed its face alone gliding over the ice: it is
+// modelled and drawn whole, on four legs that reach the ground.
+TEST(E132001002, ThePolarBearIsShownWholeOnItsFourLegs) {
+    onEachScreen({{1024, 600}, {1280, 720}}, [&](Driver& driver, int width, int height) {
+        driver.checksLetterSizes = true;
+        driver.launch("e132001002");
+        driver.marker("SC42_002_mark6");
+        expectModelledAndDrawn(driver, 6, "북극곰", width, height);
+        int legs = 0;
+        for (const ModelPart& part : driver.get<SkinnedMeshRenderer>("Animal_6")->model()->parts)
+            legs += part.to && part.to->y < 0.1f;
+        EXPECT_EQ(legs, 4);
+    });
+}
+
 }  // namespace vq::app::e132001002
