@@ -5,6 +5,7 @@
 #include "frameworks/marker_kit/card_test.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m220001032 {
 
@@ -101,6 +102,45 @@ TEST(Excretion, TheVideoShowsNoBean) {
     const Shared<VideoClip> clip = driver.get<VideoPlayer>("Film")->clip();
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->emoji, "💧");
+}
+
+// The pages on how urine is made draw what each step does, where a test tube stood for filtration and signs of going
+// round and of going on for reabsorption and secretion: the red knot in its cup, pressing what it filters into the
+// tubule, then arrows that rise from the tubule into the capillary above it and arrows that go down from it.
+TEST(Excretion, TheFactsPagesDrawTheKnotAndTheTubule) {
+    struct Page {
+        const char* word;
+        Color ink;  ///< of the knot, or of the arrows
+        int rise;   ///< the arrows' way: 1 up from the tubule, -1 down into it, 0 not looked at
+    };
+    const Page pages[] = {
+        {"여과", Color::hex(0xc62f3a), 0}, {"재흡수", Color::hex(0x2f7fd0), 1}, {"분비", Color::hex(0x7a4f9a), -1}};
+    Driver driver;
+    driver.launch("m220001032");
+    driver.tap("설명");
+    for (int index = 0; index < 3; ++index) {
+        const Page& page = pages[index];
+        SCOPED_TRACE(page.word);
+        const String name = "Facts/Window/Pages/Page_" + std::to_string(index + 1) + "/Picture";
+        driver.until(name);
+        const Shared<Texture> picture = driver.get<Image>(name)->sprite();
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(picture->emoji.empty()) << picture->emoji;
+        bool named = false;
+        for (const auto& [text, ink] : paintedTexts(*picture)) named |= text == page.word;
+        EXPECT_TRUE(named) << "the picture names its step";
+        int inked = 0;
+        for (const Figure& figure : picture->draw) {
+            if (figure.color != page.ink) continue;
+            ++inked;
+            if (page.rise == 0) continue;
+            ASSERT_GE(figure.arrow.size(), 4u);
+            // Drawn from the top left: an arrow that rises ends higher, at a smaller y.
+            EXPECT_EQ(figure.arrow[1] > figure.arrow[figure.arrow.size() - 1] ? 1 : -1, page.rise);
+        }
+        EXPECT_GE(inked, 3);
+        if (index < 2) driver.tap("Btn_Next");
+    }
 }
 
 }  // namespace vq::app::m220001032
