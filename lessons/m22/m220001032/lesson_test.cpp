@@ -6,6 +6,8 @@
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m220001032 {
 
@@ -87,9 +89,8 @@ TEST(Excretion, TheCardsDrawTheKidneysAndTheNephron) {
 // bladder, the knot of capillaries in its cup, and the tubule giving and taking with the blood beside it.
 TEST(Excretion, TheCardAndThePreviewsDrawTheKidneysTheCupAndTheTubule) {
     Driver driver;
-    expectDrawnPreviews(
-        driver, "m220001032", 3,
-        {{0, "콩팥에서 방광까지 오줌이 가는 길"}, {1, "사구체와 보먼주머니의 여과"}, {2, "세뇨관의 재흡수와 분비"}});
+    expectDrawnPreviews(driver, "m220001032", 3,
+                        {{0, "콩팥에서 방광까지 오줌이 가는 길"}, {1, "사구체의 여과"}, {2, "세뇨관의 재흡수와 분비"}});
     drawnThumbnail("Thumbnail/SC/m220001032");
 }
 
@@ -141,6 +142,38 @@ TEST(Excretion, TheFactsPagesDrawTheKnotAndTheTubule) {
         EXPECT_GE(inked, 3);
         if (index < 2) driver.tap("Btn_Next");
     }
+}
+
+// On a small tablet's detail page, wide or 4:3, the words on the previews' tags stand at least 12 pixels high, on the
+// two small previews too, where those of the cup and of the tubule came to 10 and 11.
+TEST(Excretion, ThePreviewsWordsReadOnASmallTabletsDetailPage) {
+    onEachScreen({{1024, 600}, {1024, 768}}, [](Driver& driver, int, int) {
+        driver.startApplication();
+        driver.until("Btn_WarningOk", 60);
+        driver.tap("Btn_WarningOk");
+        driver.tap("Btn_NoticeClose");
+        driver.tap("TutorialSkipBtn");
+        driver.tap("배설 기관과 오줌의 생성");
+        driver.until("actionBtn");
+        const List<Shared<Texture>> previews = Assets::folder<Texture>("Sarvo/ContImage/m220001032");
+        ASSERT_EQ(previews.size(), 3);
+        const char* tiles[] = {"mImage1", "mImage2", "mImage3"};
+        for (int index = 0; index < 3; ++index) {
+            const Texture& preview = *previews[index];
+            const Vec2 size =
+                PictureStandIn{.color = preview.color, .size = preview.size, .draw = preview.draw}.paintedSize();
+            const std::optional<Rect> tile = Sight::screenArea(*driver.find(tiles[index]));
+            ASSERT_TRUE(tile) << tiles[index];
+            const float scale = std::min(tile->width / size.x, tile->height / size.y);
+            int words = 0;
+            for (const Figure& figure : preview.draw) {
+                if (figure.text.empty()) continue;
+                ++words;
+                EXPECT_GE(figure.size * scale, 12) << figure.text;
+            }
+            EXPECT_EQ(words, 1) << tiles[index];
+        }
+    });
 }
 
 }  // namespace vq::app::m220001032
