@@ -176,4 +176,28 @@ TEST(Excretion, ThePreviewsWordsReadOnASmallTabletsDetailPage) {
     });
 }
 
+// Laid, each card tells its organ in three lines under the view, one after another, and the other card starts its own
+// from the first; the exit then takes the pupil back to the catalogue.
+TEST(Excretion, EachCardTellsItsOrganAndTheExitLeaves) {
+    Driver driver;
+    driver.launch("m220001032");
+    const auto untilSubtitle = [&](const char* line) {
+        driver.waitFor([&] { return driver.text("Subtitle") == line; }, line, 10);
+    };
+    driver.until("Subtitle");
+    EXPECT_EQ(driver.text("Subtitle"), "콩팥이나 네프론 마커를 비추어 보세요.");
+    driver.marker("Kidney");
+    for (const char* line : {"콩팥은 등허리 쪽에 좌우 한 쌍이 있는 강낭콩 모양의 기관이에요.",
+                             "콩팥은 혈액 속의 요소 같은 노폐물을 걸러 오줌을 만들어요.",
+                             "오줌은 오줌관을 지나 방광에 모였다가 요도를 통해 몸 밖으로 나가요."})
+        untilSubtitle(line);
+    driver.marker("-");
+    driver.marker("Nephron");
+    untilSubtitle("네프론은 오줌을 만드는 단위로, 사구체와 보먼주머니와 세뇨관으로 되어 있어요.");
+    EXPECT_TRUE(driver.isVisible("Model_Nephron"));
+    EXPECT_FALSE(driver.isVisible("Model_Kidney"));
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
 }  // namespace vq::app::m220001032
