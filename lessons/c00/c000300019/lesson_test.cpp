@@ -32,9 +32,9 @@ TEST(c000300019, ItsClockTicksClearOfTheSights) {
     expectClockClearOf("c000300019", "c000300019_suncheonman_normal.mp4", sightsAround({32, 32, 32, 32}));
 }
 
-// Round the video the reeds stand under their grey-brown plumes, the hooded crane slate-grey and the boardwalk in brown
-// planks between the reeds, as no emoji shows them: a golden ear of rice stood for the reeds, a small blue songbird
-// for the crane and a walking man in an orange shirt for the boardwalk.
+// Round the video the reeds stand pale under their grey-brown plumes, the hooded crane slate-grey and the boardwalk in
+// brown planks between the reeds, as no emoji shows them: a golden ear of rice stood for the reeds, a small blue
+// songbird for the crane and a walking man in an orange shirt for the boardwalk.
 TEST(c000300019, TheReedsTheCraneAndTheBoardwalkLookLikeThemselves) {
     lookAtFirstPicture("c000300019", "c000300019_suncheonman_normal.mp4", [&](Driver&, const VideoPicture& picture) {
         // The share of the cells below a sight's name, ten degrees to either side of it, of which `like` holds.
@@ -54,7 +54,7 @@ TEST(c000300019, TheReedsTheCraneAndTheBoardwalkLookLikeThemselves) {
             return c.grey > 60 && c.grey < 160 && c.v > 8 && c.v < 40 && c.u < -10;
         };
         const auto shirt = [](const Colour& c) { return c.v > 45; };
-        const auto reed = [](const Colour& c) { return c.grey > 110 && c.u > -30 && c.u < 0 && c.v > 0 && c.v < 25; };
+        const auto reed = [](const Colour& c) { return c.grey > 150 && c.u > -30 && c.u < 0 && c.v > 0 && c.v < 25; };
         const auto rice = [](const Colour& c) { return c.u < -50 && c.v > 15; };
         EXPECT_GT(share(45, reed), 0.15f) << "the reeds' plumes and stalks";
         EXPECT_LT(share(45, rice), 0.02f) << "a golden ear of rice stands for the reeds";
@@ -62,6 +62,32 @@ TEST(c000300019, TheReedsTheCraneAndTheBoardwalkLookLikeThemselves) {
         EXPECT_LT(share(-135, songbird), 0.02f) << "a blue songbird stands for the crane";
         EXPECT_GT(share(-45, wood), 0.15f) << "the boardwalk's planks";
         EXPECT_LT(share(-45, shirt), 0.01f) << "a man in an orange shirt stands for the boardwalk";
+        // The bare mud between the sights reads as none of them.
+        for (const float bare : {90.f, 180.f, -90.f}) {
+            EXPECT_LT(share(bare, reed), 0.02f) << bare;
+            EXPECT_LT(share(bare, slate), 0.02f) << bare;
+            EXPECT_LT(share(bare, wood), 0.02f) << bare;
+        }
+    });
+}
+
+// The reeds, the crabs, the crane and the boardwalk stand on the bay's grey-brown mud, and so does the pupil, where
+// they all stood on a meadow's green grass.
+TEST(c000300019, TheSightsStandOnTheBaysMud) {
+    lookAtFirstPicture("c000300019", "c000300019_suncheonman_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        int cells = 0, mud = 0, grass = 0;
+        for (const float yaw : {90.f, 180.f, -90.f}) {
+            for (float pitch = -40; pitch <= -5; pitch += 0.5f) {
+                for (float off = -10; off <= 10; off += 0.5f) {
+                    const Colour c = colourAt(picture, std::remainder(yaw + off, 360.0f), pitch);
+                    ++cells;
+                    mud += c.v > 3 && c.u < -3;
+                    grass += c.v < -5;
+                }
+            }
+        }
+        EXPECT_GT(float(mud) / float(cells), 0.9f);
+        EXPECT_EQ(grass, 0);
     });
 }
 
