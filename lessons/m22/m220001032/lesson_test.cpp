@@ -200,4 +200,31 @@ TEST(Excretion, EachCardTellsItsOrganAndTheExitLeaves) {
     driver.untilScene("Main");
 }
 
+// The nephron's loop turns beneath its two limbs as a U, as the card draws it, where a ring stood between their lower
+// ends like a knot.
+TEST(Excretion, TheNephronsLoopTurnsBeneathItsLimbs) {
+    Driver driver;
+    driver.launch("m220001032");
+    driver.marker("Nephron");
+    driver.until("Model_Nephron");
+    const Model& nephron = *driver.get<SkinnedMeshRenderer>("Model_Nephron")->model();
+    const ModelPart *down = partOf(nephron, "descending"), *up = partOf(nephron, "ascending");
+    ASSERT_TRUE(down && up && down->to && up->to);
+    const float ends = std::min(down->to->y, up->at.y), thickness = down->size.x;
+    int between = 0;
+    float lowest = ends;
+    for (const ModelPart& part : nephron.parts) {
+        const Vec3 other = part.to.value_or(part.at);
+        const float middle = (part.at.x + other.x) / 2;
+        if (middle <= down->at.x + 0.01f || middle >= up->at.x - 0.01f) continue;
+        ++between;
+        const float reach = std::max({part.size.x, part.size.y, part.size.z}) / 2;
+        EXPECT_LE(std::max(part.at.y, other.y) + reach, ends + thickness / 2 + 0.001f)
+            << "a part rises between the limbs";
+        lowest = std::min({lowest, part.at.y, other.y});
+    }
+    EXPECT_GE(between, 3);
+    EXPECT_LT(lowest, ends - 0.1f) << "the loop turns beneath the limbs";
+}
+
 }  // namespace vq::app::m220001032
