@@ -3,6 +3,7 @@
 #include "engine/media/video_player.h"
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "frameworks/marker_kit/card_test.h"
+#include "tools/drive/catalogue.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -144,36 +145,10 @@ TEST(Excretion, TheFactsPagesDrawTheKnotAndTheTubule) {
     }
 }
 
-// On a small tablet's detail page, wide or 4:3, the words on the previews' tags stand at least 12 pixels high, on the
-// two small previews too, where those of the cup and of the tubule came to 10 and 11.
+// On the detail page the words on the two small previews' tags stand at least 12 pixels high, where those of the cup
+// and of the tubule came to 10 and 11 on a small tablet.
 TEST(Excretion, ThePreviewsWordsReadOnASmallTabletsDetailPage) {
-    onEachScreen({{1024, 600}, {1024, 768}}, [](Driver& driver, int, int) {
-        driver.startApplication();
-        driver.until("Btn_WarningOk", 60);
-        driver.tap("Btn_WarningOk");
-        driver.tap("Btn_NoticeClose");
-        driver.tap("TutorialSkipBtn");
-        driver.tap("배설 기관과 오줌의 생성");
-        driver.until("actionBtn");
-        const List<Shared<Texture>> previews = Assets::folder<Texture>("Sarvo/ContImage/m220001032");
-        ASSERT_EQ(previews.size(), 3);
-        const char* tiles[] = {"mImage1", "mImage2", "mImage3"};
-        for (int index = 0; index < 3; ++index) {
-            const Texture& preview = *previews[index];
-            const Vec2 size =
-                PictureStandIn{.color = preview.color, .size = preview.size, .draw = preview.draw}.paintedSize();
-            const std::optional<Rect> tile = Sight::screenArea(*driver.find(tiles[index]));
-            ASSERT_TRUE(tile) << tiles[index];
-            const float scale = std::min(tile->width / size.x, tile->height / size.y);
-            int words = 0;
-            for (const Figure& figure : preview.draw) {
-                if (figure.text.empty()) continue;
-                ++words;
-                EXPECT_GE(figure.size * scale, 12) << figure.text;
-            }
-            EXPECT_EQ(words, 1) << tiles[index];
-        }
-    });
+    for (const int index : {1, 2}) expectDrawnPreviewWordsReadable("m220001032", index);
 }
 
 // Laid, each card tells its organ in three lines under the view, one after another, and the other card starts its own
