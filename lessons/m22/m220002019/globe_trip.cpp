@@ -267,6 +267,26 @@ void Page_m220002019::showArrowGroup(bool shown) {
     if (arrow && arrow->parent()) arrow->parent()->setActive(shown);
 }
 
+void SpotNamesAside::lateUpdate() {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera || !Landmark) return;
+    const float middle = camera->worldToScreen(Landmark->position()).x;
+    const float near = middleShare * float(camera->pixelWidth());
+    // The dot at the stem's foot stays on the spot: the pivot lies at the middle of the dot, 7 of the canvas's 800.
+    constexpr float dot = 7.f / 800.f;
+    for (const Ref<Node>& name : Names) {
+        if (!name) continue;
+        const float x = camera->worldToScreen(name->position()).x;
+        const int side = x < middle - near ? -1 : x > middle + near ? 1 : 0;
+        if (const Ref<UiRect> rect = name->get<UiRect>()) {
+            rect->setPivot(Vec2(side < 0 ? 1 - dot : side > 0 ? dot : 0.5f, rect->pivot().y));
+        }
+        if (const Ref<ColumnLayout> column = name->get<ColumnLayout>()) {
+            column->setAlign(side < 0 ? Align::Right : side > 0 ? Align::Left : Align::Center);
+        }
+    }
+}
+
 void City_m220002019::onEnable() {
     setActiveIfSet(ButtonGroup, false);
     setAllActive(Buttons, true);

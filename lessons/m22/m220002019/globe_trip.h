@@ -143,6 +143,21 @@ private:
               ShowButton, ShowCity, FinishAni, ClickCamera)
 };
 
+/// Keeps the names of a place's camera spots beside its landmark as the pupil turns the place: a spot that the eye sees
+/// to the left of the landmark's middle has its name leaning left of its stem, one to the right leaning right, and
+/// one before or behind the middle stands centred over its stem.
+class SpotNamesAside : public Component {
+public:
+    Ref<Node> Landmark;
+    Nodes Names;                ///< world labels, each standing on a stem from its spot
+    float middleShare = 0.02f;  ///< of the screen's width: how near the middle a spot stands centred
+
+private:
+    void lateUpdate() override;
+
+    VQ_EXPOSE(SpotNamesAside, Landmark, Names, middleShare)
+};
+
 /// A place button on the globe.
 class Mark_m220002019 : public Component {
 public:

@@ -723,6 +723,26 @@ TEST(M220002019, SeoulsLandmarkIsThePalaceHallClearOfItsSpotsNames) {
     EXPECT_GT(roofRight - roofLeft, (columnsRight - columnsLeft) * 13 / 10) << "the photo's eaves over the columns";
 }
 
+// Beside the wide landmarks, the Colosseum, Singapore's statue over its bay and Cape Town's long mountain, the names of
+// the camera spots lean away from the landmark, which paints nothing under them, also once the pupil has turned the
+// place a quarter round; before they stood on their stems over the landmark's lower corners.
+TEST(M220002019, TheSpotsNamesStandBesideTheWideLandmarks) {
+    for (const int place : {1, 7, 8}) {
+        SCOPED_TRACE(formatText("place {0}", place));
+        Driver driver;
+        driver.checksLetterSizes = true;
+        toTheFirstCamera(driver, {place, 5, 2, 6});
+        driver.wait(1);
+        {
+            SCOPED_TRACE("at rest");
+            onTheJourneysScreens(driver, place, [](const List<Painted>&, const String&) {});
+        }
+        driver.stroke("CityArea", {Vec2(-150, 0), Vec2(-150, 0)});
+        driver.wait(1);
+        onTheJourneysScreens(driver, place, [](const List<Painted>&, const String&) {});
+    }
+}
+
 // A place button without its animation never reports the animation's end, so the choice is finished at once rather
 // than leaving every button off.
 TEST(M220002019, APlaceButtonWithoutItsAnimationLeavesTheButtonsOn) {
