@@ -452,6 +452,16 @@ void untilTheLastTrace(Driver& driver) {
     driver.waitFor([&] { return driver.find("Trace/Trace_5")->active(); }, "the last trace", 20);
 }
 
+/// On through the notice after the traces until the table and the last of its bars show.
+void untilTheTable(Driver& driver) {
+    untilTheLastTrace(driver);
+    driver.until("Noti_09", 20);
+    driver.tap("Noti_09/Card/Btn_Confirm");
+    driver.until("MeasureTable", 20);
+    driver.until("Bars/Bar_5", 10);
+    driver.wait(1);
+}
+
 // On a small tablet the seconds beside the ball's traces read once the last trace shows: they stood 11 pixels high.
 TEST(M231001076Screens, TheTracesSecondsReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
@@ -493,12 +503,7 @@ TEST(M231001076Screens, EachSecondStandsLevelWithItsTrace) {
 // its second and the ruler below 125 m.
 TEST(M231001076Screens, TheBarsTheSecondsAndTheRulerShowBesideTheTable) {
     onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
-        untilTheLastTrace(driver);
-        driver.until("Noti_09", 20);
-        driver.tap("Noti_09/Card/Btn_Confirm");
-        driver.until("MeasureTable", 20);
-        driver.until("Bars/Bar_5", 10);
-        driver.wait(1);
+        untilTheTable(driver);
         Sight::lookAgain();
         const Rect table = *Sight::screenArea(*driver.find("MeasureTable/ImageBg"));
         List<String> shown;
@@ -510,6 +515,27 @@ TEST(M231001076Screens, TheBarsTheSecondsAndTheRulerShowBesideTheTable) {
         for (const String& name : shown) {
             ASSERT_TRUE(driver.isVisible(name)) << name;
             EXPECT_FALSE(Sight::screenArea(*driver.find(name))->overlaps(table)) << name << " lies under the table";
+        }
+    });
+}
+
+// Beside the table the pupil slides the overview with a finger, some 100 m aside or down: each second's plate, the
+// tower's height and the ruler's distances still read there, where the fifth second's came to under 12 pixels.
+TEST(M231001076Screens, TheOverviewsWordsReadWhereverThePupilSlidesIt) {
+    onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int width, int height) {
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.checksLetterSizes = true;
+        untilTheTable(driver);
+        // Over the sky right of the tower, clear of the table; a move of a pixel slides the view a tenth of a metre.
+        const Vec2 sky(float(width) * 0.8f, float(height) * 0.6f);
+        for (const Vec2 slide : {Vec2(250, 0), Vec2(-250, 0), Vec2(-250, 0), Vec2(250, 0), Vec2(0, 250)}) {
+            driver.strokeAt(sky, {slide, slide, slide, slide});
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            for (int t = 1; t <= 5; ++t) {
+                EXPECT_TRUE(driver.isVisible("TraceCanvas/Label_" + toText(t) + "/Plate/Text"))
+                    << t << "초 after a slide by " << slide.x << ", " << slide.y;
+            }
         }
     });
 }
