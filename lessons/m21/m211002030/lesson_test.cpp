@@ -358,3 +358,35 @@ TEST(M211002030, TheCubesOfAStepChosenAgainStandOnTheirDistrictsOfTheCardWhereve
 }
 
 }  // namespace vq::app::m211002030
+
+namespace vq::app::m211002030 {
+
+// At the end the bank on the chosen site shows its sign clear of the values on the cubes round it, on every screen:
+// the 10 on the cube in front of it lay over the sign.
+TEST(M211002030, TheBanksSignStandsClearOfTheCubesValuesAtTheEnd) {
+    Driver driver;
+    start(driver);
+    listenToTheBriefing(driver);
+    playTheThreeConditions(driver);
+    driver.until("EndPopup", 60);
+    driver.wait(1);
+    const Ref<Node> sign = driver.find("S4_Bank")->findDescendant("Sign");
+    for (const auto [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768), std::pair(2160, 1080)}) {
+        const ScreenSize screen(width, height);
+        driver.step();
+        Sight::lookAgain();
+        const String where = formatText("{0} x {1}", width, height);
+        const Ref<Node> emblem = sign->findDescendant("Emblem");
+        ASSERT_TRUE(driver.isVisible(emblem)) << where;
+        const Rect signArea = *Sight::screenArea(*sign);
+        for (int i = 1; i <= 25; ++i) {
+            const String value = formatText("Cubes_People/Button_{0}/Label/Text", i);
+            if (!driver.isVisible(value)) continue;
+            EXPECT_FALSE(Sight::screenArea(*driver.find(value))->overlaps(signArea))
+                << driver.text(value) << " of cube " << i << " over the bank's sign, " << where;
+        }
+    }
+}
+
+}  // namespace vq::app::m211002030
