@@ -43,6 +43,13 @@ Rect areaOf(Driver& driver, const String& name) {
     return *area;
 }
 
+/// The arrow's head lies ahead of its shaft on the way to the middle of the small cut that it marks.
+void expectItPointsAt(Driver& driver, const String& arrow, const String& cut) {
+    const Vec2 tip = areaOf(driver, arrow + "/Arrow_Head").center(),
+               tail = areaOf(driver, arrow + "/Arrow_Shaft").center();
+    EXPECT_GT(dot(tip - tail, areaOf(driver, cut).center() - tip), 0) << arrow << " points away from " << cut;
+}
+
 }  // namespace
 
 TEST(E161001090, TheTulipsCutNamesEachPartAndMarksItOnTheSmallCut) {
@@ -106,11 +113,25 @@ TEST(E161001090, TheLoofahShowsItsTwoFlowersAndExplainsPetalsBesideThem) {
     // Each arrow points at a small cut, where the one beside the male flower's pointed away from it.
     driver.wait(1);
     Sight::lookAgain();
-    for (const auto& [arrow, cut] :
-         {std::pair{"Obj_Arrow", "Obj_Loofah_Silice_Small_W"}, std::pair{"Obj_Arrow_1", "Obj_Loofah_Silice_Small_M"}}) {
-        const Vec2 tip = areaOf(driver, String(arrow) + "/Arrow_Head").center(),
-                   tail = areaOf(driver, String(arrow) + "/Arrow_Shaft").center();
-        EXPECT_GT(dot(tip - tail, areaOf(driver, cut).center() - tip), 0) << arrow << " points away from " << cut;
+    expectItPointsAt(driver, "Obj_Arrow", "Obj_Loofah_Silice_Small_W");
+    expectItPointsAt(driver, "Obj_Arrow_1", "Obj_Loofah_Silice_Small_M");
+}
+
+// The one arrow that marks the petals on each flower's small cut points at them, the rose of Sharon's too, where it
+// stood on the right of the small cut and pointed away from it.
+TEST(E161001090, EachFlowersArrowPointsAtThePetalsOnItsSmallCut) {
+    for (const auto& [marker, key, cut] : {std::tuple{"Marker_RoseOfSharon", "Mugunghwa", "Obj_Mugunghwa_Silice_Small"},
+                                           {"Marker_AppleFlower", "Apple", "Obj_Apple_Silice_Small"},
+                                           {"Marker_Tulip", "Tulip", "Obj_Tulip_Silice_Small"}}) {
+        Driver driver;
+        openFlower(driver, marker);
+        openCut(driver, key);
+        driver.until(String("Btn_") + key + "_Petal", 30);
+        driver.tap(String("Btn_") + key + "_Petal");
+        driver.wait(1);
+        Sight::lookAgain();
+        ASSERT_TRUE(driver.isVisible("Obj_Arrow")) << key;
+        expectItPointsAt(driver, "Obj_Arrow", cut);
     }
 }
 

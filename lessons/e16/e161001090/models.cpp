@@ -35,7 +35,9 @@ struct PoseTable {
     std::vector<const char*> logs;  ///< by pose; empty: none
 };
 
-constexpr Vec3 ahead(0, 0, 0), turned(0, 180, 0), back(0, -180, 0), upright(0, 0, 90);
+// The arrow's drawing points down: `upright` turns it to point right, from the left of what it marks, and `leftward`
+// to point left, from the right of it.
+constexpr Vec3 ahead(0, 0, 0), turned(0, 180, 0), back(0, -180, 0), upright(0, 0, 90), leftward(0, 0, -90);
 
 const PoseTable& tableOf(Flower flower) {
     using M = Models;
@@ -49,7 +51,7 @@ const PoseTable& tableOf(Flower flower) {
          .petals = "10100",
          .places = {{&M::Obj_Mugunghwa_Silice, 0, {}, turned, {}}},
          .marks = {{&M::Obj_Circle, 1, {-1.97909f, 0.93013f, 5}, ahead, {0.085f, 0.19f, 1}},
-                   {&M::Obj_Arrow, 2, {-1.643f, 0.72f, 5}, upright, {0.15f, 0.1f, 1}},
+                   {&M::Obj_Arrow, 2, {-1.72f, 0.85f, 5}, leftward, {0.15f, 0.1f, 1}},
                    {&M::Obj_Circle, 3, {-1.98f, 0.87f, 5}, ahead, {0.085f, 0.14f, 1}},
                    {&M::Obj_Circle, 4, {-1.98f, 0.68f, 5}, ahead, {0.17f, 0.125f, 1}}}},
         {.switches = {{&M::Obj_Apple_Silice_Small, "01111"},
