@@ -123,7 +123,9 @@ namespace vq::app::c010201003 {
 
 // In the viewer, from a 4:3 tablet to a wide phone, a pupil who looks straight ahead again after each button sees the
 // summary and then the end panel whole in each eye, right of the magnifier, with the ring at rest on none of their
-// words or buttons: both ran past the right edge of each eye, the summary's lines cut and "나가기" half gone.
+// words or buttons: both ran past the right edge of each eye, the summary's lines cut and "나가기" half gone. The
+// magnifier stands whole in each eye too, clear of the ring: its left half lay past the left edge of each eye, its
+// caption cut to "돋보기".
 TEST_P(MoleculeLabCards, StandWholeInEachEyeWithTheHeadAtRest) {
     if (!inViewer()) GTEST_SKIP() << "the eyes are the viewer's";
     for (const auto [width, height] :
@@ -131,43 +133,20 @@ TEST_P(MoleculeLabCards, StandWholeInEachEyeWithTheHeadAtRest) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         const ScreenSize screen(width, height);
         begin("c010201003");
-        for (const char* button : {"Btn_Go", "Btn_Ice", "Btn_Melt", "Btn_Boil"}) {
-            use(button, 20);
-            driver.rest();
-        }
-        for (const char* card : {"Summary", "EndPanel"}) {
-            driver.until(card, 20);
-            expectTheRestingGazeOnNothing({card});
-            expectClear(card, "Magnifier");
-            if (String(card) == "Summary") {
-                use("Btn_CloseSummary");
-                driver.rest();
-            }
-        }
-    }
-}
-
-}  // namespace vq::app::c010201003
-
-namespace vq::app::c010201003 {
-
-// In the viewer, from a 4:3 tablet to a wide phone, a pupil who looks straight ahead again after each button sees the
-// molecule magnifier whole in each eye, beside the panels and clear of the ring: its left half lay past the left edge
-// of each eye, its caption cut to "돋보기".
-TEST_P(MoleculeLabCards, TheMagnifierStandsWholeInEachEyeWithTheHeadAtRest) {
-    if (!inViewer()) GTEST_SKIP() << "the eyes are the viewer's";
-    for (const auto [width, height] :
-         {std::pair(1024, 600), std::pair(1024, 768), std::pair(1280, 720), std::pair(2160, 1080)}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        const ScreenSize screen(width, height);
-        begin("c010201003");
-        for (const char* button : {"Btn_Go", "Btn_Ice", "Btn_Melt", "Btn_Boil", "Btn_CloseSummary"}) {
+        const auto useAndRest = [&](const char* button) {
             use(button, 20);
             driver.rest();
             driver.wait(1);
             Sight::lookAgain();
             EXPECT_EQ(outsideEachEye(*driver.find("Magnifier")), List<String>()) << "after " << button;
             EXPECT_EQ(onEyeMiddles(*driver.find("Magnifier")), List<String>()) << "after " << button;
+        };
+        for (const char* button : {"Btn_Go", "Btn_Ice", "Btn_Melt", "Btn_Boil"}) useAndRest(button);
+        for (const char* card : {"Summary", "EndPanel"}) {
+            driver.until(card, 20);
+            expectTheRestingGazeOnNothing({card});
+            expectClear(card, "Magnifier");
+            if (String(card) == "Summary") useAndRest("Btn_CloseSummary");
         }
     }
 }
