@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "engine/render/drawn_record.h"
 #include "engine/render/renderer.h"
+#include "frameworks/image_target/pictures_test.h"
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e15/e152002105/ui_canvas.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
@@ -284,6 +287,86 @@ TEST(E152002105, LeavingTheKilnDropsTheStepsItHadPending) {
     EXPECT_TRUE(driver.isVisible("UI_Anim"));
     EXPECT_FALSE(driver.isVisible("UI_Result"));
     EXPECT_FALSE(driver.isVisible("Finished_3"));
+}
+
+namespace {
+
+/// The maebyeong's glaze in a painted picture: its widths across the mouth, the shoulder and the foot, in pixels, and
+/// whether white inlay lies within it.
+struct CeladonShape {
+    int mouth = 0, shoulder = 0, foot = 0;
+    bool inlaid = false;
+};
+
+CeladonShape celadonIn(const Bitmap& painted) {
+    const auto glaze = [](const Color& c) {
+        return c.a > 0.5f && c.g > c.r + 0.08f && c.g > c.b + 0.03f && c.g > 0.4f;
+    };
+    // Rows run from the foot up to the mouth, the picture's bottom row first.
+    int foot = painted.height(), mouth = -1;
+    std::vector<int> widths(painted.height(), 0);
+    for (int y = 0; y < painted.height(); ++y) {
+        int left = painted.width(), right = -1;
+        for (int x = 0; x < painted.width(); ++x)
+            if (glaze(painted.pixel(x, y))) left = std::min(left, x), right = std::max(right, x);
+        if (right - left < 4) continue;
+        widths[y] = right - left;
+        foot = std::min(foot, y), mouth = std::max(mouth, y);
+    }
+    CeladonShape shape;
+    if (mouth < 0) return shape;
+    const auto fromTheTop = [&](float share) { return mouth - int(share * (mouth - foot)); };
+    shape.mouth = widths[fromTheTop(0.03f)], shape.shoulder = widths[fromTheTop(0.35f)];
+    shape.foot = widths[fromTheTop(0.9f)];
+    for (int y = fromTheTop(0.4f); y < fromTheTop(0.15f) && !shape.inlaid; ++y) {
+        for (int x = 12; x + 12 < painted.width(); ++x) {
+            const Color c = painted.pixel(x, y);
+            shape.inlaid = shape.inlaid || (c.r > 0.9f && c.g > 0.9f && c.b > 0.85f &&
+                                            glaze(painted.pixel(x - 12, y)) && glaze(painted.pixel(x + 12, y)));
+        }
+    }
+    return shape;
+}
+
+}  // namespace
+
+// A foreign painted amphora stood for the celadon vessel on the catalogue's card, the title, the marker guide, the
+// maebyeong's button and the printed card. Each now shows the maebyeong in its jade-green glaze: a small mouth, broad
+// shoulders narrowing to the foot, white inlay on the shoulder.
+TEST(E152002105, TheCeladonVesselIsDrawnWhereAnAmphoraStood) {
+    Driver driver;
+    driver.launch("e152002105");
+    image_target::expectNoPictureShows("e152002105", "🏺", "Celadon");
+    const Shared<Texture> vessel = Assets::find<Texture>("icon_celadon");
+    ASSERT_TRUE(vessel);
+    for (const Shared<Texture>& picture : {vessel, drawnThumbnail("Thumbnail/SO/e152002105")}) {
+        SCOPED_TRACE(picture->name());
+        const Bitmap painted = picture->pixels();
+        const CeladonShape shape = celadonIn(painted);
+        EXPECT_GT(shape.shoulder, painted.width() / 6) << "too little of the glaze";
+        EXPECT_GT(shape.shoulder, 2 * shape.mouth) << "a small mouth";
+        EXPECT_GT(shape.shoulder, 3 * shape.foot / 2) << "narrowing to the foot";
+        EXPECT_TRUE(shape.inlaid) << "white inlay on the shoulder";
+    }
+    expectDrawnThumbnailNamed("Thumbnail/SO/e152002105", "상감 청자 만들기");
+    expectDrawnMarkerCard("e152002105", "Celadon", {Color::hex(0x7fae97), Color::hex(0xf6f2e4)});
+    driver.until("UI_Title");
+    EXPECT_FALSE(driver.isVisible("UI_Title/Content/Emblem/Emoji"));
+    const auto sprite = [&](const String& image) {
+        const Shared<Texture> shown = driver.get<Image>(image)->sprite();
+        return shown ? shown->name() : "";
+    };
+    EXPECT_EQ(sprite("UI_Title/Content/Emblem/Picture"), vessel->name());
+    tapWhenEnabled(driver, "Btn_Start");
+    driver.until("UI_Marker");
+    EXPECT_EQ(sprite("UI_Marker/Frame/Picture"), vessel->name());
+    driver.marker("Celadon");
+    driver.until("UI_Anim_BtBackGround", 20);
+    ASSERT_TRUE(driver.isVisible("UI_Anim_Bt1/Icon"));
+    EXPECT_EQ(sprite("UI_Anim_Bt1/Icon"), vessel->name());
+    EXPECT_EQ(driver.get<Image>("UI_Anim_Bt1/Icon")->color, Color::white) << "in its own colours";
+    EXPECT_EQ(driver.text("UI_Anim_Bt1"), "매병");
+    EXPECT_EQ(driver.tree().find("🏺"), String::npos);
 }
 
 }  // namespace vq::app::e152002105
