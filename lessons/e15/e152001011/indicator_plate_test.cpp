@@ -144,6 +144,62 @@ TEST_F(E152001011, EachIndicatorShowsItsPlant) {
     }
 }
 
+// A bottle of hand soap stood for the glass cleaner and a glass of milk for limewater, on the dropper's card, in the
+// colour chart and over the bottle. The cleaner is now drawn as a spray bottle of blue liquid whose nozzle reaches out
+// past the bottle's side, limewater as clear liquid in a glass, and neither emoji shows anywhere.
+TEST_F(E152001011, TheGlassCleanerIsASprayBottleAndLimewaterIsClear) {
+    const List<String> standIns{"🧴", "🥛"};
+    const auto showsAStandIn = [&](const String& text) {
+        return standIns.any([&](const String& emoji) { return contains(text, emoji); });
+    };
+    const auto pictureOf = [](Shared<Texture> picture) { return picture && picture->atlas ? picture->atlas : picture; };
+    for (int number = 1; number < 5; ++number) {
+        driver.tap("Btn_AcidNext");
+        driver.wait(1.1f);
+    }
+    for (int number = 5; number <= 6; ++number) {
+        SCOPED_TRACE(number);
+        ASSERT_TRUE(driver.isVisible("LiquidLabel_" + toText(number)));
+        EXPECT_FALSE(showsAStandIn(driver.get<Text3D>("LiquidLabel_" + toText(number))->text)) << "over the bottle";
+        for (const auto& [words, ink] : paintedTexts(*pictureOf(driver.get<Image>("AcidSource")->sprite())))
+            EXPECT_FALSE(showsAStandIn(words)) << "on the card";
+        const Shared<Texture> drawing = Assets::find<Texture>("SolutionDrawing_" + toText(number));
+        ASSERT_TRUE(drawing);
+        driver.tap("Btn_ColorTable");
+        const String chart = "ChartSolutionPicture_" + toText(number);
+        ASSERT_TRUE(driver.isVisible(chart));
+        EXPECT_EQ(pictureOf(driver.get<Image>(chart)->sprite()), pictureOf(drawing));
+        EXPECT_FALSE(showsAStandIn(driver.tree()));
+        const Bitmap painted = drawing->pixels();
+        // Its picture alone, the bottom row first: where it is painted, and where in blue.
+        int left = painted.width(), top = -1, blue = 0, lowLeft = painted.width(), highLeft = painted.width();
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x = 0; x < painted.width(); ++x) {
+                const Color c = painted.pixel(x, y);
+                if (c.a < 0.5f) continue;
+                left = std::min(left, x), top = std::max(top, y);
+                blue += c.b > c.r + 0.3f && c.a > 0.9f;
+                (y < painted.height() / 2 ? lowLeft : highLeft) =
+                    std::min(y < painted.height() / 2 ? lowLeft : highLeft, x);
+            }
+        }
+        if (number == 5) {
+            EXPECT_GT(blue, painted.width() * painted.height() / 12) << "the cleaner's blue liquid";
+            EXPECT_LT(highLeft, lowLeft - painted.width() / 10) << "the spray's nozzle past the bottle's side";
+        } else {
+            // The glass's middle lets the card through: the liquid is clear, not white as milk.
+            const Color middle = painted.pixel(painted.width() / 2, painted.height() * 2 / 5);
+            EXPECT_LT(middle.a, 0.6f) << "clear liquid";
+            EXPECT_GT(top, painted.height() * 3 / 4) << "the glass's rim above it";
+        }
+        driver.tap("Btn_CloseChart");
+        if (number == 5) {
+            driver.tap("Btn_AcidNext");
+            driver.wait(1.1f);
+        }
+    }
+}
+
 TEST_F(E152001011, WellsTakeTheTableColourOfTheirIndicatorAndSolution) {
     EXPECT_EQ(driver.get<Text>("Message")->text(), manager().Textarray[0]);
     driver.wait(5);
