@@ -105,6 +105,38 @@ TEST_P(SeasonsLab01, OnASmallTabletTheSideButtonsRead) {
     expectTheNamesRead({"Btn_Skip", "Btn_Restart", "Btn_Quit"});
 }
 
+// The panel that tells of the glass growing hot showed an orange square: it shows the glass itself glowing orange in
+// a halo of its heat, the hot air shimmering over its rim, in the viewer and on the screen.
+TEST_P(SeasonsLab01, TheHotGlassPanelShowsTheGlassGlowing) {
+    begin("c010201007");
+    use("Btn_Skip");
+    driver.until("P_Lamp", 5);
+    use("Lamp");
+    driver.until("P_Glass", 20);
+    face("P_Glass/Picture");
+    driver.gaze("P_Glass/Picture");
+    driver.step();
+    Sight::lookAgain();
+    ASSERT_TRUE(driver.isVisible("P_Glass/Picture")) << Sight::whyHidden(*driver.find("P_Glass/Picture"));
+    EXPECT_EQ(driver.tree().find("🟧"), String::npos);
+    const Shared<Texture> glass = driver.get<Image>("P_Glass/Picture")->sprite();
+    ASSERT_TRUE(glass);
+    EXPECT_EQ(glass->emoji, "");
+    const Bitmap painted = glass->pixels();
+    // The bottom row first: the glowing glass, and above its rim the shimmer.
+    int glowing = 0, rim = -1, shimmer = 0;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            const Color c = painted.pixel(x, y);
+            if (c.a > 0.9f && c.r > 0.9f && c.g > 0.3f && c.g < 0.85f && c.b < 0.5f) ++glowing, rim = std::max(rim, y);
+        }
+    }
+    for (int y = rim + painted.height() / 20; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x) shimmer += painted.pixel(x, y).a > 0.5f;
+    EXPECT_GT(glowing, painted.width() * painted.height() / 8) << "the glass glowing orange";
+    EXPECT_GT(shimmer, painted.width() * painted.height() / 200) << "the hot air over its rim";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, SeasonsLab01, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 }  // namespace vq::app::c010201007
