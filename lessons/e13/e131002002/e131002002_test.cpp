@@ -52,11 +52,35 @@ TEST(E131002002, TheVillagesThumbnailsCarryOnlyTheirNames) {
     }
 }
 
-// The catalogue's preview of the village of Hahoe draws its houses by the bending river, where a theatre's two masks
-// stood for it.
-TEST(E131002002, TheVillagesPreviewDrawsItsHousesByTheRiver) {
+// The catalogue's previews of the ice valley and of the village of Hahoe draw the ice among the valley's stones and
+// the village's houses by the bending river, where an ice cube and a theatre's two masks stood for them.
+TEST(E131002002, ThePreviewsDrawTheIceValleyAndTheVillage) {
     Driver driver;
-    expectDrawnPreviews(driver, "e131002002", 3, {{2, "안동 하회마을"}});
+    expectDrawnPreviews(driver, "e131002002", 3, {{1, "얼음골"}, {2, "안동 하회마을"}});
+    expectDrawnThumbnailNamed("Thumbnail/SO/e131002002", "지명으로 알아보는 고장의 모습");
+}
+
+// An ice cube stood for the place in the ice valley where ice forms, on its photo, the place's cover, the picture of
+// the ice in midsummer and the catalogue's card. The ice is drawn where it forms, glazed between the boulders of a
+// stony slope: the photo paints as much grey stone as pale ice, and the picture is a drawing too.
+TEST(E131002002, TheIceValleysIceLiesAmongItsStones) {
+    viewer360::Tourist pupil("e131002002");
+    pupil.tap("cell_2");
+    EXPECT_EQ(pupil.expectDrawnOnEachPhoto(2, "얼음이 어는 곳"), 1);
+    const auto ink = pupil.inkOfSubject("so31_002_PG2_2");
+    const float stone = viewer360::shareOf(ink, [](const Color& c) {
+        return c.r > 0.3f && c.r < 0.7f && std::abs(c.r - c.g) < 0.05f && std::abs(c.g - c.b) < 0.07f;
+    });
+    const float ice =
+        viewer360::shareOf(ink, [](const Color& c) { return c.b > 0.9f && c.g > 0.85f && c.r < c.b - 0.04f; });
+    EXPECT_GT(stone, 0.3f) << "the boulders";
+    EXPECT_GT(ice, 0.04f) << "the ice between them";
+    EXPECT_GT(stone, 2 * ice) << "ice among stones, not a block of ice";
+    const Shared<Texture> midsummer = Assets::find<Texture>("so31_002_PG2_desc_1");
+    ASSERT_TRUE(midsummer);
+    EXPECT_EQ(midsummer->emoji, "");
+    EXPECT_FALSE(midsummer->draw.empty());
+    EXPECT_EQ(pupil.tree().find("🧊"), String::npos);
 }
 
 }  // namespace vq::app::e131002002
