@@ -11,13 +11,15 @@ struct Placement {
 };
 constexpr Placement placements[] = {
     {6, -30, 10, {-0.09f, 0.6242353f, 0.64f}},
-    {5, -40, 30, {-0.4197603f, 0.2936714f, -0.1308872f}},
+    {5, -40, 30, {0.2802397f, 0.2936714f, 0.5691128f}},
     {14, 0, 35, {0.7622482f, -0.02772574f, -0.6189988f}},
 };
 enum { homePlacement, enemyShipPlacement, battlePlacement };
 /// About how far the view stands from the sea with the card laid on the desk, where the names stand at half their
 /// size: several times the distances of the orbit camera's own view without the card.
 constexpr float cardViewDistance = 28, namesScaleThere = 0.5f;
+/// How far off a ship of the tour stands at its own size: nearer in the orbit camera's views, farther with the card.
+constexpr float shipViewDistance = 10.4f;
 
 void fadeGroup(Ref<CanvasGroup> group, bool shown, float seconds) {
     tween::fade(group, shown ? 1.f : 0.f, seconds);
@@ -54,6 +56,12 @@ void MarkerStory01::update() {
     for (const Ref<Node>& label : IslandNameObj) {
         const float away = (label->position() - eye).length() / cardViewDistance;
         tween::scale(label, namesScaleThere * away, 0.5f);
+    }
+    // The tour's ship grows with the card's view, which stands several times farther off than the orbit camera's
+    // own, so that its decks, sail and roof read there as in that view, where it lay a few pixels long.
+    for (const Ref<Node>& ship : ShipObject) {
+        const float away = (ship->position() - eye).length();
+        ship->setLocalScale(Vec3::one * std::max(1.f, away / shipViewDistance));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "lessons/e15/e152002009/naval_battle.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
@@ -377,6 +378,34 @@ TEST_F(E152002009, OutOfTheCardsViewTheShipStandsClearOfTheStepBarAndTheNarratio
     driver.tap("Btn_Panokseon");
     driver.wait(1);
     EXPECT_EQ(Sight::screenArea(*driver.find("Ship_Panokseon/Hull")), ship) << "the home placement";
+}
+
+// With the card on the desk the ships of the tour lay a few pixels long, seen from their sterns as a narrow stack of
+// rectangles. Each now stands large on every screen, turned to show its side with its decks, roof or sail, and clear of
+// the step bar and the narration.
+TEST(E152002009OnEveryScreen, WithTheCardTheToursShipsReadAsShips) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int height) {
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.launch("e152002009");
+        driver.until("Btn_Quit");
+        driver.marker("Hansan");
+        driver.until("Btn_Ship", 5);
+        driver.tap("Btn_Ship");
+        for (const char* ship : {"Panokseon", "Turtle", "Wae"}) {
+            SCOPED_TRACE(ship);
+            driver.tap(String("Btn_") + ship);
+            driver.wait(1.5f);
+            const std::optional<Rect> hull = Sight::screenArea(*driver.find(String("Ship_") + ship + "/Hull"));
+            ASSERT_TRUE(hull);
+            EXPECT_GT(hull->width, 0.25f * height) << "its length on the screen";
+            EXPECT_GT(hull->width, 0.6f * hull->height) << "seen along its side, its mast standing over it";
+            for (const char* panel : {"Dots", "StoryNarration"}) {
+                const std::optional<Rect> area = Sight::screenArea(*driver.find(panel));
+                ASSERT_TRUE(area) << panel;
+                EXPECT_FALSE(hull->overlaps(*area)) << panel;
+            }
+        }
+    });
 }
 
 }  // namespace
