@@ -31,10 +31,11 @@ TEST(E132002001, EachPageDescribesItsLandformUnderItsHeading) {
 
 // On the mountain's second photo the hiking trail stands as a path that winds up a wooded slope to its top, where a
 // walking boot stood for it; on the river's the bicycle path runs beside the water between green banks, where a cyclist
-// rode on the city's paving with no river in sight.
-TEST(E132002001, TheTrailAndTheBicyclePathStandAsThemselves) {
+// rode on the city's paving with no river in sight; round both of the river's photos the park's footpath winds over the
+// lawn past a bench with a walker on it, where a runner stood for it.
+TEST(E132002001, TheTrailsAndPathsStandAsThemselves) {
     viewer360::Tourist pupil("e132002001");
-    pupil.expectEachDrawn({{1, "등산로", 1}, {3, "강변 자전거 길", 1}});
+    pupil.expectEachDrawn({{1, "등산로", 1}, {3, "강변 자전거 길", 1}, {3, "산책로", 2}});
 }
 
 }  // namespace vq::app::e132002001
