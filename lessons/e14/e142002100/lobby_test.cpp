@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/stand_in/picture.h"
 #include "frameworks/lobby_videos/lobby_lesson_test.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/video_clock.h"
 
 namespace vq::app::e142002100 {
 namespace {
@@ -52,6 +54,38 @@ TEST(E142002100Lobby, NoWordsOfThePictureLieBehindTheSign) {
 // with each village's picture, lay past the left eye's side until the pupil turned.
 TEST(E142002100Lobby, TheSummaryOpensWholeInEachEyeWhereTheHeadWas) {
     lobby_videos::expectSummaryWholeInEachEyeWhereTheHeadWas("e142002100");
+}
+
+// A speedboat stood ahead in the fishing village's video, as no village's boat is: two fishing boats ride there now,
+// each with its mast standing tall over its wheelhouse against the sky.
+TEST(E142002100Lobby, TheFishingVillagesVideoShowsItsFishingBoats) {
+    Driver driver;
+    driver.launch("e142002100");
+    driver.until("btn_Start", 30);
+    driver.tap("btn_Start");
+    driver.tap("btn_Normal");
+    const Ref<AudioSource> voice = driver.get<AudioSource>("Main");
+    driver.waitFor([&] { return !voice->isPlaying(); }, "the end of the first narration", 40);
+    video_lobby::selectByGaze(driver, "bt2");
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
+    driver.waitFor([&] { return player->isPlaying() && contains(player->url(), "fishing"); }, "the fishing video", 10);
+    const VideoPicture picture = videoPictureAt(MediaSource{.address = player->url()}, 1);
+    ASSERT_TRUE(picture);
+    // Ahead, over the horizon at the picture's middle: the columns where a dark line rises a long way up the light sky,
+    // longer than any tag's height, and the masts that they make, side by side.
+    const int top = picture.height * 2 / 5, bottom = picture.height * 12 / 25, tall = picture.height / 25;
+    int masts = 0;
+    bool inMast = false;
+    for (int x = picture.width * 2 / 5; x < picture.width * 3 / 5; ++x) {
+        int run = 0, longest = 0;
+        for (int y = top; y < bottom; ++y) {
+            run = picture.planes[0][y * picture.strides[0] + x] < 120 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        masts += longest >= tall && !inMast;
+        inMast = longest >= tall;
+    }
+    EXPECT_EQ(masts, 2) << "the fishing boats' masts";
 }
 
 }  // namespace
