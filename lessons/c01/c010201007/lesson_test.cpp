@@ -1,6 +1,7 @@
 #include "engine/render/drawn_record.h"
 #include "engine/render/renderer.h"
 #include "frameworks/virtual_lab/labs/seasons_lab_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::c010201007 {
@@ -135,6 +136,13 @@ TEST_P(SeasonsLab01, TheHotGlassPanelShowsTheGlassGlowing) {
         for (int x = 0; x < painted.width(); ++x) shimmer += painted.pixel(x, y).a > 0.5f;
     EXPECT_GT(glowing, painted.width() * painted.height() / 8) << "the glass glowing orange";
     EXPECT_GT(shimmer, painted.width() * painted.height() / 200) << "the hot air over its rim";
+}
+
+// The catalogue's third preview draws the glass on the tripod over the lit lamp, glowing orange, where a lone flame
+// stood for it.
+TEST(SeasonsLab01Catalogue, TheThirdPreviewDrawsTheGlassGlowingOverTheLamp) {
+    Driver driver;
+    expectDrawnPreviews(driver, "c010201007", 3, {{2, "뜨거워지는 유리"}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SeasonsLab01, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);

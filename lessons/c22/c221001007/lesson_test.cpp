@@ -1,4 +1,5 @@
 #include "frameworks/virtual_lab/labs/seasons_lab_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
@@ -95,6 +96,13 @@ TEST_P(SeasonsLab22, TheSummersSunShinesInTheWindowClearOfThePanel) {
         EXPECT_FALSE(panel.contains(eye) && panel.at(eye).overlaps(area)) << "behind the panel in eye " << int(eye);
         EXPECT_FALSE(lintel.contains(eye) && lintel.at(eye).overlaps(area)) << "behind the lintel in eye " << int(eye);
     }
+}
+
+// The catalogue's third preview draws the glass on the tripod over the lit lamp, glowing orange, where a lone flame
+// stood for it.
+TEST(SeasonsLab22Catalogue, TheThirdPreviewDrawsTheGlassGlowingOverTheLamp) {
+    Driver driver;
+    expectDrawnPreviews(driver, "c221001007", 3, {{2, "뜨거워지는 유리"}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SeasonsLab22, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
