@@ -65,8 +65,8 @@ TEST(E131002002, ThePreviewsDrawTheIceValleyAndTheVillage) {
 // stony slope: the photo paints as much grey stone as pale ice, and the picture is a drawing too.
 TEST(E131002002, TheIceValleysIceLiesAmongItsStones) {
     viewer360::Tourist pupil("e131002002");
+    pupil.expectEachDrawn({{2, "얼음이 어는 곳", 1}});
     pupil.tap("cell_2");
-    EXPECT_EQ(pupil.expectDrawnOnEachPhoto(2, "얼음이 어는 곳"), 1);
     const auto ink = pupil.inkOfSubject("so31_002_PG2_2");
     const float stone = viewer360::shareOf(ink, [](const Color& c) {
         return c.r > 0.3f && c.r < 0.7f && std::abs(c.r - c.g) < 0.05f && std::abs(c.g - c.b) < 0.07f;
