@@ -20,8 +20,8 @@ inline constexpr std::tuple<int, int, bool> everyScreenInBothViews[] = {
     {1280, 720, false}, {1024, 600, false}, {1024, 768, false}, {2160, 1080, false}};
 
 /// A button round the pupil of a stage-menu VR lesson is pressed by resting the eyes on it, in the viewer, or by
-/// turning the device to it and touching the screen once it shows there, after any fade. In the viewer the eyes first
-/// rest still where the last choice left them, and nothing may be chosen meanwhile.
+/// turning the device to it and touching the screen once it shows there, after any fade, and takes touches. In the
+/// viewer the eyes first rest still where the last choice left them, and nothing may be chosen meanwhile.
 struct Pupil {
     Driver& driver;
     bool viewer;
@@ -35,7 +35,10 @@ struct Pupil {
                            name + " out of the dark", 10);
         }
         driver.gaze(name);
-        viewer ? driver.wait(1.7f) : driver.tap(name);
+        if (viewer) return driver.wait(1.7f);
+        // A lesson locks its choices for a moment after each step, greyed out: the pupil waits for them.
+        driver.untilUsable(name, 10);
+        driver.tap(name);
     }
 
     /// Leaves for the catalogue, out of the viewer. In the viewer the menu's exit leaves without asking; on the screen

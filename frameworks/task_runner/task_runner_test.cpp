@@ -239,7 +239,7 @@ TEST(TaskRunnerProgressMenu, MarksTheStepsReachedAndRefusesOnesBeyondItsTotal) {
     EXPECT_EQ(driver.text("Step_3"), "C");
     List<String> changes;
     menu->OnStepChanged.add([&changes](int now, int before) { changes.add(formatText("{0}<{1}", now, before)); });
-    driver.tap("Step_3");  // not reached yet: before the script sets a step, only the first can be chosen
+    driver.tapUnusable("Step_3");  // not reached yet: before the script sets a step, only the first can be chosen
     EXPECT_TRUE(changes.empty());
     EXPECT_EQ(menu->CurrentProgressStep(), 1);
 

@@ -18,7 +18,9 @@
 #include "engine/scene/running_lesson.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/seekable_content.h"
+#include "engine/ui/selectable.h"
 #include "engine/xr/desk.h"
 #include "engine/xr/gaze_onset.h"
 #include "tools/drive/known_screen_faults.h"
@@ -106,6 +108,26 @@ Nodes candidatesFor(const Target& target) {
 String nameOf(const Target& target) {
     if (!target.name.empty()) return '"' + target.name + '"';
     return target.node ? target.node->path() : "an object that is gone";
+}
+
+/// Why the control that a touch on the node goes to would ignore it now, as a button greyed out, or locked with its
+/// panel while a narration plays; empty if it would take it, or the node is no control's.
+String whyUnusable(Node& node) {
+    const Ref<Selectable> control = node.getInParent<Selectable>(Inactive::Include);
+    if (!control || !control->isLive()) return {};
+    // A handler of its own on the way up takes the touch before the control does.
+    const Ref<Node> receiver = Pointer::findHandler<PointerClickHandler>(&node);
+    if (receiver && receiver != &control->node() && Pointer::isWithin(receiver, &control->node())) return {};
+    const Selectable& kind = *control;
+    const String what = control->node().path() + " (" + shortTypeName(typeid(kind)) + ")";
+    if (!control->interactable) return what + " is not interactable";
+    for (Ref<Node> at = &control->node(); at; at = at->parent()) {
+        const Ref<CanvasGroup> group = at->get<CanvasGroup>();
+        if (!group || !group->enabled()) continue;
+        if (!group->interactable) return what + " is locked by the canvas group on " + at->path();
+        if (group->ignoreParentGroups) break;
+    }
+    return {};
 }
 
 }  // namespace
@@ -268,7 +290,25 @@ String Driver::tree() {
 void Driver::shot(const String& file) { Files::writeText(file, Display::screenshot().encodePng()); }
 
 void Driver::tap(const Target& target) {
-    hand_.tap(find(target));
+    const Ref<Node> node = find(target);
+    const Vec2 point = hand_.reach(node);
+    // A pupil's tap on a control that ignores it does nothing: a test that goes on as if it had would pass in vain.
+    if (const String why = whyUnusable(*node); !why.empty()) giveUp("cannot tap " + nameOf(target) + ": " + why);
+    hand_.tapAt(point);
+    checkedStep();
+}
+
+void Driver::tapUnusable(const Target& target) {
+    const Ref<Node> node = find(target);
+    const Vec2 point = hand_.reach(node);
+    if (whyUnusable(*node).empty()) giveUp("cannot tap " + nameOf(target) + " as unusable: it takes touches");
+    hand_.tapAt(point);
+    checkedStep();
+}
+
+void Driver::untilUsable(const Target& target, float timeout) {
+    until(target, timeout);
+    waitFor([&] { return whyUnusable(*find(target)).empty(); }, nameOf(target) + " to be usable", timeout);
     checkedStep();
 }
 

@@ -62,6 +62,9 @@ public:
     void wait(float seconds);
     /// Until it is visible.
     void until(const Target& target, float timeout = patience);
+    /// Until it is visible and the control that a tap on it goes to takes touches: a button no longer greyed out, a
+    /// panel that a narration no longer locks.
+    void untilUsable(const Target& target, float timeout = patience);
     void untilHidden(const Target& target, float timeout = patience);
     /// Until that scene is the active one; "Main" is the catalogue.
     void untilScene(const String& name, float timeout = patience);
@@ -103,7 +106,11 @@ public:
 
     // Touching. Points and moves are screen pixels, y up.
 
+    /// Fails if the control that it belongs to is not usable now: not interactable, or locked by a canvas group.
     void tap(const Target& target);
+    /// A tap that the control must ignore, as a test of a step not yet reached: fails if the control is usable, and
+    /// touches it all the same, so that what it does with the touch shows.
+    void tapUnusable(const Target& target);
     void tapAt(Vec2 point) { hand_.tapAt(point); }
     void holdAt(Vec2 point, float seconds) { hand_.holdAt(point, seconds); }
     void hold(const Target& target, float seconds);

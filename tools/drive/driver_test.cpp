@@ -150,6 +150,28 @@ TEST_F(DriverTest, FindsByNamePathOrTextAndRefusesAGuess) {
     EXPECT_THAT(output.str(), Not(HasSubstr("Left")));
 }
 
+// A tap on a control that ignores it, greyed out or locked with its panel, fails and names the control, where it
+// passed as though the pupil had pressed it; a test waits until the control takes touches.
+TEST_F(DriverTest, ATapOnAControlThatIgnoresItFailsUntilItIsUsable) {
+    showMenu();
+    driver.get<Button>("Left/Go")->interactable = false;
+    driver.find("Right")->getOrAdd<CanvasGroup>()->interactable = false;
+    const std::pair<const char*, const char*> refusals[] = {
+        {"tap \"실험 시작\"", "cannot tap \"실험 시작\": UI/Left/Go (Button) is not interactable"},
+        {"tap Left/Go", "UI/Left/Go (Button) is not interactable"},
+        {"tap 관찰", "UI/Right/Go (Button) is locked by the canvas group on UI/Right"},
+    };
+    for (const auto& [line, reason] : refusals) EXPECT_THAT(failure(line), HasSubstr(reason)) << line;
+    EXPECT_EQ(notes(), "");
+
+    driver.get<DriveTally>()->after(1, [this] { driver.find("Right")->get<CanvasGroup>()->interactable = true; });
+    EXPECT_THROW(driver.untilUsable("관찰 시작", 0.5f), OutOfReach);
+    driver.untilUsable("관찰 시작");
+    EXPECT_NEAR(Time::now(), 1, 0.1);
+    driver.tap("관찰 시작");
+    EXPECT_EQ(notes(), "R");
+}
+
 TEST_F(DriverTest, WaitsUntilSomethingShowsAndStopsAtAQuit) {
     showMenu();
     driver.get<DriveTally>()->after(2, [this] { driver.find("Later")->show(); });

@@ -64,9 +64,10 @@ TEST(E131001001, StepsThroughTheDinosaursWithoutPages) {
     driver.wait(0.2f);
     EXPECT_LT(distance(driver.find("Root_1")->position(), driver.find("CenterPos")->position() + Vec3(0, -5, 0)), 30);
     EXPECT_TRUE(driver.isVisible("nextMarkerButton"));
-    driver.tap("prevMarkerButton");  // stays at the first
+    driver.tapUnusable("prevMarkerButton");  // stays at the first
     EXPECT_TRUE(driver.isVisible("Dino_1"));
-    for (int step = 0; step < 8; ++step) driver.tap("nextMarkerButton");  // and at the last
+    for (int step = 0; step < 7; ++step) driver.tap("nextMarkerButton");
+    driver.tapUnusable("nextMarkerButton");  // and at the last
     driver.until("Dino_8");
     EXPECT_FALSE(driver.isVisible("Dino_7"));
     EXPECT_TRUE(showsPicture(driver, "observer_title", "Pic_26"));
@@ -200,7 +201,7 @@ TEST(E131001001, EachDinosaurBeforeTheCameraStandsClearOfItsCards) {
             driver.tap("observer_infoDetailButton");
             driver.until("observer_infoDetail");
             image_target::expectClearOfTheCards(driver, {dinosaur}, cards);
-            driver.tap("nextMarkerButton");
+            if (k < 8) driver.tap("nextMarkerButton");
         }
     });
 }

@@ -211,7 +211,7 @@ TEST(E131001003, EachPairBeforeTheCameraStandsClearOfItsCards) {
             driver.tap("observer_infoDetailButton");
             driver.until("observer_infoDetail");
             image_target::expectClearOfTheCards(driver, {female, male}, cards);
-            driver.tap("nextMarkerButton");
+            if (k < 4) driver.tap("nextMarkerButton");
         }
     });
 }

@@ -119,7 +119,7 @@ TEST(E131001004, ShowsEachInsectWithoutPages) {
         driver.until("Insect_" + toText(k));
         driver.wait(0.1f);
         EXPECT_LT(distance(driver.find("Root_" + toText(k))->position(), driver.find("CenterPos")->position()), 1);
-        driver.tap("nextMarkerButton");
+        k < 7 ? driver.tap("nextMarkerButton") : driver.tapUnusable("nextMarkerButton");  // it stays at the last
     }
     driver.tap("quizButton");
     driver.tap("observerButton");  // marker-free mode goes on with the first insect
@@ -208,7 +208,7 @@ TEST(E131001004, EachInsectBeforeTheCameraStandsClearOfItsCards) {
             const String insect = "Insect_" + toText(k);
             driver.until(insect);
             image_target::expectClearOfTheCards(driver, {insect}, cards);
-            driver.tap("nextMarkerButton");
+            if (k < 7) driver.tap("nextMarkerButton");
         }
     });
 }

@@ -55,7 +55,7 @@ TEST(E131002005, FliesKitesAndLightsBeaconsByDayAndNight) {
     EXPECT_FALSE(driver.isVisible("Canvas_Kite"));
     EXPECT_FALSE(driver.isVisible("observer_title"));
     EXPECT_EQ(shown(driver, "Bongsu_Near_Smoke_{0}"), 1);
-    driver.tap("Count_4");  // locked for six seconds after the page's own start
+    driver.tapUnusable("Count_4");  // locked for six seconds after the page's own start
     EXPECT_FALSE(driver.isVisible("Count_4/Check"));
     driver.wait(6);
     driver.tap("DayNight_Night");

@@ -60,7 +60,7 @@ TEST(E132001002, StepsThroughTheAnimalsAndStartsAfresh) {
     driver.tap("마커 없이 보기");
     for (int k = 1; k <= 6; ++k) {
         driver.until("Animal_" + toText(k));
-        driver.tap("nextMarkerButton");
+        k < 6 ? driver.tap("nextMarkerButton") : driver.tapUnusable("nextMarkerButton");  // it stays at the last
     }
     EXPECT_TRUE(showsPicture(driver, "observer_title", "Title_6"));
     EXPECT_LT(distance(driver.find("Root_6")->localPosition(), Vec3(0, -45, 0)), 0.01f);

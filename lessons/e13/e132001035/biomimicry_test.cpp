@@ -55,7 +55,7 @@ const Activity activities[] = {
 };
 
 TEST_F(Biomimicry, OnTheMarkerEveryStageLeadsToItsInventionWithItsTabLitAndTheFifthAnimalOffersTheEnd) {
-    driver.tap("StageMenu2");
+    driver.tapUnusable("StageMenu2");
     EXPECT_EQ(lesson()->State, START) << "the stage bar waits for the marker";
     driver.marker("AirConditioner");
     driver.until("어떤 발명품을 볼까요?", 2);
@@ -325,7 +325,7 @@ TEST(BiomimicryStart, AMarkerShownBeforeItIsAskedForIsTakenWhenTheMarkerScreenSh
     driver.until("StageMenu5", 4);
     driver.marker("AirConditioner");
     driver.wait(0.2f);
-    driver.tap("StageMenu5");
+    driver.tapUnusable("StageMenu5");
     driver.until("어떤 발명품을 볼까요?", 3);
     EXPECT_EQ(driver.get<MainController>()->State, START) << "the stage bar waits for the marker screen";
     driver.wait(1);

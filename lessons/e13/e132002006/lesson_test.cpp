@@ -124,7 +124,7 @@ TEST(E132002006, StepsThroughTheHousesWithoutPages) {
         driver.until("House_" + toText(k));
         driver.step();
         EXPECT_LT(distance(driver.find("Root_" + toText(k))->position(), driver.find("CenterPos")->position()), 0.01f);
-        driver.tap("nextMarkerButton");
+        k < 6 ? driver.tap("nextMarkerButton") : driver.tapUnusable("nextMarkerButton");  // it stays at the last
     }
     EXPECT_TRUE(showsPicture(driver, "MarkerPicture", "Page_6"));
 }
@@ -166,7 +166,7 @@ TEST(E132002006, EachHouseWithoutItsPageStandsBetweenItsCards) {
             driver.tap("observer_infoDetailButton");
             driver.until("observer_infoDetail");
             image_target::expectClearOfTheCards(driver, {house}, cards);
-            driver.tap("nextMarkerButton");
+            if (k < 6) driver.tap("nextMarkerButton");
         }
     });
 }

@@ -76,7 +76,8 @@ TEST(E141001001, StepsThroughTheFinchesWithoutPagesAndSortsThem) {
     driver.tap("마커 없이 보기");
     driver.until("Finch_1");
     EXPECT_TRUE(showsPicture(driver, "observer_title", "Pic_7"));
-    for (int step = 0; step < 9; ++step) driver.tap("nextMarkerButton");
+    for (int step = 0; step < 7; ++step) driver.tap("nextMarkerButton");
+    driver.tapUnusable("nextMarkerButton");  // it stays at the last
     driver.until("Finch_8");
     EXPECT_FALSE(driver.isVisible("Finch_7"));
     EXPECT_TRUE(showsPicture(driver, "observer_title", "Pic_14"));

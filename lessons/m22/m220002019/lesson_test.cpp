@@ -345,7 +345,7 @@ TEST(M220002019, TheJourneyVisitsTheFourChosenPlacesInTheirOrderAndEndsWithTheNo
     const Ref<ListPopup_m220002019> list = driver.get<ListPopup_m220002019>("ListPopup");
     driver.tap("ListItem_1");
     EXPECT_EQ(list->selected_num, 1);
-    driver.tap("ListItem_2");
+    driver.tapUnusable("ListItem_2");
     EXPECT_EQ(list->selected_num, 1);
     driver.wait(0.6f);
     EXPECT_GT(driver.find("ListItem_1")->localScale().x, 1.1f);

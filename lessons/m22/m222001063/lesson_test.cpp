@@ -1200,7 +1200,7 @@ TEST_P(M222001063TidalFlat, TheSeaSkyAndSunFollowTheDayAndTheHour) {
 
     // A second touch while the hour step runs is not a second step: the arrow and the sea keep one hour.
     driver.tap("Btn_Later");
-    driver.tap("Btn_Later");
+    driver.tapUnusable("Btn_Later");
     settle(1);
     EXPECT_EQ(arrow->arrowTrNum, 1);
     arrow->Button_LeftButton();

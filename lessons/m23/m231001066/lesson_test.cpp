@@ -151,7 +151,7 @@ TEST(M231001066, MakesWaterWithAHydrogenLeftAndShowsItsMolecule) {
     driver.tap("Btn_Details");
     driver.until("H2O_Detail");
     EXPECT_FALSE(driver.get<Button>("Btn_Retry")->interactable);
-    driver.tap("Btn_Retry");
+    driver.tapUnusable("Btn_Retry");
     EXPECT_TRUE(driver.isVisible("UI_MoleculeDetails")) << "the buttons wait for 5 s";
     driver.waitFor([&] { return driver.get<Button>("Btn_Retry")->interactable; }, "the retry button", 5.5f);
     driver.tap("Btn_Retry");

@@ -149,7 +149,7 @@ TEST(M232001089Voyage, AfterTheDepartureTheDimmedChoicesTakeNoTouch) {
     driver.waitFor([&] { return state() == 11; }, "the full tank", 10);
     driver.tap("Btn_Earth");
     driver.wait(0.5f);
-    driver.tap("Btn_Distance");
+    driver.tapUnusable("Btn_Distance");
     driver.wait(3);
     EXPECT_EQ(state(), 12);
     EXPECT_FALSE(driver.find("SolarSystem")->activeInHierarchy());
@@ -197,7 +197,7 @@ TEST(M232001089Voyage, TheWayToTheDistanceTakenWhileTheShipComesToRestWaitsForIt
     const auto state = [] { return findComponent<shipanim>()->state; };
     driver.until("Btn_CheckDistance", 5);
     ASSERT_EQ(state(), 0);
-    driver.tap("Btn_CheckDistance");
+    driver.tapUnusable("Btn_CheckDistance");
     driver.waitFor([&] { return state() == 1; }, "the ship's approach", 10);
     driver.wait(1);
     ASSERT_TRUE(driver.isVisible("Btn_CheckDistance"));
