@@ -48,8 +48,10 @@ struct FaultedPlay {
     const char* code;
     unsigned seed;
     int seconds;
-    int wait;                   ///< seconds before the random play
-    bool checksScreen = false;  ///< after every act, as the random play of seed 1 does
+    int wait;                    ///< seconds before the random play
+    bool checksScreen = false;   ///< after every act, as the random play of seed 1 does
+    const char* screen = "";     ///< WIDTHxHEIGHT, as `velquin-drive --screen` takes it; empty: 1280 × 720
+    bool checksLetters = false;  ///< the letters' sizes too, with the screen
 };
 constexpr FaultedPlay faultedPlays[] = {
     {"e142001041", 363, 120, 8},        // a mirror found while the beam was on, before its arc's first frame
@@ -114,9 +116,10 @@ TEST_P(EveryLesson, TakesRandomInputWithoutAFault) {
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     for (const FaultedPlay& play : faultedPlays) {
         if (GetParam() != play.code) continue;
-        const Outcome again =
-            runCommand(formatText("printf 'wait {0}\\nmonkey {1} {2}\\n' | velquin-drive {3}{4}", play.wait, play.seed,
-                                  play.seconds, play.checksScreen ? "--check-screen " : "", play.code));
+        String options = play.checksLetters ? "--check-letters " : play.checksScreen ? "--check-screen " : "";
+        if (*play.screen) options += formatText("--screen {0} ", play.screen);
+        const Outcome again = runCommand(formatText("printf 'wait {0}\\nmonkey {1} {2}\\n' | velquin-drive {3}{4}",
+                                                    play.wait, play.seed, play.seconds, options, play.code));
         EXPECT_EQ(again.status, 0) << "seed " << play.seed << ": " << again.output;
     }
 }
