@@ -70,6 +70,8 @@ constexpr int many = 10000;
 constexpr Command commands[] = {
     {"wait", "SECONDS", 1, 1, [](Console& c, const Words& w) { c.driver.wait(number(w[0])); }},
     {"until", "NAME [SECONDS]", 1, 2, until},
+    {"usable", "NAME [SECONDS]", 1, 2,
+     [](Console& c, const Words& w) { c.driver.untilUsable(w[0], w.size() > 1 ? number(w[1]) : Driver::patience); }},
     {"tap", "NAME", 1, 1, [](Console& c, const Words& w) { c.driver.tap(w[0]); }},
     {"hold", "NAME SECONDS", 2, 2, [](Console& c, const Words& w) { c.driver.hold(w[0], number(w[1])); }},
     {"drag", "NAME NAME", 2, 2, [](Console& c, const Words& w) { c.driver.drag(w[0], w[1]); }},

@@ -307,7 +307,6 @@ void Driver::tapUnusable(const Target& target) {
 }
 
 void Driver::untilUsable(const Target& target, float timeout) {
-    until(target, timeout);
     waitFor([&] { return whyUnusable(*find(target)).empty(); }, nameOf(target) + " to be usable", timeout);
     checkedStep();
 }

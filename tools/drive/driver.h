@@ -62,8 +62,8 @@ public:
     void wait(float seconds);
     /// Until it is visible.
     void until(const Target& target, float timeout = patience);
-    /// Until it is visible and the control that a tap on it goes to takes touches: a button no longer greyed out, a
-    /// panel that a narration no longer locks.
+    /// Until the control that a tap on it goes to takes touches: a button no longer greyed out, a panel that a
+    /// narration no longer locks. What is no control's takes them at once.
     void untilUsable(const Target& target, float timeout = patience);
     void untilHidden(const Target& target, float timeout = patience);
     /// Until that scene is the active one; "Main" is the catalogue.

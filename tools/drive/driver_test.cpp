@@ -165,8 +165,8 @@ TEST_F(DriverTest, ATapOnAControlThatIgnoresItFailsUntilItIsUsable) {
     EXPECT_EQ(notes(), "");
 
     driver.get<DriveTally>()->after(1, [this] { driver.find("Right")->get<CanvasGroup>()->interactable = true; });
-    EXPECT_THROW(driver.untilUsable("관찰 시작", 0.5f), OutOfReach);
-    driver.untilUsable("관찰 시작");
+    EXPECT_THAT(failure("usable 관찰 0.5"), HasSubstr("waited in vain for \"관찰\" to be usable"));
+    console.run("usable 관찰");
     EXPECT_NEAR(Time::now(), 1, 0.1);
     driver.tap("관찰 시작");
     EXPECT_EQ(notes(), "R");
