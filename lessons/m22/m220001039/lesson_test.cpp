@@ -1,9 +1,46 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/model/skinned_mesh_renderer.h"
 #include "frameworks/marker_kit/card_test.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::m220001039 {
+
+/// The planets of a model, by name, each as wide as its part, in the order given; an absent one fails the test.
+std::vector<float> widths(Driver& driver, const char* model, std::initializer_list<const char*> planets) {
+    const Shared<Model> shown = driver.get<SkinnedMeshRenderer>(model)->model();
+    EXPECT_TRUE(shown && shown->emoji.empty()) << "a single emoji stands for the group";
+    std::vector<float> result;
+    for (const char* planet : planets) {
+        const ModelPart* part = shown ? marker_kit::partNamed(*shown, planet) : nullptr;
+        EXPECT_TRUE(part) << planet;
+        result.push_back(part ? part->size.x : 0);
+    }
+    return result;
+}
+
+// Laid, and without a marker too, each marker brings its four planets side by side at their sizes to one another, the
+// Earth the largest of the rocky ones and Jupiter of the giants, Saturn in its ring, where the Earth alone stood for
+// the four rocky planets and Saturn alone for the four giants, and their sizes could not be compared.
+TEST(Planets, EachMarkerBringsItsFourPlanetsAtTheirSizes) {
+    for (const bool laid : {true, false}) {
+        SCOPED_TRACE(laid ? "laid" : "without a marker");
+        Driver driver;
+        driver.launch("m220001039");
+        laid ? driver.marker("Inner") : driver.tap("마커 없이 보기");
+        driver.until("Model_Inner");
+        const std::vector<float> rocky = widths(driver, "Model_Inner", {"mercury", "venus", "earth", "mars"});
+        EXPECT_TRUE(rocky[0] < rocky[3] && rocky[3] < rocky[1] && rocky[1] < rocky[2]) << "Mercury, Mars, Venus, Earth";
+
+        laid ? (driver.marker("-"), driver.marker("Outer")) : driver.tap("Btn_Free_Outer");
+        driver.until("Model_Outer");
+        const std::vector<float> giants =
+            widths(driver, "Model_Outer", {"jupiter", "saturn", "uranus", "neptune", "ring"});
+        EXPECT_TRUE(giants[3] <= giants[2] && giants[2] < giants[1] && giants[1] < giants[0])
+            << "Neptune, Uranus, Saturn, Jupiter";
+        EXPECT_GT(giants[4], giants[1] * 2) << "Saturn's ring reaches far beyond the planet";
+    }
+}
 
 // Once a marker was laid and lifted, the view without a marker can still be chosen, where its button was gone for
 // good and the other model could not be seen without its card.
