@@ -2,6 +2,7 @@
 
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "frameworks/marker_kit/card_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::m220001039 {
@@ -40,6 +41,13 @@ TEST(Planets, EachMarkerBringsItsFourPlanetsAtTheirSizes) {
             << "Neptune, Uranus, Saturn, Jupiter";
         EXPECT_GT(giants[4], giants[1] * 2) << "Saturn's ring reaches far beyond the planet";
     }
+}
+
+// The catalogue's third preview draws the eight planets in a row at their sizes to one another, where a ruler stood
+// for the comparison of the planets.
+TEST(Planets, ThePreviewDrawsThePlanetsAtTheirSizes) {
+    Driver driver;
+    expectDrawnPreviews(driver, "m220001039", 3, {{2, "행성의 크기 비교"}});
 }
 
 // Once a marker was laid and lifted, the view without a marker can still be chosen, where its button was gone for
