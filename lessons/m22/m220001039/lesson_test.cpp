@@ -35,11 +35,13 @@ TEST(Planets, EachMarkerBringsItsFourPlanetsAtTheirSizes) {
 
         laid ? (driver.marker("-"), driver.marker("Outer")) : driver.tap("Btn_Free_Outer");
         driver.until("Model_Outer");
-        const std::vector<float> giants =
-            widths(driver, "Model_Outer", {"jupiter", "saturn", "uranus", "neptune", "ring"});
+        const std::vector<float> giants = widths(
+            driver, "Model_Outer",
+            {"jupiter", "saturn", "uranus", "neptune", "jupiter ring", "saturn ring", "uranus ring", "neptune ring"});
         EXPECT_TRUE(giants[3] <= giants[2] && giants[2] < giants[1] && giants[1] < giants[0])
             << "Neptune, Uranus, Saturn, Jupiter";
-        EXPECT_GT(giants[4], giants[1] * 2) << "Saturn's ring reaches far beyond the planet";
+        for (int giant = 0; giant < 4; ++giant) EXPECT_GT(giants[giant + 4], giants[giant] * 1.2f) << "its ring";
+        EXPECT_GT(giants[5], giants[1] * 2) << "Saturn's ring reaches far beyond the planet";
     }
 }
 
