@@ -196,10 +196,11 @@ TEST(Circulation, TheButtonsWithoutAMarkerNameTheModels) {
 }
 
 // The catalogue's preview of the vessels draws the red artery, the blue vein and the capillaries between them, where a
-// drop of blood stood for them.
-TEST(Circulation, ThePreviewDrawsTheVessels) {
+// drop of blood stood for them; that of the two circulations draws the heart between the lungs and the body with the
+// blood's round to each, where the lungs alone stood for both.
+TEST(Circulation, ThePreviewsDrawTheVesselsAndTheTwoCirculations) {
     Driver driver;
-    expectDrawnPreviews(driver, "m220001023", 3, {{1, "동맥과 정맥과 모세 혈관"}});
+    expectDrawnPreviews(driver, "m220001023", 3, {{1, "동맥과 정맥과 모세 혈관"}, {2, "온몸 순환과 폐순환"}});
 }
 
 // The vessels' printed card draws what its model shows, where a drop of blood stood for them: the red artery and the
