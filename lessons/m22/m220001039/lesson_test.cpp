@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "frameworks/marker_kit/card_test.h"
 #include "tools/drive/drawn_previews.h"
@@ -50,6 +52,26 @@ TEST(Planets, EachMarkerBringsItsFourPlanetsAtTheirSizes) {
 TEST(Planets, ThePreviewDrawsThePlanetsAtTheirSizes) {
     Driver driver;
     expectDrawnPreviews(driver, "m220001039", 3, {{2, "행성의 크기 비교"}});
+}
+
+// The page of the planets' sizes shows Jupiter beside the Earth, some eleven times as wide, where a ruler stood for
+// them.
+TEST(Planets, TheSizesPageShowsJupiterBesideTheEarth) {
+    Driver driver;
+    driver.launch("m220001039");
+    driver.tap("설명");
+    driver.tap("Btn_Next");
+    ASSERT_TRUE(driver.isVisible("Page_2/Picture"));
+    const Shared<Texture> picture = driver.get<Image>("Page_2/Picture")->sprite();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->emoji, "");
+    std::vector<float> radii;
+    for (const Figure& figure : picture->over) {
+        if (figure.circle.size() == 3) radii.push_back(figure.circle[2]);
+    }
+    ASSERT_GE(radii.size(), 2);
+    const auto [smallest, largest] = std::minmax_element(radii.begin(), radii.end());
+    EXPECT_NEAR(*largest / *smallest, 11, 1.5f) << "Jupiter beside the Earth";
 }
 
 // Once a marker was laid and lifted, the view without a marker can still be chosen, where its button was gone for
