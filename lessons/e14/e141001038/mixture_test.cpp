@@ -2,6 +2,7 @@
 
 #include "lessons/e14/e141001038/mixture.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/marker_guide.h"
 
 namespace vq::app::e141001038 {
 namespace {
@@ -276,6 +277,14 @@ TEST(E141001038, TheStageChosenAgainPutsTheToolsAwayUntilThePanelOfWhatIsLeftClo
     EXPECT_FALSE(shows(driver, "PanelMenuTool"));
     driver.tap("ButtonCloseExplain");
     EXPECT_TRUE(driver.isVisible("ButtonMenuToolMagnet"));
+}
+
+// The viewfinder that asks for the sheet shows the bowl printed on it, where its frame stood empty.
+TEST(E141001038, TheGuideShowsTheBowlOnItsSheet) {
+    Driver driver;
+    driver.launch("e141001038");
+    driver.until("마커 없이 시작", 10);
+    expectTheGuideShowsItsCard(driver, "e141001038", "Mixture", "PanelMarker");
 }
 
 // On the printed sheet: the mixture lies on the marker, falls along the marker's own axis, and the model gestures are
