@@ -3,6 +3,7 @@
 #include "common/ar/cam_zoom_rotation.h"
 #include "lessons/e16/e162001023/body.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/marker_guide.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -171,6 +172,14 @@ void openOnTheMarker(Driver& driver, const char* page) {
 
 /// However the pupil turns and scales the figure, the pulse boxes keep clear of the card of the step and of the answer,
 /// from 4:3 to 21:9.
+// The viewfinder that asks for the card shows the figure printed on it, where its frame stood empty.
+TEST(E162001023Screens, TheGuideShowsTheFigureOnItsCard) {
+    Driver driver;
+    driver.launch("e162001023");
+    driver.until("카메라로 마커를 비춰 주세요");
+    expectTheGuideShowsItsCard(driver, "e162001023", "HumanBody", "MarkerGuide");
+}
+
 TEST(E162001023Screens, ThePulseBoxesKeepClearOfTheCards) {
     const auto sizes = {std::pair(1600, 1200), std::pair(1280, 800), std::pair(1280, 720), std::pair(2520, 1080)};
     onEachScreen(sizes, [&](Driver& driver, int width, int height) {
