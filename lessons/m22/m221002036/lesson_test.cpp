@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/xr/marker_library.h"
 #include "lessons/m22/m221002036/labour.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/marker_guide.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -127,11 +127,7 @@ TEST(M221002036, TheGuideShowsTheStoreOnItsCard) {
     Driver driver;
     driver.launch("m221002036");
     driver.until("편의점 카드를 비춰 주세요", 10);
-    ASSERT_TRUE(driver.isVisible("Group_MarkerGuide/Frame/Picture"));
-    EXPECT_EQ(driver.get<Image>("Group_MarkerGuide/Frame/Picture")->sprite()->emoji,
-              MarkerLibrary::find("m221002036", "StoreCard").emoji);
-    driver.marker("StoreCard");
-    driver.untilHidden("Group_MarkerGuide/Frame/Picture", 2);
+    expectTheGuideShowsItsCard(driver, "m221002036", "StoreCard", "Group_MarkerGuide");
 }
 
 // On a work day the owner's, the part-timer's and the customer's names stand clear of the contract, the money note and
