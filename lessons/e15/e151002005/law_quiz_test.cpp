@@ -3,6 +3,7 @@
 #include "common/vr/menu_lesson_test.h"
 #include "engine/core/settings.h"
 #include "lessons/e15/e151002005/law_quiz.h"
+#include "tools/drive/random_play.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/scripted_server.h"
@@ -187,6 +188,16 @@ TEST_P(E151002005OnASmallTablet, WarnsOfALostConnectionLargeEnough) {
 
 INSTANTIATE_TEST_SUITE_P(, E151002005OnASmallTablet, testing::Values("3D로 보기", "VR로 보기"),
                          [](const auto& test) { return test.index == 0 ? "OnTheScreen" : "InTheViewer"; });
+
+// On a small tablet the outer buzzers' signs read as the pupil turns to them in the viewer, the head leaning aside,
+// where random plays found the ① and the ④ just under 12 pixels high.
+TEST(E151002005OnASmallTabletAtRandom, TheBuzzersSignsRead) {
+    const ScreenSize tablet(1024, 600);
+    for (const auto& [seed, seconds] : {std::pair{131u, 67.0f}, std::pair{162u, 56.0f}}) {
+        SCOPED_TRACE(seed);
+        replayRandomPlay("e151002005", {.seed = seed, .seconds = seconds, .letters = true});
+    }
+}
 
 TEST_F(E151002005, HomeAfterTheChoiceOfSeatTakesTheStartAwayUntilTheNextChoice) {
     dwellOn("Pick_1/Gauge");
