@@ -199,6 +199,24 @@ TEST(E151002005OnASmallTabletAtRandom, TheBuzzersSignsRead) {
     }
 }
 
+// Each friend to choose shows as a figure standing in the colour that friend wears on the stage, where four alike
+// ticks stood for them.
+TEST_F(E151002005, TheChoiceOfFriendShowsEachFriendInTheirColour) {
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const Ref<Node> icon = driver.find(formatText("Pick_{0}/Icon", i));
+        ASSERT_TRUE(driver.isVisible(icon));
+        const Image& picture = *icon->get<Image>();
+        EXPECT_EQ(picture.color, driver.get<MeshRenderer>(formatText("Student_{0}/Body", i))->color());
+        // A figure inks the middle of the picture's upper half and of its lower half, a head over shoulders; a tick
+        // leaves one of them bare.
+        const Shared<Texture> sprite = picture.sprite();
+        const int w = sprite->width(), h = sprite->height();
+        EXPECT_GT(sprite->pixel(w / 2, h / 3).a, 0.5f) << "upper half";
+        EXPECT_GT(sprite->pixel(w / 2, h * 2 / 3).a, 0.5f) << "lower half";
+    }
+}
+
 TEST_F(E151002005, HomeAfterTheChoiceOfSeatTakesTheStartAwayUntilTheNextChoice) {
     dwellOn("Pick_1/Gauge");
     driver.until("StartQuiz");
