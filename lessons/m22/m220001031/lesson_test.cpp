@@ -27,9 +27,16 @@ TEST(Breathing, TheAlveolusMarkerBringsSacsAtTheEndOfABronchiole) {
     EXPECT_LT(capillary->at.z, 0) << "the capillary lies on the front, which faces -z";
 }
 
+// The parts of the models below the node, by name.
+static const ModelPart* partBelow(Driver& driver, const char* node, const char* name) {
+    for (const Ref<SkinnedMeshRenderer>& each : driver.find(node)->getAllInChildren<SkinnedMeshRenderer>()) {
+        if (const ModelPart* part = marker_kit::partNamed(*each->model(), name)) return part;
+    }
+    return nullptr;
+}
+
 // Laid, and without a marker too, the lung's marker brings the chest built of its parts, where a flat cut-out of the
-// lungs stood for it: the pair of lungs on the windpipe, the ribs round them and the diaphragm's dome beneath, which
-// the narration makes move.
+// lungs stood for it: the pair of lungs on the windpipe, the ribs round them and the diaphragm's dome beneath.
 TEST(Breathing, TheLungMarkerBringsTheChestWithRibsAndDiaphragm) {
     for (const bool laid : {true, false}) {
         SCOPED_TRACE(laid ? "laid" : "without a marker");
@@ -37,18 +44,47 @@ TEST(Breathing, TheLungMarkerBringsTheChestWithRibsAndDiaphragm) {
         driver.launch("m220001031");
         laid ? driver.marker("Lung") : driver.tap("마커 없이 보기");
         driver.until("Model_Lung");
-        const Shared<Model> model = driver.get<SkinnedMeshRenderer>("Model_Lung")->model();
-        ASSERT_TRUE(model);
-        EXPECT_TRUE(model->emoji.empty()) << model->emoji;
-        const auto part = [&](const char* name) { return marker_kit::partNamed(*model, name); };
+        for (const Ref<SkinnedMeshRenderer>& each :
+             driver.find("Model_Lung")->getAllInChildren<SkinnedMeshRenderer>()) {
+            EXPECT_TRUE(each->model()->emoji.empty()) << each->model()->emoji;
+        }
+        const auto part = [&](const char* name) { return partBelow(driver, "Model_Lung", name); };
         const ModelPart *lung = part("lung"), *rib = part("rib"), *diaphragm = part("diaphragm"),
                         *windpipe = part("windpipe");
         ASSERT_TRUE(lung && rib && diaphragm && windpipe);
         EXPECT_TRUE(lung->mirror) << "a pair";
-        EXPECT_GT(rib->size.x / 2, std::abs(lung->at.x) + lung->size.x / 2) << "the ribs go round the lungs";
-        EXPECT_LT(diaphragm->at.y, lung->at.y - lung->size.y / 2 + diaphragm->size.y / 2) << "the dome lies beneath";
-        EXPECT_GT(windpipe->at.y, lung->at.y + lung->size.y / 2) << "the windpipe comes down to them";
+        const Bounds lungs = driver.get<MeshRenderer>("Breathing/Lungs")->bounds(),
+                     ribs = driver.get<MeshRenderer>("Breathing/Ribs")->bounds(),
+                     dome = driver.get<MeshRenderer>("Breathing/Diaphragm")->bounds(),
+                     pipe = driver.get<MeshRenderer>("Breathing/Chest")->bounds();
+        EXPECT_GT(ribs.size.x, lungs.size.x) << "the ribs go round the lungs";
+        EXPECT_LT(dome.center.y, lungs.min().y) << "the dome lies beneath";
+        EXPECT_GT(pipe.max().y, lungs.max().y) << "the windpipe comes down to them";
     }
+}
+
+// As the narration tells of a breath in, the pupil sees the ribs rise, the diaphragm go down and the lungs swell, and
+// as it tells of a breath out all go back, where the chest stood still through both.
+TEST(Breathing, TheChestBreathesInAndOutWithTheNarration) {
+    Driver driver;
+    driver.launch("m220001031");
+    driver.marker("Lung");
+    driver.until("Model_Lung");
+    const auto where = [&](const char* name) {
+        return driver.get<MeshRenderer>(formatText("Breathing/{0}", name))->bounds();
+    };
+    driver.waitFor([&] { return contains(driver.text("Subtitle"), "근육이 없어서"); }, "the first line", 10);
+    const Bounds ribs = where("Ribs"), dome = where("Diaphragm"), lungs = where("Lungs");
+    driver.waitFor([&] { return contains(driver.text("Subtitle"), "숨을 들이쉴"); }, "the breath in", 10);
+    driver.wait(2);
+    EXPECT_GT(where("Ribs").center.y, ribs.center.y + 0.01f) << "the ribs rise";
+    EXPECT_LT(where("Diaphragm").center.y, dome.center.y - 0.02f) << "the diaphragm goes down";
+    EXPECT_GT(where("Lungs").size.y, lungs.size.y * 1.05f) << "the lungs swell";
+    driver.waitFor([&] { return contains(driver.text("Subtitle"), "숨을 내쉴"); }, "the breath out", 10);
+    driver.wait(2);
+    EXPECT_NEAR(where("Ribs").center.y, ribs.center.y, 0.002f);
+    EXPECT_NEAR(where("Diaphragm").center.y, dome.center.y, 0.002f);
+    EXPECT_NEAR(where("Lungs").size.y, lungs.size.y, 0.002f);
 }
 
 // Without a marker, the button that turns to the alveolus names it in words, where it showed soap bubbles.
