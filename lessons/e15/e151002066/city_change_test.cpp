@@ -210,6 +210,44 @@ TEST_P(E151002066Pictures, TheirWordsAreReadOnASmallTabletAndClearOfTheCaption) 
 INSTANTIATE_TEST_SUITE_P(Views, E151002066Pictures, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
 
+// On the regional maps Jeju is an island: the sea shows between its circle and Jeolla's, where its circle lay on the
+// peninsula's south coast over Jeolla's, as if the two were one land.
+TEST(E151002066Pictures, JejuLiesOffTheCoastOnTheRegionalMaps) {
+    Driver driver;
+    launch(driver, false);
+    Pupil pupil{driver, false};
+    for (const char* choice : {"PopulationByRegionUnder14", "PopulationByRegion65andOlder"}) {
+        pupil.press("ButtonPopulationRatio");
+        waitState(driver, State::ACTIVE_ACTIVITY2);
+        pupil.press(choice);
+        const String activity = choice == String("PopulationByRegionUnder14") ? "2_1" : "2_2";
+        waitState(driver, activity == "2_1" ? State::ACTIVE_ACTIVITY2_1 : State::ACTIVE_ACTIVITY2_2);
+        for (const char* year : {"Map1990", "Map2020"}) {
+            const String name = "CanvasActivity" + activity + "/Board/Activity" + activity + "/" + year;
+            SCOPED_TRACE(name);
+            driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 20);
+            const auto [picture, scale] = lookAtPicture(driver, name);
+            std::optional<Rect> jeju, jeolla;
+            for (const auto& [text, ink] : paintedTexts(*picture)) {
+                if (text == "제주") jeju = ink;
+                if (text == "전라") jeolla = ink;
+            }
+            ASSERT_TRUE(jeju && jeolla);
+            const Color sea = Color::hex(0xeaf4fb);
+            const float pixels = picture->width() / picture->paintedSize().x;
+            int seaPixels = 0;
+            for (float t = 0; t <= 1; t += 0.02f) {
+                const Vec2 at = jeju->center() + (jeolla->center() - jeju->center()) * t;
+                const Color seen = picture->pixel(int(at.x * pixels), int(at.y * pixels));
+                seaPixels += std::abs(seen.r - sea.r) + std::abs(seen.g - sea.g) + std::abs(seen.b - sea.b) < 0.03f;
+            }
+            EXPECT_GT(seaPixels, 0) << "no sea between 제주 and 전라";
+        }
+        home(driver, pupil);
+        waitState(driver, State::ACTIVE_SELECT);
+    }
+}
+
 // The catalogue's preview of the maps of the periods shows the land with its cities and villages as the lesson's maps
 // do, where an emoji's map of the world stood for it.
 TEST(E151002066Pictures, ThePreviewOfTheMapsDrawsTheLandAndItsPeople) {
