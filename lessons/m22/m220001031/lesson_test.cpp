@@ -2,6 +2,7 @@
 
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "frameworks/marker_kit/card_test.h"
+#include "tools/drive/catalogue.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 
@@ -113,8 +114,13 @@ TEST(Breathing, TheAlveolusCardDrawsTheSacsAndTheCapillary) {
 // stood for the ribs and the diaphragm, and soap bubbles for the sacs and the capillary round them.
 TEST(Breathing, ThePreviewsDrawTheChestAndTheSacs) {
     Driver driver;
-    expectDrawnPreviews(driver, "m220001031", 3,
-                        {{1, "갈비뼈와 가로막의 움직임"}, {2, "폐포와 모세 혈관의 기체 교환"}});
+    expectDrawnPreviews(driver, "m220001031", 3, {{1, "갈비뼈와 가로막의 움직임"}, {2, "폐포에서의 기체 교환"}});
+}
+
+// On the detail page the words on the two small previews' tags stand at least 12 pixels high on every screen, where
+// they came to 9 to 11 on a tablet.
+TEST(Breathing, ThePreviewsWordsReadOnTheDetailPage) {
+    for (const int index : {1, 2}) expectDrawnPreviewWordsReadable("m220001031", index);
 }
 
 }  // namespace vq::app::m220001031
