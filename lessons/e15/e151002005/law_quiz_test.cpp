@@ -192,10 +192,10 @@ INSTANTIATE_TEST_SUITE_P(, E151002005OnASmallTablet, testing::Values("3D로 보�
 // On a small tablet the outer buzzers' signs read as the pupil turns to them in the viewer, the head leaning aside,
 // where random plays found the ① and the ④ just under 12 pixels high.
 TEST(E151002005OnASmallTabletAtRandom, TheBuzzersSignsRead) {
-    const ScreenSize tablet(1024, 600);
     for (const auto& [seed, seconds] : {std::pair{131u, 67.0f}, std::pair{162u, 56.0f}}) {
         SCOPED_TRACE(seed);
-        replayRandomPlay("e151002005", {.seed = seed, .seconds = seconds, .letters = true});
+        replayRandomPlay("e151002005",
+                         {.seed = seed, .seconds = seconds, .letters = true, .width = 1024, .height = 600});
     }
 }
 
