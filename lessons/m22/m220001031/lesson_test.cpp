@@ -5,6 +5,7 @@
 #include "tools/drive/catalogue.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m220001031 {
 
@@ -115,6 +116,37 @@ TEST(Breathing, TheAlveolusCardDrawsTheSacsAndTheCapillary) {
 TEST(Breathing, ThePreviewsDrawTheChestAndTheSacs) {
     Driver driver;
     expectDrawnPreviews(driver, "m220001031", 3, {{1, "갈비뼈와 가로막의 움직임"}, {2, "폐포에서의 기체 교환"}});
+}
+
+// The pages on a breath in and a breath out draw the chest with the ways its parts go, where a bone stood for the
+// breath in: on the breath in the arrows beside the ribs rise and those by the diaphragm go down, on the breath out the
+// other way round.
+TEST(Breathing, TheFactsPagesDrawTheBreathInAndOut) {
+    Driver driver;
+    driver.launch("m220001031");
+    driver.tap("설명");
+    for (const auto& [index, word, rise] : {std::tuple{2, "들숨", 1}, std::tuple{3, "날숨", -1}}) {
+        SCOPED_TRACE(word);
+        driver.tap("Btn_Next");
+        const String name = formatText("Facts/Window/Pages/Page_{0}/Picture", index);
+        driver.until(name);
+        const Shared<Texture> picture = driver.get<Image>(name)->sprite();
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(picture->emoji.empty()) << picture->emoji;
+        bool named = false;
+        for (const auto& [text, ink] : paintedTexts(*picture)) named |= text == word;
+        EXPECT_TRUE(named) << "the picture names its breath";
+        int ribs = 0, dome = 0;
+        for (const Figure& figure : picture->draw) {
+            if (figure.color != Color::hex(0x2f7fd0) || figure.arrow.size() < 4) continue;
+            // Drawn from the top left: an arrow that rises ends higher, at a smaller y; the ribs' lie above the dome's.
+            const int way = figure.arrow[1] > figure.arrow[3] ? 1 : -1;
+            const bool byTheRibs = std::min(figure.arrow[1], figure.arrow[3]) < 200;
+            (byTheRibs ? ribs : dome) += way;
+        }
+        EXPECT_EQ(ribs, 2 * rise) << "both arrows by the ribs";
+        EXPECT_EQ(dome, -2 * rise) << "both arrows by the diaphragm";
+    }
 }
 
 // On the detail page the words on the two small previews' tags stand at least 12 pixels high on every screen, where
