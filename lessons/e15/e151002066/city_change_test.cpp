@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e15/e151002066/city_change.h"
 #include "tools/drive/drawn_previews.h"
@@ -41,6 +43,21 @@ void home(Driver& driver, Pupil& pupil) {
     if (pupil.viewer) return pupil.press("ButtonOfFirst_HMD");
     driver.until("StepPanel/ButtonOfFirst");
     driver.tap("StepPanel/ButtonOfFirst");
+}
+
+/// From the choice of activities, opens the regional maps of the under-14s and then of the over-65s, plays `look` on
+/// each, named by its activity ("2_1" or "2_2"), and goes back to the choice.
+void forEachRegionalMap(Driver& driver, Pupil& pupil, const std::function<void(const String&)>& look) {
+    for (const char* choice : {"PopulationByRegionUnder14", "PopulationByRegion65andOlder"}) {
+        pupil.press("ButtonPopulationRatio");
+        waitState(driver, State::ACTIVE_ACTIVITY2);
+        pupil.press(choice);
+        const String activity = choice == String("PopulationByRegionUnder14") ? "2_1" : "2_2";
+        waitState(driver, activity == "2_1" ? State::ACTIVE_ACTIVITY2_1 : State::ACTIVE_ACTIVITY2_2);
+        look(activity);
+        home(driver, pupil);
+        waitState(driver, State::ACTIVE_SELECT);
+    }
 }
 
 class E151002066 : public testing::TestWithParam<bool> {};
@@ -191,20 +208,13 @@ TEST_P(E151002066Pictures, TheirWordsAreReadOnASmallTabletAndClearOfTheCaption) 
     }
     home(driver, pupil);
     waitState(driver, State::ACTIVE_SELECT);
-    for (const char* choice : {"PopulationByRegionUnder14", "PopulationByRegion65andOlder"}) {
-        pupil.press("ButtonPopulationRatio");
-        waitState(driver, State::ACTIVE_ACTIVITY2);
-        pupil.press(choice);
-        const String activity = choice == String("PopulationByRegionUnder14") ? "2_1" : "2_2";
-        waitState(driver, activity == "2_1" ? State::ACTIVE_ACTIVITY2_1 : State::ACTIVE_ACTIVITY2_2);
+    forEachRegionalMap(driver, pupil, [&](const String& activity) {
         for (const char* year : {"Map1990", "Map2020"})
             expectLegible("CanvasActivity" + activity + "/Board/Activity" + activity + "/" + year);
         expectLegible("sliderKavel_" + activity + "/Board/Base");
         pupil.press("sliderKavel_" + activity + "/Board/Years/Year2020");
         expectLegible("sliderKavel_" + activity + "/Board/Overlay");
-        home(driver, pupil);
-        waitState(driver, State::ACTIVE_SELECT);
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, E151002066Pictures, testing::Values(false, true),
@@ -216,12 +226,7 @@ TEST(E151002066Pictures, JejuLiesOffTheCoastOnTheRegionalMaps) {
     Driver driver;
     launch(driver, false);
     Pupil pupil{driver, false};
-    for (const char* choice : {"PopulationByRegionUnder14", "PopulationByRegion65andOlder"}) {
-        pupil.press("ButtonPopulationRatio");
-        waitState(driver, State::ACTIVE_ACTIVITY2);
-        pupil.press(choice);
-        const String activity = choice == String("PopulationByRegionUnder14") ? "2_1" : "2_2";
-        waitState(driver, activity == "2_1" ? State::ACTIVE_ACTIVITY2_1 : State::ACTIVE_ACTIVITY2_2);
+    forEachRegionalMap(driver, pupil, [&](const String& activity) {
         for (const char* year : {"Map1990", "Map2020"}) {
             const String name = "CanvasActivity" + activity + "/Board/Activity" + activity + "/" + year;
             SCOPED_TRACE(name);
@@ -243,9 +248,7 @@ TEST(E151002066Pictures, JejuLiesOffTheCoastOnTheRegionalMaps) {
             }
             EXPECT_GT(seaPixels, 0) << "no sea between 제주 and 전라";
         }
-        home(driver, pupil);
-        waitState(driver, State::ACTIVE_SELECT);
-    }
+    });
 }
 
 // The catalogue's preview of the maps of the periods shows the land with its cities and villages as the lesson's maps
