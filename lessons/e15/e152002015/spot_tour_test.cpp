@@ -348,9 +348,10 @@ TEST_F(E152002015, TheStoneTowersAndTheTombsAreDrawnInTheirViews) {
 }
 
 // The grotto's guardians stand carved in granite on its wall and its domed ceiling is of fitted stone round a pink
-// lotus, and 천마총 is a grassy mound: their drawings paint mostly grey stone and green grass, where a steel shield, a
-// yellow full moon and a brown horse stood for them.
-TEST_F(E152002015, TheGrottosGuardiansAndCeilingAndTheTombOfTheFlyingHorseAreDrawnInStoneAndGrass) {
+// lotus, 천마총 is a grassy mound, and 연화교 and 칠보교 are a stone stairway with pink lotuses on its lower steps:
+// their drawings paint mostly grey stone and green grass, where a steel shield, a yellow full moon, a brown horse and a
+// lotus flower stood for them.
+TEST_F(E152002015, TheGrottosGuardiansAndCeilingTheTombOfTheFlyingHorseAndTheLotusBridgesAreDrawnInStoneAndGrass) {
     enter("e152002015");
     const auto stone = [](Color c) {
         return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 0.12f && c.r > 0.3f && c.r < 0.9f;
@@ -362,8 +363,9 @@ TEST_F(E152002015, TheGrottosGuardiansAndCeilingAndTheTombOfTheFlyingHorseAreDra
         std::function<bool(Color)> ink;
         float share;
     };
-    for (const Case& each : {Case{"Spot_21", stone, 0.8f}, Case{"Spot_22", stone, 0.7f}, Case{"Spot_22", pink, 0.02f},
-                             Case{"Spot_23", grass, 0.7f}}) {
+    for (const Case& each :
+         {Case{"Spot_21", stone, 0.8f}, Case{"Spot_22", stone, 0.7f}, Case{"Spot_22", pink, 0.02f},
+          Case{"Spot_23", grass, 0.7f}, Case{"Spot_15", stone, 0.75f}, Case{"Spot_15", pink, 0.005f}}) {
         const Shared<Texture> picture = driver.get<Renderer>(each.view)->material()->texture();
         ASSERT_TRUE(picture && !picture->draw.empty()) << each.view;
         EXPECT_EQ(picture->emoji, "") << each.view;
