@@ -6,9 +6,50 @@ namespace vq::app::lobby_videos {
 namespace {
 
 // The video's running clock ticks by the horizon clear of every sight and of the emblem in the north, where it lay
-// over the rock, the first sight, a step round from the north.
+// over the rock, the first sight, a step round from the north; the drawn sea of cloud and trail stand four thirds as
+// wide as high.
 TEST(c000300020, ItsClockTicksClearOfTheSights) {
-    expectClockClearOf("c000300020", "c000300020_ulsanbawi_normal.mp4", sightsAround({24, 24, 24, 24}));
+    expectClockClearOf("c000300020", "c000300020_ulsanbawi_normal.mp4", sightsAround({24, 24, 40, 32}));
+}
+
+// Round the video the sea of cloud lies white and wide in the valleys below the grey granite peaks, and the hiking
+// trail winds up its green slope as the other tours draw it, where a lone small cloud sat on the grass and a walking
+// boot stood for the trail.
+TEST(c000300020, ItsSeaOfCloudAndItsTrailStandAsTheyAreRoundTheVideo) {
+    lookAtFirstPicture("c000300020", "c000300020_ulsanbawi_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        const auto white = [](Colour c) { return c.grey > 215 && std::abs(c.u) < 10 && std::abs(c.v) < 10; };
+        const auto rock = [](Colour c) {
+            return c.grey > 90 && c.grey < 175 && std::abs(c.u) < 8 && std::abs(c.v) < 8;
+        };
+        const auto sand = [](Colour c) { return c.v > 8 && c.u < -15 && c.grey > 140; };
+        // Round the sea of cloud: the widest run of white across a row, in degrees, and the grey rock above that row.
+        float widest = 0, widestPitch = 0;
+        for (float pitch = -8; pitch <= 14; pitch += 0.5f) {
+            float run = 0, longest = 0;
+            for (float off = -20; off <= 20; off += 0.25f) {
+                run = white(colourAt(picture, -135 + off, pitch)) ? run + 0.25f : 0;
+                longest = std::max(longest, run);
+            }
+            if (longest > widest) widest = longest, widestPitch = pitch;
+        }
+        int cells = 0, stone = 0;
+        for (float pitch = widestPitch + 1; pitch <= widestPitch + 8; pitch += 0.5f) {
+            for (float off = -8; off <= 8; off += 0.25f) ++cells, stone += rock(colourAt(picture, -135 + off, pitch));
+        }
+        EXPECT_GE(widest, 28) << "a sea of cloud, not a lone cloud";
+        EXPECT_GE(float(stone) / float(cells), 0.4f) << "the peaks over the cloud";
+        // Round the trail a sandy path climbs a green slope that stands above the horizon.
+        int around = 0, path = 0, slope = 0;
+        for (float pitch = -6; pitch <= 14; pitch += 0.5f) {
+            for (float off = -12; off <= 12; off += 0.25f) {
+                const Colour colour = colourAt(picture, -45 + off, pitch);
+                ++around, path += sand(colour);
+                slope += pitch > 2 && colour.u < -8 && colour.v < -8;
+            }
+        }
+        EXPECT_GE(float(path) / float(around), 0.02f) << "the path";
+        EXPECT_GE(float(slope) / float(around), 0.1f) << "the wooded slope";
+    });
 }
 
 }  // namespace
