@@ -205,6 +205,34 @@ TEST(VideoLesson, TheButtonsBelowTheViewStandWholeInEachEye) {
     }
 }
 
+// In the viewer the eyes that look down to the buttons below the view and rest there, some 35 to 45 degrees down,
+// lie on none of them and choose nothing, and the three look one size: "나가기" lay there, between "처음으로" and
+// "이전으로", and filled its ring, and "이전으로" stood nearer and larger than the other two.
+TEST(VideoLesson, TheEyesThatRestLookingDownToTheButtonsChooseNoneAndTheyLookOneSize) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int, int) {
+        chooseQuality(driver, false);
+        startInViewer(driver);
+        List<float> heights;
+        for (const char* button : {"Btn_GoFirst", "Btn_GoBefore", "Btn_Exit"}) {
+            driver.gaze(String("GlobalButtons/") + button + "/Button");
+            driver.wait(0.2f);
+            const std::map<Eye, Rect> eyes = areaInEachEye(*driver.find(String("GlobalButtons/") + button + "/Button"));
+            ASSERT_EQ(eyes.size(), 2u) << button;
+            heights.add(eyes.begin()->second.height);
+            driver.turn(0, 50);  // away, before the ring fills
+        }
+        for (const float height : heights) EXPECT_NEAR(height / heights[0], 1, 0.04f) << "one size";
+        const Ref<Node> buttons = driver.find("GlobalButtons");
+        for (const float down : {35.f, 45.f, 40.f}) {
+            driver.rest();
+            driver.turn(0, -down);
+            driver.wait(0.2f);
+            EXPECT_EQ(onEyeMiddles(*buttons, 3), List<String>()) << down << " degrees down";
+        }
+        driver.holdStill(Driver::stillSeconds);  // 40 degrees down
+    });
+}
+
 // The picture that stands in for a video the server lacks here paints its compass and its landmarks' names where the
 // words of the buttons below the view, which turn with it, never lie: "처음으로" read over "대장경 경판" in the room.
 TEST(VideoLesson, TheButtonsBelowTheViewLieOverNoWordsOfTheStandIn) {
