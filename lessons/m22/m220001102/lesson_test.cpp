@@ -224,17 +224,19 @@ TEST(M220001102, ASpeciesNotFoundCannotBePlacedUntilItIsFound) {
     driver.untilScene("Main");
 }
 
-// The lady's slipper orchid and the crane, which no emoji pictures, are drawn models: the orchid with its two broad
-// leaves and pink pouch, the crane white with a black neck on long legs, each turned to show itself to the pupil in the
-// forest, in hand and on its place, drawn so on its button and named without a mark, where a tulip stood for the
-// orchid and a dove with an olive twig for the crane.
-TEST(M220001102, TheOrchidAndTheCraneAreDrawnAsThemselves) {
+// The lady's slipper orchid, the crane and the giant water bug, which no emoji pictures, are drawn models: the orchid
+// with its two broad leaves and pink pouch, the crane white with a black neck on long legs, the water bug broad and
+// brown on a reed with its seizing front legs, each turned to show itself to the pupil in the forest, in hand and on
+// its place, also on the pond at the far right, drawn so on its button and named without a mark, where a tulip stood
+// for the orchid, a dove with an olive twig for the crane and a green beetle for the water bug, and a drawn model on a
+// place to the side showed the pupil its narrow side.
+TEST(M220001102, TheDrawnSpeciesShowThemselves) {
     struct Drawn {
         int index;
         const char* name;
         int place;
     };
-    const Drawn drawn[] = {{1, "광릉요강꽃", 1}, {2, "두루미", 4}};
+    const Drawn drawn[] = {{1, "광릉요강꽃", 1}, {2, "두루미", 4}, {11, "물장군", 5}};
     Driver driver;
     driver.launch("m220001102");
     driver.tap("시작하기");
@@ -250,7 +252,7 @@ TEST(M220001102, TheOrchidAndTheCraneAreDrawnAsThemselves) {
         driver.wait(2);
     }
     for (int i = 0; i < speciesCount; ++i) {
-        if (i != 1 && i != 2) choose(driver, at("Hidden_", i) + "/Collider");
+        if (i != 1 && i != 2 && i != 11) choose(driver, at("Hidden_", i) + "/Collider");
     }
     enterHabitats(driver);
     for (const Drawn& species : drawn) {
