@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/drawn_record.h"
 #include "engine/render/mesh_renderer.h"
 #include "lessons/m22/m220001102/habitats.h"
@@ -236,7 +238,8 @@ TEST(M220001102, TheDrawnSpeciesShowThemselves) {
         const char* name;
         int place;
     };
-    const Drawn drawn[] = {{1, "광릉요강꽃", 1}, {2, "두루미", 0}, {10, "묵납자루", 4}, {11, "물장군", 5}};
+    const Drawn drawn[] = {
+        {1, "광릉요강꽃", 1}, {2, "두루미", 0}, {5, "노랑붓꽃", 2}, {10, "묵납자루", 4}, {11, "물장군", 5}};
     Driver driver;
     driver.launch("m220001102");
     driver.tap("시작하기");
@@ -252,7 +255,8 @@ TEST(M220001102, TheDrawnSpeciesShowThemselves) {
         driver.wait(2);
     }
     for (int i = 0; i < speciesCount; ++i) {
-        if (i != 1 && i != 2 && i != 10 && i != 11) choose(driver, at("Hidden_", i) + "/Collider");
+        if (std::ranges::none_of(drawn, [&](const Drawn& species) { return species.index == i; }))
+            choose(driver, at("Hidden_", i) + "/Collider");
     }
     enterHabitats(driver);
     for (const Drawn& species : drawn) {
