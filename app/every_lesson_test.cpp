@@ -257,6 +257,25 @@ TEST(EveryLessonsDetail, ShowsThreePreviewsOfItsOwn) {
     }
 }
 
+// The words that every card's detail page draws on its previews, cut to their tiles, stand 12 pixels high or more on
+// each screen, where on a small tablet some lessons' drawn words came to 9 pixels.
+TEST(EveryLessonsDetail, ItsDrawnPreviewsWordsAreReadable) {
+    for (const auto [width, height] : detailScreens) {
+        SCOPED_TRACE(toText(width) + " x " + toText(height));
+        const ScreenSize screen(width, height);
+        Catalogue catalogue;
+        catalogue.await();
+        for (const String& code : packedLessons()) {
+            if (code == "c000300998") continue;  // its card opens another application
+            SCOPED_TRACE(code);
+            catalogue.openCard(code);
+            for (int index = 0; index < 3; ++index) expectDrawnPreviewWordsReadableOnPage(index);
+            catalogue.driver.tap("Btn_Close");
+            catalogue.driver.untilHidden("ContDetailPop");
+        }
+    }
+}
+
 // The marker button of every card's detail page, on a phone and on a small tablet: an AR lesson's opens the viewer on
 // the first of its printed cards; a VR or 360 lesson's looks unavailable and a tap opens nothing, where it looked as
 // usable as any and did nothing. So does the guide's button of a lesson without a guide.

@@ -48,28 +48,40 @@ struct Catalogue {
     }
 };
 
+/// The words of the preview at `index` of the open detail page, one of its three, stand 12 pixels high
+/// or more as the page shows the picture, cut to its tile. False if the lesson does not draw that preview itself.
+inline bool expectDrawnPreviewWordsReadableOnPage(int index) {
+    const Ref<app::Common_ContDetail> detail = findComponent<app::Common_ContDetail>();
+    EXPECT_TRUE(detail);
+    if (!detail) return false;
+    const Ref<Image> tile = List<Ref<Image>>{detail->mImage1, detail->mImage2, detail->mImage3}[index];
+    const Shared<Texture> preview = tile->sprite();
+    if (!preview || !preview->emoji.empty() || preview->draw.empty()) return false;
+    Sight::lookAgain();
+    const std::optional<Rect> shown = Sight::screenArea(tile->node());
+    EXPECT_TRUE(shown) << tile->node().name();
+    if (!shown) return true;
+    const Vec2 size = preview->paintedSize();
+    const float scale = std::max(shown->width / size.x, shown->height / size.y);  // it covers its place
+    for (const Figure& figure : preview->draw) {
+        if (!figure.text.empty()) EXPECT_GE(figure.size * scale, 12) << "preview " << index << ": " << figure.text;
+    }
+    return true;
+}
+
+/// The screens on which the detail page's drawn previews are judged: a phone, tablets and a wide phone.
+constexpr std::pair<int, int> detailScreens[] = {{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}};
+
 /// The words of the lesson's catalogue preview at `index`, one of the three on its detail page and drawn by the lesson,
 /// stand 12 pixels high or more as the page shows the picture, on a phone, on tablets and on a wide phone.
 inline void expectDrawnPreviewWordsReadable(const String& lesson, int index) {
-    for (const auto [width, height] : {std::pair(1280, 720), {1024, 600}, {1024, 768}, {2160, 1080}}) {
+    for (const auto [width, height] : detailScreens) {
         SCOPED_TRACE(toText(width) + " x " + toText(height));
         const ScreenSize screen(width, height);
         Catalogue catalogue;
         catalogue.await();
         catalogue.openCard(lesson);
-        const Ref<app::Common_ContDetail> detail = findComponent<app::Common_ContDetail>();
-        ASSERT_TRUE(detail);
-        const Ref<Image> tile = List<Ref<Image>>{detail->mImage1, detail->mImage2, detail->mImage3}[index];
-        const Shared<Texture> preview = tile->sprite();
-        ASSERT_TRUE(preview && preview->emoji.empty() && !preview->draw.empty()) << "no drawing of the lesson's own";
-        Sight::lookAgain();
-        const std::optional<Rect> shown = Sight::screenArea(tile->node());
-        ASSERT_TRUE(shown);
-        const Vec2 size = preview->paintedSize();
-        const float scale = std::max(shown->width / size.x, shown->height / size.y);  // it covers its place
-        for (const Figure& figure : preview->draw) {
-            if (!figure.text.empty()) EXPECT_GE(figure.size * scale, 12) << figure.text;
-        }
+        EXPECT_TRUE(expectDrawnPreviewWordsReadableOnPage(index)) << "no drawing of the lesson's own";
     }
 }
 

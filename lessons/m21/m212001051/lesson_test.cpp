@@ -3,6 +3,7 @@
 #include "engine/render/drawn_record.h"
 #include "engine/render/stand_in/picture.h"
 #include "frameworks/manager_kit/media.h"
+#include "tools/drive/catalogue.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -96,9 +97,8 @@ TEST(M212001051, TheStringsEndStaysOnThePost) {
 // a breaking sea wave stood for the lesson and the first preview was its words alone, with no picture.
 TEST(M212001051, TheCatalogueDrawsTheStringAndItsWave) {
     Driver driver;
-    expectDrawnPreviews(
-        driver, "m212001051", 3,
-        {{0, "멈춰 있는 줄"}, {1, "오른쪽으로 퍼져 나가는 파동"}, {2, "제자리에서 위아래로 움직이는 점"}});
+    expectDrawnPreviews(driver, "m212001051", 3,
+                        {{0, "멈춰 있는 줄"}, {1, "오른쪽으로 퍼지는 파동"}, {2, "위아래로 움직이는 점"}});
     const Shared<Texture> thumbnail = drawnThumbnail("Thumbnail/SC/m212001051");
     EXPECT_TRUE(thumbnail->draw.any([](const Figure& figure) { return figure.smooth && figure.line.size() > 20; }))
         << "the wave";
@@ -168,4 +168,10 @@ TEST(M212001051, TheBackKeyAsksBeforeLeaving) {
 }
 
 }  // namespace
+// On the detail page the small previews' words stand 12 pixels high or more on every screen, the running wave's and the
+// moving dot's words, where the dot's came to 11.5 pixels on a small tablet.
+TEST(M212001051, TheSmallPreviewsWordsReadOnTheDetailPage) {
+    for (const int index : {1, 2}) expectDrawnPreviewWordsReadable("m212001051", index);
+}
+
 }  // namespace vq::app::m212001051
