@@ -423,17 +423,17 @@ TEST(EveryLessonsCard, ShowsItsEmojiClearOfItsCornerMarks) {
 }
 
 // Every card's caption at each screen size lies whole on the picture that the cell shows, on two lines at most, its
-// letters 12 pixels high or more on a small tablet, where a long title shrank to one line of 10 pixels on a phone and
+// letters 12 pixels high or more, where a long title shrank to one line of 10 pixels on a phone and
 // less on the tablet.
 TEST(EveryLessonsCard, ShowsItsCaptionWholeAndReadable) {
-    onEachCardScreen([](Driver& driver, app::Common_GridCell& cell, const String& code, int width, int height) {
+    onEachCardScreen([](Driver& driver, app::Common_GridCell& cell, const String& code, int, int) {
         const std::optional<CardPicture> card = cardPicture(driver, cell, code);
         ASSERT_TRUE(card);
         const std::optional<TextLayout> caption = card->picture->cardCaption();
         if (!caption) return;
         SCOPED_TRACE(card->picture->caption);
         EXPECT_LE(caption->lines().size(), 2u);
-        if (width == 1024 && height == 600) EXPECT_GE(caption->fontSize() * card->scale, 12);
+        EXPECT_GE(caption->fontSize() * card->scale, 12);
         for (const TextLayout::Line& line : caption->lines()) {
             const Rect letters = card->onScreen({line.left, line.top - line.height, line.width, line.height});
             const Rect& shown = card->shown;
@@ -442,6 +442,36 @@ TEST(EveryLessonsCard, ShowsItsCaptionWholeAndReadable) {
                 << "a line from " << letters.x << ", " << letters.y << " to " << letters.x + letters.width << ", "
                 << letters.y + letters.height << " runs past the picture shown from " << shown.x << ", " << shown.y
                 << " to " << shown.x + shown.width << ", " << shown.y + shown.height;
+        }
+    });
+}
+
+/// Whether a drawn text has letters or digits, of Korean or in ASCII, where an emoji has none.
+bool hasLetters(const String& text) {
+    const std::string& bytes = text;
+    return std::ranges::any_of(bytes, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }) ||
+           std::ranges::any_of(bytes, [](char c) {  // the lead byte of a Hangul syllable, U+AC00 to U+D7A3
+               return static_cast<unsigned char>(c) >= 0xEA && static_cast<unsigned char>(c) <= 0xED;
+           });
+}
+
+// The words that a lesson draws on its own card's picture stand 12 pixels high or more at each screen size, as the
+// cell shows the picture, and lie whole on what of it the cell shows, where on tablets they came to 10 and 11.9.
+TEST(EveryLessonsCard, ItsDrawnWordsAreReadable) {
+    onEachCardScreen([](Driver& driver, app::Common_GridCell& cell, const String& code, int, int) {
+        const std::optional<CardPicture> card = cardPicture(driver, cell, code);
+        ASSERT_TRUE(card);
+        if (card->picture->draw.empty()) return;
+        for (const Figure& figure : card->picture->draw) {
+            if (hasLetters(figure.text)) EXPECT_GE(figure.size * card->scale, 12) << figure.text;
+        }
+        for (const auto& [text, ink] : paintedTexts(*card->picture)) {
+            if (!hasLetters(text)) continue;
+            const Rect letters = card->onScreen(ink);
+            const Rect& shown = card->shown;
+            EXPECT_TRUE(letters.x >= shown.x && letters.x + letters.width <= shown.x + shown.width &&
+                        letters.y >= shown.y && letters.y + letters.height <= shown.y + shown.height)
+                << text << " runs past the picture shown";
         }
     });
 }
