@@ -57,7 +57,7 @@ TEST(E131002002, TheVillagesThumbnailsCarryOnlyTheirNames) {
 TEST(E131002002, ThePreviewsDrawTheIceValleyAndTheVillage) {
     Driver driver;
     expectDrawnPreviews(driver, "e131002002", 3, {{1, "얼음골"}, {2, "안동 하회마을"}});
-    expectDrawnThumbnailNamed("Thumbnail/SO/e131002002", "지명으로 알아보는 고장의 모습");
+    expectDrawnThumbnailNamed("Thumbnail/SO/e131002002", "지명으로 알아보는 고장");
 }
 
 // An ice cube stood for the place in the ice valley where ice forms, on its photo, the place's cover, the picture of
