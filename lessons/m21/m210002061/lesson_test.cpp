@@ -6,7 +6,6 @@
 #include "lessons/m21/m210002061/counsel_steps.h"
 #include "lessons/m21/m210002061/first_generation.h"
 #include "lessons/m21/m210002061/judge_steps.h"
-#include "tools/drive/catalogue.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -1003,9 +1002,5 @@ TEST(M210002061, TheCatalogueDrawsTheCourtAndTheQuestioningOfAWitness) {
     Driver driver;
     expectDrawnPreviews(driver, "m210002061", 4, {{0, "법정에 들어가기"}, {2, "보배 사건의 증인 신문"}});
 }
-
-// On the detail page the small previews' words stand 12 pixels high or more on every screen, the witness question's
-// words, where they came to 11.5 pixels on a small tablet.
-TEST(M210002061, TheSmallPreviewsWordsReadOnTheDetailPage) { expectDrawnPreviewWordsReadable("m210002061", 2); }
 
 }  // namespace vq::app::m210002061

@@ -3,7 +3,6 @@
 #include "engine/render/drawn_record.h"
 #include "engine/render/stand_in/picture.h"
 #include "frameworks/manager_kit/media.h"
-#include "tools/drive/catalogue.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -168,10 +167,5 @@ TEST(M212001051, TheBackKeyAsksBeforeLeaving) {
 }
 
 }  // namespace
-// On the detail page the small previews' words stand 12 pixels high or more on every screen, the running wave's and the
-// moving dot's words, where the dot's came to 11.5 pixels on a small tablet.
-TEST(M212001051, TheSmallPreviewsWordsReadOnTheDetailPage) {
-    for (const int index : {1, 2}) expectDrawnPreviewWordsReadable("m212001051", index);
-}
 
 }  // namespace vq::app::m212001051

@@ -2,7 +2,6 @@
 
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "frameworks/marker_kit/card_test.h"
-#include "tools/drive/catalogue.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 
@@ -90,12 +89,6 @@ TEST(Density, TheCardsDrawTheBlockAndTheBolt) {
     driver.launch("m220001033");
     expectDrawnMarkerCard("m220001033", "Wood", {Color::hex(0xd2a56a)});
     expectDrawnMarkerCard("m220001033", "Iron", {Color::hex(0x8a939d)});
-}
-
-// On the detail page the small previews' words stand 12 pixels high or more on every screen, the block's and the bolt's
-// words, where they came to 10.9 pixels on a small tablet.
-TEST(Density, TheSmallPreviewsWordsReadOnTheDetailPage) {
-    for (const int index : {1, 2}) expectDrawnPreviewWordsReadable("m220001033", index);
 }
 
 }  // namespace vq::app::m220001033

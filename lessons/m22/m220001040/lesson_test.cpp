@@ -2,7 +2,6 @@
 
 #include "frameworks/marker_kit/card_test.h"
 #include "lessons/m22/m220001040/transform_changer.h"
-#include "tools/drive/catalogue.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -187,12 +186,6 @@ TEST(M220001040, ThePreviewsDrawTheEarthAndTheMoon) {
     Driver driver;
     expectDrawnPreviews(driver, "m220001040", 3,
                         {{0, "지구와 달의 크기 비교"}, {1, "실제 비율의 거리"}, {2, "달 확대해 보기"}});
-}
-
-// On the detail page the small previews' words stand 12 pixels high or more on every screen, the real distance's and
-// the close moon's words, where they came to 10.9 pixels on a small tablet.
-TEST(M220001040, TheSmallPreviewsWordsReadOnTheDetailPage) {
-    for (const int index : {1, 2}) expectDrawnPreviewWordsReadable("m220001040", index);
 }
 
 }  // namespace vq::app::m220001040

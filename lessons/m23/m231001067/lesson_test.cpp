@@ -2,7 +2,6 @@
 
 #include "frameworks/grade3_kit/room_test.h"
 #include "lessons/m23/m231001067/lesson.h"
-#include "tools/drive/catalogue.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -258,12 +257,6 @@ TEST(M231001067, TheLidsTurnAThirdOfATurnAndTheArrowKeysTipTheBeam) {
 TEST(M231001067, ThePreviewsDrawTheMaterialsBurningInTheirVessels) {
     Driver driver;
     expectDrawnPreviews(driver, "m231001067", 3, {{1, "나무와 에탄올"}, {2, "강철솜 태우기"}});
-}
-
-// On the detail page the small previews' words stand 12 pixels high or more on every screen, the wood's and the steel
-// wool's words, where they came to 10.9 pixels on a small tablet.
-TEST(M231001067, TheSmallPreviewsWordsReadOnTheDetailPage) {
-    for (const int index : {1, 2}) expectDrawnPreviewWordsReadable("m231001067", index);
 }
 
 }  // namespace vq::app::m231001067

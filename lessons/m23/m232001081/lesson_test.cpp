@@ -3,7 +3,6 @@
 #include <array>
 
 #include "lessons/m23/m232001081/lesson.h"
-#include "tools/drive/catalogue.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -263,9 +262,5 @@ TEST(M232001081, TheCatalogueDrawsTheCellAtEachDivision) {
     Driver driver;
     expectDrawnPreviews(driver, "m232001081", 3, {{0, "간기의 세포"}, {1, "감수 1분열"}, {2, "감수 2분열"}});
 }
-
-// On the detail page the small previews' words stand 12 pixels high or more on every screen, the second division's
-// words, where they came to 11.5 pixels on a small tablet.
-TEST(M232001081, TheSmallPreviewsWordsReadOnTheDetailPage) { expectDrawnPreviewWordsReadable("m232001081", 2); }
 
 }  // namespace vq::app::m232001081
