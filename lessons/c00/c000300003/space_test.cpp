@@ -311,4 +311,39 @@ TEST_P(SpaceCustomers, EachTrainingsEndReadsBelowTheCustomersNames) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, SpaceCustomers, playsOnEachScreen(), playName);
 
+// Each customer's health graph, as the pupil sees it beside the profile, is lowest where the profile tells of a
+// weakness: the painter's bars stood near alike, and the child's muscles, which the profile calls weak, highest.
+class SpaceHealth : public FuturePupil {};
+
+TEST_F(SpaceHealth, EachGraphIsLowestWhereItsProfileTellsOfAWeakness) {
+    begin("c000300003", "Btn_2D");
+    Scenes::load("Space_Scene_3");
+    driver.untilScene("Space_Scene_3");
+    const struct {
+        const char* need;
+        const char* weakest;
+    } customers[] = {{"심장이 조금 약해요", "심장"}, {"멀미를 잘 해요", "균형"}, {"근육이 아직 약해요", "근육"}};
+    for (int n = 1; n <= 3; ++n) {
+        const String who = "customer" + toText(n);
+        SCOPED_TRACE(who);
+        choose(who + "InfoIcon");
+        const Ref<Node> graph = driver.find(who + "InfoGraph");
+        driver.waitFor([&] { return graph->activeInHierarchy(); }, "the graph", 10);
+        driver.wait(0.6f);  // wholly open
+        EXPECT_TRUE(contains(driver.text(who + "Info"), customers[n - 1].need)) << driver.text(who + "Info");
+        String lowest;
+        float lowestHeight = 1e9f;
+        for (int bar = 1; bar <= 3; ++bar) {
+            const String path = who + "InfoGraph/Face/Bars/Bar_" + toText(bar);
+            const std::vector<DrawnShape> drawn = DrawnRecord::of(*driver.get<Image>(path));
+            ASSERT_FALSE(drawn.empty()) << path << " is not drawn";
+            const float height = drawn.front().area.height;
+            EXPECT_GT(height, 4) << path;
+            if (height < lowestHeight) lowestHeight = height, lowest = driver.text(path + "/Label");
+        }
+        EXPECT_EQ(lowest, customers[n - 1].weakest);
+        choose("OkBtn" + toText(n));
+    }
+}
+
 }  // namespace vq::app::c000300003
