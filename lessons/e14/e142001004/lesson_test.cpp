@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e14/e142001004/water.h"
 #include "tools/drive/sight.h"
@@ -16,6 +19,25 @@ int step(Driver& driver) { return driver.get<PlayManager_e142001004>("PlayManage
 void show(Driver& driver, const char* card) {
     driver.marker("-");
     driver.marker(card);
+}
+
+/// The widest stretch along the model's height, between its foot and its top, that none of its triangles reaches.
+float widestGapUpTheModel(const Ref<MeshRenderer>& renderer) {
+    const Shared<Mesh> mesh = renderer->mesh();
+    std::vector<std::pair<float, float>> spans;
+    const List<int>& corners = mesh->triangles();
+    for (int i = 0; i + 2 < int(corners.size()); i += 3) {
+        const float a = mesh->vertices[corners[i]].y, b = mesh->vertices[corners[i + 1]].y,
+                    c = mesh->vertices[corners[i + 2]].y;
+        spans.push_back({std::min({a, b, c}), std::max({a, b, c})});
+    }
+    std::sort(spans.begin(), spans.end());
+    float gap = 0, reached = spans.empty() ? 0 : spans.front().first;
+    for (const auto& [low, high] : spans) {
+        gap = std::max(gap, low - reached);
+        reached = std::max(reached, high);
+    }
+    return gap;
 }
 
 }  // namespace
@@ -167,6 +189,23 @@ TEST(E142001004, PlaysWithoutTheCardsAndLeavesThePausedFastView) {
     driver.step();
     EXPECT_FLOAT_EQ(Time::scale(), 1);
     EXPECT_FLOAT_EQ(Time::physicsStep(), 0.02f);
+}
+
+// The arrows of the rising steam and of the falling rain are each one piece, the head on the shaft, where each head
+// floated apart from its shaft.
+TEST(E142001004, EachArrowHasItsHeadOnItsShaft) {
+    Driver driver;
+    driver.launch("e142001004");
+    driver.until("progressView");
+    driver.marker("SC42_005_mark_1");
+    driver.until("progressView", 20);
+    show(driver, "SC42_005_mark_2");
+    driver.until("SteamArrowObj", 15);
+    EXPECT_LT(widestGapUpTheModel(driver.get<MeshRenderer>("SteamArrowObj")), 0.001f);
+    driver.until("progressView", 40);
+    show(driver, "SC42_005_mark_3");
+    driver.until("RainArrowObj", 10);
+    EXPECT_LT(widestGapUpTheModel(driver.get<MeshRenderer>("RainArrowObj")), 0.001f);
 }
 
 // The other manager takes its pictures by path: the title after its wait, the info of the current step, and a back
