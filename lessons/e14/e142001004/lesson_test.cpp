@@ -208,6 +208,30 @@ TEST(E142001004, EachArrowHasItsHeadOnItsShaft) {
     EXPECT_LT(widestGapUpTheModel(driver.get<MeshRenderer>("RainArrowObj")), 0.001f);
 }
 
+// The sun shines behind the clouds, clear of the arrow of the falling rain and below the title, with the cards on the
+// desk and without: it stood before the rain cloud and hid the arrow under it.
+TEST(E142001004, TheSunStandsClearOfTheRainsArrowAndTheTitle) {
+    for (const bool cards : {true, false}) {
+        SCOPED_TRACE(cards ? "with the cards" : "without the cards");
+        Driver driver;
+        driver.launch("e142001004");
+        for (const char* card : {"SC42_005_mark_1", "SC42_005_mark_2", "SC42_005_mark_3"}) {
+            driver.until("progressView", 40);  // the card's turn
+            if (cards)
+                show(driver, card);
+            else
+                driver.tap("markerlessButton");
+        }
+        driver.until("RainArrowObj", 10);
+        driver.wait(0.5f);
+        const Rect arrow = *Sight::screenArea(*driver.find("RainArrowObj"));
+        const Rect sun = *Sight::screenArea(*driver.find("SunObj"));
+        EXPECT_FALSE(arrow.overlaps(sun)) << "the sun lies over the rain's arrow";
+        const Rect title = *Sight::screenArea(*driver.find("observer_title"));
+        EXPECT_LT(sun.max().y, title.min().y) << "the sun runs under the title";  // y up
+    }
+}
+
 // The other manager takes its pictures by path: the title after its wait, the info of the current step, and a back
 // that quits at once.
 TEST(E142001004, TheOtherManagerShowsItsPicturesByPathAndItsBackQuits) {
