@@ -232,6 +232,29 @@ TEST(E142001004, TheSunStandsClearOfTheRainsArrowAndTheTitle) {
     }
 }
 
+// In the fast view each of its arrows stands on the step's own arrow that shows with it, one arrow where two stood
+// side by side, a little apart.
+TEST(E142001004, TheFastViewsArrowsStandOnTheStepsOwn) {
+    Driver driver;
+    driver.launch("e142001004");
+    for (int card = 1; card <= 3; ++card) {
+        driver.until("progressView", 40);
+        driver.tap("markerlessButton");
+    }
+    driver.until("FastButton", 40);
+    driver.tap("FastButton");
+    for (const auto& [fast, own] :
+         {std::pair{"FastArrow_0", "SteamArrowObj"}, std::pair{"FastArrow_1", "RainArrowObj"}}) {
+        driver.waitFor([&] { return driver.isVisible(fast) && driver.isVisible(own); }, String(fast) + " with " + own,
+                       30);
+        driver.wait(0.1f);
+        const Rect a = *Sight::screenArea(*driver.find(fast)), b = *Sight::screenArea(*driver.find(own));
+        const Rect both = a.intersection(b);
+        EXPECT_GT(both.width * both.height, 0.9f * std::max(a.width * a.height, b.width * b.height))
+            << fast << " stands apart from " << own;
+    }
+}
+
 // The other manager takes its pictures by path: the title after its wait, the info of the current step, and a back
 // that quits at once.
 TEST(E142001004, TheOtherManagerShowsItsPicturesByPathAndItsBackQuits) {
