@@ -346,4 +346,37 @@ TEST_F(SpaceHealth, EachGraphIsLowestWhereItsProfileTellsOfAWeakness) {
     }
 }
 
+// In the station each point's panel, open while the pupil still looks at the point, stands whole in sight and clear
+// of the thing it tells of, on each screen and in each eye of the viewer: it stood before the sleeping bag, the table,
+// the bike and the window onto the Earth, hiding them.
+class SpaceStation : public FuturePlayOnEachScreen<> {};
+
+TEST_P(SpaceStation, EachPointsPanelLeavesItsThingInSight) {
+    driver.checksLetterSizes = true;
+    begin("c000300003", mode());
+    common()->setScene3Score(330);
+    Scenes::load("Space_Scene_6");
+    driver.untilScene("Space_Scene_6");
+    const char* things[] = {"Station/SleepingBag", "Station/Table", "Station/Bike", "Station/Window"};
+    for (int i = 0; i < 4; ++i) {
+        const String panel = "PointUI_" + toText(i);
+        SCOPED_TRACE(panel);
+        choose("Point_" + toText(i), 20);
+        driver.waitFor([&] { return driver.find(panel)->activeInHierarchy(); }, panel, 5);
+        driver.wait(0.7f);  // wholly open
+        Sight::lookAgain();
+        const std::map<Eye, Rect> face = areaInEachEye(*driver.find(panel + "/Face"));
+        const std::map<Eye, Rect> thing = areaInEachEye<Renderer>(*driver.find(things[i]));
+        ASSERT_FALSE(face.empty());
+        ASSERT_FALSE(thing.empty()) << things[i] << " is out of sight";
+        for (const auto& [eye, area] : face)
+            EXPECT_FALSE(thing.contains(eye) && thing.at(eye).overlaps(area)) << panel << " lies before " << things[i];
+        const bool viewer = String(mode()) == "Btn_VR";
+        EXPECT_EQ(viewer ? outsideEachEye(*driver.find(panel)) : outsideTheScreen(*driver.find(panel)), List<String>());
+        driver.untilHidden(panel, 10);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SpaceStation, playsOnEachScreen(), playName);
+
 }  // namespace vq::app::c000300003
