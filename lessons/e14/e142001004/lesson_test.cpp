@@ -5,7 +5,9 @@
 
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e14/e142001004/water.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e142001004 {
 
@@ -252,6 +254,44 @@ TEST(E142001004, TheFastViewsArrowsStandOnTheStepsOwn) {
         const Rect both = a.intersection(b);
         EXPECT_GT(both.width * both.height, 0.9f * std::max(a.width * a.height, b.width * b.height))
             << fast << " stands apart from " << own;
+    }
+}
+
+// Each text box beside the landscape leaves the landscape, its sky and what stands in it uncovered, on a 4:3 tablet as
+// on wide screens, with the cards and without: on a 4:3 tablet the box of the cloud lay over the cloud it names.
+TEST(E142001004, TheTextBoxesStandBesideTheLandscape) {
+    for (const bool cards : {true, false}) {
+        SCOPED_TRACE(cards ? "with the cards" : "without the cards");
+        onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [&](Driver& driver, int width, int height) {
+            driver.launch("e142001004");
+            const auto expectBeside = [&](const char* box) {
+                driver.until(box, 40);
+                driver.wait(0.5f);
+                const Rect words = *Sight::screenArea(*driver.find(box));
+                for (const char* card : {"SC42_005_mark_1", "SC42_005_mark_2", "SC42_005_mark_3"}) {
+                    for (const Ref<Renderer>& model : driver.find(card)->getAllInChildren<Renderer>()) {
+                        // The land's one mesh is judged by the sea's surface on it: its drawn box reaches up to the
+                        // mountains' height over all of the land.
+                        if (model->node().name() == "Land") continue;
+                        for (const DrawnShape& drawn : DrawnRecord::of(*model))
+                            EXPECT_FALSE(drawn.alpha > 0.05f && drawn.area.overlaps(words))
+                                << box << " lies over " << model->node().name() << ", " << width << " x " << height;
+                    }
+                }
+            };
+            for (const char* card : {"SC42_005_mark_1", "SC42_005_mark_2", "SC42_005_mark_3"}) {
+                driver.until("progressView", 40);  // the card's turn
+                if (cards)
+                    show(driver, card);
+                else
+                    driver.tap("markerlessButton");
+                if (card[14] == '2') {
+                    expectBeside("Text_Steam");
+                    expectBeside("Text_Cloud");
+                }
+            }
+            expectBeside("Text_Rain");
+        });
     }
 }
 
