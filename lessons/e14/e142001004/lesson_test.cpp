@@ -295,6 +295,44 @@ TEST(E142001004, TheTextBoxesStandBesideTheLandscape) {
     }
 }
 
+// Each droplet of the water's travel, Bangul-i in the sea, in the sun and in the rain, turns its eyes to the pupil,
+// with the cards and without, where each showed the back of its head.
+TEST(E142001004, TheDropletLooksAtThePupil) {
+    for (const bool cards : {true, false}) {
+        SCOPED_TRACE(cards ? "with the cards" : "without the cards");
+        Driver driver;
+        driver.launch("e142001004");
+        const auto expectFacing = [&](const char* droplet) {
+            driver.until(droplet, 40);
+            const Ref<MeshRenderer> body = driver.get<MeshRenderer>(droplet);
+            const Shared<Mesh> mesh = body->mesh();
+            Vec3 eyes, middle;
+            int dark = 0;
+            for (int i = 0; i < int(mesh->vertices.size()); ++i) {
+                middle += mesh->vertices[i] / float(mesh->vertices.size());
+                if (mesh->colors[i].r < 0.3f && mesh->colors[i].b < 0.3f) eyes += mesh->vertices[i], ++dark;
+            }
+            ASSERT_GT(dark, 0) << droplet << " has no eyes";
+            const Node& node = body->node();
+            const Vec3 camera = Camera::main()->node().position();
+            EXPECT_LT((node.toWorldPoint(eyes / float(dark)) - camera).length(),
+                      (node.toWorldPoint(middle) - camera).length())
+                << droplet << " turns its eyes away";
+        };
+        const char* droplets[] = {"WaterTravel_BangulObj", "WaterTravelBackground_Bangul_SunObj",
+                                  "WaterTravelBackground_Bangul_RainObj"};
+        int step = 0;
+        for (const char* card : {"SC42_005_mark_1", "SC42_005_mark_2", "SC42_005_mark_3"}) {
+            driver.until("progressView", 40);  // the card's turn
+            if (cards)
+                show(driver, card);
+            else
+                driver.tap("markerlessButton");
+            expectFacing(droplets[step++]);
+        }
+    }
+}
+
 // The other manager takes its pictures by path: the title after its wait, the info of the current step, and a back
 // that quits at once.
 TEST(E142001004, TheOtherManagerShowsItsPicturesByPathAndItsBackQuits) {
