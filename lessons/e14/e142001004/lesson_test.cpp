@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "frameworks/image_target/pictures_test.h"
@@ -21,6 +22,19 @@ int step(Driver& driver) { return driver.get<PlayManager_e142001004>("PlayManage
 void show(Driver& driver, const char* card) {
     driver.marker("-");
     driver.marker(card);
+}
+
+/// Lays each card in its turn, or without the cards goes on at each turn by the markerless button, and plays `then`
+/// after each.
+void layEachCard(Driver& driver, bool cards, const std::function<void(const char* card)>& then = {}) {
+    for (const char* card : {"SC42_005_mark_1", "SC42_005_mark_2", "SC42_005_mark_3"}) {
+        driver.until("progressView", 40);  // the card's turn
+        if (cards)
+            show(driver, card);
+        else
+            driver.tap("markerlessButton");
+        if (then) then(card);
+    }
 }
 
 /// The widest stretch along the model's height, between its foot and its top, that none of its triangles reaches.
@@ -217,13 +231,7 @@ TEST(E142001004, TheSunStandsClearOfTheRainsArrowAndTheTitle) {
         SCOPED_TRACE(cards ? "with the cards" : "without the cards");
         Driver driver;
         driver.launch("e142001004");
-        for (const char* card : {"SC42_005_mark_1", "SC42_005_mark_2", "SC42_005_mark_3"}) {
-            driver.until("progressView", 40);  // the card's turn
-            if (cards)
-                show(driver, card);
-            else
-                driver.tap("markerlessButton");
-        }
+        layEachCard(driver, cards);
         driver.until("RainArrowObj", 10);
         driver.wait(0.5f);
         const Rect arrow = *Sight::screenArea(*driver.find("RainArrowObj"));
@@ -279,17 +287,12 @@ TEST(E142001004, TheTextBoxesStandBesideTheLandscape) {
                     }
                 }
             };
-            for (const char* card : {"SC42_005_mark_1", "SC42_005_mark_2", "SC42_005_mark_3"}) {
-                driver.until("progressView", 40);  // the card's turn
-                if (cards)
-                    show(driver, card);
-                else
-                    driver.tap("markerlessButton");
+            layEachCard(driver, cards, [&](const char* card) {
                 if (card[14] == '2') {
                     expectBeside("Text_Steam");
                     expectBeside("Text_Cloud");
                 }
-            }
+            });
             expectBeside("Text_Rain");
         });
     }
@@ -322,14 +325,7 @@ TEST(E142001004, TheDropletLooksAtThePupil) {
         const char* droplets[] = {"WaterTravel_BangulObj", "WaterTravelBackground_Bangul_SunObj",
                                   "WaterTravelBackground_Bangul_RainObj"};
         int step = 0;
-        for (const char* card : {"SC42_005_mark_1", "SC42_005_mark_2", "SC42_005_mark_3"}) {
-            driver.until("progressView", 40);  // the card's turn
-            if (cards)
-                show(driver, card);
-            else
-                driver.tap("markerlessButton");
-            expectFacing(droplets[step++]);
-        }
+        layEachCard(driver, cards, [&](const char*) { expectFacing(droplets[step++]); });
     }
 }
 
