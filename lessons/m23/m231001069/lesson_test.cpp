@@ -238,6 +238,33 @@ TEST(M231001069, ARoundConfirmedAtOnceBringsTheViewBackToTheApparatus) {
     }
 }
 
+// The fire button's word reads on a plate of its own, on a small tablet as on a wide screen, where it stood 10 pixels
+// high in white over the wooden desk.
+TEST(M231001069, TheFireButtonsWordReads) {
+    onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int, int) {
+        openTheApparatus(driver);
+        tapWhenArmed(driver, "hydrogen_button_1");
+        tapWhenArmed(driver, "oxyzen_button_0");
+        driver.until("Btn_Fire/Label");
+        Text3D& word = *driver.get<Text3D>("Btn_Fire/Label");
+        EXPECT_GE(letterPixels(word, *Camera::main()), 12);
+        EXPECT_GE(letterContrast(word), 4.5f);
+    });
+}
+
+// The flame of the firing burns out with the explosion: the next round's empty vessel no longer burns on while the
+// pupil chooses the new volumes.
+TEST(M231001069, TheFlameDiesOutBeforeTheNextRound) {
+    Driver driver;
+    openTheApparatus(driver);
+    playRound(driver, 1, 0, "btn_quizNot", true);
+    EXPECT_TRUE(driver.isVisible("FireEffect")) << "the mixture bursts into flame";
+    driver.tap("Btn_RoundConfirm");
+    driver.until("ui_obj_selectH2");
+    driver.wait(2);
+    EXPECT_FALSE(driver.isVisible("FireEffect"));
+}
+
 // The final table's column names stand apart, each within its column, where the names of the middle columns filled
 // their cells and ran together into one line.
 TEST(M231001069, TheTablesColumnNamesStandApart) {
