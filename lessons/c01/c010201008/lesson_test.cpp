@@ -24,6 +24,17 @@ TEST_P(ConductionLab01, SkipsToTheAtomsFromAnyStep) {
     EXPECT_TRUE(driver.find("Grid")->activeInHierarchy());
     EXPECT_FALSE(Camera::main()->cullingMask.contains(Layers::named("GroupA")))
         << "the lab copy hides its layer from the rig's cameras";
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("Btn_Skip")) << "the skip has done its work";
+}
+
+// The skip to the atoms offered itself on through the atoms and the thermal camera, where it led back to the atoms and
+// the heat warning came to lie on its name: it goes once the atoms have come.
+TEST_P(ConductionLab01, TheSkipGoesOnceTheHeatedAtomsCome) {
+    heatTheClampedPlate("c010201008");
+    driver.waitFor([&] { return stepName(4) == "[CONRUNNING] Atoms_TTS"; }, "the atoms", 10);
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("Btn_Skip"));
 }
 
 // On a small tablet the caption over the atom model stood under 12 pixels high, on the screen and in each eye of the
