@@ -108,6 +108,38 @@ TEST(E152002104Hall, TheGuardiansMarksStandClearOfTheirFigures) {
     }
 }
 
+/// How many of a picture's pixels beside the rider, behind his back, are dark as a bow's wood and an arrow's shaft.
+int inkBehindTheRider(Texture& picture) {
+    const auto figures = paintedTexts(picture);
+    const auto rider =
+        std::find_if(figures.begin(), figures.end(), [](const auto& figure) { return figure.first == "🏇"; });
+    if (rider == figures.end()) return -1;
+    const Rect ink = rider->second;
+    const Bitmap painted = picture.paint();
+    int dark = 0;
+    for (int x = int(ink.x + ink.width); x < int(ink.x + ink.width * 1.3f); ++x) {
+        for (int y = int(ink.y); y < int(ink.y + ink.height); ++y) {
+            const Color pixel = painted.pixel(x, y);
+            if (pixel.a > 0.5f && pixel.r + pixel.g + pixel.b < 0.9f) ++dark;
+        }
+    }
+    return dark;
+}
+
+// The hunter of the hunting mural, and its detail of the turn in the saddle, draw him shooting his bow at the game
+// behind him, where a jockey rode alone with neither bow nor arrow.
+TEST(E152002104Hall, TheHunterTurnsInTheSaddleWithHisBow) {
+    Driver driver;
+    enterHall(driver, false);
+    walkTo(driver, "PosPin_1");
+    walkTo(driver, "Mural_Hunting/_muralGazeObject");
+    EXPECT_GT(inkBehindTheRider(*driver.get<MeshRenderer>("Mural_Hunting/Painting")->texture()), 40);
+    driver.waitFor([&] { return isShown(driver, "ZoomIn_Btn_Hunting_2"); }, "the details", 40);
+    select(driver, "ZoomIn_Btn_Hunting_2");
+    ASSERT_TRUE(driver.isVisible("ZoomIn_Img_Hunting_2/Picture"));
+    EXPECT_GT(inkBehindTheRider(*driver.get<MeshRenderer>("ZoomIn_Img_Hunting_2/Picture")->texture()), 40);
+}
+
 class E152002104 : public testing::TestWithParam<bool> {};
 
 TEST_P(E152002104, WalksToTheMuralsAndTheGuardiansWallByGaze) {
