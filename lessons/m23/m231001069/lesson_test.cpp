@@ -242,13 +242,13 @@ TEST(M231001069, ARoundConfirmedAtOnceBringsTheViewBackToTheApparatus) {
 // high in white over the wooden desk.
 TEST(M231001069, TheFireButtonsWordReads) {
     onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int, int) {
+        driver.checksLetterSizes = true;
         openTheApparatus(driver);
         tapWhenArmed(driver, "hydrogen_button_1");
         tapWhenArmed(driver, "oxyzen_button_0");
         driver.until("Btn_Fire/Label");
-        Text3D& word = *driver.get<Text3D>("Btn_Fire/Label");
-        EXPECT_GE(letterPixels(word, *Camera::main()), 12);
-        EXPECT_GE(letterContrast(word), 4.5f);
+        driver.wait(1);
+        EXPECT_GE(letterContrast(*driver.get<Text3D>("Btn_Fire/Label")), 4.5f);
     });
 }
 
