@@ -28,6 +28,22 @@ TEST_P(ConductionLab01, SkipsToTheAtomsFromAnyStep) {
     EXPECT_FALSE(driver.isVisible("Btn_Skip")) << "the skip has done its work";
 }
 
+// The skip from the lab's first step left the glove and the plate on the bench and the lamp unlit, and the thermal
+// camera's step after the atoms waited for ever on a plate that was never clamped: the skip clamps and heats it, and
+// the camera finds its heated end.
+TEST_P(ConductionLab01, AfterTheSkipTheThermalCameraFindsTheHeatedPlate) {
+    begin("c010201008");
+    use("Btn_Skip");
+    EXPECT_FALSE(driver.find("Glove")->activeInHierarchy());
+    EXPECT_TRUE(driver.isVisible("PlacedPlate"));
+    driver.waitFor([&] { return contains(stepName(6), "CONRUNNING"); }, "the thermal camera's step", 60);
+    use("ThermalCam");
+    carryTo("HeatBox");
+    driver.waitFor([&] { return stepName(6) == "[COMPLETE]"; }, "the thermal camera on the plate", 5);
+    EXPECT_GT(warmthSeen("Part1"), warmthSeen("Part6") + 0.3f) << "the heated end reads hotter than the far one";
+    driver.until("EndPanel", 20);
+}
+
 // The skip to the atoms offered itself on through the atoms and the thermal camera, where it led back to the atoms and
 // the heat warning came to lie on its name: it goes once the atoms have come.
 TEST_P(ConductionLab01, TheSkipGoesOnceTheHeatedAtomsCome) {
