@@ -140,6 +140,28 @@ TEST(E152002104Hall, TheHunterTurnsInTheSaddleWithHisBow) {
     EXPECT_GT(inkBehindTheRider(*driver.get<MeshRenderer>("ZoomIn_Img_Hunting_2/Picture")->texture()), 40);
 }
 
+// The dancers' dress of the dance mural's detail is a long robe dotted all over, with long sleeves, where a plain blue
+// dress without a dot or a sleeve stood for it.
+TEST(E152002104Hall, TheDancersDressIsDotted) {
+    Driver driver;
+    enterHall(driver, false);
+    walkTo(driver, "PosPin_1");
+    walkTo(driver, "Mural_Dance/_muralGazeObject");
+    driver.waitFor([&] { return isShown(driver, "ZoomIn_Btn_Dance_2"); }, "the details", 40);
+    select(driver, "ZoomIn_Btn_Dance_2");
+    ASSERT_TRUE(driver.isVisible("ZoomIn_Img_Dance_2/Picture"));
+    const Bitmap painted = driver.get<MeshRenderer>("ZoomIn_Img_Dance_2/Picture")->texture()->paint();
+    // The dots, dark red on the pale robe, each of them a small patch of their own.
+    int dotted = 0;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            const Color pixel = painted.pixel(x, y);
+            if (pixel.r > 0.35f && pixel.g < 0.2f && pixel.b < 0.15f) ++dotted;
+        }
+    }
+    EXPECT_GT(dotted, 20 * 100) << "some twenty dots";
+}
+
 class E152002104 : public testing::TestWithParam<bool> {};
 
 TEST_P(E152002104, WalksToTheMuralsAndTheGuardiansWallByGaze) {
