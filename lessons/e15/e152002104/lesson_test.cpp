@@ -75,16 +75,18 @@ TEST(E152002104Hall, TheNarrationsLineReadsInItsBoxBeneathThePainting) {
     EXPECT_TRUE(driver.isVisible("Line_Hunting_1/Words")) << "the words blink with their box";
 }
 
-// At the guardians' wall each mark that opens a guardian's words stands clear of the painted guardians, where each lay
-// on its figure and hid the turtle's head and the red bird.
-TEST(E152002104Hall, TheGuardiansMarksStandClearOfTheirFigures) {
-    Driver driver;
+/// Walks to the guardians' wall and looks at it.
+void faceTheGuardians(Driver& driver) {
     enterHall(driver, false);
     walkTo(driver, "PosPin_1");
     walkTo(driver, "PosPin_2");
     walkTo(driver, "Wall_Sasin_Enter");
     driver.gaze("Wall_Sasin_Image/Picture");
     driver.wait(0.5f);
+}
+
+/// Where the wall's painted guardians leave their ink on the screen.
+List<std::pair<String, Rect>> guardiansOnScreen(Driver& driver) {
     Sight::lookAgain();
     const Ref<Node> wall = driver.find("Wall_Sasin_Image/Picture");
     const Ref<MeshRenderer> renderer = wall->get<MeshRenderer>();
@@ -94,16 +96,49 @@ TEST(E152002104Hall, TheGuardiansMarksStandClearOfTheirFigures) {
         const Vec3 local((pixel.x / size.x - 0.5f) * extent.x, (pixel.y / size.y - 0.5f) * extent.y, 0);
         return Camera::main()->worldToScreen(wall->toWorldPoint(local)).xy();
     };
-    const auto figures = paintedTexts(picture);
-    ASSERT_EQ(figures.size(), 4u);
+    List<std::pair<String, Rect>> figures;
+    for (const auto& [figure, ink] : paintedTexts(picture)) {
+        const Vec2 low = onScreen(ink.min()), high = onScreen(ink.max());
+        figures.add({figure, Rect(std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                                  std::abs(high.y - low.y))});
+    }
+    return figures;
+}
+
+// At the guardians' wall each mark that opens a guardian's words stands clear of the painted guardians, where each lay
+// on its figure and hid the turtle's head and the red bird.
+TEST(E152002104Hall, TheGuardiansMarksStandClearOfTheirFigures) {
+    Driver driver;
+    faceTheGuardians(driver);
+    const auto figures = guardiansOnScreen(driver);
+    ASSERT_EQ(figures.size(), 5u) << "four guardians, the turtle with its snake";
     for (int mark = 1; mark <= 4; ++mark) {
         const std::optional<Rect> drawn = Sight::screenArea(*driver.find(formatText("Wall_Sasin_Btn_{0}", mark)));
         ASSERT_TRUE(drawn) << mark;
-        for (const auto& [figure, ink] : figures) {
-            const Vec2 low = onScreen(ink.min()), high = onScreen(ink.max());
-            const Rect inked(std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
-                             std::abs(high.y - low.y));
+        for (const auto& [figure, inked] : figures) {
             EXPECT_FALSE(drawn->overlaps(inked)) << "mark " << mark << " lies on " << figure;
+        }
+    }
+}
+
+// The black tortoise is a turtle with a snake coiled about it, as its words say, where a turtle stood alone; and the
+// guardians' words, all four opened, leave every painted figure whole, where the tortoise's lay over the turtle's feet.
+TEST(E152002104Hall, TheGuardiansWordsLeaveTheirFiguresWhole) {
+    Driver driver;
+    faceTheGuardians(driver);
+    driver.waitFor([&] { return driver.find("Wall_Sasin_Btn_1")->get<Collider>()->enabled(); }, "the markers", 5);
+    for (int mark = 1; mark <= 4; ++mark) select(driver, formatText("Wall_Sasin_Btn_{0}", mark));
+    driver.gaze("Wall_Sasin_Image/Picture");
+    driver.wait(0.5f);
+    const auto figures = guardiansOnScreen(driver);
+    EXPECT_TRUE(std::any_of(figures.begin(), figures.end(), [](const auto& figure) { return figure.first == "🐍"; }));
+    for (int mark = 1; mark <= 4; ++mark) {
+        const String words = formatText("Wall_Sasin_Des_{0}", mark);
+        ASSERT_TRUE(driver.isVisible(words)) << words;
+        const std::optional<Rect> plate = Sight::screenArea(*driver.find(words));
+        ASSERT_TRUE(plate) << words;
+        for (const auto& [figure, inked] : figures) {
+            EXPECT_FALSE(plate->overlaps(inked)) << driver.text(words) << " lies on " << figure;
         }
     }
 }
