@@ -1,6 +1,7 @@
 #include "engine/render/model/model.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -9,6 +10,46 @@
 
 namespace vq {
 namespace {
+
+/// A cone of full extents `size` cut flat at `top` of its foot's width, with both its ends, swept as the primitives
+/// are.
+Shared<Mesh> cutCone(Vec3 size, float top) {
+    constexpr int sides = 32;
+    struct Ring {
+        float radius, y, out, up, v;
+    };
+    const Shared<Mesh> mesh = make<Mesh>();
+    const auto sweep = [&](std::initializer_list<Ring> rings) {
+        const int first = int(mesh->vertices.size());
+        for (const Ring& ring : rings) {
+            for (int side = 0; side <= sides; ++side) {
+                const float angle = float(side % sides) / float(sides) * 2 * pi;
+                const Vec3 out(-std::sin(angle), 0, std::cos(angle));
+                const Vec3 normal = out * ring.out + Vec3(0, ring.up, 0);
+                mesh->vertices.add(Vec3(out.x * ring.radius * size.x, ring.y * size.y, out.z * ring.radius * size.z));
+                mesh->normals.add(Vec3(normal.x / size.x, normal.y / size.y, normal.z / size.z).normalized());
+                mesh->uvs.add(Vec2(float(side) / float(sides), ring.v));
+            }
+        }
+        for (int ring = 0; ring + 1 < int(rings.size()); ++ring) {
+            const float below = rings.begin()[ring].radius, above = rings.begin()[ring + 1].radius;
+            for (int side = 0; side < sides; ++side) {
+                const int low = first + ring * (sides + 1) + side, high = low + sides + 1;
+                for (const int corner : {low, high, high + 1}) {
+                    if (above > 0) mesh->triangles().add(corner);
+                }
+                for (const int corner : {low, high + 1, low + 1}) {
+                    if (below > 0) mesh->triangles().add(corner);
+                }
+            }
+        }
+    };
+    const float foot = 0.5f, head = top / 2;
+    sweep({{0, -0.5f, 0, -1, 0}, {foot, -0.5f, 0, -1, 0}});
+    sweep({{foot, -0.5f, 1, foot - head, 0}, {head, 0.5f, 1, foot - head, 1}});
+    sweep({{head, 0.5f, 0, 1, 1}, {0, 0.5f, 0, 1, 1}});
+    return mesh;
+}
 
 /// Joins the parts into one mesh. Their colours go into the vertices, so that most share one white material, whose
 /// colour then tints or fades the whole.
@@ -40,7 +81,9 @@ private:
             middle = (part.at + *part.to) / 2;
             turn = Quat::fromTo(Vec3(0, 1, 0), *part.to - part.at);
         }
-        const Shared<Mesh> shape = Mesh::primitive(part.emoji.empty() ? part.shape : Shape::Quad, size);
+        const Shared<Mesh> shape = part.emoji.empty() && part.shape == Shape::Cone && part.top > 0
+                                       ? cutCone(size, part.top)
+                                       : Mesh::primitive(part.emoji.empty() ? part.shape : Shape::Quad, size);
         const Mat4 place = Mat4::compose(middle, turn, Vec3::one);
         append(part, *shape, place, false);
         if (part.mirror) append(part, *shape, Mat4::compose({}, {}, Vec3(-1, 1, 1)) * place, true);

@@ -186,6 +186,28 @@ TEST(ModelTest, AStandInKeepsWeightsAndFollowsThoseItDescribes) {
     EXPECT_FLOAT_EQ(renderer->localBounds().size.y, 6);
 }
 
+// A cone cut flat stands as wide at its top as its share of the foot, and is closed at both ends.
+TEST(ModelTest, ACutConeNarrowsToItsTopAndIsClosed) {
+    const auto model = make<Model>();
+    model->parts = {{.shape = Shape::Cone, .size = {2, 1, 2}, .at = {0, 0.5f, 0}, .top = 0.5f}};
+    const Shared<Mesh> mesh = model->data()->mesh;
+    float widest[2] = {0, 0};
+    int middles[2] = {0, 0};
+    for (const Vec3& corner : mesh->vertices) {
+        const float out = Vec2(corner.x, corner.z).length();
+        for (const int end : {0, 1}) {
+            if (std::abs(corner.y - float(end)) > 1e-5f) continue;
+            widest[end] = std::max(widest[end], out);
+            if (out < 1e-5f) ++middles[end];
+        }
+    }
+    EXPECT_NEAR(widest[0], 1, 1e-5);
+    EXPECT_NEAR(widest[1], 0.5, 1e-5);
+    EXPECT_GT(middles[0], 0);
+    EXPECT_GT(middles[1], 0);
+    EXPECT_NEAR(mesh->bounds().size.y, 1, 1e-5);
+}
+
 // The tag stands above the model's top, unless it is moved off by an offset in the node's own units, as a tag kept
 // beside a part that something passes along; it is as large either way.
 TEST(ModelTest, ACaptionsTagStandsAboveTheTopOrWhereItIsMoved) {

@@ -56,6 +56,26 @@ TEST(C000101006, TheBeakersLipIsShort) {
     EXPECT_LT(beaker.size.x - beaker.size.z, beaker.size.z / 10);
 }
 
+// The conical flask's glass narrows from its foot to its shoulders and meets its neck there, where a whole cone ran on
+// up inside the neck to a point.
+TEST(C000101006, TheFlaskMeetsItsNeckAtItsShoulders) {
+    Driver driver;
+    driver.launch("c000101006");
+    driver.tap("Choice_2");
+    driver.tap("마커 없이 보기");
+    driver.until("Marker2/Content/Model", 2);
+    const Shared<Mesh> flask = driver.get<MeshRenderer>("Marker2/Content/Model")->mesh();
+    const Bounds bounds = flask->bounds();
+    const float width = bounds.size.x, height = bounds.size.y, foot = bounds.min().y;
+    for (const Vec3& corner : flask->vertices) {
+        // Within the neck, below its rim, there is only the neck's glass about its middle.
+        const float up = (corner.y - foot) / height;
+        if (up < 0.7f || up > 0.95f) continue;
+        const float out = Vec2(corner.x - bounds.center.x, corner.z - bounds.center.z).length() / width;
+        EXPECT_FALSE(out > 0.02f && out < 0.12f) << "glass at " << out << " of the width, " << up << " up";
+    }
+}
+
 // The catalogue's card shows a beaker, a conical flask and a magnifier over the lesson's name, and its previews the
 // instruments two by two as the lesson draws them, where a test tube, a drop of water and a horseshoe magnet stood as
 // emoji for them.
