@@ -405,6 +405,37 @@ TEST(E151001044, TheBlurredViewIsRoundWithinItsRing) {
     EXPECT_GT(std::abs(seen.r + seen.g + seen.b - desk.r - desk.g - desk.b), 0.1f) << "the view shows in the ring";
 }
 
+// Once the fine knob has brought the threads into focus and they are taken away, the round view shows the film of the
+// low magnification, where it went blank, one pale colour, just as the praise said the algae showed clearly.
+TEST(E151001044, TheFocusedViewShowsTheAlgae) {
+    Driver driver;
+    openUsage(driver);
+    driver.tap("4. 초점 맞추기");
+    closeWindow(driver, "Hud2D_6");
+    driver.until("RenderImage", 1);
+    driver.stroke("RenderImage", {Vec2(0, 120), Vec2(0, 120), Vec2(0, 150)});
+    driver.until("Praise_6", 1);
+    driver.wait(1);
+    driver.tap("Btn_Next_6");
+    closeWindow(driver, "Hud2D_7");
+    driver.stroke("RenderImage", {Vec2(0, 180), Vec2(0, 200)});
+    driver.until("Praise_7", 1);
+    driver.wait(1);
+    ASSERT_TRUE(driver.isVisible("RenderImage"));
+    const Rect view = *Sight::screenArea(*driver.find("RenderImage"));
+    const Bitmap shown = Display::screenshot();
+    float darkest = 3, lightest = 0;
+    for (int row = 1; row < 8; ++row) {
+        for (int column = 1; column < 8; ++column) {
+            const Color seen = shown.pixel(int(view.x + view.width * (0.2f + column * 0.075f)),
+                                           int(view.y + view.height * (0.2f + row * 0.075f)));
+            darkest = std::min(darkest, seen.r + seen.g + seen.b);
+            lightest = std::max(lightest, seen.r + seen.g + seen.b);
+        }
+    }
+    EXPECT_GT(lightest - darkest, 0.5f) << "the focused view is one flat colour";
+}
+
 // A step window is drawn in whole on the screen, from the dot at the foot of its leader to its card, on a small tablet,
 // a 16:9 screen and a wide phone, where the dot and the leader's first lines lay past the screen's left edge and only
 // their ends showed there as stray marks.
