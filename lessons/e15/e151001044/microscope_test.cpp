@@ -436,6 +436,19 @@ TEST(E151001044, TheFocusedViewShowsTheAlgae) {
     EXPECT_GT(lightest - darkest, 0.5f) << "the focused view is one flat colour";
 }
 
+// A step's caption leaves a gap between its words and its button, from a small tablet to a wide phone, where the last
+// line of its words stood on the button's top edge.
+TEST(E151001044, AStepsCaptionsWordsStandClearOfItsButton) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        openUsage(driver);
+        driver.tap("3. 프레파라트");
+        driver.until("Hud2D_4/Close", 40);
+        const Rect words = *Sight::screenArea(*driver.find("Hud2D_4/Text"));
+        const Rect button = *Sight::screenArea(*driver.find("Hud2D_4/Close"));
+        EXPECT_GE(words.y - button.max().y, 6.0f * height / 720) << "at " << width << " x " << height;
+    });
+}
+
 // A step window is drawn in whole on the screen, from the dot at the foot of its leader to its card, on a small tablet,
 // a 16:9 screen and a wide phone, where the dot and the leader's first lines lay past the screen's left edge and only
 // their ends showed there as stray marks.
