@@ -18,19 +18,28 @@ TEST(C000101002, TheFlowersTagsExplainItsParts) {
     leave(driver);
 }
 
-// The sepals' note shows a flower from the side with its green sepals cupped under the petals, where a leaf blown by
-// the wind stood for them.
-TEST(C000101002, TheSepalsNoteShowsTheSepals) {
+// Each part's note shows that part drawn, where stand-ins stood for them: a leaf blown by the wind for the sepals, a
+// seedling for the pistil and a bee for the stamens.
+TEST(C000101002, EachNoteShowsItsPartDrawn) {
+    const struct {
+        const char* tag;
+        const char* note;
+        const char* picture;
+    } notes[] = {{"암술", "Note1", "pistil"}, {"수술", "Note2", "stamens"}, {"꽃받침", "Note4", "sepals"}};
     Driver driver;
     viewSingleModel(driver, "c000101002");
-    driver.tap("꽃받침");
-    driver.until("Note4");
-    const Shared<Texture> shown = driver.get<Image>("Note4/Window/Picture")->sprite();
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->name(), "sepals");
-    EXPECT_EQ(shown->emoji, "");
-    EXPECT_GT(image_target::expectDrawnWithinAndClearOfItsWords(*shown), 4);
-    driver.tap("Btn_Close");
+    for (const auto& note : notes) {
+        SCOPED_TRACE(note.tag);
+        driver.tap(note.tag);
+        driver.until(note.note);
+        const Shared<Texture> shown = driver.get<Image>(std::string(note.note) + "/Window/Picture")->sprite();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->name(), note.picture);
+        EXPECT_EQ(shown->emoji, "");
+        EXPECT_GT(image_target::expectDrawnWithinAndClearOfItsWords(*shown), 4);
+        driver.tap("Btn_Close");
+        driver.untilHidden(note.note);
+    }
     leave(driver);
 }
 
