@@ -1,5 +1,7 @@
 #include "lessons/e16/e161001018/sky_tour.h"
 
+#include "common/vr/player_controller.h"
+
 namespace vq::app::e161001018 {
 
 namespace {
@@ -83,6 +85,12 @@ void CameraMoveController::faceTarget() {
     if (direction.lengthSquared() > 0) player->setRotation(Quat::lookRotation(direction.normalized()));
     const float headYaw = Camera::main() ? Camera::main()->node().localEuler().y : 0;
     player->child(0)->setLocalEuler({0, -headYaw, 0});
+    // The neck is the player controller's to turn: it sets it anew every frame from its heading, so the heading takes
+    // the neck's new turn, or the view would keep its old one.
+    if (const Ref<PlayerController> neck = player->get<PlayerController>()) {
+        neck->y = 0;
+        neck->x = neck->dragsScene ? headYaw : player->child(0)->euler().y;
+    }
 }
 
 void CameraMoveController::onDisable() {

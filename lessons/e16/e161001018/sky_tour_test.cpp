@@ -293,6 +293,36 @@ TEST_F(E161001018, HomeRestartsTheTourAndTheExitLeaves) {
     EXPECT_FALSE(Stereo::isActive());
 }
 
+// Arriving at a place with the head still as it gazed at the point, the pupil looks the way that place faces, to the
+// sun from the earth and from the start, to the earth from the sun, on the screen and in the viewer, and sees the sun
+// there: the view kept its old heading, and on the earth the pupil saw only the dark of space, the sun behind.
+TEST_F(E161001018, EachPlaceFacesItsTargetOnArrival) {
+    for (const String mode : {"3D로 보기", "VR로 보기"}) {
+        SCOPED_TRACE(mode);
+        startTour(mode);
+        dwellOn("Btn_Pause");  // the earth stands still to be gazed at
+        const struct {
+            const char* point;
+            const char* from;
+            const char* to;
+        } jumps[] = {{"Point_Earth", "EarthPlanet", "SunPlanet"},
+                     {"Point_Sun", "SunPlanet", "EarthPlanet"},
+                     {"Point_Start", "StartPlanet", "SunPlanet"}};
+        for (const auto& jump : jumps) {
+            dwellOn(jump.point);
+            driver.wait(1);
+            Vec3 heading = driver.find(jump.to)->position() - driver.find(jump.from)->position();
+            heading.y = 0;
+            Vec3 forward = Camera::main()->node().forward();
+            forward.y = 0;
+            EXPECT_GT(dot(forward.normalized(), heading.normalized()), 0.99f) << jump.point;
+            Sight::lookAgain();
+            if (std::string(jump.to) == "SunPlanet")
+                EXPECT_TRUE(Sight::isVisible(*driver.find("SunBody"))) << jump.point;
+        }
+    }
+}
+
 TEST_F(E161001018, WithoutAGyroscopeAFingerBringsTheButtonsAndPointsUnderTheReticle) {
     Device::profile().gyroscope = false;
     driver.launch("e161001018");
