@@ -19,13 +19,16 @@ TEST(C000101002, TheFlowersTagsExplainItsParts) {
 }
 
 // Each part's note shows that part drawn, where stand-ins stood for them: a leaf blown by the wind for the sepals, a
-// seedling for the pistil and a bee for the stamens.
+// seedling for the pistil, a bee for the stamens and a whole blossom for the petals.
 TEST(C000101002, EachNoteShowsItsPartDrawn) {
     const struct {
         const char* tag;
         const char* note;
         const char* picture;
-    } notes[] = {{"암술", "Note1", "pistil"}, {"수술", "Note2", "stamens"}, {"꽃받침", "Note4", "sepals"}};
+    } notes[] = {{"암술", "Note1", "pistil"},
+                 {"수술", "Note2", "stamens"},
+                 {"꽃잎", "Note3", "petals"},
+                 {"꽃받침", "Note4", "sepals"}};
     Driver driver;
     viewSingleModel(driver, "c000101002");
     for (const auto& note : notes) {
