@@ -306,4 +306,50 @@ TEST(E141001036, TheWeatheringsWindBlowsAcrossTheCliff) {
     EXPECT_LT(cloud->max().y, cliff.max().y) << "not rising over the cliff";
 }
 
+// Each site of the gallery is a picture of its layered rock, where a river valley, an island and a wave stood for them:
+// down some column above the caption the picture passes one wide band of rock after another.
+TEST(E141001036, TheGalleryShowsEachSitesLayeredRock) {
+    Driver driver;
+    driver.launch("e141001036");
+    driver.until("Btn_Markerless(Clone)");
+    driver.tap("Btn_Markerless(Clone)");
+    driver.until("Entry_1");
+    driver.tap("Btn_Phase_1");
+    driver.until("Layer_1");
+    driver.tap("Btn_Gallery");
+    for (int site = 0; site < 3; ++site) {
+        const String name = driver.text("Picture/Frame");
+        Shared<Texture> picture = driver.get<Image>("Picture")->sprite();
+        ASSERT_TRUE(picture) << name;
+        if (picture->atlas) picture = picture->atlas;
+        EXPECT_TRUE(picture->emoji.empty()) << name << " stands in an emoji";
+        const Bitmap painted = picture->paint();
+        const int above = painted.height() * 270 / 330;  // the caption's plate covers what lies below
+        int most = 0;
+        for (int x = 0; x < painted.width(); x += 8) {
+            // A band is a run of one colour down the column that reaches 16 pixels to either side at its middle.
+            const auto unlike = [](Color a, Color b) {
+                return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.15f;
+            };
+            int bands = 0, run = 0;
+            Color last = painted.pixel(x, 0);
+            for (int y = 1; y < above; ++y) {
+                const Color seen = painted.pixel(x, y);
+                if (!unlike(seen, last)) {
+                    ++run;
+                    continue;
+                }
+                const int middle = y - 1 - run / 2;
+                bands += run >= 6 && !unlike(painted.pixel(x - 16, middle), last) &&
+                         !unlike(painted.pixel(x + 16, middle), last);
+                run = 0;
+                last = seen;
+            }
+            most = std::max(most, bands);
+        }
+        EXPECT_GE(most, 16) << name << " shows no layers";
+        driver.tap("Btn_Next");
+    }
+}
+
 }  // namespace vq::app::e141001036
