@@ -7,6 +7,26 @@
 
 namespace vq::app::e141001036 {
 
+namespace {
+
+/// From the launch to the menu, without the marker.
+void launchWithoutTheMarker(Driver& driver) {
+    driver.launch("e141001036");
+    driver.until("Btn_Markerless(Clone)");
+    driver.tap("Btn_Markerless(Clone)");
+    driver.until("Entry_1");
+}
+
+/// From the launch without the marker to the introduction's gallery of strata photos.
+void openTheGallery(Driver& driver) {
+    launchWithoutTheMarker(driver);
+    driver.tap("Btn_Phase_1");
+    driver.until("Layer_1");
+    driver.tap("Btn_Gallery");
+}
+
+}  // namespace
+
 TEST(E141001036, ScansTheLayersThenWeathersCarriesAndFoldsThem) {
     Driver driver;
     driver.launch("e141001036");
@@ -71,10 +91,7 @@ TEST(E141001036, ScansTheLayersThenWeathersCarriesAndFoldsThem) {
 
 TEST(E141001036, WithoutAMarkerGoesStraightToTheMenuWithWhiteLayers) {
     Driver driver;
-    driver.launch("e141001036");
-    driver.until("Btn_Markerless(Clone)");
-    driver.tap("Btn_Markerless(Clone)");
-    driver.until("Entry_1");
+    launchWithoutTheMarker(driver);
     const Ref<Lesson> lesson = driver.get<Lesson>();
     EXPECT_TRUE(lesson->IsMarkerless);
     EXPECT_FALSE(lesson->picked_color);
@@ -154,10 +171,7 @@ protected:
 
 TEST_P(E141001036OnEachScreen, TheGalleryPutsTheHintAwayWhileItIsOpen) {
     driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.launch("e141001036");
-    driver.until("Btn_Markerless(Clone)");
-    driver.tap("Btn_Markerless(Clone)");
-    driver.until("Entry_1");
+    launchWithoutTheMarker(driver);
     driver.tap("Btn_Phase_1");
     driver.until("Layer_1");
     const Ref<Node> hint = driver.find("Phase1_1_UI/Hint");
@@ -187,13 +201,7 @@ TEST(E141001036, TheGalleryStandsAboveTheCaption) {
                                        std::pair(2400, 1080), std::pair(2560, 1080)}) {
         const ScreenSize screen(width, height);
         Driver driver;
-        driver.launch("e141001036");
-        driver.until("Btn_Markerless(Clone)");
-        driver.tap("Btn_Markerless(Clone)");
-        driver.until("Entry_1");
-        driver.tap("Btn_Phase_1");
-        driver.until("Layer_1");
-        driver.tap("Btn_Gallery");
+        openTheGallery(driver);
         driver.wait(1);
         const Rect caption = *Sight::screenArea(*driver.find("Phase1_1_UI/Caption"));
         const Rect gallery = *Sight::screenArea(*driver.find("GalleryHud"));
@@ -288,10 +296,7 @@ TEST(E141001036, TheClosedFoldKeepsTheLayersColours) {
 // The wind of the weathering blows across the cliff in gusts, where it rose from behind it as a column of dark smoke.
 TEST(E141001036, TheWeatheringsWindBlowsAcrossTheCliff) {
     Driver driver;
-    driver.launch("e141001036");
-    driver.until("Btn_Markerless(Clone)");
-    driver.tap("Btn_Markerless(Clone)");
-    driver.until("Entry_1");
+    launchWithoutTheMarker(driver);
     driver.wait(2);
     driver.tap("Entry_1");
     driver.until("Rock_1");
@@ -310,13 +315,7 @@ TEST(E141001036, TheWeatheringsWindBlowsAcrossTheCliff) {
 // down some column above the caption the picture passes one wide band of rock after another.
 TEST(E141001036, TheGalleryShowsEachSitesLayeredRock) {
     Driver driver;
-    driver.launch("e141001036");
-    driver.until("Btn_Markerless(Clone)");
-    driver.tap("Btn_Markerless(Clone)");
-    driver.until("Entry_1");
-    driver.tap("Btn_Phase_1");
-    driver.until("Layer_1");
-    driver.tap("Btn_Gallery");
+    openTheGallery(driver);
     for (int site = 0; site < 3; ++site) {
         const String name = driver.text("Picture/Frame");
         Shared<Texture> picture = driver.get<Image>("Picture")->sprite();
