@@ -233,7 +233,8 @@ TEST(E161001019Pages, InTheViewerThePagesWaysOnAndTheNightsControlsReadWhereverT
 }
 
 // The names of the four places on the orbit read at the size of the smallest letters anywhere, the far ones drawn
-// larger: spring's, behind the sun, was 7 pixels high on a phone of 1024 × 600 and those at the sides 9.
+// larger: spring's, behind the sun, was 7 pixels high on a phone of 1024 × 600 and those at the sides 9; summer's and
+// winter's, at the sides of the view, were 11 there as the pupil turned to read them.
 TEST(E161001019Orbit, TheSeasonsNamesOnTheOrbitAreLargeEnoughToRead) {
     onEachScreen({{1024, 600}, {1280, 720}, {2400, 1080}}, [](Driver& driver, int, int) {
         driver.launch("e161001019");
@@ -244,6 +245,8 @@ TEST(E161001019Orbit, TheSeasonsNamesOnTheOrbitAreLargeEnoughToRead) {
             ASSERT_TRUE(driver.isVisible(mark)) << mark;
             EXPECT_GE(letterPixels(*name), ScreenCheck::smallestLetters) << mark;
         }
+        driver.checksLetterSizes = true;
+        driver.wait(1);
     });
 }
 
