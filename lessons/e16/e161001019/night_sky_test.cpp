@@ -198,10 +198,11 @@ TEST_F(E161001019, InTheViewerTheSkysPictureCoversTheBook) {
 }
 
 // In the viewer of a small tablet and of a 4:3 one, whose eyes are the narrowest, what the pupil looks at on the way to
-// the night sky reads in each eye as the eyes rest on it: the first page's seasons and its way to the Earth, the Earth
-// page's way to the night sky at its corner (they stood 11 to just under 12 pixels high), and the night's controls
-// wherever along their row the pupil looks (the lines' and the constellations' toggles stood 10 and 11 pixels high
-// while the gaze rested on the controls at the side, and on the 4:3 tablet the whole row 11).
+// the night sky reads in each eye as the eyes rest on it: the first page's words (11 pixels high on the 4:3 tablet),
+// its seasons and its way to the Earth, the Earth page's way to the night sky at its corner (they stood 11 to just
+// under 12 pixels high), and the night's controls wherever along their row the pupil looks (the lines' and the
+// constellations' toggles stood 10 and 11 pixels high while the gaze rested on the controls at the side, and on the
+// 4:3 tablet the whole row 11).
 TEST(E161001019Pages, InTheViewerThePagesWaysOnAndTheNightsControlsReadWhereverTheEyesRest) {
     onEachScreen({{1024, 600}, {1024, 768}}, [](Driver& driver, int, int) {
         const auto lookAtEach = [&](std::initializer_list<const char*> controls) {
@@ -217,7 +218,7 @@ TEST(E161001019Pages, InTheViewerThePagesWaysOnAndTheNightsControlsReadWhereverT
         driver.tap("VR로 보기");
         driver.until("Btn_Summer", 5);
         driver.wait(1);
-        lookAtEach({"Btn_Spring", "Btn_Summer", "Btn_Fall", "Btn_Winter", "Btn_ToEarth"});
+        lookAtEach({"AllText", "Btn_Spring", "Btn_Summer", "Btn_Fall", "Btn_Winter", "Btn_ToEarth"});
         driver.gaze("Btn_Winter");
         driver.wait(2);
         driver.gaze("Btn_ToEarth");
