@@ -601,14 +601,23 @@ TEST_P(M212001053, OnASmallTabletTheAirplanesNameIsLargeEnoughToRead) {
     EXPECT_GE(letterPixels(*name), 12);
 }
 
-// On a small tablet in the viewer the question of the experiment under water came to under 12 pixels as the pupil
-// turned to read it over the picked bubble: it is read there now.
-TEST_P(M212001053, OnASmallTabletTheQuestionUnderWaterIsLargeEnoughToRead) {
+// On a small tablet the notice that asks for a bubble under water came to 9 pixels in the viewer and 10 on the screen
+// as the pupil turned to read it, and in the viewer the question of the experiment to under 12 over the picked bubble:
+// they are read there now.
+TEST_P(M212001053, OnASmallTabletTheWordsUnderWaterAreLargeEnoughToRead) {
     const ScreenSize screen(1024, 600);
     driver.launch("m212001053");
     chooseMode();
     dwell(downScene);
     driver.untilScene(downScene, 30);
+    driver.until("Notice/Text", 30);
+    driver.checksLetterSizes = true;
+    driver.gaze("Notice/Text");
+    driver.step();
+    driver.checksLetterSizes = false;
+    const Ref<Text> notice = driver.get<Text>("Notice/Text");
+    ASSERT_TRUE(driver.isVisible(notice->node()));
+    EXPECT_GE(letterPixels(*notice), 12);
     const Ref<Node> bubble = driver.find("BubbleLeft");
     driver.waitFor([&] { return bubble->get<Collider>()->enabled(); }, "the bubbles made pickable", 30);
     holdStill();
