@@ -99,6 +99,20 @@ TEST_F(E161001019, TheSummerEveningBringsItsConstellationsUpInTheSouth) {
     EXPECT_FALSE(driver.find("Ground")->activeInHierarchy());
 }
 
+// On a small phone the south's mark on the ground, farther off than the east's and the west's, reads as the day of
+// the season's sky comes, where it stood 11 pixels high.
+TEST_F(E161001019, OnASmallPhoneTheSouthsMarkIsLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    launch("3D로 보기");
+    driver.tap("Btn_Summer");
+    driver.waitFor([&] { return Earth::Instance()->fLock && Earth::Instance()->timer <= 0; }, "the Earth in summer", 5);
+    driver.tap("Earth");
+    driver.until("SummerGround", 5);
+    driver.checksLetterSizes = true;
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("SouthMark"));
+}
+
 // Each summer constellation's picture spreads over its stars, as its figure, and carries no words: the pictures were
 // cards as wide as a small constellation, which left most of the swan's and the scorpion's stars beside them, and
 // wrote the name under the emoji some 9 pixels high, under the name the overlay writes large.
