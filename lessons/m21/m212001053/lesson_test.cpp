@@ -274,6 +274,25 @@ TEST_P(M212001053, TheComparisonVideosStandClearOfTheGrownBalloon) {
     }
 }
 
+// On a small tablet and on a 4:3 one the captions over the two videos that compare the balloon on the ground and high
+// up came to 10 pixels as the pupil turned to read them: they are read there now.
+TEST_P(M212001053, OnSmallTabletsTheComparisonsCaptionsAreLargeEnoughToRead) {
+    for (const auto& [width, height] : {std::pair{1024, 600}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(formatText("{0}x{1}", width, height));
+        const ScreenSize screen(width, height);
+        lookIntoTheBalloon();
+        driver.waitFor([&] { return driver.isVisible("CompareScreen"); }, "the comparison videos", 120);
+        driver.checksLetterSizes = true;
+        for (const char* caption : {"CompareScreen/SmallTitle", "CompareScreen/BigTitle"}) {
+            SCOPED_TRACE(caption);
+            driver.gaze(caption);
+            driver.step();
+            EXPECT_TRUE(driver.isVisible(caption));
+        }
+        driver.checksLetterSizes = false;
+    }
+}
+
 /// Launches the lesson on the handheld screen and goes to the chapter choice.
 void toChapterChoice(Driver& driver) {
     driver.launch("m212001053");
