@@ -293,6 +293,31 @@ TEST_P(M212001053, OnSmallTabletsTheComparisonsCaptionsAreLargeEnoughToRead) {
     }
 }
 
+// The passenger's ear in the cabin is cut open as an ear, seen from the front: from the cabin's side the outer ear, the
+// canal, the eardrum across its end, then the middle ear with its three small bones, the snail of the inner ear and
+// the tube down to the throat, where a tube, a disc and a purple ball stood for it.
+TEST_P(M212001053, TheCabinsEarIsCutOpenAsAnEar) {
+    driver.launch("m212001053");
+    chooseMode();
+    toTheAirplane(true);
+    holdStill();
+    dwell("Airplane");
+    driver.untilScene("m212001053_#05.Main_Airplain", 30);
+    driver.waitFor([&] { return driver.isVisible("EarCut") && isClear(); }, "the ear", 60);
+    driver.wait(1);
+    Sight::lookAgain();
+    float along = -1;
+    for (const char* part : {"Pinna", "Canal", "EarDrum", "MiddleEar", "Cochlea"}) {
+        SCOPED_TRACE(part);
+        const std::optional<Rect> area = Sight::screenArea(*driver.find(String("EarCut/") + part));
+        ASSERT_TRUE(area) << "drawn";
+        EXPECT_GT(area->center().x, along) << "in its place along the way in from the cabin";
+        along = area->center().x;
+    }
+    for (const char* part : {"Hammer", "Anvil", "Stirrup", "Tube", "Section"})
+        EXPECT_TRUE(driver.isVisible(String("EarCut/") + part)) << part;
+}
+
 /// Launches the lesson on the handheld screen and goes to the chapter choice.
 void toChapterChoice(Driver& driver) {
     driver.launch("m212001053");
