@@ -12,8 +12,10 @@
 
 namespace vq::app::e132002059 {
 
-TEST(E132002059, IsPlayedByGazeThroughAllQuizzes) {
-    Driver driver;
+namespace {
+
+/// In the viewer, from the main menu by gaze through each quiz, resting the head at each, to the end buttons and out.
+void playByGaze(Driver& driver) {
     app::phase_scene::launchInTheViewer(driver, "e132002059");
     app::phase_scene::gazeOnceRested(driver, "Btn_Start");
 
@@ -35,6 +37,22 @@ TEST(E132002059, IsPlayedByGazeThroughAllQuizzes) {
     }
     app::phase_scene::gazeOnceRested(driver, "Btn_Finish");
     driver.untilQuit();
+}
+
+}  // namespace
+
+TEST(E132002059, IsPlayedByGazeThroughAllQuizzes) {
+    Driver driver;
+    playByGaze(driver);
+}
+
+// In the viewer on a small tablet every name tag of the story reads, letters 12 px high or more in each eye, where
+// the honeymoon plane's tag came to less as it stood at the end of its flight.
+TEST(E132002059, TheNameTagsReadInTheViewerOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    playByGaze(driver);
 }
 
 TEST(E132002059, AQuizHoldsTheStoryAndANewRunBeginsWithTheFirstQuiz) {
