@@ -102,6 +102,16 @@ List<std::pair<String, Rect>> guardiansOnScreen(Driver& driver) {
         figures.add({figure, Rect(std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
                                   std::abs(high.y - low.y))});
     }
+    // The white tiger is drawn, not an emoji: what the wall's shapes paint beyond its round middle.
+    PictureStandIn unpainted = picture;
+    unpainted.draw.clear();
+    for (int i = 0; i < int(picture.draw.size()); ++i) {
+        if (i == 0 || !picture.draw[i].text.empty()) unpainted.draw.add(picture.draw[i]);
+    }
+    const Rect tiger = inkBetween(picture, unpainted);
+    const Vec2 low = onScreen(tiger.min()), high = onScreen(tiger.max());
+    figures.add({"백호", Rect(std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                              std::abs(high.y - low.y))});
     return figures;
 }
 
@@ -141,6 +151,25 @@ TEST(E152002104Hall, TheGuardiansWordsLeaveTheirFiguresWhole) {
             EXPECT_FALSE(plate->overlaps(inked)) << driver.text(words) << " lies on " << figure;
         }
     }
+}
+
+// The white tiger of the west is white with black stripes, as its words say, where an orange tiger stood for it.
+TEST(E152002104Hall, TheWhiteTigerIsWhite) {
+    Driver driver;
+    faceTheGuardians(driver);
+    const Bitmap painted = driver.get<MeshRenderer>("Wall_Sasin_Image/Picture")->texture()->paint();
+    int white = 0, orange = 0, black = 0;
+    for (int y = int(0.35f * painted.height()); y < int(0.65f * painted.height()); ++y) {
+        for (int x = 0; x < int(0.35f * painted.width()); ++x) {
+            const Color pixel = painted.pixel(x, y);
+            if (std::min({pixel.r, pixel.g, pixel.b}) > 0.9f) ++white;
+            if (pixel.r > 0.7f && pixel.g > 0.3f && pixel.g < 0.7f && pixel.b < 0.35f) ++orange;
+            if (std::max({pixel.r, pixel.g, pixel.b}) < 0.2f) ++black;
+        }
+    }
+    EXPECT_GT(white, 4000) << "a white body";
+    EXPECT_GT(black, 300) << "its stripes";
+    EXPECT_LT(orange, 100) << "no orange coat";
 }
 
 /// How many of a picture's pixels beside the rider, behind his back, are dark as a bow's wood and an arrow's shaft.
