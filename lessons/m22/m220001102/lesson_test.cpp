@@ -226,12 +226,14 @@ TEST(M220001102, ASpeciesNotFoundCannotBePlacedUntilItIsFound) {
     driver.untilScene("Main");
 }
 
-// The lady's slipper orchid, the crane and the giant water bug, which no emoji pictures, are drawn models: the orchid
-// with its two broad leaves and pink pouch, the crane white with a black neck on long legs, the water bug broad and
-// brown on a reed with its seizing front legs, each turned to show itself to the pupil in the forest, in hand and on
-// its place, also on the pond at the far right, drawn so on its button and named without a mark, where a tulip stood
-// for the orchid, a dove with an olive twig for the crane and a green beetle for the water bug, and a drawn model on a
-// place to the side showed the pupil its narrow side.
+// The lady's slipper orchid, the crane, the goral, Siberian ginseng and the giant water bug, which no emoji pictures,
+// are drawn models: the orchid with its two broad leaves and pink pouch, the crane white with a black neck on long
+// legs, the goral grey-brown with short black horns, the thorny shrub with its hand-shaped leaves and black berries,
+// the water bug broad and brown on a reed with its seizing front legs, each turned to show itself to the pupil in the
+// forest, in hand and on its place, also on the pond at the far right, drawn so on its button and named without a mark,
+// where a tulip stood for the orchid, a dove with an olive twig for the crane, a green beetle for the water bug, a farm
+// goat for the goral and a bare sprig of herb for the shrub, and a drawn model on a place to the side showed the pupil
+// its narrow side.
 TEST(M220001102, TheDrawnSpeciesShowThemselves) {
     struct Drawn {
         int index;
@@ -239,7 +241,8 @@ TEST(M220001102, TheDrawnSpeciesShowThemselves) {
         int place;
     };
     const Drawn drawn[] = {
-        {1, "광릉요강꽃", 1}, {2, "두루미", 0}, {5, "노랑붓꽃", 2}, {10, "묵납자루", 4}, {11, "물장군", 5}};
+        {1, "광릉요강꽃", 1}, {2, "두루미", 0},  {4, "산양", 3},       {5, "노랑붓꽃", 2},
+        {10, "묵납자루", 4},  {11, "물장군", 5}, {8, "가시오갈피", -1}};  // no land place is left for the last: in hand
     Driver driver;
     driver.launch("m220001102");
     driver.tap("시작하기");
@@ -267,6 +270,7 @@ TEST(M220001102, TheDrawnSpeciesShowThemselves) {
         driver.gaze("Card");
         EXPECT_EQ(driver.text("Card"), species.name);
         sideOn(at("InHand_", species.index));
+        if (species.place < 0) continue;
         choose(driver, at("Place_", species.place) + "/Collider");
         EXPECT_EQ(placeOf(driver, species.index), species.place);
         sideOn(at("Model_", species.index));
