@@ -643,6 +643,10 @@ void GameObjectHandler::PlayBoom() {
 }
 
 void GameObjectHandler::OnBooComplete() {
+    // The fire button has done its work: it goes as the view flies to the result, where it would stand cut off at the
+    // screen's corner, and stays away through the final table and the next round's choices until the round's gases
+    // are in hand and it is shown again.
+    btn_fire->node().parent()->hide();
     ui_result->show();
     result_text->setText(MoleManager::Instance()->GetQuizResultData());
     const Ref<Node> camera = Camera::main()->node();

@@ -286,4 +286,32 @@ TEST(M231001069, TheTablesColumnNamesStandApart) {
     });
 }
 
+// The fire button goes once it has fired: the result, the final table and the next round's choices show none, where
+// it stood cut off at the screen's bottom right corner in the result views and stayed, unusable, through the next
+// round's choices; it comes again with each round's gases in hand.
+TEST(M231001069, TheFireButtonLeavesOnceItHasFired) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        const Rect screen(0, 0, float(width), float(height));
+        const auto wholeOrGone = [&](const char* view) {
+            driver.wait(1.5f);  // the view's flight
+            Sight::lookAgain();
+            if (!driver.isVisible("FireButton")) return;
+            const std::optional<Rect> area = Sight::screenArea(*driver.find("FireButton"));
+            ASSERT_TRUE(area) << view;
+            EXPECT_EQ(area->intersection(screen), *area) << "cut off in " << view;
+        };
+        openTheApparatus(driver);
+        for (int round = 0; round < 3; ++round) {
+            playRound(driver, 1, 0, "btn_quizNot", true);  // the button shows again, to be armed and tapped
+            wholeOrGone("the result");
+            driver.tap("Btn_RoundConfirm");
+            if (round == 2) break;
+            driver.until("ui_obj_selectH2");
+            EXPECT_FALSE(driver.isVisible("FireButton")) << "unusable in round " << round + 2 << "'s choices";
+        }
+        driver.until("ui_obj_popupResult_Input");
+        wholeOrGone("the final table");
+    });
+}
+
 }  // namespace vq::app::m231001069
