@@ -7,6 +7,7 @@ namespace vq::app::e162001023 {
 namespace {
 constexpr float narrationDelay = 0.5f;  // seconds
 constexpr float gap = 8;                // between two label boxes side by side, in units of the canvas
+constexpr float margin = 28;            // round a stout part of the figure, whose box turned aslant shows wider
 }  // namespace
 
 void PageBoneMuscle::Init() {
@@ -43,6 +44,7 @@ void ImgBoxManager::lateUpdate() {
     }
     placeApart();
     keepOffCards();
+    keepOffFigure();
 }
 
 void ImgBoxManager::placeApart() {
@@ -85,6 +87,109 @@ void ImgBoxManager::keepOffCards() {
         const float by = went > 0 ? moved.max().x + gap - beside.x : moved.x - gap - beside.max().x;
         const Vec3 at = other.node().localPosition();
         other.node().setLocalPosition({at.x + by, at.y, at.z});
+    }
+}
+
+namespace {
+// A rectangle of the canvas in the space of `space`.
+Rect rectIn(Node& space, UiRect& rect) {
+    const std::array<Vec3, 4> world = rect.worldCorners();
+    const Vec3 low = space.toLocalPoint(world[0]), high = space.toLocalPoint(world[2]);
+    return Rect::between({std::min(low.x, high.x), std::min(low.y, high.y)},
+                         {std::max(low.x, high.x), std::max(low.y, high.y)});
+}
+}  // namespace
+
+void ImgBoxManager::keepOffFigure() {
+    const Ref<Camera> camera = Camera::main();
+    const Ref<Canvas> canvas = Canvas::of(node());
+    if (!figure || !figure->activeInHierarchy() || !camera || !canvas) return;
+    // Where each part of the figure shows, in the boxes' parent: a round or a stout part as the corners of its box fall
+    // on the screen, a long one, as an arm held out aslant, as squares along its length, whose box would stand far
+    // wider than the part.
+    List<Rect> parts;
+    // The canvas covers the screen: a pixel of the screen in the boxes' parent.
+    const Rect area = rectIn(node(), UiRect::of(canvas->root().node()));
+    const auto onScreen = [&](const Ref<Renderer>& part, Vec3 local) {
+        const Vec3 pixel = camera->worldToScreen(part->node().toWorldPoint(local));
+        return Vec2(area.x + pixel.x / float(Screen::width()) * area.width,
+                    area.y + pixel.y / float(Screen::height()) * area.height);
+    };
+    for (const Ref<Renderer>& part : figure->getAllInChildren<Renderer>()) {
+        const Bounds box = part->localBounds();
+        const Vec3 size = box.size;
+        const int along = size.y >= size.x && size.y >= size.z ? 1 : size.x >= size.z ? 0 : 2;
+        const float length = size[along], thickness = std::max(size[(along + 1) % 3], size[(along + 2) % 3]);
+        if (length < 2 * thickness) {
+            Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec2 at =
+                    onScreen(part, Vec3(corner & 1 ? box.max().x : box.min().x, corner & 2 ? box.max().y : box.min().y,
+                                        corner & 4 ? box.max().z : box.min().z));
+                low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
+                high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
+            }
+            parts.add(Rect::between(low - Vec2(margin, margin), high + Vec2(margin, margin)));
+            continue;
+        }
+        Vec3 across;
+        across[(along + 1) % 3] = thickness / 2;
+        const int samples = 1 + int(std::ceil(length / thickness));
+        for (int i = 0; i < samples; ++i) {
+            Vec3 local = box.center;
+            local[along] = box.min()[along] + length * float(i) / float(samples - 1);
+            const Vec2 at = onScreen(part, local);
+            const float half = std::max((onScreen(part, local + across) - at).length(), 1.0f);
+            parts.add(Rect(at.x - half, at.y - half, 2 * half, 2 * half));
+        }
+    }
+    const auto moved = [](const Rect& box, Vec2 by) { return Rect(box.x + by.x, box.y + by.y, box.width, box.height); };
+    for (const Ref<ImgBox>& box : {leftBox, rightBox}) {
+        const Rect rect = UiRect::of(box->node()).rect();
+        const Vec3 at = box->node().localPosition();
+        const Rect span(at.x + rect.x, at.y + rect.y, rect.width, rect.height);
+        const auto onTheFigure = [&](const Rect& there) {
+            std::optional<Rect> under;
+            for (const Rect& part : parts) {
+                if (!there.overlaps(part)) continue;
+                under = under ? Rect::between(
+                                    {std::min(under->x, part.x), std::min(under->y, part.y)},
+                                    {std::max(under->max().x, part.max().x), std::max(under->max().y, part.max().y)})
+                              : part;
+            }
+            return under;
+        };
+        if (!onTheFigure(span)) continue;
+        List<Rect> panels;
+        for (const Ref<Node>& panel : box->keepClearOf) {
+            if (panel && panel->activeInHierarchy() && CanvasGroup::alphaAt(*panel) > 0)
+                panels.add(rectIn(node(), UiRect::of(*panel)));
+        }
+        const auto free = [&](const Rect& there) {
+            return there.x >= area.x && there.y >= area.y && there.max().x <= area.max().x &&
+                   there.max().y <= area.max().y && !panels.any([&](const Rect& p) { return there.overlaps(p); });
+        };
+        // Past the parts that it lies on, and past those that it meets on the way, outwards on its own side, up or
+        // down; the shortest way that leaves it on the canvas and off the page's panels.
+        const float outwards = box == leftBox ? -1 : 1;
+        std::optional<Vec2> way;
+        for (const Vec2 direction : {Vec2(outwards, 0), Vec2(0, 1), Vec2(0, -1)}) {
+            Vec2 by;
+            for (int step = 0; step < 8; ++step) {
+                const std::optional<Rect> under = onTheFigure(moved(span, by));
+                if (!under) break;
+                const Rect there = moved(span, by);
+                by += direction.x > 0   ? Vec2(under->max().x + gap - there.x, 0)
+                      : direction.x < 0 ? Vec2(under->x - gap - there.max().x, 0)
+                      : direction.y > 0 ? Vec2(0, under->max().y + gap - there.y)
+                                        : Vec2(0, under->y - gap - there.max().y);
+            }
+            const Rect there = moved(span, by);
+            if (onTheFigure(there) || !free(there)) continue;
+            if (!way || by.length() < way->length()) way = by;
+        }
+        if (!way) continue;
+        box->node().setLocalPosition({at.x + way->x, at.y + way->y, at.z});
     }
 }
 

@@ -21,10 +21,12 @@ public:
 
 /// Keeps the left box on the left and the right one on the right when the model is turned round, each reading going
 /// with its point. Where their points come close on the screen, as with the model turned side on or far away, the two
-/// stand side by side rather than on each other.
+/// stand side by side rather than on each other. However the figure is turned, they keep off it as it shows on the
+/// screen, each beside it on its own side, so that the heart and the vessels stay in sight.
 class ImgBoxManager : public Component {
 public:
     Ref<ImgBox> leftBox, rightBox;
+    Ref<Node> figure;  ///< what the boxes leave in sight
     Ref<Node> tLeft, tRight;
     bool change = false;
 
@@ -34,8 +36,9 @@ private:
     void swap();
     void placeApart();
     void keepOffCards();
+    void keepOffFigure();
 
-    VQ_EXPOSE(ImgBoxManager, leftBox, rightBox)
+    VQ_EXPOSE(ImgBoxManager, leftBox, rightBox, figure)
 };
 
 }  // namespace vq::app::e162001023

@@ -328,6 +328,43 @@ TEST_F(E162001023, ThePulseIsReadAtTheWristsOfTheFiguresArms) {
     }
 }
 
+// With the card turned on the desk, the pulse boxes keep off the figure's head, trunk and heart as they show on the
+// screen and stay beside the wrists, where at 40° and -70° they lay over the trunk and the head and hid the heart and
+// the vessels.
+TEST(E162001023Screens, ThePulseBoxesLeaveTheFigureInSightHoweverTheCardTurns) {
+    const auto sizes = {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768), std::pair(2160, 1080)};
+    onEachScreen(sizes, [&](Driver& driver, int width, int height) {
+        for (const float turn : {0.0f, 40.0f, -70.0f}) {
+            const String at = formatText(" with the card turned {0}° on {1}x{2}", turn, width, height);
+            driver.launch("e162001023");
+            driver.until("Btn_Quit");
+            driver.wait(1);
+            driver.marker("HumanBody", 0, 0, turn);
+            driver.until("Btn_Blood");
+            driver.tap("Btn_Blood");
+            driver.wait(1.5f);
+            Sight::lookAgain();
+            List<Vec2> wrists;
+            for (const char* wrist : {"WristL", "WristR"})
+                wrists.add(Camera::main()->worldToScreen(driver.find(wrist)->position()).xy());
+            for (const char* name : {"LeftPulseBox", "RightPulseBox"}) {
+                const std::optional<Rect> box = Sight::screenArea(*driver.find(name));
+                ASSERT_TRUE(box) << name << at;
+                for (const char* part : {"BloodHead", "BloodTrunk", "HeartModel"}) {
+                    EXPECT_FALSE(box->overlaps(*Sight::screenArea(*driver.find(part)))) << name << " on " << part << at;
+                }
+                float nearest = 1e9f;
+                for (const Vec2 wrist : wrists) {
+                    const float dx = std::max({box->x - wrist.x, 0.0f, wrist.x - box->max().x});
+                    const float dy = std::max({box->y - wrist.y, 0.0f, wrist.y - box->max().y});
+                    nearest = std::min(nearest, std::hypot(dx, dy));
+                }
+                EXPECT_LT(nearest, 2 * box->height) << name << " far from the wrists" << at;
+            }
+        }
+    });
+}
+
 TEST_F(E162001023, OffTheMarkerTheFreeViewShowsTheWholeFigure) {
     driver.tap("Btn_BoneMuscle");
     driver.wait(0.5f);
