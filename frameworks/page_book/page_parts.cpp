@@ -55,15 +55,12 @@ void ImgBox::follow(Vec2 aside) {
     keepClear();
 }
 
-namespace {
-// A rectangle in the space of `space`.
 Rect rectIn(Node& space, UiRect& rect) {
     const std::array<Vec3, 4> world = rect.worldCorners();
     const Vec3 low = space.toLocalPoint(world[0]), high = space.toLocalPoint(world[2]);
     return Rect::between({std::min(low.x, high.x), std::min(low.y, high.y)},
                          {std::max(low.x, high.x), std::max(low.y, high.y)});
 }
-}  // namespace
 
 float ImgBox::keepClear() {
     const Ref<Canvas> canvas = Canvas::of(node());

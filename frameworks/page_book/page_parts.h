@@ -47,6 +47,9 @@ public:
     VQ_EXPOSE(NarratedPage, audio, startsOver)
 };
 
+/// A rectangle of the canvas in the space of `space`.
+Rect rectIn(Node& space, UiRect& rect);
+
 /// A label box on the canvas over a point of the 3D content. Near an edge of the canvas it stops at the edge, so that
 /// its texts stay whole on the screen however the model is turned.
 class ImgBox : public Component {

@@ -90,16 +90,6 @@ void ImgBoxManager::keepOffCards() {
     }
 }
 
-namespace {
-// A rectangle of the canvas in the space of `space`.
-Rect rectIn(Node& space, UiRect& rect) {
-    const std::array<Vec3, 4> world = rect.worldCorners();
-    const Vec3 low = space.toLocalPoint(world[0]), high = space.toLocalPoint(world[2]);
-    return Rect::between({std::min(low.x, high.x), std::min(low.y, high.y)},
-                         {std::max(low.x, high.x), std::max(low.y, high.y)});
-}
-}  // namespace
-
 void ImgBoxManager::keepOffFigure() {
     const Ref<Camera> camera = Camera::main();
     const Ref<Canvas> canvas = Canvas::of(node());
