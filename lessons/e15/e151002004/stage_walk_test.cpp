@@ -396,6 +396,53 @@ TEST_F(E151002004, TheTyphoonTourLeadsAlongTheSafeStreetAndShutsTheWindow) {
     EXPECT_EQ(driver.get<CanvasGroup>("Narration")->alpha(), 0) << "the hall speaks without subtitles";
 }
 
+// The typhoon street shows what its narration warns of: beside the way by the utility pole stands a pole taller than
+// the pupil, a wire hanging from its crossarm down to the pavement, and the way by the building site runs past a fenced
+// site under a crane's arm with its load, where a black stick lay on the road alone and a bare yellow post stood for
+// the site.
+TEST_F(E151002004, TheStreetsPoleAndBuildingSiteLookLikeThem) {
+    const Rect screen = Rect::between({}, Screen::size());
+    const auto inView = [&](const char* name) {
+        const std::optional<Rect> area = Sight::screenArea(*driver.find(name));
+        return area && area->overlaps(screen) && Sight::isVisible(*driver.find(name));
+    };
+    const auto bounds = [&](const char* name) { return driver.get<Renderer>(name)->bounds(); };
+    const auto untilStop = [&](const char* arrow) {
+        driver.waitFor([&] { return driver.find(arrow)->activeInHierarchy() && !player().isMove; }, arrow, 90);
+    };
+    dwellOn("Tour1/Gauge");
+    for (const char* arrow : {"Arrow_4", "Arrow_1"}) {
+        untilStop(arrow);
+        dwellOn(arrow);
+    }
+    untilStop("Arrow_2");
+    driver.gaze("Arrow_2");
+    driver.step();
+    Sight::lookAgain();
+    EXPECT_TRUE(inView("UtilityPole/Post"));
+    EXPECT_TRUE(inView("UtilityPole/HangingWire"));
+    const Bounds post = bounds("UtilityPole/Post"), wire = bounds("UtilityPole/HangingWire");
+    EXPECT_LT(post.min().y, 0.05f) << "it stands on the ground";
+    EXPECT_GT(post.max().y, 6) << "far over the pupil's head";
+    EXPECT_GT(wire.max().y, bounds("UtilityPole/Crossarm").min().y) << "the wire hangs from the crossarm";
+    EXPECT_LT(wire.min().y, bounds("Wire").max().y) << "down to the wire lying on the pavement";
+
+    dwellOn("Arrow_6");
+    untilStop("Arrow_3");
+    driver.gaze("Arrow_3");
+    driver.step();
+    Sight::lookAgain();
+    for (const char* part : {"CraneSite/FenceBack", "CraneSite/FenceSide", "Crane"}) EXPECT_TRUE(inView(part)) << part;
+    // Looking up, the crane's arm, and its load hanging over the way.
+    for (const char* part : {"CraneSite/Jib", "CraneSite/Cable", "CraneSite/Load"}) {
+        driver.gaze(part);
+        driver.step();
+        Sight::lookAgain();
+        EXPECT_TRUE(inView(part)) << part;
+    }
+    EXPECT_GT(bounds("CraneSite/Jib").min().y, bounds("Crane").max().y - 0.5f) << "the arm tops the mast";
+}
+
 // The typhoon broadcast plays on the television as a flat picture of the screen's shape in its own colours: it played
 // as a 360 picture squeezed onto the screen, darkened nearly to black by the screen's own colour.
 TEST_F(E151002004, TheBroadcastPlaysWholeAndBrightOnTheTelevision) {
