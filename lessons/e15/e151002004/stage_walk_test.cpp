@@ -223,6 +223,22 @@ TEST_F(E151002004OnASmallTablet, TheYardsArrowsReadInTheViewer) {
     }
 }
 
+// Arriving on the typhoon street in the viewer on a small tablet, the names of its first two ways read at either side
+// as the pupil turns to them: the way by the signboard's stood under 12 pixels high.
+TEST_F(E151002004OnASmallTablet, TheStreetsFirstWaysReadAsThePupilTurnsToThem) {
+    const ScreenSize screen(1024, 600);
+    enter("e151002004", "VR로 보기");
+    driver.until("Tour1");
+    dwellOn("Tour1/Gauge");
+    const Ref<PlayerController> player = driver.get<PlayerController>();
+    driver.waitFor([&] { return driver.find("Arrow_4")->activeInHierarchy() && !player->isMove; }, "the ways", 30);
+    for (int look = 0; look < 2; ++look) {
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "Arrows/")) << fault;
+        driver.wait(1);
+    }
+}
+
 // Looking at each of the typhoon street's arrows, on the screen and in each eye of the viewer, the arrows' names stand
 // clear of the menu's home and exit buttons: the home button, drawn over everything, hid the alley's name but its last
 // letter, and the exit button stood on the wide road's.
