@@ -412,11 +412,11 @@ TEST_F(E151002004, TheTyphoonTourLeadsAlongTheSafeStreetAndShutsTheWindow) {
     EXPECT_EQ(driver.get<CanvasGroup>("Narration")->alpha(), 0) << "the hall speaks without subtitles";
 }
 
-// The typhoon street shows what its narration warns of: beside the way by the utility pole stands a pole taller than
-// the pupil, a wire hanging from its crossarm down to the pavement, and the way by the building site runs past a fenced
-// site under a crane's arm with its load, where a black stick lay on the road alone and a bare yellow post stood for
-// the site.
-TEST_F(E151002004, TheStreetsPoleAndBuildingSiteLookLikeThem) {
+// The typhoon street shows what its narration warns of: over the way by the signboard hangs a shop's sign with its
+// name, beside the way by the utility pole stands a pole taller than the pupil, a wire hanging from its crossarm down
+// to the pavement, and the way by the building site runs past a fenced site under a crane's arm with its load, where a
+// blank red box stood for the sign, a black stick lay on the road alone and a bare yellow post stood for the site.
+TEST_F(E151002004, TheStreetsSignPoleAndBuildingSiteLookLikeThem) {
     const Rect screen = Rect::between({}, Screen::size());
     const auto inView = [&](const char* name) {
         const std::optional<Rect> area = Sight::screenArea(*driver.find(name));
@@ -427,6 +427,15 @@ TEST_F(E151002004, TheStreetsPoleAndBuildingSiteLookLikeThem) {
         driver.waitFor([&] { return driver.find(arrow)->activeInHierarchy() && !player().isMove; }, arrow, 90);
     };
     dwellOn("Tour1/Gauge");
+    untilStop("Arrow_0");
+    driver.gaze("Signboard");
+    driver.step();
+    Sight::lookAgain();
+    ASSERT_TRUE(inView("Signboard/Face/Name"));
+    EXPECT_EQ(driver.text("Signboard/Face/Name"), "문구점");
+    const Rect board = *Sight::screenArea(*driver.find("Signboard")),
+               name = *Sight::screenArea(*driver.find("Signboard/Face/Name"));
+    EXPECT_EQ(board.intersection(name), name) << "its name lies on the board";
     for (const char* arrow : {"Arrow_4", "Arrow_1"}) {
         untilStop(arrow);
         dwellOn(arrow);
