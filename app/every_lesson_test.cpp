@@ -107,6 +107,8 @@ constexpr FaultedPlay faultedPlays[] = {
     {"e162002020", 1, 1200, 0, true},    // the marker guide back over a country's screen lay on its quiz's answers
     {"c000300113", 62, 900, 0, true},    // the basket carried at the shelf's left end put its tag on the shelf's sign
     {"m220002015", 9927354, 180, 0, true},  // costs found with a warning open: its close on the balance's way
+    // Back in the hall after going home, on a small tablet, the tours' names stood just under 12 pixels high.
+    {"e151002004", 4, 90, 0, true, "1024x600", true},
 };
 
 // In a program of its own, which starts again when the lesson ends. The screen is checked after every act, and the
