@@ -91,6 +91,29 @@ TEST(M210002006, TheGlobeShowsLandAndIceBesideTheLitPatches) {
     EXPECT_TRUE(driver.isVisible("Patch_High"));
 }
 
+// The first words about the sunlight come with the sun and the globe, however long the card takes to lay: they wait
+// while the viewfinder asks for the card, where they spoke over it and had ended before the light could be shone.
+TEST(M210002006, TheSunlightsFirstWordsComeWithTheSunAndTheGlobe) {
+    for (const bool withCard : {true, false}) {
+        SCOPED_TRACE(withCard ? "on the card" : "without the card");
+        Driver driver;
+        driver.launch("m210002006");
+        driver.tap("시작하기");
+        driver.wait(8);
+        EXPECT_TRUE(driver.isVisible("MarkerHint"));
+        EXPECT_FALSE(driver.isVisible("CaptionBox"));
+        if (withCard)
+            driver.marker("SunlightCard");
+        else
+            driver.tap("마커 없이 보기");
+        driver.wait(0.5f);
+        EXPECT_TRUE(driver.isVisible("Sun"));
+        EXPECT_TRUE(driver.isVisible("CaptionBox"));
+        EXPECT_EQ(driver.text("Caption"), "태양에서 온 햇빛은 지구에 거의 나란하게 들어와요. 햇빛을 비추어 볼까요?");
+        EXPECT_TRUE(driver.isVisible("☀️ 햇빛 비추기"));
+    }
+}
+
 // The sun's name reads on a small tablet, with the card or without it.
 TEST(M210002006, TheSunsNameReadsOnASmallTablet) {
     for (const bool withCard : {true, false}) {
