@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/marker_kit/card_test.h"
+#include "tools/drive/catalogue.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 
@@ -123,6 +125,14 @@ TEST(M210002006, TheSunsNameReadsOnASmallTablet) {
         marker_kit::startWithOrWithoutTheCard(driver, "m210002006", "SunlightCard", withCard);
         marker_kit::expectReadable(driver, {"Label_Sun/Plate/Text"});
     }
+}
+
+// The catalogue's picture of the lit ground draws the same beam lighting more of the globe towards the pole, whole
+// inside its tile with its words on its tag, where a set square stood for it.
+TEST(M210002006, ItsPreviewDrawsTheSameBeamOnEachLatitude) {
+    Driver driver;
+    expectDrawnPreviews(driver, "m210002006", 3, {{1, "위도마다 다른 빛의 넓이"}});
+    expectDrawnPreviewWordsReadable("m210002006", 1);
 }
 
 }  // namespace vq::app::m210002006
