@@ -127,12 +127,13 @@ TEST(M210002006, TheSunsNameReadsOnASmallTablet) {
     }
 }
 
-// The catalogue's picture of the lit ground draws the same beam lighting more of the globe towards the pole, whole
-// inside its tile with its words on its tag, where a set square stood for it.
-TEST(M210002006, ItsPreviewDrawsTheSameBeamOnEachLatitude) {
+// The catalogue's picture of the lit ground draws the same beam lighting more of the globe towards the pole, and that
+// of the climates a palm, an autumn tree and snow side by side, whole inside their tiles with their words on their
+// tags, where a set square and a palm alone stood for them.
+TEST(M210002006, ItsPreviewsDrawTheBeamsOnEachLatitudeAndTheThreeClimates) {
     Driver driver;
-    expectDrawnPreviews(driver, "m210002006", 3, {{1, "위도마다 다른 빛의 넓이"}});
-    expectDrawnPreviewWordsReadable("m210002006", 1);
+    expectDrawnPreviews(driver, "m210002006", 3, {{1, "위도마다 다른 빛의 넓이"}, {2, "열대 · 온대 · 한대 기후"}});
+    for (const int index : {1, 2}) expectDrawnPreviewWordsReadable("m210002006", index);
 }
 
 }  // namespace vq::app::m210002006
