@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/marker_kit/card_test.h"
-#include "tools/drive/catalogue.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -129,11 +128,10 @@ TEST(M210002006, TheSunsNameReadsOnASmallTablet) {
 
 // The catalogue's picture of the lit ground draws the same beam lighting more of the globe towards the pole, and that
 // of the climates a palm, an autumn tree and snow side by side, whole inside their tiles with their words on their
-// tags, where a set square and a palm alone stood for them.
+// tags, where a set square and a palm alone stood for them (the words' size on the detail page is every lesson's test).
 TEST(M210002006, ItsPreviewsDrawTheBeamsOnEachLatitudeAndTheThreeClimates) {
     Driver driver;
     expectDrawnPreviews(driver, "m210002006", 3, {{1, "위도마다 다른 빛의 넓이"}, {2, "열대 · 온대 · 한대 기후"}});
-    for (const int index : {1, 2}) expectDrawnPreviewWordsReadable("m210002006", index);
 }
 
 }  // namespace vq::app::m210002006
