@@ -446,6 +446,35 @@ TEST(M231001070Boards, TheInsideViewsResultStandsClearAboveTheReadings) {
     });
 }
 
+// The close view's prompts, the shake prompt and the check prompt, ended on the top edge of the After meter beneath
+// them, as if the meter hung from the card: each keeps a clear gap above the meter.
+TEST(M231001070Boards, TheCloseViewsPromptsStandClearAboveTheAfterMeter) {
+    onEachScreen({{1280, 720}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        const String meter = "UI_Canvas_HotPack/UI_ThermoMeter/After_ThermoMeter";
+        const auto expectClear = [&](const String& prompt) {
+            restHead(driver);
+            driver.wait(0.2f);
+            ASSERT_TRUE(driver.isVisible(prompt)) << prompt;
+            ASSERT_TRUE(driver.isVisible(meter));
+            EXPECT_GE(Sight::screenArea(*driver.find(prompt))->y - Sight::screenArea(*driver.find(meter))->max().y, 12)
+                << prompt;
+        };
+        start(driver, false);
+        selectByGaze(driver, "Btn_Select_1");
+        selectByGaze(driver, "UI_HotPackStart/Btn_On");
+        expectClear("UI_Canvas_HotPack/UI_HotPackShake/Notice");
+        untilState(driver, ContentStates::TEST_A_3, "the shakes' state", 5);
+        for (int shake = 0; shake < 3; ++shake) {
+            driver.shake();
+            driver.wait(0.2f);
+        }
+        untilState(driver, ContentStates::TEST_A_4, "the hot pack's reaction");
+        driver.waitFor([&] { return driver.find("UI_Canvas_Sub/UI_CheckChanged")->activeInHierarchy(); },
+                       "the check prompt", 3);
+        expectClear("UI_Canvas_Sub/UI_CheckChanged/Notice");
+    });
+}
+
 }  // namespace
 }  // namespace vq::app::m231001070
 
