@@ -475,6 +475,29 @@ TEST(M231001070Boards, TheCloseViewsPromptsStandClearAboveTheAfterMeter) {
     });
 }
 
+// In the viewer the close view's meters, at rest, ran past the inner edge of one eye each.
+TEST(M231001070Boards, TheCloseViewsMetersLieWithinEachEyeAtRest) {
+    onEachScreen({{1280, 720}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        start(driver, true);
+        selectByGaze(driver, "Btn_Select_1");
+        toCloseView(driver, "UI_HotPackStart", "cameraHotPack", ContentStates::TEST_A_3);
+        for (int shake = 0; shake < 3; ++shake) {
+            driver.shake();
+            driver.wait(0.2f);
+        }
+        untilState(driver, ContentStates::TEST_A_4, "the hot pack's reaction");
+        checkAndCompare(driver);
+        untilState(driver, ContentStates::TEST_A_5, "the readings", 3);
+        restHead(driver);
+        driver.wait(0.2f);
+        for (const char* meter : {"Before_ThermoMeter", "After_ThermoMeter"}) {
+            const String path = String("UI_Canvas_HotPack/UI_ThermoMeter/") + meter;
+            ASSERT_TRUE(driver.isVisible(path)) << path;
+            EXPECT_EQ(outsideEachEye(*driver.find(path)), List<String>{}) << meter;
+        }
+    });
+}
+
 }  // namespace
 }  // namespace vq::app::m231001070
 
