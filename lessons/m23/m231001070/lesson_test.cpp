@@ -65,6 +65,15 @@ void toCloseView(Driver& driver, const char* startPanel, const char* rig, Conten
     untilState(driver, next, "the reaction's state", 5);
 }
 
+/// Three shakes of the hot pack in its close view, until it reacts.
+void shakeTheHotPack(Driver& driver) {
+    for (int shake = 0; shake < 3; ++shake) {
+        driver.shake();
+        driver.wait(0.2f);
+    }
+    untilState(driver, ContentStates::TEST_A_4, "the hot pack's reaction");
+}
+
 /// The check prompt comes a second after the reaction; its OK leads to the two meters side by side.
 void checkAndCompare(Driver& driver) {
     EXPECT_FALSE(driver.find("UI_Canvas_Sub/UI_CheckChanged")->activeInHierarchy());
@@ -202,11 +211,7 @@ TEST(M231001070Handheld, TheCloseButtonBesideTheReadingsQuits) {
     start(driver, false);
     selectByGaze(driver, "Btn_Select_1");
     toCloseView(driver, "UI_HotPackStart", "cameraHotPack", ContentStates::TEST_A_3);
-    for (int shake = 0; shake < 3; ++shake) {
-        driver.shake();
-        driver.wait(0.2f);
-    }
-    untilState(driver, ContentStates::TEST_A_4, "the hot pack's reaction");
+    shakeTheHotPack(driver);
     checkAndCompare(driver);
     selectByGaze(driver, "UI_Canvas_Sub/Btn_Close");
     driver.untilQuit(5);
@@ -375,11 +380,7 @@ TEST(M231001070Boards, EveryBoardAfterTheChoiceOfPackReadsOnASmallTabletAndInEac
                            {"UI_HotPackShake/Notice/Title", "UI_HotPackShake/Notice/Text",
                             "UI_ThermoMeter/After_ThermoMeter/Txt_Max", "UI_ThermoMeter/After_ThermoMeter/Unit"});
             untilState(driver, ContentStates::TEST_A_3, "the shakes' state", 5);
-            for (int shake = 0; shake < 3; ++shake) {
-                driver.shake();
-                driver.wait(0.2f);
-            }
-            untilState(driver, ContentStates::TEST_A_4, "the hot pack's reaction");
+            shakeTheHotPack(driver);
             driver.waitFor([&] { return driver.find("UI_Canvas_Sub/UI_CheckChanged")->activeInHierarchy(); },
                            "the check prompt", 3);
             expectReadable(driver, "UI_Canvas_Sub",
@@ -428,11 +429,7 @@ TEST(M231001070Boards, TheInsideViewsResultStandsClearAboveTheReadings) {
         start(driver, false);
         selectByGaze(driver, "Btn_Select_1");
         toCloseView(driver, "UI_HotPackStart", "cameraHotPack", ContentStates::TEST_A_3);
-        for (int shake = 0; shake < 3; ++shake) {
-            driver.shake();
-            driver.wait(0.2f);
-        }
-        untilState(driver, ContentStates::TEST_A_4, "the hot pack's reaction");
+        shakeTheHotPack(driver);
         checkAndCompare(driver);
         untilState(driver, ContentStates::TEST_A_5, "the readings", 3);
         selectByGaze(driver, "Btn_InSide");
@@ -464,11 +461,7 @@ TEST(M231001070Boards, TheCloseViewsPromptsStandClearAboveTheAfterMeter) {
         selectByGaze(driver, "UI_HotPackStart/Btn_On");
         expectClear("UI_Canvas_HotPack/UI_HotPackShake/Notice");
         untilState(driver, ContentStates::TEST_A_3, "the shakes' state", 5);
-        for (int shake = 0; shake < 3; ++shake) {
-            driver.shake();
-            driver.wait(0.2f);
-        }
-        untilState(driver, ContentStates::TEST_A_4, "the hot pack's reaction");
+        shakeTheHotPack(driver);
         driver.waitFor([&] { return driver.find("UI_Canvas_Sub/UI_CheckChanged")->activeInHierarchy(); },
                        "the check prompt", 3);
         expectClear("UI_Canvas_Sub/UI_CheckChanged/Notice");
@@ -481,11 +474,7 @@ TEST(M231001070Boards, TheCloseViewsMetersLieWithinEachEyeAtRest) {
         start(driver, true);
         selectByGaze(driver, "Btn_Select_1");
         toCloseView(driver, "UI_HotPackStart", "cameraHotPack", ContentStates::TEST_A_3);
-        for (int shake = 0; shake < 3; ++shake) {
-            driver.shake();
-            driver.wait(0.2f);
-        }
-        untilState(driver, ContentStates::TEST_A_4, "the hot pack's reaction");
+        shakeTheHotPack(driver);
         checkAndCompare(driver);
         untilState(driver, ContentStates::TEST_A_5, "the readings", 3);
         restHead(driver);
