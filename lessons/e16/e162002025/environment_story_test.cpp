@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/ar/window_groups.h"
 #include "common/media/media_download_manager.h"
 #include "engine/render/display.h"
@@ -140,6 +143,25 @@ TEST_F(E162002025, ThePupilAndTheBagStandOnTheLawn) {
     }
     EXPECT_GT(driver.get<Renderer>("TouchObj_01_Bag/Ring")->bounds().max().y, lawn.max().y)
         << "the bag's ring under the lawn";
+}
+
+// The family's house stands under a gable roof, its ridge running the house's depth over the walls' middle, where a
+// flat cone wider than the walls sat on them like a mushroom's cap, its point the top.
+TEST_F(E162002025, TheHouseStandsUnderAGableRoof) {
+    driver.tap("Btn_CloseFilm");
+    driver.until("TouchObj_01_Bag", 2);
+    const Shared<Mesh> mesh = driver.get<MeshRenderer>("House")->mesh();
+    float top = -1e9f;
+    for (const Vec3& corner : mesh->vertices) top = std::max(top, corner.y);
+    float aside = 0, front = 1e9f, back = -1e9f;
+    for (const Vec3& corner : mesh->vertices) {
+        if (corner.y < top - 0.05f) continue;
+        aside = std::max(aside, std::abs(corner.x));
+        front = std::min(front, corner.z);
+        back = std::max(back, corner.z);
+    }
+    EXPECT_LT(aside, 0.2f) << "the top stands over the walls' middle";
+    EXPECT_GT(back - front, 2.4f) << "the top is a point, not a ridge along the house";
 }
 
 // The one who throws the rubbish away and the family by the river show faces in the colour of skin, their shirts in
