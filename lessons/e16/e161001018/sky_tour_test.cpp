@@ -104,6 +104,21 @@ TEST_F(E161001018, APointCarriesTheViewerToTheEarthWhereTheSpeedsHalveAndOnToThe
     EXPECT_FALSE(driver.find("Marker_3")->active());
 }
 
+// The moon runs round the earth in a few seconds: a pupil who follows its point with the head reaches it as the still
+// sun and earth are reached.
+TEST_F(E161001018, FollowingTheMovingMoonsPointWithTheEyesCarriesTheViewerThere) {
+    startTour();
+    driver.holdStill(Driver::stillSeconds);
+    for (int i = 0; i < 30 && mover().curPlayerPos == CameraMoveController::PlayerPos::StartingPoint; ++i) {
+        driver.gaze("Point_Moon");
+        driver.wait(0.1f);
+    }
+    driver.wait(1);
+    EXPECT_EQ(mover().curPlayerPos, CameraMoveController::PlayerPos::Moon);
+    EXPECT_LT(distance(driver.find("Player")->position(), driver.find("MoonStand")->position()), 1)
+        << "the viewer rides along with the moon";
+}
+
 // On a small tablet the names over the sun, the earth, the moon and the start read from every place of the tour, on the
 // screen and in each eye of the viewer, and so do the menu's words above the view: the names stood 7 to 10 pixels high
 // from afar and the menu's 10 and 11.
