@@ -4,7 +4,9 @@
 #include "lessons/e15/e152002104/lesson.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e152002104 {
 namespace {
@@ -389,6 +391,41 @@ TEST(E152002104Hall, TheDetailsCloseAndTheWallsZoomReadOnTabletsAndPhones) {
             readsAt("Wall_Sasin_Zoom/Plus");
         });
     }
+}
+
+// Before the guardians' wall, in each eye of the viewer on phones and tablets, the speaker and the zoom button with its
+// name stand whole, as the pupil looks at the wall's middle and at each of them, and none lies on that middle: they
+// stood beside the painting, cut off at the right edge of each eye.
+TEST(E152002104Hall, TheWallsSpeakerAndZoomStandWholeInEachEye) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        SCOPED_TRACE(formatText("{0}x{1}", width, height));
+        enterHall(driver, true);
+        walkTo(driver, "PosPin_1");
+        walkTo(driver, "PosPin_2");
+        walkTo(driver, "Wall_Sasin_Enter");
+        driver.waitFor([&] { return isShown(driver, "Wall_Sasin_Zoom"); }, "the zoom button", 10);
+        for (const char* looked : {"Wall_Sasin_Image/Picture", "Wall_Sasin_Speaker", "Wall_Sasin_Zoom/Plus"}) {
+            SCOPED_TRACE(looked);
+            driver.gaze(looked);
+            driver.wait(0.3f);
+            if (String(looked) == "Wall_Sasin_Image/Picture") {
+                const Node& camera = Camera::main()->node();
+                const RayHit hit = Physics::raycast(Ray(camera.position(), camera.forward()));
+                EXPECT_FALSE(hit.node && hit.node->tag() == VRControl::Tag_Gaze_Object) << hit.node->path();
+            }
+            for (const char* part : {"Wall_Sasin_Speaker", "Wall_Sasin_Zoom/Plus"})
+                EXPECT_EQ(outsideEachEye(*driver.find(part)), List<String>{});
+        }
+        // Zoomed, the picture comes nearer; its button, now to make it small again, stands whole as it is looked at.
+        select(driver, "Wall_Sasin_Zoom/Plus");
+        driver.wait(1.2f);
+        driver.gaze("Wall_Sasin_Zoom/Minus");
+        driver.wait(0.3f);
+        EXPECT_EQ(outsideEachEye(*driver.find("Wall_Sasin_Zoom/Minus")), List<String>{});
+        select(driver, "Wall_Sasin_Zoom/Minus");
+        driver.wait(1.2f);
+        EXPECT_NEAR(driver.find("Wall_Sasin_Image")->localPosition().z, -0.01f, 0.01f) << "the picture goes back";
+    });
 }
 
 // Where the hall, or a walk across it, leaves the view, the reticle at rest lies on nothing that a gaze chooses: the
