@@ -289,20 +289,24 @@ String Driver::tree() {
 }
 void Driver::shot(const String& file) { Files::writeText(file, Display::screenshot().encodePng()); }
 
-void Driver::tap(const Target& target) {
+Vec2 Driver::reachControl(const Target& target, const char* touch, bool usable) {
     const Ref<Node> node = find(target);
     const Vec2 point = hand_.reach(node);
-    // A pupil's tap on a control that ignores it does nothing: a test that goes on as if it had would pass in vain.
-    if (const String why = whyUnusable(*node); !why.empty()) giveUp("cannot tap " + nameOf(target) + ": " + why);
-    hand_.tapAt(point);
+    // A pupil's touch on a control that ignores it does nothing: a test that goes on as if it had would pass in vain.
+    const String why = whyUnusable(*node);
+    if (usable && !why.empty()) giveUp(String("cannot ") + touch + " " + nameOf(target) + ": " + why);
+    if (!usable && why.empty())
+        giveUp(String("cannot ") + touch + " " + nameOf(target) + " as unusable: it takes touches");
+    return point;
+}
+
+void Driver::tap(const Target& target) {
+    hand_.tapAt(reachControl(target, "tap", true));
     checkedStep();
 }
 
 void Driver::tapUnusable(const Target& target) {
-    const Ref<Node> node = find(target);
-    const Vec2 point = hand_.reach(node);
-    if (whyUnusable(*node).empty()) giveUp("cannot tap " + nameOf(target) + " as unusable: it takes touches");
-    hand_.tapAt(point);
+    hand_.tapAt(reachControl(target, "tap", false));
     checkedStep();
 }
 
@@ -312,7 +316,12 @@ void Driver::untilUsable(const Target& target, float timeout) {
 }
 
 void Driver::hold(const Target& target, float seconds) {
-    hand_.hold(find(target), seconds);
+    hand_.holdAt(reachControl(target, "hold", true), seconds);
+    checkedStep();
+}
+
+void Driver::holdUnusable(const Target& target, float seconds) {
+    hand_.holdAt(reachControl(target, "hold", false), seconds);
     checkedStep();
 }
 

@@ -113,7 +113,10 @@ public:
     void tapUnusable(const Target& target);
     void tapAt(Vec2 point) { hand_.tapAt(point); }
     void holdAt(Vec2 point, float seconds) { hand_.holdAt(point, seconds); }
+    /// A press held there; fails, as a tap does, if its control is not usable now.
     void hold(const Target& target, float seconds);
+    /// A press that the control must ignore, as `tapUnusable` is a tap.
+    void holdUnusable(const Target& target, float seconds);
     void drag(const Target& from, const Target& to);
     /// One press that rests over each stop for its seconds and lets go over the last.
     void dragVia(const Target& from, const std::vector<std::pair<Target, float>>& stops);
@@ -197,6 +200,8 @@ private:
 
     /// After a step of play, if `checksScreen`.
     void checkedStep();
+    /// The point at which a touch reaches the target; fails unless its control is usable, or unusable, as expected.
+    Vec2 reachControl(const Target& target, const char* touch, bool usable);
     /// Before each start; see there.
     void beginStart();
 

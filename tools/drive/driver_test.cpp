@@ -97,8 +97,11 @@ class DriverTest : public testing::Test {
 protected:
     /// What the command's failure says; empty if it succeeds.
     String failure(const String& line) {
+        return failureOf([&] { console.run(line); });
+    }
+    static String failureOf(const std::function<void()>& act) {
         try {
-            console.run(line);
+            act();
         } catch (const std::exception& error) {
             return error.what();
         }
@@ -150,8 +153,8 @@ TEST_F(DriverTest, FindsByNamePathOrTextAndRefusesAGuess) {
     EXPECT_THAT(output.str(), Not(HasSubstr("Left")));
 }
 
-// A tap on a control that ignores it, greyed out or locked with its panel, fails and names the control, where it
-// passed as though the pupil had pressed it; a test waits until the control takes touches.
+// A tap or a hold on a control that ignores it, greyed out or locked with its panel, fails and names the control,
+// where it passed as though the pupil had pressed it; a test waits until the control takes touches.
 TEST_F(DriverTest, ATapOnAControlThatIgnoresItFailsUntilItIsUsable) {
     showMenu();
     driver.get<Button>("Left/Go")->interactable = false;
@@ -160,16 +163,23 @@ TEST_F(DriverTest, ATapOnAControlThatIgnoresItFailsUntilItIsUsable) {
         {"tap \"실험 시작\"", "cannot tap \"실험 시작\": UI/Left/Go (Button) is not interactable"},
         {"tap Left/Go", "UI/Left/Go (Button) is not interactable"},
         {"tap 관찰", "UI/Right/Go (Button) is locked by the canvas group on UI/Right"},
+        {"hold \"실험 시작\" 1", "cannot hold \"실험 시작\": UI/Left/Go (Button) is not interactable"},
+        {"hold 관찰 1", "cannot hold \"관찰\": UI/Right/Go (Button) is locked by the canvas group on UI/Right"},
     };
     for (const auto& [line, reason] : refusals) EXPECT_THAT(failure(line), HasSubstr(reason)) << line;
     EXPECT_EQ(notes(), "");
+    driver.holdUnusable("관찰", 1);  // a press that the test means to be ignored says so, and is
+    EXPECT_EQ(notes(), "");
 
+    const double start = Time::now();
     driver.get<DriveTally>()->after(1, [this] { driver.find("Right")->get<CanvasGroup>()->interactable = true; });
     EXPECT_THAT(failure("usable 관찰 0.5"), HasSubstr("waited in vain for \"관찰\" to be usable"));
     console.run("usable 관찰");
-    EXPECT_NEAR(Time::now(), 1, 0.1);
+    EXPECT_NEAR(Time::now() - start, 1, 0.1);
     driver.tap("관찰 시작");
     EXPECT_EQ(notes(), "R");
+    EXPECT_THAT(failureOf([this] { driver.holdUnusable("관찰", 1); }),
+                HasSubstr("cannot hold \"관찰\" as unusable: it takes touches"));
 }
 
 TEST_F(DriverTest, WaitsUntilSomethingShowsAndStopsAtAQuit) {
