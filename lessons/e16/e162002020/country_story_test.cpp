@@ -11,22 +11,25 @@
 namespace vq::app::e162002020 {
 namespace {
 
-/// From the launch by the menu to Egypt's screen, its narration skipped.
-void openEgypt(Driver& driver) {
+/// From the launch by the menu to the screen of the country on that page of the menu, its narration skipped.
+void openCountry(Driver& driver, int page, int index) {
     driver.launch("e162002020");
     driver.until("Btn_Quit");
     driver.marker("Countries");
     driver.waitFor([&] { return driver.text("PopupText").starts_with("세계 여러 나라"); }, "the introduction", 5);
     const Ref<ScrollView> menu = driver.get<ScrollView>("Menu");
-    for (int turn = 0; turn < 8 && menu->currentPage() != 3; ++turn) {
+    for (int turn = 0; turn < 8 && menu->currentPage() != page; ++turn) {
         driver.stroke("Menu", {Vec2(-250, 0)});
         driver.wait(0.8f);
     }
-    driver.waitFor([&] { return driver.get<Button>("Card_6")->interactable; }, "Egypt in the middle", 5);
-    driver.tap("Card_6");
+    const String card = "Card_" + toText(index);
+    driver.waitFor([&] { return driver.get<Button>(card)->interactable; }, card + " in the middle", 5);
+    driver.tap(card);
     driver.until("Btn_Next", 2);
     driver.tap("Btn_Next");
 }
+
+void openEgypt(Driver& driver) { openCountry(driver, 3, 6); }
 
 class E162002020 : public testing::Test {
 protected:
@@ -425,6 +428,40 @@ TEST(E162002020OnEachScreen, TheSphinxStandsClearOfThePanels) {
         const Rect sphinx = *Sight::screenArea(*driver.find("Stage_6_4"));
         for (const char* panel : {"Stages_6", "Movie_6_Panel"})
             EXPECT_FALSE(sphinx.overlaps(*Sight::screenArea(*driver.find(panel)))) << panel;
+    }
+}
+
+// Each country's model stands clear of the information panels and of the quiz that open on the left, on each screen,
+// where the panel and the quiz covered the left half of the model in the middle; and the quiz's question stands above
+// its first answer.
+TEST(E162002020OnEachScreen, TheModelStandsClearOfThePanelsAndTheQuiz) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 720), std::pair(2160, 1080), std::pair(1024, 600)}) {
+        const ScreenSize screen(width, height);
+        for (const auto [page, index] : {std::pair(0, 2), {1, 4}, {2, 5}, {3, 6}, {4, 7}, {5, 8}}) {
+            SCOPED_TRACE(testing::Message() << width << " x " << height << ", country " << index);
+            Driver driver;
+            openCountry(driver, page, index);
+            const String n = toText(index);
+            driver.until("Screen_" + n, 2);
+            const auto clear = [&](const String& over) {
+                Sight::lookAgain();
+                const std::optional<Rect> model = Sight::screenArea(*driver.find("Country_" + n));
+                ASSERT_TRUE(model);
+                EXPECT_FALSE(model->overlaps(*Sight::screenArea(*driver.find(over)))) << over;
+            };
+            for (const char* panel : {"Country", "Climate", "Feature"}) {
+                driver.tap(String("Btn_") + panel + "_" + n);
+                driver.wait(0.6f);
+                clear(String(panel) + "_" + n + "_Panel");
+            }
+            driver.tap("Btn_Quiz_" + n);
+            driver.wait(0.9f);
+            clear("Quiz_" + n);
+            EXPECT_FALSE(Sight::screenArea(*driver.find("Question_" + n))
+                             ->overlaps(*Sight::screenArea(*driver.find("Answer_" + n + "_0"))))
+                << "the question on its first answer";
+        }
     }
 }
 
