@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/xr/marker_library.h"
 #include "lessons/e13/e131002054/map_route.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
@@ -68,7 +69,7 @@ TEST_F(MapRoute, OnTheMarkerTheGirlWalksTheDrawnRoadAndStickersMarkWhereSheGoes)
     EXPECT_TRUE(driver.get<StageMenu>()->listStageText[0]->color != Color()) << "the tab is there";
     EXPECT_EQ(voice(), eSO_01_01);
     ASSERT_TRUE(driver.isVisible("PanelMarker/Frame/Picture")) << "the guide shows the card that it asks for";
-    EXPECT_EQ(driver.get<Image>("PanelMarker/Frame/Picture")->sprite()->emoji, "🗺️");
+    EXPECT_EQ(driver.get<Image>("PanelMarker/Frame/Picture")->sprite()->name(), "town_map");
     driver.marker("Map");
     driver.until("이 그림 쓰기", 2);
     EXPECT_EQ(lesson()->gameState, eGAME_PICTURE_CHECK);
@@ -116,6 +117,31 @@ TEST_F(MapRoute, OnTheMarkerTheGirlWalksTheDrawnRoadAndStickersMarkWhereSheGoes)
     EXPECT_EQ(lesson()->gameState, eGAME_MARKER_RECOGNITION) << "the tab starts the journey again";
     EXPECT_EQ(driver.find("StickerParent")->childCount(), 0);
     EXPECT_TRUE(driver.isVisible("색칠한 지도를 카메라로 비춰 주세요"));
+}
+
+// The printed card is the town's map, so the colouring captured from it and laid on the map shows its roads and
+// blocks where the map has them, where the card was a stand-in's pattern of shards round a world map's emoji.
+TEST_F(MapRoute, TheCapturedColouringShowsTheTownMapOfTheCard) {
+    EXPECT_FALSE(MarkerLibrary::find("e131002054", "Map").file.empty()) << "the card is a stand-in";
+    driver.marker("Map");
+    driver.until("이 그림 쓰기", 2);
+    driver.marker("-");
+    driver.wait(1);
+    const Shared<Texture> map = Assets::find<Texture>("town_map");
+    const Ref<Node> sheet = driver.find("MapPicture");
+    const Bitmap shot = Display::screenshot();
+    int alike = 0, all = 0;
+    for (float u = 0.1f; u < 0.95f; u += 0.05f) {
+        for (float v = 0.1f; v < 0.95f; v += 0.05f) {
+            const Vec3 at = Camera::main()->worldToScreen(sheet->toWorldPoint({u - 0.5f, v - 0.5f, 0}));
+            if (driver.find("PictureButtons")->activeInHierarchy() && at.y < Screen::height() * 0.35f) continue;
+            const Color seen = shot.pixel(int(at.x), shot.height() - 1 - int(at.y));
+            const Color drawn = map->pixel(int(u * 640), int((1 - v) * 342));
+            alike += std::abs(seen.r - drawn.r) + std::abs(seen.g - drawn.g) + std::abs(seen.b - drawn.b) < 0.2f;
+            ++all;
+        }
+    }
+    EXPECT_GT(alike, all * 3 / 4) << alike << " of " << all << " points show the map";
 }
 
 // The sticker just placed shows beside the girl who stands on its spot, where her head, seen from above the map, hid
