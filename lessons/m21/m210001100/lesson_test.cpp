@@ -80,6 +80,27 @@ TEST(M210001100, GuidesThePupilUntilThePairIsRight) {
     for (int guide = 0; guide < 5; ++guide) EXPECT_FALSE(driver.isVisible("Guide_" + toText(guide) + "/Card"));
 }
 
+// A pair laid just after the table was cleared brings up its boundary with no guide over it, where the guide to lay
+// the markers, asked for as the table stood empty, came up over the boundary a moment later and stayed there.
+TEST(M210001100, AGuideAskedForBeforeTheBoundaryStaysAwayFromIt) {
+    for (const float cleared : {0.1f, 0.2f, 0.3f}) {
+        SCOPED_TRACE(cleared);
+        Driver driver;
+        start(driver);
+        driver.marker("CONTI_L", 0, 0, 0);
+        driver.marker("MARINE_R", 1.6f, 0, 0);
+        driver.until("Guide_2/Card");
+        driver.marker("-");
+        driver.wait(cleared);
+        driver.marker("MARINE_L", 0, 0, 0);
+        driver.marker("MARINE_R", 0, 1, 0);
+        driver.until("View_6");
+        driver.wait(2);
+        EXPECT_EQ(driver.text("PlateTitle"), "보존형 경계");
+        for (int guide = 0; guide < 5; ++guide) EXPECT_FALSE(driver.isVisible("Guide_" + toText(guide) + "/Card"));
+    }
+}
+
 // On a small tablet each guide reads from the first frame of its pop, which starts at half its size, where the guides
 // stood 10 pixels high; the longest keeps within the screen as it pops past its size.
 TEST(M210001100, OnASmallTabletEachGuideReadsAsItPopsIn) {

@@ -121,6 +121,8 @@ Routine MarkerMgr::SetRecogMarker(RecogMarkers kind, bool isForce) {
         }
         currentRecogMarker = kind;
         co_await runAsTask(RunRecogMarkerDelay(0.5f));
+        // A boundary that came up meanwhile switched the panels off: the guidance it answers is no longer true.
+        if (isEnterContents) co_return;
     }
     const List<Ref<QuorraFadeCtrl>> all = panels();
     for (int each = 0; each < all.size(); ++each) {
