@@ -199,8 +199,8 @@ TEST(M210001100, FindsThePlacesOnTheMapAndShowsThem) {
     EXPECT_TRUE(driver.isVisible("LocationMap_1/Locations/Loc_1"));
 }
 
-/// The map's buttons lie on its picture, in its corners, and the places' marks where the picture has them, from 4:3 to
-/// 21:9.
+/// The map's buttons lie on its picture, in its corners, and the places' marks where the picture has them, and the
+/// quiz's prompt on its window, from 4:3 to 21:9.
 TEST(M210001100, TheMapsButtonsLieOnItsPicture) {
     for (const auto [width, height] :
          {std::pair(1024, 768), std::pair(1280, 720), std::pair(1280, 800), std::pair(2520, 1080)}) {
@@ -210,6 +210,11 @@ TEST(M210001100, TheMapsButtonsLieOnItsPicture) {
         lay(driver, "CONTI_L", "CONTI_R", 1, 0, 0);
         driver.tap("지도 퀴즈");
         driver.wait(1);
+        // The quiz's prompt on the window's foot, where on a 4:3 screen it stood below the window on the dimmed scene.
+        const Rect prompt = *Sight::screenArea(*driver.find("AnswerContainer"));
+        EXPECT_TRUE(driver.isVisible("AnswerContainer"));
+        EXPECT_EQ(Sight::screenArea(*driver.find("MapWindow"))->intersection(prompt), prompt)
+            << "the prompt at " << width << " x " << height;
         driver.tap("LocationMap_1/Place_0");
         const auto onThePicture = [&](const char* name) {
             EXPECT_TRUE(driver.isVisible(name)) << name;
