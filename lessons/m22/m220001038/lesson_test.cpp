@@ -138,8 +138,12 @@ TEST(M220001038, HeatingThroughTheFiveZonesMovesTheParticlesAndLeadsOnToTheSpoon
     driver.tap("나무 숟가락");
     slide(driver, timeHandle, 1);
     EXPECT_FALSE(driver.isVisible("Result_1"));
+    // Trying again starts the heating from the beginning, with no result, where the handle stayed at the end and the
+    // reset result came straight back, as if the button did nothing.
     driver.tap("다시 해 보기");
-    EXPECT_FALSE(driver.isVisible("Result_0"));
+    driver.wait(0.5f);
+    EXPECT_EQ(driver.get<Slider>("Slider_Time")->value(), 0);
+    for (const char* result : {"Result_0", "Result_1", "Result_2"}) EXPECT_FALSE(driver.isVisible(result)) << result;
     slide(driver, timeHandle, -1);
     slide(driver, timeHandle, 1);
     driver.until("Result_1", 1);
