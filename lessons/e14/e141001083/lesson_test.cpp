@@ -305,6 +305,28 @@ TEST(E141001083, TheMagnifierLiesRoundItsSeed) {
     });
 }
 
+// Through the magnifier the peach's stone shows the deep furrows that the board tells of, each within its outline,
+// where it was as smooth as the avocado's; the other seeds stay smooth.
+TEST(E141001083, ThePeachsStoneShowsItsFurrows) {
+    Driver driver;
+    eachSeedUnderTheMagnifier(driver, [&](const FruitData& fruit, const Rect&) {
+        Node& seed = *driver.find(String("Obj_") + fruit.word + "_Game_Seed");
+        const Rect outline = *Sight::screenArea(*seed.findDescendant("Shape"));
+        int furrows = 0;
+        for (const Ref<Node>& part : seed.descendants()) {
+            if (!part->name().starts_with("Furrow_") || !driver.isVisible(part)) continue;
+            ++furrows;
+            const Rect furrow = *Sight::screenArea(*part);
+            EXPECT_EQ(outline.intersection(furrow), furrow) << part->name() << " runs out of the stone";
+        }
+        if (String(fruit.word) == "Peach") {
+            EXPECT_GE(furrows, 3);
+        } else {
+            EXPECT_EQ(furrows, 0);
+        }
+    });
+}
+
 // The magnifier stood so high over the seed that its rim ran under the fruit's name at the top of the screen.
 TEST(E141001083, TheMagnifiersRimStaysBelowTheFruitsName) {
     onEachScreen({{1366, 1024}, {2160, 1080}, {1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
