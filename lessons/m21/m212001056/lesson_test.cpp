@@ -5,6 +5,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::m212001056 {
@@ -465,6 +466,26 @@ TEST(LightParts, ASpriteCycleStartsOverAndAMovedObjectComesBack) {
     ball->hide();
     ball->show();
     EXPECT_EQ(ball->position(), Vec3(1, 2, 3));
+}
+
+// The monitor that the magnifier is dragged over stands below the guide under the step bar and clear of the button
+// that brings the magnifier back, where the guide lay over the monitor's top edge and its picture on every screen.
+TEST(M212001056, TheMagnifiersGuideKeepsOffTheMonitor) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int, int) {
+        driver.launch("m212001056");
+        driver.tap("시작하기");
+        driver.untilScene("m212001056_#_1.Play");
+        driver.marker("LightCard");
+        driver.until("FirstBtn_0");
+        for (const char* light : {"FirstBtn_0", "FirstBtn_1", "FirstBtn_2"}) driver.tap(light);
+        driver.tap("BtnNext_0");
+        driver.tap("돋보기로 보기");
+        driver.until("돋보기를 화면 위로 끌고 두 손가락으로 벌려 보세요.");
+        const Rect monitor = *Sight::screenArea(*driver.find("MonitorFrame"));
+        EXPECT_FALSE(monitor.overlaps(*Sight::screenArea(*driver.find("Title")))) << "the guide lies on the monitor";
+        EXPECT_FALSE(monitor.overlaps(*Sight::screenArea(*driver.find("MonResetBtn"))))
+            << "the monitor runs under the button";
+    });
 }
 
 // The room's light switch, off or lit, stands in its frame beside the quiz's title, not over its end, on a laptop's
