@@ -3,6 +3,7 @@
 #include "frameworks/task_runner/guide_test.h"
 #include "lessons/m22/m221002037/president.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m221002037 {
@@ -220,6 +221,29 @@ TEST(M221002037, TheRolesBubblesReadOnASmallTablet) {
     dropAllCards(driver);
     answerTheQuiz(driver);
     for (int bubble = 5; bubble <= 8; ++bubble) driver.until(formatText("Bubble_{0}", bubble), 60);
+}
+
+// While the four roles stand on the card, the president at his desk and the citizens before him stand whole above
+// it, where the roles in one column raised the card over the desk and all but the president's head.
+TEST(M221002037, TheRolesCardLeavesThePresidentAndTheCitizensInSight) {
+    onEachScreen({{1280, 720}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        start(driver);
+        finishTheOath(driver);
+        dropAllCards(driver);
+        answerTheQuiz(driver);
+        driver.tap("Btn_Close");
+        driver.until("Bubble_8", 60);
+        driver.wait(1);
+        Sight::lookAgain();
+        const float card = Sight::screenArea(*driver.find("RolePopup/Panel"))->max().y;  // its top, counted from below
+        List<String> parts = {"Task/Desk", "TaskAnim/Body", "TaskAnim/Head"};
+        for (int citizen = 1; citizen <= 5; ++citizen) parts.add(formatText("Citizen_{0}/Head", citizen));
+        for (const String& part : parts) {
+            const std::optional<Rect> drawn = Sight::screenArea(*driver.find(part));
+            ASSERT_TRUE(drawn) << part << " is not drawn";
+            EXPECT_GE(drawn->y, card) << part << " lies under the roles' card";
+        }
+    });
 }
 
 }  // namespace vq::app::m221002037
