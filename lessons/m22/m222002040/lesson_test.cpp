@@ -2,8 +2,10 @@
 
 #include "engine/render/drawn_record.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "frameworks/task_runner/guide_test.h"
 #include "lessons/m22/m222002040/population.h"
+#include "tools/drive/catalogue.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -62,6 +64,32 @@ void playCountry(Driver& driver, const char* right, const char* wrong, const cha
     driver.until("CheckButton", 30);
     driver.waitFor([&] { return graph->IndicatorController()->CheckButton()->interactable; }, "the check button", 30);
     driver.tap("CheckButton");
+}
+
+/// How much of what a picture draws over its magenta ground is a flat grey: the emoji font draws some signs, the
+/// family among them, as black figures on a grey tile, a road sign in place of a picture.
+float greyShare(Texture& picture) {
+    const Bitmap pixels = picture.pixels();
+    int ink = 0, grey = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            const Color c = pixels.pixel(x, y);
+            if (std::abs(c.r - 1) < 0.15f && c.g < 0.15f && std::abs(c.b - 1) < 0.15f) continue;
+            ++ink;
+            const float high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
+            if (high - low < 0.06f && low > 0.3f && high < 0.9f) ++grey;
+        }
+    }
+    return ink == 0 ? 1 : float(grey) / float(ink);
+}
+
+/// The emoji as the font draws them, alone on magenta.
+float greyShareOf(const String& emoji) {
+    Texture picture;
+    picture.emoji = emoji;
+    picture.color = Color(1, 0, 1);
+    picture.size = Vec2(256, 256);
+    return greyShare(picture);
 }
 
 }  // namespace
@@ -192,6 +220,24 @@ TEST(M222002040, AShapeChosenBeforeItsQuestionEndsDoesNotHoldTheScript) {
     EXPECT_TRUE(driver.isVisible("학습을 마칠까요?"));
     driver.tap("아니요");
     EXPECT_TRUE(driver.isVisible("DragHelper"));
+}
+
+// The title's emblem and the catalogue card's picture draw in colour what the lesson is about, the ages of a
+// people or its graphs, where the family stood in both as black figures on a grey tile, like a sign on a door.
+TEST(M222002040, ItsEmblemAndCardDrawInColour) {
+    {
+        Driver driver;
+        driver.launch("m222002040");
+        const String emblem = driver.text("Group_Intro/Content/Emblem/Emoji");
+        EXPECT_LT(greyShareOf(emblem), 0.1f) << emblem;
+    }
+    Catalogue catalogue;
+    catalogue.await();
+    const Ref<app::Common_GridCell> cell = findComponent<app::Common_MainController>()->cellShowing("m222002040");
+    ASSERT_TRUE(cell);
+    const Shared<Texture> thumbnail = cell->m_img_thumbnail->sprite();
+    ASSERT_TRUE(thumbnail);
+    EXPECT_LT(greyShareOf(thumbnail->emoji), 0.1f) << thumbnail->emoji;
 }
 
 }  // namespace vq::app::m222002040
