@@ -240,4 +240,32 @@ TEST(M222002040, ItsEmblemAndCardDrawInColour) {
     EXPECT_LT(greyShareOf(thumbnail->emoji), 0.1f) << thumbnail->emoji;
 }
 
+// Under the closing slides the tab of the one shown is marked by a bar, where the two tabs looked alike whichever
+// slide stood above them.
+TEST(M222002040, TheSlideShownMarksItsTab) {
+    Driver driver;
+    start(driver);
+    playCountry(driver, "Pyramid", "Bell", "DevelopingCountryPopup", "79.6");
+    driver.until("Slide_developing_1", 30);
+    for (const int shown : {2, 1}) {
+        driver.tap(formatText("Tab_developing_{0}", shown));
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        for (int slide = 1; slide <= 2; ++slide) {
+            const String mark = formatText("Slide_developing_{0}/TabMark", slide);
+            if (slide != shown) {
+                EXPECT_FALSE(driver.isVisible(mark)) << mark;
+                continue;
+            }
+            ASSERT_TRUE(driver.isVisible(mark)) << mark;
+            const float middle = Sight::screenArea(*driver.find(mark))->center().x;
+            for (int tab = 1; tab <= 2; ++tab) {
+                const Rect area = *Sight::screenArea(*driver.find(formatText("Tab_developing_{0}", tab)));
+                EXPECT_EQ(area.x <= middle && middle <= area.max().x, tab == shown)
+                    << mark << " and tab " << tab << " with slide " << shown << " shown";
+            }
+        }
+    }
+}
+
 }  // namespace vq::app::m222002040
