@@ -104,6 +104,31 @@ inline void expectFreeViewAfterAMarkerWasLost(Driver& driver, const String& code
     }
 }
 
+/// The picture on page `page` (from 1) of the facts popup `Facts`, opened by "설명" if it is closed and stepped to by
+/// its arrow: a drawing of the lesson's own, where an emoji's card stood, with at least `shapes` figures besides its
+/// only words, `words`, whose letters stand 12 pixels high or more on the screen. Gives it.
+inline Shared<Texture> expectDrawnFactsPicture(Driver& driver, int page, const String& words, int shapes = 10) {
+    if (!driver.isVisible("Facts")) driver.tap("설명");
+    const String name = formatText("Facts/Window/Pages/Page_{0}/Picture", page);
+    for (int step = 1; step < page && !driver.isVisible(name); ++step) driver.tap("Btn_Next");
+    driver.until(name);
+    const Shared<Texture> picture = driver.get<Image>(name)->sprite();
+    EXPECT_TRUE(picture);
+    if (!picture) return picture;
+    EXPECT_EQ(picture->emoji, "") << "an emoji stands for it";
+    int figures = 0;
+    for (const Figure& figure : picture->draw) figures += figure.text.empty();
+    EXPECT_GE(figures, shapes) << "it draws next to nothing";
+    const auto texts = paintedTexts(*picture);
+    EXPECT_EQ(texts.size(), 1);
+    const float scale = Sight::screenArea(*driver.find(name))->height / float(picture->height());
+    for (const auto& [text, ink] : texts) {
+        EXPECT_EQ(text, words);
+        EXPECT_GE(ink.height * scale, 12) << text;
+    }
+    return picture;
+}
+
 /// The text of the tab in `row` that looks chosen: the one shown with the face of the button `full`, where the others
 /// are soft. Two that look chosen fail.
 inline String chosenTab(Driver& driver, const String& row, const String& full) {

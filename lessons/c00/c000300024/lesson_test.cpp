@@ -19,7 +19,7 @@ TEST(c000300024, DrawsItsEmblemOnItsCard) {
 // The video's running clock ticks by the horizon clear of every sight and of the emblem in the north, where it lay
 // over the table dolmen, the first sight, a step round from the north.
 TEST(c000300024, ItsClockTicksClearOfTheSights) {
-    expectClockClearOf("c000300024", "c000300024_dolmen_normal.mp4", sightsAround({32, 32, 32, 24}));
+    expectClockClearOf("c000300024", "c000300024_dolmen_normal.mp4", sightsAround({32, 32, 32, 32}));
 }
 
 // The catalogue's pictures of the table dolmen, of the go-board dolmen and of the hill where dolmens of both kinds lie
@@ -56,6 +56,28 @@ TEST(c000300024, ItsHillIsGreenWithDolmensNotARockyPeak) {
         }
         EXPECT_LT(float(rock) / float(cells), 0.1f) << "grey rock and snow";
         EXPECT_GT(float(green) / float(cells), 0.2f) << "a green hill";
+    });
+}
+
+// The fields round the video, the last sight, a step left of the north, are clumps of ripe rice standing apart across
+// the paddy, their ears golden, where one sheaf's emoji stood for them.
+TEST(c000300024, ItsFieldsAreClumpsOfRipeRice) {
+    lookAtFirstPicture("c000300024", "c000300024_dolmen_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        int clumps = 0;
+        bool inAClump = false;
+        float first = 0, last = -90;
+        for (float yaw = -64; yaw <= -26; yaw += 0.5f) {
+            bool golden = false;
+            for (float pitch = -8; pitch <= 6; pitch += 0.5f) {
+                const Colour colour = colourAt(picture, yaw, pitch);
+                golden |= colour.u < -40 && colour.v > 15;
+            }
+            if (golden) first = std::min(first, yaw), last = std::max(last, yaw);
+            clumps += golden && !inAClump;
+            inAClump = golden;
+        }
+        EXPECT_GE(clumps, 5) << "the ears of the clumps across the paddy";
+        EXPECT_GE(last - first, 24) << "the paddy's breadth";
     });
 }
 

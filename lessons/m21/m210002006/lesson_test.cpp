@@ -126,12 +126,18 @@ TEST(M210002006, TheSunsNameReadsOnASmallTablet) {
     }
 }
 
-// The catalogue's picture of the lit ground draws the same beam lighting more of the globe towards the pole, and that
-// of the climates a palm, an autumn tree and snow side by side, whole inside their tiles with their words on their
-// tags, where a set square and a palm alone stood for them (the words' size on the detail page is every lesson's test).
-TEST(M210002006, ItsPreviewsDrawTheBeamsOnEachLatitudeAndTheThreeClimates) {
+// The catalogue's picture of the sunlight draws the sun's parallel beams reaching the globe, its far side dark, that of
+// the lit ground the same beam lighting more of the globe towards the pole, and that of the climates a palm, an
+// autumn tree and snow side by side, whole inside their tiles with their words on their tags, where the sun's emoji,
+// a set square and a palm alone stood for them (the words' size on the detail page is every lesson's test).
+TEST(M210002006, ItsPreviewsDrawTheSunlightTheBeamsOnEachLatitudeAndTheThreeClimates) {
     Driver driver;
-    expectDrawnPreviews(driver, "m210002006", 3, {{1, "위도마다 다른 빛의 넓이"}, {2, "열대 · 온대 · 한대 기후"}});
+    expectDrawnPreviews(driver, "m210002006", 3,
+                        {{0, "지구에 비치는 햇빛"}, {1, "위도마다 다른 빛의 넓이"}, {2, "열대 · 온대 · 한대 기후"}});
+    const Texture& sunlight = *Assets::folder<Texture>("Sarvo/ContImage/m210002006")[0];
+    int beams = 0;
+    for (const Figure& figure : sunlight.draw) beams += figure.arrow.size() == 4 && figure.arrow[1] == figure.arrow[3];
+    EXPECT_GE(beams, 3) << "the sun's light comes in parallel beams";
 }
 
 }  // namespace vq::app::m210002006

@@ -4,6 +4,7 @@
 #include "frameworks/marker_kit/card_test.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 
 // The eight marker lessons of the second middle-school year that are scene data only: each one plays here from its
 // markers through its narration, pages and film to its exit.
@@ -216,6 +217,26 @@ TEST(Circulation, TheVesselsCardDrawsTheArteryAndTheVein) {
 TEST(Circulation, TheViewWithoutAMarkerStaysAfterAMarkerWasLost) {
     Driver driver;
     marker_kit::expectFreeViewAfterAMarkerWasLost(driver, "m220001023", "Heart", "Vessel");
+}
+
+// The page on the body's round draws a child with the heart in the chest, the red blood going out of it to the head,
+// the arms and the legs and coming back blue, its words reading on every screen, where the emoji of a runner stood
+// for it.
+TEST(Circulation, TheBodysRoundPageDrawsTheBloodGoingOutAndBack) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2160, 1080}}, [&](Driver& driver, int, int) {
+        driver.launch("m220001023");
+        const Shared<Texture> picture = marker_kit::expectDrawnFactsPicture(driver, 2, "온몸 순환");
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->name(), "body_round");
+        int out = 0, back = 0;
+        for (const Figure& figure : picture->draw) {
+            if (figure.arrow.empty()) continue;
+            out += figure.color == Color::hex(0xc62f3a);
+            back += figure.color == Color::hex(0x3b5fa8);
+        }
+        EXPECT_GE(out, 3) << "red arrows out of the heart";
+        EXPECT_GE(back, 3) << "blue arrows back to it";
+    });
 }
 
 }  // namespace vq::app::m220001023

@@ -6,6 +6,7 @@
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::m220001031 {
 
@@ -153,6 +154,17 @@ TEST(Breathing, TheFactsPagesDrawTheBreathInAndOut) {
 // they came to 9 to 11 on a tablet.
 TEST(Breathing, ThePreviewsWordsReadOnTheDetailPage) {
     for (const int index : {1, 2}) expectDrawnPreviewWordsReadable("m220001031", index);
+}
+
+// The first page, on the organs of breathing, draws the air coming in at the nose, down the windpipe and the bronchi
+// into the two lungs, its words reading on every screen, where the emoji of a nose alone stood for them.
+TEST(Breathing, TheOrgansPageDrawsTheWayOfTheAir) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2160, 1080}}, [&](Driver& driver, int, int) {
+        driver.launch("m220001031");
+        const Shared<Texture> picture = marker_kit::expectDrawnFactsPicture(driver, 1, "호흡 기관");
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->name(), "airway");
+    });
 }
 
 }  // namespace vq::app::m220001031

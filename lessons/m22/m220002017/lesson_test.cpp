@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/marker_kit/card_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::m220002017 {
 
@@ -30,6 +32,20 @@ TEST(BasicRights, TheBallotBoxTellsOfElections) {
 TEST(BasicRights, TheViewWithoutAMarkerStaysAfterAMarkerWasLost) {
     Driver driver;
     marker_kit::expectFreeViewAfterAMarkerWasLost(driver, "m220002017", "Constitution", "Ballot");
+}
+
+// The first page, on the rights to freedom and to equality, draws a dove flying out of its open cage and two people
+// standing level on the pans of a balance, its words reading on every screen, and so does the catalogue's preview of
+// it, where the emoji of a statue standing in another land's harbour stood for both.
+TEST(BasicRights, TheFreedomAndEqualityPageAndPreviewDrawTheirRights) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2160, 1080}}, [&](Driver& driver, int, int) {
+        driver.launch("m220002017");
+        const Shared<Texture> picture = marker_kit::expectDrawnFactsPicture(driver, 1, "자유권과 평등권");
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->name(), "freedom_and_equality");
+    });
+    Driver driver;
+    expectDrawnPreviews(driver, "m220002017", 3, {{1, "자유권과 평등권"}});
 }
 
 }  // namespace vq::app::m220002017
