@@ -40,6 +40,9 @@ struct Bounds {
 
 bool isWords(const Figure& figure) { return !figure.text.empty(); }
 
+/// A shape filled see-through and without an outline, which lets what lies under it show.
+bool isFaint(const Figure& figure) { return !figure.stroke && figure.color && figure.color->a < 0.6f; }
+
 /// A rectangle that words drawn after it stand on.
 bool isPlate(const List<Figure>& figures, int index) {
     const List<float>& r = figures[index].rect;
@@ -101,16 +104,19 @@ Bitmap paintCard(const MarkerDesign& marker, const PictureStandIn& drawing) {
     const float radius = MarkerDesign::discRadius(card.width(), card.height());
 
     // Its own shapes, without the words and their plate, frame the drawing; what reaches across all of it frames it
-    // only from top to foot.
+    // only from top to foot. The ground that covers the whole picture, and the faint shapes that lie on it (the
+    // bubbles of a card's corners, a soft halo), are painted but frame nothing.
     const List<Figure>& figures = drawing.over.empty() ? drawing.draw : drawing.over;
-    const float across = drawing.paintedSize().x;
+    const Vec2 painted = drawing.paintedSize();
+    const float across = painted.x;
     List<Figure> shapes;
     Bounds frame;
     for (int index = 0; index < figures.size(); ++index) {
         if (isWords(figures[index]) || isPlate(figures, index)) continue;
         shapes.add(figures[index]);
         const Bounds bounds = boundsOf(figures[index]);
-        if (bounds.empty()) continue;
+        if (bounds.empty() || isFaint(figures[index])) continue;
+        if (bounds.left <= 0 && bounds.right >= across && bounds.top <= 0 && bounds.bottom >= painted.y) continue;
         if (bounds.left <= 0 && bounds.right >= across) {
             frame.top = std::min(frame.top, bounds.top), frame.bottom = std::max(frame.bottom, bounds.bottom);
         } else {
@@ -124,7 +130,7 @@ Bitmap paintCard(const MarkerDesign& marker, const PictureStandIn& drawing) {
     const Vec2 shift = middle - Vec2((frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2) * scale;
     PictureStandIn onCard{.size = Vec2(float(card.width()), float(card.height()))};
     for (const Figure& figure : shapes) onCard.draw.add(moved(figure, scale, shift));
-    const Bitmap painted = onCard.paint();
+    const Bitmap drawn = onCard.paint();
 
     // The disc, and on it the drawing cut off at its edge.
     const float paperEdge = radius + 0.5f;
@@ -134,7 +140,7 @@ Bitmap paintCard(const MarkerDesign& marker, const PictureStandIn& drawing) {
             const float inside = std::clamp(paperEdge - distance, 0.0f, 1.0f);
             if (inside == 0) continue;
             card.blendPixel(x, y, Color(1, 1, 1, inside));
-            Color ink = painted.pixel(x, y);
+            Color ink = drawn.pixel(x, y);
             ink.a *= inside;
             card.blendPixel(x, y, ink);
         }

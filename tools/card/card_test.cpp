@@ -32,6 +32,16 @@ protected:
       - {polygon: [142, 122, 160, 60, 210, 30, 260, 60, 278, 122], smooth: true, color: "#7a6a5a"}
       - {polygon: [190, 122, 196, 86, 224, 86, 230, 122], color: "#221c18"}
   Hut_Info: {emoji: 🛖, caption: 움집, color: "#fff8e8", size: [420, 260]}
+  Fish_Info:
+    size: [420, 260]
+    draw:
+      - {rect: [-1, -1, 422, 262], color: "#fff8e8", fade: "#fffaf0"}
+      - {circle: [20, 16, 90], color: "#ffffff29"}
+      - {circle: [410, 190, 100], color: "#ffffff1f"}
+      - {circle: [210, 110, 80], color: "#ffffff8c"}
+      - {circle: [210, 110, 60, 30], color: "#c8a44e"}
+      - {rect: [20, 200, 380, 50], round: 16, color: "#ffffffed"}
+      - {text: 붕어, at: [210, 225], size: 27}
 )");
     }
 
@@ -79,6 +89,21 @@ TEST_F(LessonCards, ItsPaintedCardIsFoundByTheTrackerAndKeepsThePatternOfItsName
         ASSERT_EQ(seen.size(), 1);
         EXPECT_EQ(seen[0].id, 7);
     }
+}
+
+// A picture on a ground of its own, with faint bubbles reaching off its corners and a soft halo, frames its thing alone
+// on the disc, where the ground and the bubbles framed the whole picture and left the thing a speck in its middle.
+TEST_F(LessonCards, ItsGroundAndFaintShapesFrameNothing) {
+    const Bitmap painted = paintLessonCard(repository.root, "e132002099", "Cave", "Fish_Info").picture;
+    const float radius = MarkerDesign::discRadius(painted.width(), painted.height());
+    int left = painted.width(), right = -1;
+    for (int x = 0; x < painted.width(); ++x) {
+        const Color pixel = painted.pixel(x, painted.height() / 2);
+        if (std::abs(pixel.r - 0xc8 / 255.0f) + std::abs(pixel.b - 0x4e / 255.0f) > 0.03f) continue;
+        left = std::min(left, x), right = std::max(right, x);
+    }
+    EXPECT_GT(right - left, radius) << "the thing is no wider than the disc's radius";
+    EXPECT_LT(right - left, 2 * radius) << "the thing runs off the disc";
 }
 
 TEST_F(LessonCards, WritesTheCardBesideAndThenOverTheOldOne) {
