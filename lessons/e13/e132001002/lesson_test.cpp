@@ -173,6 +173,23 @@ TEST(E132001002, TheFrogIsShownWithItsLongHindLegs) {
     });
 }
 
+// The crucian carp of the water's page swims in the water over its ground, where the emoji of a blue fish of the sea
+// stood for it on the page, its title, its information and its card: it is modelled and drawn deep in the body and
+// golden, with its long fin along the back and its forked tail.
+TEST(E132001002, TheCarpIsShownDeepBodiedAndGolden) {
+    onEachScreen({{1024, 600}, {1280, 720}}, [&](Driver& driver, int width, int height) {
+        driver.checksLetterSizes = true;
+        driver.launch("e132001002");
+        driver.marker("SC42_002_mark3");
+        expectModelledAndDrawn(driver, 3, "붕어", width, height);
+        const Shared<Model> carp = driver.get<SkinnedMeshRenderer>("Animal_3")->model();
+        const ModelPart& body = carp->parts[0];
+        EXPECT_GT(body.size.y, body.size.x * 0.5f) << "a slender fish";
+        EXPECT_GT(body.color.r, body.color.b * 1.5f) << "a blue fish";
+        for (const ModelPart& part : carp->parts) EXPECT_GT(part.at.y - part.size.y / 2, 0.1f) << "lying on the ground";
+    });
+}
+
 // The polar bear of the last page walks to and fro, where its emoji showed its face alone gliding over the ice: it is
 // modelled and drawn whole, on four legs that reach the ground.
 TEST(E132001002, ThePolarBearIsShownWholeOnItsFourLegs) {
