@@ -134,11 +134,47 @@ TEST(M220001035, TheFunnelCardDrawsOilOnWater) {
     expectDrawnMarkerCard("m220001035", "Funnel", {Color::hex(0xf2c232), Color::hex(0x3f8fe0)});
 }
 
-// The catalogue's preview of the separatory funnel draws it as its model shows it, oil floating on water, where an oil
-// drum stood for it.
-TEST(M220001035, TheFunnelPreviewDrawsTheFunnel) {
+// The catalogue's previews of distillation and of the separatory funnel draw them as their models show them, the
+// flask over its flame with the condenser, and oil floating on water, where the emoji of an old alembic and an oil
+// drum stood for them.
+TEST(M220001035, ThePreviewsDrawTheStillAndTheFunnel) {
     Driver driver;
-    expectDrawnPreviews(driver, "m220001035", 3, {{2, "분별 깔때기로 나누기"}});
+    expectDrawnPreviews(driver, "m220001035", 3, {{0, "끓는점 차로 나누는 증류"}, {2, "분별 깔때기로 나누기"}});
+}
+
+// The distillation set, on its marker and without one, is modelled as the pupil hears of it, where the emoji of an old
+// alembic stood for it: the flask of the mixture over the lamp's flame, a thermometer in its neck, and the condenser
+// sloping down from it to the flask at its foot.
+TEST(M220001035, TheStillIsModelledWithItsFlaskFlameAndCondenser) {
+    for (const bool laid : {true, false}) {
+        SCOPED_TRACE(laid ? "laid" : "without a marker");
+        Driver driver;
+        driver.launch("m220001035");
+        laid ? driver.marker("Still") : driver.tap("마커 없이 보기");
+        driver.until("Model_Still");
+        const Shared<Model> model = driver.get<SkinnedMeshRenderer>("Model_Still")->model();
+        ASSERT_TRUE(model);
+        EXPECT_EQ(model->emoji, "");
+        EXPECT_EQ(model->caption, "증류 장치");
+        const auto part = [&](const char* name) { return marker_kit::partNamed(*model, name); };
+        const ModelPart *flask = part("flask"), *flame = part("flame"), *thermometer = part("thermometer"),
+                        *condenser = part("condenser");
+        ASSERT_TRUE(flask && flame && thermometer && condenser && thermometer->to && condenser->to);
+        EXPECT_NEAR(flame->at.x, flask->at.x, 0.05f) << "the flame under the flask";
+        EXPECT_LT(flame->at.y, flask->at.y);
+        EXPECT_GT(thermometer->to->y, flask->at.y) << "the thermometer stands up out of its neck";
+        EXPECT_GT(condenser->to->x, flask->at.x);
+        EXPECT_LT(condenser->to->y, condenser->at.y) << "the condenser slopes down away from the flask";
+    }
+}
+
+// The still's printed card and the catalogue's card draw the flask of the mixture and the condenser in its jacket, as
+// its model shows them, where the emoji of an old alembic stood for them.
+TEST(M220001035, ItsCardsDrawTheStill) {
+    Driver driver;
+    driver.launch("m220001035");
+    expectDrawnMarkerCard("m220001035", "Still", {Color::hex(0x8cc4ec), Color::hex(0xa9d6f2)});
+    expectDrawnThumbnailNamed("Thumbnail/SC/m220001035", "혼합물의 분리");
 }
 
 // The funnel preview's words read on the lesson's detail page as the other previews' do, where they stood 7 pixels
