@@ -168,6 +168,25 @@ TEST(M220001035, TheStillIsModelledWithItsFlaskFlameAndCondenser) {
     }
 }
 
+// The film on separating mixtures shows the distillation set drawn as the model shows it, where the emoji of an old
+// alembic stood in its middle.
+TEST(M220001035, TheFilmShowsTheStillDrawn) {
+    Driver driver;
+    driver.launch("m220001035");
+    driver.tap("동영상");
+    driver.tap("Btn_Play");
+    driver.wait(1);
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Film");
+    ASSERT_TRUE(player->isPlaying());
+    const Shared<VideoClip> clip = player->clip();
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->emoji, "");
+    int blue = 0;
+    for (const Figure& figure : clip->draw) blue += figure.color == Color::hex(0x8cc4ec);
+    EXPECT_GE(clip->draw.size(), 10);
+    EXPECT_GE(blue, 2) << "the mixture in its flask and the drops gathered at the foot";
+}
+
 // The still's printed card and the catalogue's card draw the flask of the mixture and the condenser in its jacket, as
 // its model shows them, where the emoji of an old alembic stood for them.
 TEST(M220001035, ItsCardsDrawTheStill) {
