@@ -262,6 +262,9 @@ void MainController::vote(Ref<Button> button, const char* text, const Shared<Tex
     button->node().get<Image>()->setSprite(sprite);
     sound(0);
     for (const Ref<Button>& choice : {Button_Agree, Button_Against, Button_Abstention}) choice->setEnabled(false);
+    // Greyed out from the start until the vote's own delay lets it take presses, as the bill's button is: left
+    // usable by the hall's earlier delays, it came up usable and greyed out a moment later.
+    ButtonVoteResult_HMD->interactable = false;
     ButtonVoteResult_HMD->node().show();
     waysInView(*ButtonVoteResult_HMD->node().parent());
     AudioTextController->PlayVoice(eAUDIO_VOICE_SO_19_02_04);

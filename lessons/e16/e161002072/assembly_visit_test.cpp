@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e16/e161002072/assembly_visit.h"
 #include "tools/drive/drawn_previews.h"
@@ -228,6 +230,32 @@ TEST_P(E161002072, TheBallotsFollowTheBillsLineOffTheRestingGaze) {
         EXPECT_LT(std::max(row.y - line.max().y, line.y - row.max().y), row.height / 2) << "the band over the ballots";
     }
     if (viewer) EXPECT_FALSE(liesUnderTheGaze(*driver.find("CanvasActivity1_2/Board/Ballots")));
+}
+
+// After the vote the result button, from when it comes up until it is pressed, turns usable once and stays so,
+// where it came up usable, greyed out a moment later for over a second and then came back.
+TEST_P(E161002072, TheResultButtonTurnsUsableOnceAfterTheVote) {
+    begin();
+    press("ButtonFrontEntry");
+    enter(ACTIVE_SELECTMODE, 3);
+    press("ButtonVote1");
+    enter(ACTIVE_ACTIVITY1);
+    press("ButtonVoteABill_HMD");
+    enter(ACTIVE_ACTIVITY1_1);
+    enter(ACTIVE_ACTIVITY1_2, 90);
+    press("Button_Agree");
+    ASSERT_EQ(lesson()->aState, ACTIVE_ACTIVITY1_3);
+    ASSERT_TRUE(shows(driver, "ButtonVoteResult_HMD"));
+    const Ref<Button> result = driver.get<Button>("ButtonVoteResult_HMD");
+    // Whether it takes presses, each time that changes over the next four seconds.
+    std::vector<bool> usable{result->interactable};
+    for (int frame = 0; frame < 240; ++frame) {
+        driver.step();
+        if (result->interactable != usable.back()) usable.push_back(result->interactable);
+    }
+    EXPECT_EQ(usable, (std::vector<bool>{false, true}));
+    press("ButtonVoteResult_HMD");
+    enter(ACTIVE_ACTIVITY1_4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, E161002072, testing::Values(false, true),
