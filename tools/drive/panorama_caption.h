@@ -45,6 +45,25 @@ inline std::vector<int> captionPointsBehind(const PictureStandIn& panorama, cons
     return changed;
 }
 
+/// Where the picture's name is painted: the yaw (clockwise from its north, -180 to 180) and the pitch, in degrees,
+/// that the points it changes span. An empty rectangle for a picture without a name.
+inline Rect captionDegrees(const PictureStandIn& panorama) {
+    PictureStandIn nameless = panorama;
+    nameless.captionPitch = -80;
+    const Bitmap painted = panorama.paint(), without = nameless.paint();
+    const float perDegree = float(painted.width()) / 360;
+    Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            if (painted.pixel(x, y) == without.pixel(x, y) || y / perDegree - 90 < -70) continue;
+            const Vec2 at(x / perDegree - 180, y / perDegree - 90);
+            low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
+            high = Vec2(std::max(high.x, at.x + 1 / perDegree), std::max(high.y, at.y + 1 / perDegree));
+        }
+    }
+    return low.x > high.x ? Rect() : Rect::between(low, high);
+}
+
 /// The same for one board with those world corners.
 inline int captionPointsBehind(const PictureStandIn& panorama, const std::array<Vec3, 4>& corners, Vec3 eye,
                                float turned = 0) {

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+#include <vector>
+
 #include "common/vr/menu_lesson_test.h"
 #include "lessons/e15/e151002004/stage_walk.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/panorama_caption.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/signs_in_walls.h"
 #include "tools/drive/within_eyes.h"
@@ -466,6 +472,58 @@ TEST_F(E151002004, TheStreetsSignPoleAndBuildingSiteLookLikeThem) {
         EXPECT_TRUE(inView(part)) << part;
     }
     EXPECT_GT(bounds("CraneSite/Jib").min().y, bounds("Crane").max().y - 0.5f) << "the arm tops the mast";
+}
+
+// Arriving on the typhoon street, the street's name in the sky reads whole on every screen: within the screen, below
+// the narration and clear of the crane's mast and its cable, where the mast ran through its middle just under the
+// narration.
+TEST(E151002004Street, ItsNameInTheSkyReadsWholeBesideTheCrane) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int width, int height) {
+        enterVrMenuLesson(driver, "e151002004");
+        PictureStandIn sky = *Assets::find<Texture>("street_sky");
+        sky.size = {1440, 720};
+        const Rect name = captionDegrees(sky);
+        ASSERT_GT(name.width, 0);
+        driver.until("Tour1");
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze("Tour1/Gauge");
+        driver.wait(2);
+        const Ref<PlayerController> player = driver.get<PlayerController>();
+        driver.waitFor([&] { return driver.find("Arrow_4")->activeInHierarchy() && !player->isMove; }, "the ways", 30);
+        driver.rest();
+        driver.wait(1);
+        Sight::lookAgain();
+        const Vec3 eye = Camera::main()->node().position();
+        const float turned = driver.find("StreetSky")->euler().y;
+        // The name's outline, seen from the eye, on the screen.
+        Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
+        for (float t = 0; t <= 1; t += 0.05f) {
+            for (const Vec2 at :
+                 {Vec2(name.x + name.width * t, name.y), Vec2(name.x + name.width * t, name.max().y),
+                  Vec2(name.x, name.y + name.height * t), Vec2(name.max().x, name.y + name.height * t)}) {
+                const float yaw = (at.x + turned) * std::numbers::pi_v<float> / 180,
+                            pitch = at.y * std::numbers::pi_v<float> / 180;
+                const Vec3 seen = Camera::main()->worldToScreen(
+                    eye + Vec3(std::sin(yaw) * std::cos(pitch), std::sin(pitch), std::cos(yaw) * std::cos(pitch)) * 50);
+                ASSERT_GT(seen.z, 0) << "the name lies behind the pupil";
+                low = Vec2(std::min(low.x, seen.x), std::min(low.y, seen.y));
+                high = Vec2(std::max(high.x, seen.x), std::max(high.y, seen.y));
+            }
+        }
+        EXPECT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= width && high.y <= height) << "the name runs off the screen";
+        const std::optional<Rect> narration = Sight::screenArea(*driver.find("Narration"));
+        ASSERT_TRUE(narration);
+        EXPECT_LE(high.y, narration->y) << "the name under the narration by " << high.y - narration->y;
+        for (const char* part : {"Crane", "CraneSite/Cable"}) {
+            const Bounds bounds = driver.get<Renderer>(part)->bounds();
+            std::vector<Vec3> corners;
+            for (int i = 0; i < 8; ++i) {
+                corners.push_back(Vec3(i & 1 ? bounds.max().x : bounds.min().x, i & 2 ? bounds.max().y : bounds.min().y,
+                                       i & 4 ? bounds.max().z : bounds.min().z));
+            }
+            EXPECT_EQ(captionPointsBehind(sky, {corners}, eye, turned).front(), 0) << part << " crosses the name";
+        }
+    });
 }
 
 // The typhoon broadcast plays on the television as a flat picture of the screen's shape in its own colours: it played
