@@ -307,6 +307,7 @@ TEST(E151001044, TheSlidesWordsComeTrueOnceTheClipHoldsIt) {
 
 // The closing film's words at the top stand above the film's frame, and the button that ends the lesson below it, on a
 // small tablet, a 16:9 screen and a wide phone, where the words lay over the frame's top and the film's first rows.
+// Nothing of the microscope shows round the film, where its top stood over the frame.
 TEST(E151001044, TheClosingFilmsWordsStandAboveTheFilm) {
     onEachScreen({{1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
         driver.launch("e151001044");
@@ -319,6 +320,8 @@ TEST(E151001044, TheClosingFilmsWordsStandAboveTheFilm) {
             EXPECT_FALSE(Sight::screenArea(*driver.find(beside))->overlaps(film))
                 << beside << " at " << width << " x " << height;
         }
+        EXPECT_FALSE(driver.isVisible("Microscope"))
+            << "the microscope shows by the film at " << width << " x " << height;
     });
 }
 
