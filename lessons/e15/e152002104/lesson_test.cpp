@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e15/e152002104/lesson.h"
 #include "tools/drive/legibility.h"
@@ -284,7 +286,8 @@ TEST_P(E152002104, WalksToTheMuralsAndTheGuardiansWallByGaze) {
     select(driver, "Wall_Sasin_Zoom/Plus");
     driver.wait(1.2f);
     EXPECT_TRUE(isShown(driver, "Wall_Sasin_Zoom/Minus"));
-    EXPECT_NEAR(driver.find("Wall_Sasin_Image")->localPosition().z, -1.1f, 0.01f);
+    EXPECT_NEAR(driver.find("Wall_Sasin_Image")->localPosition().z,
+                driver.find("Wall_Sasin_ZoomPos")->localPosition().z, 0.01f);
 
     // Leaving puts the image back and the sound on; the opened description stays.
     walkTo(driver, "PosPin_1");
@@ -416,9 +419,16 @@ TEST(E152002104Hall, TheWallsSpeakerAndZoomStandWholeInEachEye) {
             for (const char* part : {"Wall_Sasin_Speaker", "Wall_Sasin_Zoom/Plus"})
                 EXPECT_EQ(outsideEachEye(*driver.find(part)), List<String>{});
         }
-        // Zoomed, the picture comes nearer; its button, now to make it small again, stands whole as it is looked at.
+        // Zoomed, the picture comes nearer, and the speaker does not lie on it as the pupil looks at its middle, where
+        // it stood on the phoenix's feet. The button, now to make it small again, stands whole as it is looked at.
         select(driver, "Wall_Sasin_Zoom/Plus");
         driver.wait(1.2f);
+        driver.gaze("Wall_Sasin_Image/Picture");
+        driver.wait(0.3f);
+        const std::map<Eye, Rect> painting = areaInEachEye<Renderer>(*driver.find("Wall_Sasin_Image/Picture")),
+                                  speaker = areaInEachEye(*driver.find("Wall_Sasin_Speaker"));
+        ASSERT_EQ(painting.size(), 2u);
+        for (const auto& [eye, area] : speaker) EXPECT_FALSE(area.overlaps(painting.at(eye))) << "the speaker";
         driver.gaze("Wall_Sasin_Zoom/Minus");
         driver.wait(0.3f);
         EXPECT_EQ(outsideEachEye(*driver.find("Wall_Sasin_Zoom/Minus")), List<String>{});
