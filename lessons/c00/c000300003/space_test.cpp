@@ -1,8 +1,12 @@
-#include "lessons/c00/c000300003/space.h"
+#include <algorithm>
+#include <map>
+
 #include "frameworks/future_tech/pupil_test.h"
+#include "lessons/c00/c000300003/space.h"
 #include "tools/drive/globe_lands.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300003 {
 
@@ -140,6 +144,40 @@ TEST_F(SpaceStones, TheEndingStartsOnceWhenTheClipEndsJustAfterTheLastHit) {
     EXPECT_EQ(common()->Scene3Score(), 330);
 }
 
+class SpaceSight : public FuturePlayOnEachScreen<> {};
+
+// Out in space the laser sight shows in the middle of the view, in each eye of the viewer, a ring wide enough to see
+// round what the pupil aims at, and stays there as the head turns: it was a dot of a few pixels far ahead.
+TEST_P(SpaceSight, TheLaserSightStandsRoundTheAimAsTheHeadTurns) {
+    begin("c000300003", mode());
+    common()->setScene3Score(150);
+    Scenes::load("Space_Scene_5");
+    driver.untilScene("Space_Scene_5");
+    driver.waitFor([&] { return driver.find("laser_Target")->activeInHierarchy(); }, "the laser sight", 40);
+    for (const float yaw : {0.0f, 25.0f}) {
+        driver.turn(yaw, 0);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        // What the sight draws, of its models and its canvas.
+        std::map<Eye, Rect> sight = areaInEachEye(*driver.find("laser_Target"));
+        for (const auto& [eye, area] : areaInEachEye<Renderer>(*driver.find("laser_Target"))) {
+            const auto [at, fresh] = sight.try_emplace(eye, area);
+            if (!fresh)
+                at->second = Rect::between(
+                    {std::min(at->second.x, area.x), std::min(at->second.y, area.y)},
+                    {std::max(at->second.max().x, area.max().x), std::max(at->second.max().y, area.max().y)});
+        }
+        const std::map<Eye, Rect> ring = areaInEachEye(*driver.find("Ring/Dot"));
+        ASSERT_EQ(sight.size(), String(mode()) == "Btn_VR" ? 2u : 1u) << "turned " << yaw;
+        for (const auto& [eye, area] : sight) {
+            EXPECT_GE(std::min(area.width, area.height), 40) << "turned " << yaw;
+            EXPECT_TRUE(area.contains(ring.at(eye).center())) << "the sight beside the aim, turned " << yaw;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SpaceSight, playsOnEachScreen(), playName);
+
 class SpaceCustomers : public FuturePlayOnEachScreen<> {
 protected:
     /// At the training centre, once each customer's health was looked at, the training starts.
@@ -187,6 +225,31 @@ TEST_P(SpaceCustomers, EachOkButtonStandsClearOfTheHealthGraphsTitle) {
                             << ok << " lies on " << graph << "'s title";
                 }
             }
+        }
+        choose(ok);
+    }
+}
+
+// Each customer's profile stands below the customers' names beyond it, on the screen and in each eye of the viewer,
+// where it stood before them and hid the middle one's.
+TEST_P(SpaceCustomers, EachProfileStandsClearOfTheCustomersNames) {
+    begin("c000300003", mode());
+    Scenes::load("Space_Scene_3");
+    driver.untilScene("Space_Scene_3");
+    for (int n = 1; n <= 3; ++n) {
+        choose("customer" + toText(n) + "InfoIcon");
+        const String ok = "OkBtn" + toText(n);
+        driver.waitFor([&] { return armed(ok); }, ok + " to be armed", 30);
+        driver.step();
+        Sight::lookAgain();
+        const std::map<Eye, Rect> profile = areaInEachEye(*driver.find("customer" + toText(n) + "Info/Face"));
+        ASSERT_FALSE(profile.empty());
+        // Seen aslant from where the pupil chose it, the card's corners reach past its edge's middle: its area meets
+        // no name's words.
+        for (int other = 1; other <= 3; ++other) {
+            const String name = "customer" + toText(other) + "Name/Tag/Text";
+            for (const auto& [eye, words] : areaInEachEye(*driver.find(name)))
+                EXPECT_FALSE(profile.contains(eye) && profile.at(eye).overlaps(words)) << n << " meets " << name;
         }
         choose(ok);
     }
