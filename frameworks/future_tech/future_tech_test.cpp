@@ -217,6 +217,22 @@ static String capsulePlayName(const testing::TestParamInfo<std::tuple<CapsuleLes
     return String(std::get<0>(info.param).code) + (std::get<1>(info.param) ? "InTheViewer" : "OnTheScreen");
 }
 
+/// A capsule game's lesson, in the viewer and on the screen.
+class FutureCapsuleSight : public CapsulePupil {};
+
+// The laser sight that the capsule game shows with its tutorial capsule stands round the gaze's ring as the head turns,
+// large enough to see on a small tablet: it was a dot of a few pixels far ahead.
+TEST_P(FutureCapsuleSight, TheLaserSightStandsRoundTheAimAsTheHeadTurns) {
+    const ScreenSize tablet(1024, 600);
+    begin(lesson.code, viewer ? "Btn_VR" : "Btn_2D");
+    Scenes::load(lesson.scene);
+    driver.untilScene(lesson.scene);
+    driver.waitFor([&] { return driver.find("laser_Target")->activeInHierarchy(); }, "the laser sight", 60);
+    expectTheLaserSightRoundTheAim(driver, viewer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, FutureCapsuleSight, capsuleLessonsInEachMode(), capsulePlayName);
+
 /// A lesson whose opening tells of the job's world and of the job on two boards after its film.
 class FutureJobBoards : public FuturePupil, public testing::WithParamInterface<const char*> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "frameworks/future_tech/frame.h"
@@ -115,6 +117,33 @@ inline void expectANightSky(const String& where) {
 }
 
 /// A pupil of a future-technology lesson, who acts by gaze alone.
+/// The laser sight, once shown, stands in the middle of the view, in each eye of the viewer, wide enough to see round
+/// what the pupil aims at, as the head looks ahead and turned to the side.
+inline void expectTheLaserSightRoundTheAim(Driver& driver, bool viewer) {
+    for (const float yaw : {0.0f, 25.0f}) {
+        SCOPED_TRACE(formatText("turned {0}", yaw));
+        driver.turn(yaw, 0);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        // What the sight draws, of its models and its canvas.
+        std::map<Eye, Rect> sight = areaInEachEye(*driver.find("laser_Target"));
+        for (const auto& [eye, area] : areaInEachEye<Renderer>(*driver.find("laser_Target"))) {
+            const auto [at, fresh] = sight.try_emplace(eye, area);
+            if (!fresh)
+                at->second = Rect::between(
+                    {std::min(at->second.x, area.x), std::min(at->second.y, area.y)},
+                    {std::max(at->second.max().x, area.max().x), std::max(at->second.max().y, area.max().y)});
+        }
+        const std::map<Eye, Rect> ring = areaInEachEye(*driver.find("Ring/Dot"));
+        ASSERT_EQ(sight.size(), viewer ? 2u : 1u);
+        for (const auto& [eye, area] : sight) {
+            EXPECT_GE(std::min(area.width, area.height), 40) << "a sight too small to see";
+            EXPECT_TRUE(ring.contains(eye) && area.contains(ring.at(eye).center())) << "the sight beside the aim";
+        }
+    }
+    driver.rest();
+}
+
 class FuturePupil : public testing::Test {
 protected:
     /// Launches the lesson and makes the choice of the start scene: "Btn_VR" or "Btn_2D".

@@ -154,26 +154,7 @@ TEST_P(SpaceSight, TheLaserSightStandsRoundTheAimAsTheHeadTurns) {
     Scenes::load("Space_Scene_5");
     driver.untilScene("Space_Scene_5");
     driver.waitFor([&] { return driver.find("laser_Target")->activeInHierarchy(); }, "the laser sight", 40);
-    for (const float yaw : {0.0f, 25.0f}) {
-        driver.turn(yaw, 0);
-        driver.wait(0.5f);
-        Sight::lookAgain();
-        // What the sight draws, of its models and its canvas.
-        std::map<Eye, Rect> sight = areaInEachEye(*driver.find("laser_Target"));
-        for (const auto& [eye, area] : areaInEachEye<Renderer>(*driver.find("laser_Target"))) {
-            const auto [at, fresh] = sight.try_emplace(eye, area);
-            if (!fresh)
-                at->second = Rect::between(
-                    {std::min(at->second.x, area.x), std::min(at->second.y, area.y)},
-                    {std::max(at->second.max().x, area.max().x), std::max(at->second.max().y, area.max().y)});
-        }
-        const std::map<Eye, Rect> ring = areaInEachEye(*driver.find("Ring/Dot"));
-        ASSERT_EQ(sight.size(), String(mode()) == "Btn_VR" ? 2u : 1u) << "turned " << yaw;
-        for (const auto& [eye, area] : sight) {
-            EXPECT_GE(std::min(area.width, area.height), 40) << "turned " << yaw;
-            EXPECT_TRUE(area.contains(ring.at(eye).center())) << "the sight beside the aim, turned " << yaw;
-        }
-    }
+    expectTheLaserSightRoundTheAim(driver, String(mode()) == "Btn_VR");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SpaceSight, playsOnEachScreen(), playName);
