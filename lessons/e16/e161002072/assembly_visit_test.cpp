@@ -51,6 +51,16 @@ protected:
         driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
         enter(ACTIVE_START);
     }
+    // From the launch through the courses into the hall, and on to the bill.
+    void toTheBill() {
+        begin();
+        press("ButtonFrontEntry");
+        enter(ACTIVE_SELECTMODE, 3);
+        press("ButtonVote1");
+        enter(ACTIVE_ACTIVITY1);
+        press("ButtonVoteABill_HMD");
+        enter(ACTIVE_ACTIVITY1_1);
+    }
 };
 
 // From the front into the hall: the bill, the vote and its result under the gavel; then the member's office, one
@@ -209,13 +219,7 @@ TEST_P(E161002072, TheAnswerComesUpWhereThePupilChoseTheQuestion) {
 // viewer the ballots lie off the line of sight of eyes that rest where they read the bill: a still gaze casts no vote.
 TEST_P(E161002072, TheBallotsFollowTheBillsLineOffTheRestingGaze) {
     const ScreenSize tablet(2732, 2048);
-    begin();
-    press("ButtonFrontEntry");
-    enter(ACTIVE_SELECTMODE, 3);
-    press("ButtonVote1");
-    enter(ACTIVE_ACTIVITY1);
-    press("ButtonVoteABill_HMD");
-    enter(ACTIVE_ACTIVITY1_1);
+    toTheBill();
     driver.gaze("CanvasActivity1_1/Board");
     enter(ACTIVE_ACTIVITY1_2, 90);
     viewer ? driver.holdStill(Driver::stillSeconds) : driver.wait(2);
@@ -235,13 +239,7 @@ TEST_P(E161002072, TheBallotsFollowTheBillsLineOffTheRestingGaze) {
 // After the vote the result button, from when it comes up until it is pressed, turns usable once and stays so,
 // where it came up usable, greyed out a moment later for over a second and then came back.
 TEST_P(E161002072, TheResultButtonTurnsUsableOnceAfterTheVote) {
-    begin();
-    press("ButtonFrontEntry");
-    enter(ACTIVE_SELECTMODE, 3);
-    press("ButtonVote1");
-    enter(ACTIVE_ACTIVITY1);
-    press("ButtonVoteABill_HMD");
-    enter(ACTIVE_ACTIVITY1_1);
+    toTheBill();
     enter(ACTIVE_ACTIVITY1_2, 90);
     press("Button_Agree");
     ASSERT_EQ(lesson()->aState, ACTIVE_ACTIVITY1_3);
