@@ -54,8 +54,9 @@ TEST(M210001040, AFourPanelGroupEnlargesOneAndPushesItsPartner) {
 
     driver.tap("Mineral_1");
     EXPECT_FLOAT_EQ(size(driver, "Mineral_1"), 1.4f);
-    const float aside = driver.get<TransformChanger_m210001040>("GroupFour")->changeXpos;
-    EXPECT_EQ(at(driver, "Mineral_0"), Vec3(-aside, first.y, 686));
+    const auto& changer = *driver.get<TransformChanger_m210001040>("GroupFour");
+    const float aside = changer.changeXpos, back = changer.changeZPos;
+    EXPECT_EQ(at(driver, "Mineral_0"), Vec3(-aside, first.y, back));
 
     driver.tap("Mineral_2");  // the enlargement moves over, and the old partner comes back
     EXPECT_FLOAT_EQ(size(driver, "Mineral_1"), 1);
@@ -68,7 +69,7 @@ TEST(M210001040, AFourPanelGroupEnlargesOneAndPushesItsPartner) {
     EXPECT_EQ(at(driver, "Mineral_3").z, 0);
 
     driver.tap("Mineral_0");  // an inner partner steps back only
-    EXPECT_EQ(at(driver, "Mineral_1"), Vec3(second.x, second.y, 686));
+    EXPECT_EQ(at(driver, "Mineral_1"), Vec3(second.x, second.y, back));
 }
 
 TEST(M210001040, ATwoPanelGroupOnlyEnlargesAndSwitchingOffPutsItBack) {
@@ -207,12 +208,16 @@ TEST(M210001040, AnEnlargedCardStaysClearOfTheExitButton) {
     });
 }
 
-// On a small tablet the description of the partner that steps back as another mineral is enlarged still reads, on the
-// marker and off it, where it stood 11 pixels high.
+// On a small tablet the name and description of the partner that steps back as another mineral is enlarged still read,
+// on the marker and off it, also as the pupil turns to the outer one pushed aside: the description stood 11 pixels
+// high, and once that read, an outer partner's name and description pushed aside on the card stood under 12 pixels
+// high as the pupil turned to it.
 TEST(M210001040, APushedPartnersDescriptionReadsOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     for (const bool onTheCard : {true, false}) {
         Driver driver;
+        driver.checksLetterSizes = true;
+        driver.checksScreen = Driver::ScreenChecks::Always;
         start(driver);
         if (!onTheCard) {
             driver.marker("-");
