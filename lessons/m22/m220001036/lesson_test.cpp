@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/render/display.h"
 #include "lessons/m22/m220001036/earth_helpers.h"
 #include "tools/drive/driver.h"
@@ -69,14 +71,15 @@ TEST(M220001036, TurningTheEarthBringsSeoulItsNoonAndMidnightAndTheMoonComesNear
     driver.wait(0.3f);
     EXPECT_FALSE(driver.isVisible("MoonNear"));
 
-    // Taken off the desk while near, the moon takes its words along: the earth laid again turns without them.
-    driver.marker("Moon", -1.2f, 0.3f);
-    driver.wait(0.3f);
-    ASSERT_TRUE(driver.isVisible("MoonNear"));
+    // Both cards taken off the desk, the moon floats beside the earth, in sight and clear of it, and its words stay
+    // true: it floated into the earth's middle, its name peeking out behind Seoul's and its words shown of a moon
+    // that could not be seen.
     driver.marker("-");
-    driver.marker("Earth");
-    driver.wait(0.3f);
-    EXPECT_FALSE(driver.isVisible("MoonNear"));
+    driver.wait(3);
+    ASSERT_TRUE(driver.isVisible("MoonBall"));
+    ASSERT_TRUE(driver.isVisible("EarthBall"));
+    EXPECT_FALSE(Sight::screenArea(*driver.find("MoonBall"))->overlaps(*Sight::screenArea(*driver.find("EarthBall"))));
+    EXPECT_TRUE(driver.isVisible("MoonNear"));
     EXPECT_TRUE(driver.isVisible("SpinGuide"));
 
     driver.tap("Btn_Exit");
@@ -111,6 +114,38 @@ TEST(M220001036, TheSunLightsTheEarthsDayHalf) {
     });
 }
 
+// The sun and the moon stand once each, named by tags turned to the pupil that read the right way round, on the desk
+// and off it, and stay within a 4:3 tablet's view: a second sun and a second moon, drawn flat, floated over the balls.
+TEST(M220001036, TheSunAndTheMoonAreNamedByTagsTurnedToThePupil) {
+    onEachScreen({{1024, 600}, {1024, 768}}, [](Driver& driver, int width, int height) {
+        driver.launch("m220001036");
+        driver.tap("시작하기");
+        driver.marker("Earth");
+        driver.marker("Moon", -1.5f, 0.3f);
+        driver.wait(1);
+        for (const bool onTheDesk : {true, false}) {
+            if (!onTheDesk) {
+                driver.marker("-");
+                driver.wait(3);
+            }
+            for (const auto& [tag, name] : {std::pair{"SunName", "태양"}, std::pair{"MoonName", "달"}}) {
+                const String where =
+                    formatText("{0} {1} the desk at {2} x {3}", tag, onTheDesk ? "on" : "off", width, height);
+                ASSERT_TRUE(driver.isVisible(tag)) << where;
+                EXPECT_EQ(driver.text(tag), name) << where;
+                Text& text = *driver.get<Text>(String(tag) + "/Plate/Text");
+                const auto corners = *screenCorners(text);  // bottom left, top left, top right, bottom right
+                EXPECT_GT(corners[3].x, corners[0].x) << where << " reads mirrored";
+                EXPECT_GT(corners[1].y, corners[0].y) << where << " stands upside down";
+                EXPECT_GE(letterPixels(text), ScreenCheck::smallestLetters) << where;
+                const Rect area = *Sight::screenArea(*driver.find(String(tag) + "/Plate"));
+                EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.max().x <= width && area.max().y <= height)
+                    << where << " runs past the screen's edge";
+            }
+        }
+    });
+}
+
 // The viewfinder that asks for the earth card shows the earth printed on it, where its frame stood empty.
 TEST(M220001036, TheViewfinderShowsTheCardsEarth) {
     Driver driver;
@@ -126,7 +161,7 @@ TEST(M220001036, TheNoonCardLeavesTheMoonBesideTheEarthInSight) {
         ASSERT_TRUE(driver.isVisible("Noon"));
         ASSERT_TRUE(driver.isVisible("MoonNear"));
         const Rect card = *Sight::screenArea(*driver.find("Noon"));
-        for (const char* moon : {"MoonBall", "MoonFace"}) {
+        for (const char* moon : {"MoonBall", "MoonName/Plate"}) {
             ASSERT_TRUE(driver.isVisible(moon)) << moon;
             EXPECT_FALSE(card.overlaps(*Sight::screenArea(*driver.find(moon)))) << moon;
         }
