@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "frameworks/marker_kit/card_test.h"
 #include "lessons/m21/m210001040/panels.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -45,6 +46,20 @@ TEST(M210001040, EachCardShowsItsStoneDrawn) {
     for (const char* card : {"Mineral_0", "Mineral_1", "Mineral_2", "Mineral_3"}) drawn(card);
     driver.tap("화강암과 현무암");
     for (const char* card : {"Rock_0", "Rock_1"}) drawn(card);
+}
+
+// The row below the cards shows which group stands above it, the chosen one full and the other soft, where both looked
+// alike whichever group was shown.
+TEST(M210001040, TheRowMarksTheGroupShown) {
+    Driver driver;
+    start(driver);
+    EXPECT_EQ(marker_kit::chosenTab(driver, "Menu", "Btn_Start"), "💎 광물 네 가지");
+    for (const char* group : {"🪨 화강암과 현무암", "💎 광물 네 가지", "🪨 화강암과 현무암"}) {
+        driver.tap(group);
+        EXPECT_EQ(marker_kit::chosenTab(driver, "Menu", "Btn_Start"), group);
+    }
+    EXPECT_TRUE(driver.isVisible("Rock_0"));
+    EXPECT_FALSE(driver.isVisible("Mineral_0"));
 }
 
 TEST(M210001040, AFourPanelGroupEnlargesOneAndPushesItsPartner) {
