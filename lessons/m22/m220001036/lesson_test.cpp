@@ -146,6 +146,50 @@ TEST(M220001036, TheSunAndTheMoonAreNamedByTagsTurnedToThePupil) {
     });
 }
 
+// Whichever way the earth is turned, its land lies flat on the ball, within its outline, as on a globe: two green lumps
+// stood out of the ball's sides like knobs.
+TEST(M220001036, TheLandLiesFlatOnTheGlobe) {
+    Driver driver;
+    driver.launch("m220001036");
+    driver.tap("시작하기");
+    driver.marker("Earth");
+    driver.wait(0.5f);
+    const Ref<Node> area = driver.find("Slider_Spin/Handle Slide Area");
+    const float track = area->get<UiRect>()->rect().width * Canvas::of(*area)->root().scaleFactor();
+    driver.marker("-");  // the earth floats before the camera, over the plain desk
+    driver.wait(3);
+    int landOnTheBall = 0;
+    for (int step = 0; step < 8; ++step) {
+        if (step > 0) driver.stroke("Slider_Spin/Handle Slide Area/Handle", {Vec2(0.125f * track, 0)});
+        driver.wait(0.2f);
+        const Bitmap shot = Display::screenshot();
+        // The ball's outline on the screen: its middle, and its radius there as seen across the line of sight.
+        const Node& ball = *driver.find("EarthBall");
+        const Camera& camera = *Camera::main();
+        const Vec2 centre = camera.worldToScreen(ball.position()).xy();
+        const float radius =
+            (camera.worldToScreen(ball.position() + camera.node().right() * (0.25f * ball.worldScale().x)).xy() -
+             centre)
+                .length();
+        // Green on rings about the ball's middle, as far out as they reach.
+        const auto green = [&](std::initializer_list<float> reaches) {
+            int count = 0;
+            for (int degrees = 0; degrees < 360; degrees += 2)
+                for (const float reach : reaches) {
+                    const float turn = toRadians(float(degrees));
+                    const Vec2 point = centre + Vec2(std::cos(turn), std::sin(turn)) * (radius * reach);
+                    const Color pixel = shot.pixel(int(point.x), int(point.y));
+                    if (pixel.g > pixel.r + 0.1f && pixel.g > pixel.b + 0.1f) ++count;
+                }
+            return count;
+        };
+        EXPECT_EQ(green({1.08f, 1.14f, 1.2f}), 0)
+            << "land stands out of the ball at slider " << driver.get<Slider>("Slider_Spin")->value();
+        landOnTheBall += green({0.3f, 0.5f, 0.7f, 0.9f});
+    }
+    EXPECT_GT(landOnTheBall, 0);
+}
+
 // The viewfinder that asks for the earth card shows the earth printed on it, where its frame stood empty.
 TEST(M220001036, TheViewfinderShowsTheCardsEarth) {
     Driver driver;
