@@ -196,18 +196,27 @@ TEST(M220001036, TheViewfinderShowsTheCardsEarth) {
     EXPECT_EQ(viewfinderPicture(driver, "m220001036"), "🌏");
 }
 
-// With Seoul at noon and the moon's card laid near the earth on its left, the moon stands clear of the card that tells
-// of noon, on a small tablet as on a laptop: the card stood at the middle of the left edge, over the moon.
+// With Seoul at noon and the moon's card laid near the earth on its left, the moon and its name stand clear of the card
+// that tells of noon, on the desk and with both cards taken off it, on tablets as on a laptop and a wide phone: the
+// card stood at the middle of the left edge, over the moon, and the moon floating off its card had its name under the
+// card's corner on a wide phone.
 TEST(M220001036, TheNoonCardLeavesTheMoonBesideTheEarthInSight) {
-    onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int, int) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
         turnSeoulToNoonWithTheMoonOnItsLeft(driver);
         driver.wait(0.3f);
-        ASSERT_TRUE(driver.isVisible("Noon"));
-        ASSERT_TRUE(driver.isVisible("MoonNear"));
-        const Rect card = *Sight::screenArea(*driver.find("Noon"));
-        for (const char* moon : {"MoonBall", "MoonName/Plate"}) {
-            ASSERT_TRUE(driver.isVisible(moon)) << moon;
-            EXPECT_FALSE(card.overlaps(*Sight::screenArea(*driver.find(moon)))) << moon;
+        for (const bool onTheDesk : {true, false}) {
+            if (!onTheDesk) {
+                driver.marker("-");
+                driver.wait(3);
+            }
+            const String where = formatText("{0} the desk at {1} x {2}", onTheDesk ? "on" : "off", width, height);
+            ASSERT_TRUE(driver.isVisible("Noon")) << where;
+            ASSERT_TRUE(driver.isVisible("MoonNear")) << where;
+            const Rect card = *Sight::screenArea(*driver.find("Noon"));
+            for (const char* moon : {"MoonBall", "MoonName/Plate"}) {
+                ASSERT_TRUE(driver.isVisible(moon)) << moon << " " << where;
+                EXPECT_FALSE(card.overlaps(*Sight::screenArea(*driver.find(moon)))) << moon << " " << where;
+            }
         }
     });
 }
