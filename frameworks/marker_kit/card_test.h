@@ -6,6 +6,10 @@
 #include <utility>
 
 #include "engine/render/model/model.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
+#include "engine/xr/marker_dataset.h"
+#include "engine/xr/marker_library.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 
@@ -57,6 +61,19 @@ inline void expectControlsComeWithTheContent(const String& code, const String& c
 inline void expectCardsPictureIn(Driver& driver, const String& guide, const String& picture) {
     ASSERT_TRUE(driver.isVisible(guide + "/Frame/Picture")) << guide << " shows an empty frame";
     EXPECT_EQ(driver.get<Image>(guide + "/Frame/Picture")->sprite()->emoji, picture) << guide;
+}
+
+/// The viewfinder `guide` shows in its frame a drawing of the lesson's own, and the card `marker` that it asks for is
+/// printed from a drawing too, where an emoji stood for something that it did not look like.
+inline void expectCardsDrawingIn(Driver& driver, const String& guide, const String& code, const String& marker) {
+    const String picture = guide + "/Frame/Picture";
+    ASSERT_TRUE(driver.isVisible(picture)) << guide << " shows an empty frame";
+    const Shared<Texture> shown = driver.get<Image>(picture)->sprite();
+    EXPECT_EQ(shown->emoji, "") << guide;
+    EXPECT_FALSE(shown->draw.empty()) << guide;
+    const MarkerDesign card = MarkerLibrary::find(code, marker);
+    EXPECT_EQ(card.emoji, "") << marker;
+    EXPECT_FALSE(card.file.empty()) << "the card " << marker << " is not printed from the drawing";
 }
 
 /// Each text shows, its letters at least as high as a pupil reads.

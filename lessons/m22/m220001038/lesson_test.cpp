@@ -5,10 +5,7 @@
 
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
-#include "engine/render/texture.h"
 #include "engine/ui/image.h"
-#include "engine/xr/marker_dataset.h"
-#include "engine/xr/marker_library.h"
 #include "frameworks/marker_kit/card_test.h"
 #include "lessons/m22/m220001038/slider_zones.h"
 #include "tools/drive/driver.h"
@@ -47,18 +44,6 @@ Bounds uprightIn(Node& frame, Renderer& part) {
         high = Vec3(std::max(high.x, at.x), std::max(high.y, at.y), std::max(high.z, at.z));
     }
     return Bounds::between(low, high);
-}
-
-/// `picture` shows the beaker drawn as a glass cup with its water, the drawing that the card is printed with, where it
-/// showed a test tube's emoji on a card printed with the same test tube.
-void expectTheBeakerDrawnIn(Driver& driver, const String& picture) {
-    ASSERT_TRUE(driver.isVisible(picture)) << picture << " stands empty";
-    const Shared<Texture> shown = driver.get<Image>(picture)->sprite();
-    EXPECT_EQ(shown->emoji, "") << picture;
-    EXPECT_FALSE(shown->draw.empty()) << picture;
-    const MarkerDesign card = MarkerLibrary::find("m220001038", "Beaker");
-    EXPECT_EQ(card.emoji, "");
-    EXPECT_FALSE(card.file.empty()) << "the card is not printed from the drawing";
 }
 
 }  // namespace
@@ -275,7 +260,7 @@ TEST(M220001038, TheHeatingStepComesWithTheBeakerNotOverTheMarkersFrame) {
         driver.tap("시작하기");
         driver.wait(0.5f);
         ASSERT_TRUE(driver.isVisible("MarkerHint/Frame"));
-        expectTheBeakerDrawnIn(driver, "MarkerHint/Frame/Picture");
+        marker_kit::expectCardsDrawingIn(driver, "MarkerHint", "m220001038", "Beaker");
         EXPECT_TRUE(driver.isVisible("마커 없이 보기"));
         EXPECT_FALSE(driver.isVisible("ZoneBox"));
         EXPECT_FALSE(driver.isVisible("Slider_Heat"));
