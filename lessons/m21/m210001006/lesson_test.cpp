@@ -4,6 +4,7 @@
 
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
+#include "frameworks/marker_kit/card_test.h"
 #include "lessons/m21/m210001006/temperature.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -36,10 +37,14 @@ void openTheGraphAfterThreeWarmings(Driver& driver) {
 
 }  // namespace
 
-// The viewfinder that asks for the card shows the flask printed on it, where its frame stood empty.
+// The viewfinder that asks for the card shows the flask with its balloon, drawn as the model stands and printed on the
+// card, where its frame stood empty, and then both showed a test tube.
 TEST(M210001006, TheViewfinderShowsTheCardsFlask) {
     Driver driver;
-    EXPECT_EQ(viewfinderPicture(driver, "m210001006"), "🧪");
+    driver.launch("m210001006");
+    driver.tap("시작하기");
+    driver.until("MarkerHint/Frame/Picture", 2);
+    marker_kit::expectCardsDrawingIn(driver, "MarkerHint", "m210001006", "AirFlask");
 }
 
 TEST(M210001006, EachStepMovesTheMercuryTheDialAndTheParticlesAndLabelsTheTemperature) {
