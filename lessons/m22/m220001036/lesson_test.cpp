@@ -49,7 +49,13 @@ TEST(M220001036, TurningTheEarthBringsSeoulItsNoonAndMidnightAndTheMoonComesNear
         driver.stroke("Slider_Spin/Handle Slide Area/Handle", {Vec2(0.01f * track, 0)});
         if (noonAt < 0 && driver.find("Noon")->active()) noonAt = slider->value();
         if (midnightAt < 0 && driver.find("Midnight")->active()) midnightAt = slider->value();
-        if (driver.find("Noon")->active()) EXPECT_FALSE(driver.find("Midnight")->active());
+        // Each card stays only while Seoul is still about its noon or its midnight.
+        if (driver.find("Noon")->active()) {
+            EXPECT_FALSE(driver.find("Midnight")->active());
+            EXPECT_NEAR(slider->value(), 0.25f, 0.07f) << "Seoul's noon is still told";
+        }
+        if (driver.find("Midnight")->active())
+            EXPECT_NEAR(slider->value(), 0.75f, 0.07f) << "Seoul's midnight is still told";
         if (step == 25) EXPECT_NEAR(driver.find("EarthSpin")->localEuler().y, (1 - slider->value()) * 360, 0.5f);
     }
     ASSERT_GE(noonAt, 0);
@@ -57,7 +63,9 @@ TEST(M220001036, TurningTheEarthBringsSeoulItsNoonAndMidnightAndTheMoonComesNear
     // Seoul faces the sun a quarter of a turn from the start, and turns away from it half a turn later.
     EXPECT_NEAR(noonAt, 0.25f, 0.03f);
     EXPECT_NEAR(midnightAt, 0.75f, 0.03f);
-    EXPECT_TRUE(driver.isVisible(noonAt > midnightAt ? "Noon" : "Midnight"));
+    // Back at the start of its day, Seoul is told neither.
+    EXPECT_FALSE(driver.isVisible("Noon"));
+    EXPECT_FALSE(driver.isVisible("Midnight"));
     EXPECT_TRUE(driver.isVisible("Sun"));
 
     // The moon laid far away says nothing; brought near it does, and taken away again it stops.
