@@ -4,6 +4,7 @@
 
 #include "frameworks/marker_kit/card_test.h"
 #include "lessons/m21/m210001040/panels.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/marker_guide.h"
@@ -60,6 +61,13 @@ TEST(M210001040, TheRowMarksTheGroupShown) {
     }
     EXPECT_TRUE(driver.isVisible("Rock_0"));
     EXPECT_FALSE(driver.isVisible("Mineral_0"));
+}
+
+// The catalogue's first two previews draw the four minerals and the two rocks as their cards do, where a cut diamond
+// stood for the minerals and a plain grey stone for granite and basalt.
+TEST(M210001040, ThePreviewsDrawTheStonesAsTheCardsDo) {
+    Driver driver;
+    expectDrawnPreviews(driver, "m210001040", 3, {{0, "주요 광물 네 가지"}, {1, "화강암과 현무암"}});
 }
 
 TEST(M210001040, AFourPanelGroupEnlargesOneAndPushesItsPartner) {
