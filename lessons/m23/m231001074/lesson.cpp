@@ -176,6 +176,7 @@ protected:
     void enterMission(const char* sector, const char* startNarration) {
         logic()->sectorName = sector;
         play("Sound_NA_04");
+        ui()->placeSectorDesc();
         reveal(ui()->sectorDesc);
         ui()->SetSectorName();
         ui()->btn_prev->node().show();
@@ -344,6 +345,20 @@ VQ_STATES(TITLE, MARKER, SELECT_MISSION, MISSION_A, MISSION_B, TAKE_PICTURE, DRA
 // The switchboard
 
 Ref<Node> UIObject::boxes() const { return childAt(factory, "Factory/Robot_Arm/Box"); }
+
+void UIObject::placeSectorDesc() {
+    // Sector B's belt runs low across the view, where the card at the foot of the screen would hide the boxes that it
+    // asks the pupil to watch: there it stands at the top left, over the bare wall, clear of the sign and of the robot
+    // arm at the belt's far end.
+    UiRect& card = UiRect::of(*childAt(sectorDesc, "Card"));
+    if (!descPlace) descPlace = DescPlace{card.anchorMin(), card.pivot(), card.anchoredPosition()};
+    const bool b = inSector("B");
+    const Vec2 corner = b ? Vec2(0, 1) : descPlace->anchor;
+    card.setAnchorMin(corner);
+    card.setAnchorMax(corner);
+    card.setPivot(b ? Vec2(0, 1) : descPlace->pivot);
+    card.setAnchoredPosition(b ? Vec2(24, -120) : descPlace->position);
+}
 
 void UIObject::wake() {
     onClick(btn_capture, [] { TakeScreenshot::Take(); });

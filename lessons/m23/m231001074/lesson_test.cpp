@@ -342,6 +342,46 @@ TEST(M231001074, AnAnswersWaitLeavesTheNextSectorsIntroductionWhole) {
     }
 }
 
+// The introduction's card asks the pupil to watch the boxes on the belt: in sector B, whose belt runs low across the
+// view, it lay at the foot of the screen over the belt's middle, where each box ran under it. Now in either sector
+// the boxes, the robot arm that feeds them and the sector's sign stay clear of it, from 4:3 to 2:1.
+TEST(M231001074Screens, TheIntroductionsCardLeavesTheBoxesAndTheSignInSight) {
+    onEachScreen({{1024, 768}, {1280, 720}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        for (const char* sector : {"B", "A"}) {
+            SCOPED_TRACE(sector);
+            if (String(sector) == "B") {
+                openTheFactory(driver);
+            } else {
+                driver.tap("btn_prev");
+                driver.tap("미션 시작");
+            }
+            driver.tap(String("Btn_Start_") + sector);
+            driver.wait(1);
+            const Rect card = *Sight::screenArea(*driver.find("sectorDesc/Card"));
+            const auto under = [&](Node& node) {
+                const std::optional<Rect> area = Sight::screenArea(node);
+                if (!area || area->width * area->height <= 0) return 0.0f;
+                const Rect both = area->intersection(card);
+                return both.width * both.height / (area->width * area->height);
+            };
+            EXPECT_EQ(under(*driver.find(String("Sign_") + sector + "/Plate")), 0.0f) << "the sign";
+            int boxesSeen = 0;
+            while (driver.isVisible("sectorDesc")) {
+                for (const Ref<Node>& box : driver.find("Robot_Arm/Box")->children()) {
+                    if (!driver.isVisible(box)) continue;
+                    ++boxesSeen;
+                    EXPECT_LT(under(*box), 0.2f) << "a box at " << box->localPosition().z;
+                }
+                for (const char* part : {"Robot_Arm/Lift/Arm", "Robot_Arm/Lift/Hand"}) {
+                    if (driver.isVisible(part)) EXPECT_LT(under(*driver.find(part)), 0.2f) << part;
+                }
+                driver.wait(0.1f);
+            }
+            EXPECT_GT(boxesSeen, 0) << "boxes ran while the card stood";
+        }
+    });
+}
+
 /// The graph windows stand clear of the screenshot button at the top right, from a 4:3 tablet's screen to 21:9: the
 /// first as the pupil draws its graphs, the second at once, laid out the same.
 TEST(M231001074Screens, TheGraphWindowsLeaveTheScreenshotButtonClear) {
