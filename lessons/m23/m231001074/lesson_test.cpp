@@ -382,6 +382,27 @@ TEST(M231001074Screens, TheIntroductionsCardLeavesTheBoxesAndTheSignInSight) {
     });
 }
 
+// On every screen the mission's introduction and the final result break their lines between whole phrases: "연속
+// 사진" and "속력 × 시간" stay on one line, where "연속 / 사진으로" and "속력 × / 시간이에요" parted at a line's end.
+TEST(M231001074Screens, TheMissionAndTheResultKeepTheirTermsWhole) {
+    onEachScreen({{1024, 768}, {1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("m231001074");
+        driver.tap("시작");
+        driver.marker("Factory");
+        driver.until("mission");
+        Text& mission = *driver.get<Text>("mission/Img_BG/Text");
+        EXPECT_FALSE(partsOnLines(mission, "연속", "사진")) << mission.text();
+        driver.tap("미션 시작");
+        driver.tap("Btn_Start_B");
+        photographAndDraw(driver, "sequenceB", "Group_Speed");
+        driver.tap("graphB/Buttons/Btn_Result");
+        driver.until("result");
+        Text& result = *driver.get<Text>("result/Img_BG/Text2");
+        EXPECT_FALSE(partsOnLines(result, "속력", "×")) << result.text();
+        EXPECT_FALSE(partsOnLines(result, "×", "시간")) << result.text();
+    });
+}
+
 /// The graph windows stand clear of the screenshot button at the top right, from a 4:3 tablet's screen to 21:9: the
 /// first as the pupil draws its graphs, the second at once, laid out the same.
 TEST(M231001074Screens, TheGraphWindowsLeaveTheScreenshotButtonClear) {
