@@ -325,6 +325,29 @@ TEST(M231001077, StoresTheTargetWithEveryBrickOnTheWallAndPlaysOnFromTheResult) 
     driver.untilScene("Main");
 }
 
+// On every screen the briefing and the principle break their lines between whole phrases: the formula "× 들어 올린
+// 높이(m)" and the term "위치 에너지" each stay on one line, where "× 들어 / 올린 높이(m)", "위치 / 에너지라고" and
+// "모두 / 성벽에" parted at a line's end.
+TEST(M231001077, TheBriefingAndThePrincipleKeepTheirPhrasesWhole) {
+    onEachScreen({{1024, 768}, {1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        openBriefing(driver);
+        Text& hint = *driver.get<Text>("UI_MissionPanel/Img_BG/Hint");
+        EXPECT_FALSE(partsOnLines(hint, "모두", "성벽에")) << hint.text();
+        startMission(driver);
+        placeAll(driver, levelsFor(Logic::Instance()->CurrentMission.fixedRandom));
+        driver.until("UI_MissionSuccess");
+        driver.tap("UI_MissionSuccess/Img_BG/Buttons/Btn_Principle");
+        driver.until("UI_PrincipleView");
+        const String view = "UI_PrincipleView/Img_BG/";
+        Text& formula = *driver.get<Text>(view + "Text1");
+        EXPECT_FALSE(partsOnLines(formula, "들어", "올린")) << formula.text();
+        for (const char* name : {"Text2", "Text3"}) {
+            Text& text = *driver.get<Text>(view + name);
+            EXPECT_FALSE(partsOnLines(text, "위치", "에너지")) << text.text();
+        }
+    });
+}
+
 // The crane's work runs from −250 J to 250 J, and its slider stood half filled at the start of a mission, before the
 // crane had done any work.
 TEST(M231001077, TheCranesWorkStandsAtTheMiddleOfItsSliderUnfilledBeforeAnyWork) {
