@@ -176,7 +176,7 @@ protected:
     void enterMission(const char* sector, const char* startNarration) {
         logic()->sectorName = sector;
         play("Sound_NA_04");
-        ui()->placeSectorDesc();
+        ui()->placeForSector();
         reveal(ui()->sectorDesc);
         ui()->SetSectorName();
         ui()->btn_prev->node().show();
@@ -346,18 +346,21 @@ VQ_STATES(TITLE, MARKER, SELECT_MISSION, MISSION_A, MISSION_B, TAKE_PICTURE, DRA
 
 Ref<Node> UIObject::boxes() const { return childAt(factory, "Factory/Robot_Arm/Box"); }
 
-void UIObject::placeSectorDesc() {
+void UIObject::placeForSector() {
     // Sector B's belt runs low across the view, where the card at the foot of the screen would hide the boxes that it
-    // asks the pupil to watch: there it stands at the top left, over the bare wall, clear of the sign and of the robot
-    // arm at the belt's far end.
-    UiRect& card = UiRect::of(*childAt(sectorDesc, "Card"));
-    if (!descPlace) descPlace = DescPlace{card.anchorMin(), card.pivot(), card.anchoredPosition()};
+    // asks the pupil to watch, and the sequence button at the bottom right would cover each new box by the robot arm:
+    // there both stand at the top left, over the bare wall, clear of the sign and of the arm at the belt's far end.
     const bool b = inSector("B");
-    const Vec2 corner = b ? Vec2(0, 1) : descPlace->anchor;
-    card.setAnchorMin(corner);
-    card.setAnchorMax(corner);
-    card.setPivot(b ? Vec2(0, 1) : descPlace->pivot);
-    card.setAnchoredPosition(b ? Vec2(24, -120) : descPlace->position);
+    const auto place = [b](UiRect& rect, std::optional<Placement>& scene, Vec2 where) {
+        if (!scene) scene = Placement{rect.anchorMin(), rect.pivot(), rect.anchoredPosition()};
+        const Vec2 corner = b ? Vec2(0, 1) : scene->anchor;
+        rect.setAnchorMin(corner);
+        rect.setAnchorMax(corner);
+        rect.setPivot(b ? Vec2(0, 1) : scene->pivot);
+        rect.setAnchoredPosition(b ? where : scene->position);
+    };
+    place(UiRect::of(*childAt(sectorDesc, "Card")), descPlace, Vec2(24, -120));
+    place(UiRect::of(btn_sequence->node()), sequencePlace, Vec2(24, -120));
 }
 
 void UIObject::wake() {

@@ -93,8 +93,8 @@ public:
 
     /// The container of the boxes that the robot arm makes.
     Ref<Node> boxes() const;
-    /// The sector's introduction card where it leaves the sector's belt in sight.
-    void placeSectorDesc();
+    /// The sector's introduction card and sequence button where they leave the sector's belt in sight.
+    void placeForSector();
 
 private:
     void wake() override;
@@ -119,11 +119,11 @@ private:
     void showQuiz(const Ref<Node>& panel, const char* narration, float wait);
     /// The wait before the quiz, or that of an answer's mark, runs on the shared timer; leaving the graphs cancels it.
     bool quizPending = false;
-    /// Where the scene laid the introduction card out.
-    struct DescPlace {
+    /// Where the scene laid the introduction card and the sequence button out.
+    struct Placement {
         Vec2 anchor, pivot, position;
     };
-    std::optional<DescPlace> descPlace;
+    std::optional<Placement> descPlace, sequencePlace;
 
     VQ_EXPOSE(UIObject, resultDescA, resultDescB, sequenceA, graphA, sequenceB, graphB, result, shutter, exit, mission,
               noti, title, selectMission, sectorDesc, sectorName, btn_capture, btn_close, btn_prev, btn_sequence,

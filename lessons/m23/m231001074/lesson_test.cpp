@@ -343,9 +343,10 @@ TEST(M231001074, AnAnswersWaitLeavesTheNextSectorsIntroductionWhole) {
 }
 
 // The introduction's card asks the pupil to watch the boxes on the belt: in sector B, whose belt runs low across the
-// view, it lay at the foot of the screen over the belt's middle, where each box ran under it. Now in either sector
-// the boxes, the robot arm that feeds them and the sector's sign stay clear of it, from 4:3 to 2:1.
-TEST(M231001074Screens, TheIntroductionsCardLeavesTheBoxesAndTheSignInSight) {
+// view, it lay at the foot of the screen over the belt's middle, where each box ran under it, and the sequence button
+// that follows it lay at the bottom right over each new box by the robot arm. Now in either sector the boxes, the arm
+// that feeds them and the sector's sign stay clear of both, from 4:3 to 2:1.
+TEST(M231001074Screens, TheIntroductionAndTheSequenceButtonLeaveTheBoxesAndTheSignInSight) {
     onEachScreen({{1024, 768}, {1280, 720}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
         for (const char* sector : {"B", "A"}) {
             SCOPED_TRACE(sector);
@@ -357,27 +358,34 @@ TEST(M231001074Screens, TheIntroductionsCardLeavesTheBoxesAndTheSignInSight) {
             }
             driver.tap(String("Btn_Start_") + sector);
             driver.wait(1);
-            const Rect card = *Sight::screenArea(*driver.find("sectorDesc/Card"));
-            const auto under = [&](Node& node) {
-                const std::optional<Rect> area = Sight::screenArea(node);
-                if (!area || area->width * area->height <= 0) return 0.0f;
-                const Rect both = area->intersection(card);
-                return both.width * both.height / (area->width * area->height);
+            // Watches what the panel would hide for as long as it stands, or for the seconds given.
+            const auto watch = [&](const String& panel, float seconds) {
+                SCOPED_TRACE(panel);
+                const Rect over = *Sight::screenArea(*driver.find(panel));
+                const auto under = [&](Node& node) {
+                    const std::optional<Rect> area = Sight::screenArea(node);
+                    if (!area || area->width * area->height <= 0) return 0.0f;
+                    const Rect both = area->intersection(over);
+                    return both.width * both.height / (area->width * area->height);
+                };
+                EXPECT_EQ(under(*driver.find(String("Sign_") + sector + "/Plate")), 0.0f) << "the sign";
+                int boxesSeen = 0;
+                for (float t = 0; driver.isVisible(panel) && t < seconds; t += 0.1f) {
+                    for (const Ref<Node>& box : driver.find("Robot_Arm/Box")->children()) {
+                        if (!driver.isVisible(box)) continue;
+                        ++boxesSeen;
+                        EXPECT_LT(under(*box), 0.1f) << "a box at " << box->localPosition().z;
+                    }
+                    for (const char* part : {"Robot_Arm/Lift/Arm", "Robot_Arm/Lift/Hand"}) {
+                        if (driver.isVisible(part)) EXPECT_LT(under(*driver.find(part)), 0.1f) << part;
+                    }
+                    driver.wait(0.1f);
+                }
+                EXPECT_GT(boxesSeen, 0) << "boxes ran meanwhile";
             };
-            EXPECT_EQ(under(*driver.find(String("Sign_") + sector + "/Plate")), 0.0f) << "the sign";
-            int boxesSeen = 0;
-            while (driver.isVisible("sectorDesc")) {
-                for (const Ref<Node>& box : driver.find("Robot_Arm/Box")->children()) {
-                    if (!driver.isVisible(box)) continue;
-                    ++boxesSeen;
-                    EXPECT_LT(under(*box), 0.2f) << "a box at " << box->localPosition().z;
-                }
-                for (const char* part : {"Robot_Arm/Lift/Arm", "Robot_Arm/Lift/Hand"}) {
-                    if (driver.isVisible(part)) EXPECT_LT(under(*driver.find(part)), 0.2f) << part;
-                }
-                driver.wait(0.1f);
-            }
-            EXPECT_GT(boxesSeen, 0) << "boxes ran while the card stood";
+            watch("sectorDesc/Card", 10);
+            driver.until("btn_sequence", 1);
+            watch("btn_sequence", 4);
         }
     });
 }
