@@ -205,6 +205,25 @@ TEST(M222002039, TheWelcomeNoteKeepsItsPhrasesWhole) {
     });
 }
 
+// On every screen the cards of the second mission break their lines between whole phrases: "중고 거래", "외국 공장"
+// and "우리나라 공장" stay on one line, where the cards read "중고 / 거래로", "외국 / 공장에서" and "우리나라 /
+// 공장에서".
+TEST(M222002039, TheCardsKeepTheirPhrasesWhole) {
+    onEachScreen({{1024, 768}, {1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        start(driver);
+        playMission1(driver);
+        waitForCards(driver);
+        const auto whole = [&](int card, const String& first, const String& second) {
+            Text& text = *driver.get<Text>(formatText("Card_{0}/Text", card));
+            EXPECT_FALSE(partsOnLines(text, first, second)) << text.text();
+            EXPECT_GE(letterPixels(text), ScreenCheck::smallestLetters) << text.text();
+        };
+        whole(3, "중고", "거래로");
+        whole(5, "외국", "공장에서");
+        whole(7, "우리나라", "공장에서");
+    });
+}
+
 // The guide's round portrait beside the cards and the lines of the last mission carries no words too small to read:
 // the name along its foot came to 11 pixels on a small tablet.
 TEST(M222002039, TheGuidesPortraitCarriesNoWordsTooSmallToRead) {
