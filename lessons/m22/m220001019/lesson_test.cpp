@@ -214,3 +214,40 @@ TEST(M220001019, AStickBroughtNearAndTouchingMovesTheLeavesByTheCharges) {
 }
 
 }  // namespace vq::app::m220001019
+
+namespace vq::app::m220001019 {
+
+/// On the card the electroscope's plate and leaves, and the stick that touches the plate, lie clear of the choices at
+/// the left and of what the popup says at the right, from 4:3 to 2:1: on a tablet the choices stood over the plate.
+TEST(M220001019, OnTheCardThePlateLiesClearOfTheChoices) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        openTheElectroscope(driver, true);
+        driver.tap("(+) 대전체");
+        slide(driver, 1);
+        Sight::lookAgain();
+        ASSERT_TRUE(driver.isVisible("StatusWiden"));
+        for (const char* shown : {"Plate_0", "LeafL_0", "LeafR_0", "StickBody_1"}) {
+            const std::optional<Rect> seen = Sight::screenArea(*driver.find(shown));
+            ASSERT_TRUE(seen) << shown;
+            for (const char* over : {"Choices", "ScopeName"}) {
+                const Rect both = seen->intersection(*Sight::screenArea(*driver.find(over)));
+                EXPECT_FALSE(both.width > 0 && both.height > 0)
+                    << over << " over " << shown << " at " << width << " x " << height;
+            }
+        }
+        slide(driver, -0.5f);
+        slide(driver, 0.5f);
+        ASSERT_TRUE(driver.isVisible("StatePopup_0"));
+        Sight::lookAgain();
+        for (const char* shown : {"Plate_0", "StickBody_1"}) {
+            const Rect both =
+                Sight::screenArea(*driver.find(shown))->intersection(*Sight::screenArea(*driver.find("StatePopup_0")));
+            EXPECT_FALSE(both.width > 0 && both.height > 0)
+                << "the popup over " << shown << " at " << width << " x " << height;
+        }
+        driver.tap("Btn_Exit");
+        driver.untilScene("Main");
+    });
+}
+
+}  // namespace vq::app::m220001019
