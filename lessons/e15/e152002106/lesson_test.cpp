@@ -223,3 +223,51 @@ TEST(E152002106, ThePaperLiesOnTheInkedTypeForTheBrush) {
 }
 
 }  // namespace vq::app::e152002106
+
+namespace vq::app::e152002106 {
+
+// The metal runs from the tipped crucible's lip down into the pouring hole of the mould: it fell beside the mould's
+// edge and stopped in the air.
+TEST(E152002106, TheMetalRunsFromTheCrucibleIntoTheMould) {
+    Driver driver;
+    openCasting(driver);
+    tapGlowing(driver, "p08_Cutter");
+    driver.until("UI_p10", 12);
+    tapGlowing(driver, "p10_MilapCuted");
+    driver.until("UI_p10_Bottom_1");
+    tapGlowing(driver, "p10_MilapCuted");
+    driver.until("UI_p11", 20);
+    tapGlowing(driver, "p11_Dogani");
+    driver.until("p11_Drip", 3);
+    driver.waitFor([] { return pour() == 1; }, "the whole pour", 3);
+    ASSERT_TRUE(driver.isVisible("p11_Drip"));
+
+    // In the step's own frame: x across the furnace, y up.
+    const Node& step = *driver.find("p11");
+    const Node& drip = *driver.find("p11_Drip");
+    const Vec3 top = step.toLocalPoint(drip.toWorldPoint(Vec3(0, 0.5f, 0)));
+    const Vec3 foot = step.toLocalPoint(drip.toWorldPoint(Vec3(0, -0.5f, 0)));
+    const Node& mould = *driver.find("p11_Gama/Mould");
+    const float halfWidth = 0.5f * driver.get<Renderer>("p11_Gama/Mould")->localBounds().size.x * mould.localScale().x;
+    const Vec3 mouldTop = step.toLocalPoint(
+        mould.toWorldPoint(Vec3(0, 0.5f * driver.get<Renderer>("p11_Gama/Mould")->localBounds().size.y, 0)));
+    EXPECT_NEAR(foot.y, mouldTop.y, 0.05f) << "the stream ends on the mould's top";
+    EXPECT_LT(std::abs(foot.x - mouldTop.x), halfWidth - 0.1f) << "the stream falls on the mould, not beside it";
+    const Vec3 hole = step.toLocalPoint(driver.find("p11_Gama/Gate")->position());
+    EXPECT_NEAR(foot.x, hole.x, 0.05f) << "into its pouring hole";
+
+    // The lowest point of the cup's rim, as it holds tipped.
+    const Node& cup = *driver.find("p11_Dogani/Cup");
+    const Vec3 half = driver.get<Renderer>("p11_Dogani/Cup")->localBounds().size * 0.5f;
+    Vec3 lip(0, 1e9f, 0);
+    for (int degree = 0; degree < 360; degree += 5) {
+        const float angle = toRadians(float(degree));
+        const Vec3 rim =
+            step.toLocalPoint(cup.toWorldPoint(Vec3(half.x * std::cos(angle), half.y, half.z * std::sin(angle))));
+        if (rim.y < lip.y) lip = rim;
+    }
+    EXPECT_LT(std::abs(top.x - lip.x), 0.12f) << "the stream starts at the crucible's lip";
+    EXPECT_GE(top.y, lip.y - 0.05f);
+}
+
+}  // namespace vq::app::e152002106
