@@ -271,3 +271,37 @@ TEST(E152002106, TheMetalRunsFromTheCrucibleIntoTheMould) {
 }
 
 }  // namespace vq::app::e152002106
+
+namespace vq::app::e152002106 {
+
+// While the paper glows to be tapped it stays a white sheet, and a rim round it glows: the whole sheet pulsed from
+// yellow to black and stood before the pupil as a dark board.
+TEST(E152002106, ThePaperStaysWhiteWhileItsRimGlows) {
+    Driver driver;
+    openCasting(driver);
+    castTheType(driver);
+    placeInOrder(driver);
+    driver.until("UI_p14", 5);
+    driver.waitFor([&] { return driver.get<ObjectTouch>("p14_Paper")->isGlowEffect; }, "the paper to glow", 10);
+    const Ref<Renderer> sheet = driver.get<Renderer>("p14_Paper/Sheet");
+    const Ref<Node> glow = driver.get<ObjectTouch>("p14_Paper")->Obj_Glow;
+    ASSERT_EQ(glow->parent(), driver.find("p14_Paper")) << "the glow is the paper's";
+    float darkest = 1, glowLeast = 1, glowMost = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        driver.step();
+        const Color paper = sheet->material()->color();
+        darkest = std::min(darkest, std::min({paper.r, paper.g, paper.b}));
+        const Color rim = glow->get<Renderer>()->material()->color();
+        glowLeast = std::min(glowLeast, rim.r);
+        glowMost = std::max(glowMost, rim.r);
+    }
+    EXPECT_GT(darkest, 0.8f) << "the sheet darkened as it glowed";
+    EXPECT_GT(glowMost - glowLeast, 0.5f) << "nothing of the paper glows";
+    const std::optional<Rect> rim = Sight::screenArea(*glow), seen = Sight::screenArea(sheet->node());
+    ASSERT_TRUE(rim && seen);
+    EXPECT_GT(rim->width, seen->width) << "the rim shows round the sheet";
+    tapGlowing(driver, "p14_Paper");
+    EXPECT_EQ(glow->get<Renderer>()->material()->color(), sheet->material()->color()) << "the rim, once tapped";
+}
+
+}  // namespace vq::app::e152002106
