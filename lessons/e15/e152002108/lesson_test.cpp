@@ -214,3 +214,46 @@ INSTANTIATE_TEST_SUITE_P(Screens, E152002108OnEachScreen,
                                          std::pair(2560, 1080)));
 
 }  // namespace vq::app::e152002108
+
+namespace vq::app::e152002108 {
+
+/// The prize bull that the spectator and the narration speak of stands on the ground, whole on the screen from 4:3 to
+/// 2:1, clear of the figures and their touches, as the spectator tells of it: the ground held no bull.
+TEST(E152002108, ThePrizeBullStandsOnTheGround) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        openGround(driver);
+        tapWhenEnabled(driver, "Btn_Wrestling_Start");
+        driver.until("Btn_Explanation_Start", 60);
+        Sight::lookAgain();
+        const Rect button = *Sight::screenArea(*driver.find("Btn_Explanation_Start"));
+        EXPECT_FALSE(button.overlaps(*Sight::screenArea(*driver.find("Bull"))))
+            << "the button over the bull at " << width << " x " << height;
+        tapWhenEnabled(driver, "Btn_Explanation_Start");
+        for (const char* step : {"03", "05", "06", "04"}) {
+            driver.until(formatText("Wrestling_{0}_Collider", step), 40);
+            driver.tap(formatText("Wrestling_{0}_Collider", step));
+        }
+        driver.until("Wrestling_01_Collider", 40);
+        driver.tap("Wrestling_01_Collider");  // the spectator who asks who will take the bull home
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        ASSERT_TRUE(driver.isVisible("Bull")) << width << " x " << height;
+        const Rect bull = *Sight::screenArea(*driver.find("Bull"));
+        const Rect view = Rect::between(Vec2(0, 0), Screen::size());
+        EXPECT_EQ(view.intersection(bull), bull) << "past the screen's edge at " << width << " x " << height;
+        EXPECT_GT(bull.width, bull.height) << "a bull stands longer than high";
+        const Ref<Node> ground = driver.find("Wrestling_Group");
+        for (int child = 0; child < ground->childCount(); ++child) {
+            const Ref<Node> other = ground->child(child);
+            const String name = other->name();
+            if (name == "Bull" || name == "Ground" || name == "Ring" || !other->activeInHierarchy()) continue;
+            const std::optional<Rect> seen = Sight::screenArea(*other);
+            if (!seen) continue;
+            EXPECT_FALSE(seen->overlaps(bull)) << name << " on the bull at " << width << " x " << height;
+        }
+        driver.tap("Btn_Exit");
+        driver.untilScene("Main");
+    });
+}
+
+}  // namespace vq::app::e152002108
