@@ -257,3 +257,30 @@ TEST(E152002108, ThePrizeBullStandsOnTheGround) {
 }
 
 }  // namespace vq::app::e152002108
+
+namespace vq::app::e152002108 {
+
+/// Above the puzzle's board the pupil reads what to do with the pieces, whole on the screen from 4:3 to 2:1 and clear
+/// of the board, the pieces and the corner buttons: only the narration told it, and the board stood there untitled.
+TEST(E152002108, ThePuzzleSaysWhatToDo) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        openGround(driver);
+        driver.key("f");
+        driver.until("Piece_6", 20);
+        Sight::lookAgain();
+        ASSERT_TRUE(driver.isVisible("Puzzle_Guide")) << width << " x " << height;
+        EXPECT_EQ(driver.text("Puzzle_Guide"), "그림 조각을 끌어 판 위에 모두 놓아 보세요");
+        const Rect guide = *Sight::screenArea(*driver.find("Puzzle_Guide"));
+        const Rect view = Rect::between(Vec2(0, 0), Screen::size());
+        EXPECT_EQ(view.intersection(guide), guide) << "past the screen's edge at " << width << " x " << height;
+        for (const char* other : {"Frame", "Piece_0", "Piece_1", "Btn_Exit", "Btn_Capture"}) {
+            const std::optional<Rect> seen = Sight::screenArea(*driver.find(other));
+            ASSERT_TRUE(seen) << other;
+            EXPECT_FALSE(seen->overlaps(guide)) << other << " on the guide at " << width << " x " << height;
+        }
+        driver.tap("Btn_Exit");
+        driver.untilScene("Main");
+    });
+}
+
+}  // namespace vq::app::e152002108
