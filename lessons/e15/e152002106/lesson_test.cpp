@@ -2,7 +2,9 @@
 
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e15/e152002106/ui_canvas.h"
+#include "tools/drive/catalogue.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/marker_guide.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -302,6 +304,54 @@ TEST(E152002106, ThePaperStaysWhiteWhileItsRimGlows) {
     EXPECT_GT(rim->width, seen->width) << "the rim shows round the sheet";
     tapGlowing(driver, "p14_Paper");
     EXPECT_EQ(glow->get<Renderer>()->material()->color(), sheet->material()->color()) << "the rim, once tapped";
+}
+
+}  // namespace vq::app::e152002106
+
+namespace vq::app::e152002106 {
+
+namespace {
+
+/// The letters that the drawing prints one by one, from its left, as their ink lies.
+String lettersFromTheLeft(const PictureStandIn& drawing) {
+    std::vector<std::pair<float, String>> texts;
+    for (const auto& [text, ink] : paintedTexts(drawing)) {
+        if (text.find(' ') == String::npos && text.size() <= 4) texts.push_back({ink.x, text});
+    }
+    std::sort(texts.begin(), texts.end());
+    String read;
+    for (const auto& [x, text] : texts) read += text;
+    return read;
+}
+
+}  // namespace
+
+// The catalogue card and the title's emblem draw a bronze type beside the sheet that it printed, reading 活字印 as the
+// lesson's print does, and the marker's card a printed scroll: all three showed the keyboard's sign for Latin capitals,
+// the letters A B C D on a tile, for Goryeo's type of Chinese characters.
+TEST(E152002106, ItsCardEmblemAndMarkerShowTypeAndPrintNotLatinLetters) {
+    {
+        Driver driver;
+        driver.launch("e152002106");
+        driver.until("시작");
+        ASSERT_TRUE(driver.isVisible("UI_Title/Content/Emblem/Picture"));
+        const Shared<Texture> emblem = driver.get<Image>("UI_Title/Content/Emblem/Picture")->sprite();
+        ASSERT_TRUE(emblem);
+        EXPECT_EQ(emblem->emoji, "");
+        EXPECT_EQ(lettersFromTheLeft(*emblem), "活字印");
+        driver.tap("시작");
+        driver.until("UI_Marker");
+        EXPECT_NE(MarkerLibrary::find("e152002106", "MetalType").emoji, "🔠");
+        expectTheGuideShowsItsCard(driver, "e152002106", "MetalType", "UI_Marker");
+    }
+    Catalogue catalogue;
+    catalogue.await();
+    const Ref<app::Common_GridCell> cell = findComponent<app::Common_MainController>()->cellShowing("e152002106");
+    ASSERT_TRUE(cell);
+    const Shared<Texture> thumbnail = cell->m_img_thumbnail->sprite();
+    ASSERT_TRUE(thumbnail);
+    EXPECT_EQ(thumbnail->emoji.find("🔠"), String::npos) << thumbnail->emoji;
+    EXPECT_EQ(lettersFromTheLeft(*thumbnail), "活字印");
 }
 
 }  // namespace vq::app::e152002106
