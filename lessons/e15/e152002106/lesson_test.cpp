@@ -328,7 +328,7 @@ String lettersFromTheLeft(const PictureStandIn& drawing) {
 
 // The catalogue card and the title's emblem draw a bronze type beside the sheet that it printed, reading 活字印 as the
 // lesson's print does, and the marker's card a printed scroll: all three showed the keyboard's sign for Latin capitals,
-// the letters A B C D on a tile, for Goryeo's type of Chinese characters.
+// the letters A B C D on a tile, for Goryeo's type of Chinese characters. The first preview draws the carving.
 TEST(E152002106, ItsCardEmblemAndMarkerShowTypeAndPrintNotLatinLetters) {
     {
         Driver driver;
@@ -352,6 +352,13 @@ TEST(E152002106, ItsCardEmblemAndMarkerShowTypeAndPrintNotLatinLetters) {
     ASSERT_TRUE(thumbnail);
     EXPECT_EQ(thumbnail->emoji.find("🔠"), String::npos) << thumbnail->emoji;
     EXPECT_EQ(lettersFromTheLeft(*thumbnail), "活字印");
+
+    // The first preview draws the carving knife in the wax, where a kitchen knife stood.
+    catalogue.openCard("e152002106");
+    const Shared<Texture> carving = findComponent<app::Common_ContDetail>()->mImage1->sprite();
+    ASSERT_TRUE(carving);
+    EXPECT_EQ(carving->emoji, "");
+    EXPECT_FALSE(carving->draw.empty());
 }
 
 }  // namespace vq::app::e152002106
