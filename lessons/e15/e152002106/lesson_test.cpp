@@ -362,3 +362,50 @@ TEST(E152002106, ItsCardEmblemAndMarkerShowTypeAndPrintNotLatinLetters) {
 }
 
 }  // namespace vq::app::e152002106
+
+namespace vq::app::e152002106 {
+
+namespace {
+
+/// Each letter under the branch `holder` is held up by a twig of its own, from within the stem to the letter's foot.
+void expectATwigToEachLetter(Driver& driver, const String& holder) {
+    const Node& branch = *driver.find(holder);
+    const Node& stem = *driver.find(holder + "/Stem");
+    const float stemY = branch.toLocalPoint(stem.position()).y;
+    const Node& letters = *driver.find(holder + "/Text");
+    ASSERT_EQ(letters.childCount(), 3);
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        const Vec3 letter = branch.toLocalPoint(letters.child(index)->position());
+        const Ref<Node> twig = driver.find(formatText("{0}/Twig_{1}", holder, index));
+        ASSERT_TRUE(driver.isVisible(twig));
+        const Bounds shape = twig->get<Renderer>()->localBounds();
+        const Vec3 foot = branch.toLocalPoint(twig->toWorldPoint(shape.center - Vec3(0, shape.extents().y, 0)));
+        const Vec3 top = branch.toLocalPoint(twig->toWorldPoint(shape.center + Vec3(0, shape.extents().y, 0)));
+        EXPECT_NEAR(foot.x, letter.x, 0.1f);
+        EXPECT_LT(std::abs(foot.y - stemY), 0.075f) << "the twig starts within the stem";
+        EXPECT_NEAR(top.y, letter.y, 0.05f) << "and reaches the letter";
+    }
+}
+
+}  // namespace
+
+// The wax letters stand on the branch, and then the cast type on the metal one, each on a twig of the stem, as the
+// narration tells of a branch: they lay on a bare rod.
+TEST(E152002106, TheLettersStandOnTheTwigsOfABranch) {
+    Driver driver;
+    openCasting(driver);
+    tapGlowing(driver, "p08_Cutter");
+    driver.until("UI_p10", 12);
+    tapGlowing(driver, "p10_MilapCuted");
+    driver.until("UI_p10_Bottom_1");
+    tapGlowing(driver, "p10_MilapCuted");
+    driver.until("p10_Gaji");
+    expectATwigToEachLetter(driver, "p10_Gaji");
+    driver.until("UI_p11", 20);
+    tapGlowing(driver, "p11_Dogani");
+    driver.until("UI_p12", 15);
+    expectATwigToEachLetter(driver, "p12_Gaji");
+}
+
+}  // namespace vq::app::e152002106
