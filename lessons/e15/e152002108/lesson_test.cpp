@@ -284,3 +284,31 @@ TEST(E152002108, ThePuzzleSaysWhatToDo) {
 }
 
 }  // namespace vq::app::e152002108
+
+namespace vq::app::e152002108 {
+
+/// The yeot seller holds before him a board of the yeot that he calls out, clear of the children beside him, from the
+/// show on: he stood empty-handed, like any spectator.
+TEST(E152002108, TheYeotSellerHoldsHisBoardOfYeot) {
+    onEachScreen({{1024, 768}, {1280, 720}}, [](Driver& driver, int width, int height) {
+        openGround(driver);
+        EXPECT_FALSE(driver.isVisible("Yeot_Board")) << "before the seller comes";
+        tapWhenEnabled(driver, "Btn_Wrestling_Start");
+        driver.until("Seller_0", 15);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        ASSERT_TRUE(driver.isVisible("Yeot_Board")) << width << " x " << height;
+        const Rect board = *Sight::screenArea(*driver.find("Yeot_Board"));
+        const Rect chest = *Sight::screenArea(*driver.find("Seller_0/Body/Chest"));
+        EXPECT_TRUE(board.overlaps(chest)) << "held before the seller";
+        EXPECT_LT(std::abs(board.center().x - chest.center().x), chest.width / 2);
+        for (const char* child : {"Seller_1", "Seller_2"}) {
+            EXPECT_FALSE(board.overlaps(*Sight::screenArea(*driver.find(child)))) << child;
+        }
+        for (int stick = 0; stick < 3; ++stick) EXPECT_TRUE(driver.isVisible(formatText("Yeot_Board/Yeot_{0}", stick)));
+        driver.tap("Btn_Exit");
+        driver.untilScene("Main");
+    });
+}
+
+}  // namespace vq::app::e152002108
