@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/render/mesh_renderer.h"
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e14/e141001083/models.h"
 #include "tools/drive/legibility.h"
@@ -38,8 +39,20 @@ void slideTheRuler(Driver& driver, Vec2 way) {
     driver.stroke("Obj_Ruler", {way * reach, way * reach});
 }
 
+/// The world box round all the seed's shapes: a pointed one is two.
 Bounds seedOf(Driver& driver, const String& fruit) {
-    return driver.get<Renderer>("Obj_" + fruit + "_Game_Seed")->bounds();
+    Node& seed = *driver.find("Obj_" + fruit + "_Game_Seed");
+    std::optional<Bounds> box;
+    for (const Ref<Node>& part : seed.descendants()) {
+        const Ref<Renderer> shape = part->get<Renderer>();
+        if (!shape) continue;
+        if (box) {
+            box->include(shape->bounds());
+        } else {
+            box = shape->bounds();
+        }
+    }
+    return *box;
 }
 
 }  // namespace
@@ -325,6 +338,76 @@ TEST(E141001083, ThePeachsStoneShowsItsFurrows) {
             EXPECT_EQ(furrows, 0);
         }
     });
+}
+
+/// How wide a seed is near its narrower end, as a share of its width near the other: its shapes' corners in its own
+/// frame, each end the fifth of its length there, and the width across the longer of the two other ways.
+float narrowEndsShare(Node& seed) {
+    std::vector<Vec3> corners;
+    const Mat4 toSeed = seed.worldMatrix().inverse();
+    List<Ref<Node>> parts = seed.descendants();
+    parts.add(&seed);
+    for (const Ref<Node>& part : parts) {
+        const Ref<MeshRenderer> shape = part->get<MeshRenderer>();
+        if (!shape || !shape->sharedMesh()) continue;
+        for (const Vec3& corner : shape->sharedMesh()->vertices) {
+            corners.push_back(toSeed.transformPoint(part->toWorldPoint(corner)));
+        }
+    }
+    Bounds box = Bounds::between(corners.at(0), corners.at(0));
+    for (const Vec3& corner : corners) box.include(corner);
+    int along = 0;
+    for (int axis : {1, 2})
+        if (box.size[axis] > box.size[along]) along = axis;
+    int across = (along + 1) % 3;
+    if (box.size[(along + 2) % 3] > box.size[across]) across = (along + 2) % 3;
+    const float fifth = box.size[along] / 5;
+    const auto widthWithin = [&](float from, float to) {
+        float low = 1e9f, high = -1e9f;
+        for (const Vec3& corner : corners) {
+            if (corner[along] < from || corner[along] > to) continue;
+            low = std::min(low, corner[across]);
+            high = std::max(high, corner[across]);
+        }
+        return high - low;
+    };
+    const float foot = widthWithin(box.min()[along], box.min()[along] + fifth),
+                top = widthWithin(box.max()[along] - fifth, box.max()[along]);
+    return std::min(foot, top) / std::max(foot, top);
+}
+
+// The apple's seed is the pointed, dark brown teardrop that the pupil hears of, in the cut halves, on the board,
+// through the magnifier and in the size comparison, where it was an oval like the pear's.
+TEST(E141001083, TheApplesSeedIsAPointedTeardrop) {
+    Driver driver;
+    openMenu(driver);
+    for (const char* fruit : {"Apple", "Pear"}) {
+        const bool pointed = String(fruit) == "Apple";
+        std::vector<Ref<Node>> seeds = {driver.find(String("Obj_") + fruit + "_Seed/Shape"),
+                                        driver.find(String("Obj_") + fruit + "_Game_Seed")->findDescendant("Shape"),
+                                        driver.find(String("Result_") + fruit + "/Shape")};
+        for (const Ref<Node>& part : driver.find(String("Obj_") + fruit + "_Piece")->descendants()) {
+            if (part->name().starts_with("Pip_")) seeds.push_back(part);
+        }
+        for (const Ref<Node>& seed : seeds) {
+            const float share = narrowEndsShare(*seed);
+            if (pointed) {
+                EXPECT_LT(share, 0.4f) << seed->path() << " is no narrower at one end";
+            } else {
+                EXPECT_GT(share, 0.9f) << seed->path();
+            }
+        }
+    }
+    tapWhenEnabled(driver, "Btn_Apple");
+    driver.until("Img_Drag");
+    driver.tap("Game_Title");
+    tapWhenEnabled(driver, "Btn_Magnifier");
+    driver.wait(0.5f);
+    Node& seed = *driver.find("Obj_Apple_Game_Seed")->findDescendant("Shape");
+    EXPECT_TRUE(driver.isVisible(seed.findDescendant("Tip")));
+    const Color color = seed.findDescendant("Tip")->get<MeshRenderer>()->color();
+    EXPECT_LT(color.r, 0.3f);
+    EXPECT_GT(color.r, color.b);
 }
 
 // The magnifier stood so high over the seed that its rim ran under the fruit's name at the top of the screen.
