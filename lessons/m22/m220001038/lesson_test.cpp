@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/display.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "frameworks/marker_kit/card_test.h"
@@ -30,6 +31,37 @@ void slide(Driver& driver, const char* handle, float share) {
 }
 
 float heat(Driver& driver) { return driver.get<Slider>("Slider_Heat")->value(); }
+
+/// Slides the heat up through every zone, each stop in a zone's middle clear of the limits between them and the last
+/// at the top, resting in each until it counts as seen.
+void heatThroughEveryZone(Driver& driver) {
+    for (const float share : {0.1f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f}) {
+        slide(driver, heatHandle, share);
+        driver.wait(1.3f);
+    }
+}
+
+/// From the start with the beaker's card to the spoons, once the water has been heated through every zone.
+void goOnToTheSpoons(Driver& driver) {
+    driver.launch("m220001038");
+    driver.tap("시작하기");
+    driver.marker("Beaker");
+    driver.wait(0.5f);
+    heatThroughEveryZone(driver);
+    driver.tap("Btn_Next");
+}
+
+/// The pixels of a flame's orange in that part of the shot.
+int warmPixels(const Bitmap& shot, const Rect& area) {
+    int warm = 0;
+    for (int y = int(area.y); y < int(area.max().y); ++y) {
+        for (int x = int(area.x); x < int(area.max().x); ++x) {
+            const Color pixel = shot.pixel(x, y);
+            warm += pixel.r > 0.8f && pixel.g > 0.3f && pixel.b < 0.35f;
+        }
+    }
+    return warm;
+}
 
 /// The part's box in the frame of `frame`, upright however the card lies.
 Bounds uprightIn(Node& frame, Renderer& part) {
@@ -85,11 +117,7 @@ TEST(M220001038, HeatingThroughTheFiveZonesMovesTheParticlesAndLeadsOnToTheSpoon
 
     // Up through every zone to the hottest: all five are seen and the way on opens.
     EXPECT_FALSE(driver.isVisible("Btn_Next"));
-    // Each stop stands in the middle of a zone, clear of the limits between them, and the last at the top.
-    for (const float share : {0.1f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f}) {
-        slide(driver, heatHandle, share);
-        driver.wait(1.3f);
-    }
+    heatThroughEveryZone(driver);
     EXPECT_EQ(heat(driver), 1);
     for (int zone = 0; zone < 5; ++zone) EXPECT_TRUE(driver.isVisible(formatText("Visited_{0}", zone))) << zone;
     EXPECT_TRUE(contains(driver.text("ZoneText"), "가장 활발하게"));
@@ -178,16 +206,9 @@ TEST(M220001038, TheLampsFlameGlowsThroughTheBeaker) {
         Sight::lookAgain();
         const auto flame = Sight::screenArea(*driver.find("Flame"));
         ASSERT_TRUE(flame);
-        const Bitmap shot = Display::screenshot();
         // Down the middle half of the flame's area, where the ring and the particles cross it least.
-        int warm = 0, all = 0;
-        for (int y = int(flame->y); y < int(flame->max().y); ++y) {
-            for (int x = int(flame->x + flame->width / 4); x < int(flame->max().x - flame->width / 4); ++x) {
-                const Color pixel = shot.pixel(x, y);
-                warm += pixel.r > 0.8f && pixel.g > 0.3f && pixel.b < 0.35f;
-                ++all;
-            }
-        }
+        const Rect middle(flame->x + flame->width / 4, flame->y, flame->width / 2, flame->height);
+        const int warm = warmPixels(Display::screenshot(), middle), all = int(middle.width) * int(middle.height);
         EXPECT_GT(warm, all * 0.3f) << warm << " warm pixels of " << all << " down the flame's middle";
     }
 }
@@ -225,15 +246,7 @@ TEST(M220001038, TheLampsFlameRisesToAPoint) {
 // Each spoon the pupil puts in the pot stands in its water: the bowl under the surface, the handle out of it.
 TEST(M220001038, EachSpoonDipsIntoThePotsWater) {
     Driver driver;
-    driver.launch("m220001038");
-    driver.tap("시작하기");
-    driver.marker("Beaker");
-    driver.wait(0.5f);
-    for (const float share : {0.1f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f}) {
-        slide(driver, heatHandle, share);
-        driver.wait(1.3f);
-    }
-    driver.tap("Btn_Next");
+    goOnToTheSpoons(driver);
     Node& pot = *driver.find("Pot");
     ASSERT_TRUE(driver.isVisible("PotWater"));
     const Bounds water = uprightIn(pot, *driver.get<Renderer>("PotWater"));
@@ -248,6 +261,64 @@ TEST(M220001038, EachSpoonDipsIntoThePotsWater) {
         EXPECT_GT(handle.max().y, water.max().y) << "the handle out of it";
         EXPECT_LT(Vec2(bowl.center.x - water.center.x, bowl.center.z - water.center.z).length(), water.size.x / 2);
         ++index;
+    }
+}
+
+// The pot that the spoons are heated in stands over flames that the pupil sees licking round its foot, before the
+// heating and while it runs, where it stood on a bare stove with no flame under it.
+TEST(M220001038, ThePotIsHeatedOverAFlame) {
+    Driver driver;
+    goOnToTheSpoons(driver);
+    Node& pot = *driver.find("Pot");
+    const Bounds body = uprightIn(pot, *driver.get<Renderer>("PotBody"));
+    for (const float share : {0.0f, 0.5f}) {
+        SCOPED_TRACE(share);
+        slide(driver, timeHandle, share);
+        driver.wait(0.5f);
+        ASSERT_TRUE(driver.isVisible("PotFlame")) << "no flame under the pot";
+        int tongues = 0;
+        for (const Ref<Renderer>& part : driver.find("PotFlame")->getAllInChildren<Renderer>()) {
+            const Bounds tongue = uprightIn(pot, *part);
+            EXPECT_LT(tongue.min().y, body.min().y) << part->node().name() << " rises from below the pot";
+            EXPECT_LT(tongue.max().y, body.center.y) << part->node().name() << " stays about the pot's foot";
+            tongues += driver.isVisible(part->node());
+        }
+        EXPECT_GE(tongues, 3);
+        Sight::lookAgain();
+        const Rect flame = *Sight::screenArea(*driver.find("PotFlame"));
+        EXPECT_GT(warmPixels(Display::screenshot(), flame), 100) << "the flame's orange on the screen";
+    }
+}
+
+// The three spoons' buttons each show their spoon beside its name, grey metal, brown wood and blue plastic, as it
+// stands in the pot: they read apart at a glance, where three pale buttons of words alone looked alike.
+TEST(M220001038, EachSpoonsButtonShowsItsSpoon) {
+    Driver driver;
+    goOnToTheSpoons(driver);
+    Sight::lookAgain();
+    const Bitmap shot = Display::screenshot();
+    std::vector<Color> looks;
+    for (int spoon = 0; spoon < 3; ++spoon) {
+        const String icon = formatText("Btn_Spoon_{0}/Icon", spoon);
+        ASSERT_TRUE(driver.isVisible(icon)) << icon;
+        // The picture's pixels nearest the colour of the spoon in the pot.
+        const Color made = driver.get<MeshRenderer>(formatText("Handle_{0}", spoon))->color();
+        const Rect area = *Sight::screenArea(*driver.find(icon));
+        int near = 0;
+        for (int y = int(area.y); y < int(area.max().y); ++y) {
+            for (int x = int(area.x); x < int(area.max().x); ++x) {
+                const Color pixel = shot.pixel(x, y);
+                near += std::abs(pixel.r - made.r) + std::abs(pixel.g - made.g) + std::abs(pixel.b - made.b) < 0.15f;
+            }
+        }
+        EXPECT_GT(near, area.width * area.height / 8) << icon << " shows little of its spoon's colour";
+        looks.push_back(made);
+    }
+    for (int one = 0; one < 3; ++one) {
+        for (int other = one + 1; other < 3; ++other) {
+            const Color a = looks[one], b = looks[other];
+            EXPECT_GT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 0.3f) << one << " and " << other;
+        }
     }
 }
 
