@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/xr/desk.h"
 #include "lessons/m21/m210002010/wave_erosion.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -202,6 +203,36 @@ TEST(M210002010, TheLandformsNamesStandClearOfTheWordsAboveTheCoast) {
         driver.wait(0.7f);
         clear("zoomed in");
     }
+}
+
+// With the card taken off the desk the coast, zoomed in, stands above the strip along the picture's foot that names
+// the number keys' card, as the cave is cut and once the arch is named, where its sea ran down over the strip and
+// left only "숫자" of its words to read.
+TEST(M210002010, TheZoomedCoastLeavesTheDesksKeyStripToRead) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int height) {
+        driver.launch("m210002010");
+        driver.tap("시작하기");
+        driver.marker("CoastCard");
+        driver.wait(0.5f);
+        driver.tap("▶ 파도 침식 시작하기");
+        driver.tap("🔍 크게");
+        driver.marker("-");
+        const auto clearOfTheStrip = [&](const char* when) {
+            driver.wait(3);  // as the coast comes to its place before the camera
+            ASSERT_FALSE(Desk::hint().empty());
+            Sight::lookAgain();
+            const auto coast = Sight::screenArea(*driver.find("ZoomRoot"));
+            ASSERT_TRUE(coast) << when;
+            EXPECT_GE(coast->y, Desk::hintHeight(float(height))) << when << ": the coast's foot over the strip";
+        };
+        clearOfTheStrip("as the cave is cut");
+        for (int stage = 0; stage < 2; ++stage) {
+            driver.until(waveButton, 20);
+            for (int tap = 0; tap < 5; ++tap) driver.tap(waveButton);
+        }
+        driver.until("Label_Arch", 10);
+        clearOfTheStrip("once the arch is named");
+    });
 }
 
 TEST(M210002010, ThePhotoViewerPausesTheCoastAndPagesThroughThePhotographs) {
