@@ -465,6 +465,26 @@ TEST(E162002020OnEachScreen, TheModelStandsClearOfThePanelsAndTheQuiz) {
     }
 }
 
+// The enlarged film stands as far from the screen's right edge as from its left on every screen, frame and all, where
+// its frame ran to 4 pixels of the right edge on 16:9 and past it on 4:3, and on a wide phone it stood at the right.
+TEST(E162002020OnEachScreen, TheEnlargedFilmKeepsAMarginOnEitherSide) {
+    for (const auto [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768), std::pair(2560, 1080)}) {
+        const ScreenSize screen(width, height);
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        Driver driver;
+        openCountry(driver, 0, 2);
+        driver.until("Screen_2", 2);
+        driver.tap("Btn_Expand_2");
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const Rect frame = *Sight::screenArea(*driver.find("Movie_2_Frame"));
+        const float left = frame.x, right = float(width) - frame.max().x;
+        EXPECT_GE(std::min(left, right), 6) << "from the left " << left << ", from the right " << right;
+        EXPECT_NEAR(left, right, 2);
+    }
+}
+
 // The catalogue's previews draw the menu's country cards, Egypt's in the middle between Japan's and Brazil's, and the
 // pyramid rising course by course on the sand, where a joker's card and a desert island stood for them.
 TEST(E162002020Catalogue, ThePreviewsDrawTheCountryCardsAndThePyramidRising) {
