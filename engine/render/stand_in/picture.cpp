@@ -66,8 +66,38 @@ TextLayout captionLayout(const PictureStandIn& picture, Vec2 size, Color color) 
                           .bestFit = true,
                           .minSize = place.smallest};
     const Rect& words = place.words;
-    return TextLayout(picture.caption, style,
-                      Rect(words.x, size.y - words.y - words.height, words.width, words.height));
+    const Rect box(words.x, size.y - words.y - words.height, words.width, words.height);
+    TextLayout layout(picture.caption, style, box);
+    if (layout.lines().size() != 2) return layout;
+    // Two lines break between the title's parts, after a comma or a middle dot, where the shorter line holds a third
+    // of the longer or more; else at the space where they come nearest one length, as a title is set, not where the
+    // first ran out of room: no word is left alone below a full line. None leaves the mark to start a line, and none
+    // that shrinks the letters is taken.
+    const std::string& caption = picture.caption;
+    const auto startsWithMark = [&](size_t at) {
+        return caption.compare(at, 1, ",") == 0 || caption.compare(at, 2, "·") == 0;
+    };
+    const auto endsWithMark = [&](size_t at) {
+        return (at >= 1 && caption.compare(at - 1, 1, ",") == 0) || (at >= 2 && caption.compare(at - 2, 2, "·") == 0);
+    };
+    const auto gapOf = [](const TextLayout& lines) {
+        return std::abs(lines.lines()[0].width - lines.lines()[1].width);
+    };
+    const auto even = [](const TextLayout& lines) {
+        const float first = lines.lines()[0].width, second = lines.lines()[1].width;
+        return std::min(first, second) * 3 >= std::max(first, second);
+    };
+    std::optional<TextLayout> atAMark, atASpace;
+    for (size_t space = caption.find(' '); space != std::string::npos; space = caption.find(' ', space + 1)) {
+        if (startsWithMark(space + 1)) continue;
+        TextLayout broken(caption.substr(0, space) + "\n" + caption.substr(space + 1), style, box);
+        if (broken.lines().size() != 2 || broken.fontSize() < layout.fontSize()) continue;
+        std::optional<TextLayout>& best = endsWithMark(space) && even(broken) ? atAMark : atASpace;
+        if (!best || gapOf(broken) < gapOf(*best)) best = std::move(broken);
+    }
+    if (atAMark) return *atAMark;
+    if (atASpace && gapOf(*atASpace) < gapOf(layout)) return *atASpace;
+    return layout;
 }
 
 void paintCard(const PictureStandIn& picture, Painter& painter, Vec2 size) {

@@ -240,6 +240,29 @@ TEST(M222002040, ItsEmblemAndCardDrawInColour) {
     EXPECT_LT(greyShareOf(thumbnail->emoji), 0.1f) << thumbnail->emoji;
 }
 
+// The catalogue card's title breaks into two lines of about one length, "개발 도상국과" over "선진국의 인구 구조",
+// where "구조" stood alone below a full line.
+TEST(M222002040, ItsCardsTitleBreaksIntoEvenLines) {
+    Catalogue catalogue;
+    catalogue.await();
+    const Ref<app::Common_GridCell> cell = findComponent<app::Common_MainController>()->cellShowing("m222002040");
+    ASSERT_TRUE(cell);
+    const Shared<Texture> thumbnail = cell->m_img_thumbnail->sprite();
+    ASSERT_TRUE(thumbnail);
+    const std::optional<TextLayout> title = thumbnail->cardCaption();
+    ASSERT_TRUE(title);
+    ASSERT_EQ(title->lines().size(), 2u);
+    const std::string& words = thumbnail->caption;
+    const auto line = [&](int at) {
+        const TextLayout::Line& shown = title->lines()[at];
+        return words.substr(shown.firstByte, shown.endByte - shown.firstByte);
+    };
+    EXPECT_EQ(trim(line(0)), "개발 도상국과");
+    EXPECT_EQ(trim(line(1)), "선진국의 인구 구조");
+    const float first = title->lines()[0].width, second = title->lines()[1].width;
+    EXPECT_GT(std::min(first, second), std::max(first, second) * 0.5f) << first << " and " << second;
+}
+
 // Under the closing slides the tab of the one shown is marked by a bar, where the two tabs looked alike whichever
 // slide stood above them.
 TEST(M222002040, TheSlideShownMarksItsTab) {
