@@ -25,6 +25,42 @@ void RouteNarration::update() {
     AudioTextController::update();
 }
 
+void MapClearOfTheControls::lateUpdate() {
+    if (!ownScale_) ownScale_ = node().localScale();
+    node().setLocalScale(*ownScale_);
+    if (!target || !picture || target->Tracked || !picture->activeInHierarchy()) return;
+    node().setLocalScale(*ownScale_ * share());
+}
+
+float MapClearOfTheControls::share() const {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return 1;
+    // The map's rectangle on the screen at its own size, in pixels with y up.
+    Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
+    for (const Vec2 corner : {Vec2(-0.5f, -0.5f), Vec2(0.5f, -0.5f), Vec2(0.5f, 0.5f), Vec2(-0.5f, 0.5f)}) {
+        const Vec3 seen = camera->worldToScreen(picture->toWorldPoint(Vec3(corner.x, corner.y, 0)));
+        if (seen.z <= 0) return 1;
+        low = Vec2(std::min(low.x, seen.x), std::min(low.y, seen.y));
+        high = Vec2(std::max(high.x, seen.x), std::max(high.y, seen.y));
+    }
+    const Vec2 middle = (low + high) / 2, half = (high - low) / 2;
+    if (half.x <= 0 || half.y <= 0) return 1;
+    float share = 1;
+    for (const Ref<Node>& control : controls) {
+        if (!control || !control->activeInHierarchy()) continue;
+        const Ref<Canvas> canvas = Canvas::of(*control);
+        const float apart = gap * (canvas ? canvas->root().scaleFactor() : 1);
+        const auto corners = UiRect::of(*control).worldCorners();
+        const Vec2 from(corners[0].x - apart, corners[0].y - apart), to(corners[2].x + apart, corners[2].y + apart);
+        // The largest share that leaves the control beside the map, above it or below it.
+        const float beside = std::max((middle.x - to.x) / half.x, (from.x - middle.x) / half.x);
+        const float aboveOrBelow = std::max((middle.y - to.y) / half.y, (from.y - middle.y) / half.y);
+        const float clear = std::max(beside, aboveOrBelow);
+        if (clear > 0) share = std::min(share, clear);
+    }
+    return share;
+}
+
 RouteNarration& MainController::narration() const { return static_cast<RouteNarration&>(*audioTextController); }
 
 void MainController::wake() {

@@ -61,6 +61,27 @@ private:
     VQ_EXPOSE(RouteNarration, panelDialogueRect)
 };
 
+/// Keeps the map, while it stands before the camera off its card, as small as it takes for the controls at the
+/// screen's edges to lie clear of it, the tab bar and home button above its corner, the side buttons beside it, each
+/// by `gap` canvas units: on a screen narrower than 16:9 that is smaller than its own size. On the card it takes its
+/// own size, which the card's print gives.
+class MapClearOfTheControls : public Component {
+public:
+    Ref<ImageTargetControllerCustom> target;
+    Ref<Node> picture;  ///< the map's picture, a quad of one unit each way
+    List<Ref<Node>> controls;
+    float gap = 16;
+
+private:
+    void lateUpdate() override;
+    /// Of the map's size, as large as it may stand before the camera, at most 1.
+    float share() const;
+
+    std::optional<Vec3> ownScale_;
+
+    VQ_EXPOSE(MapClearOfTheControls, target, picture, controls, gap)
+};
+
 /// The coloured map held before the camera: a character chosen and set on it walks each route the pupil draws from
 /// it, and a feeling sticker marks each place it reaches.
 class MainController : public StageControllerOf<EGameState> {

@@ -3,6 +3,7 @@
 #include "engine/xr/marker_library.h"
 #include "lessons/e13/e131002054/map_route.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e131002054 {
@@ -21,14 +22,16 @@ struct MapRoute : ::testing::Test {
         return narration->IsPlayEnd() ? -1 : narration->currentAudioVoice;
     }
     void settle() { driver.wait(1.3f); }
-    /// A point or a move on a 1280 × 720 screen, at the same place of the map, or as long on it, on this screen: the
-    /// map stands before the camera, whose view keeps its height.
-    static Vec2 onTheMap(Vec2 at) {
-        const float scale = Screen::height() / 720.f;
-        return Vec2(Screen::width(), Screen::height()) / 2 + (at - Vec2(640, 360)) * scale;
+    /// Of a length on a 1280 × 720 screen, on this one as long on the map: the map stands before the camera, whose
+    /// view keeps its height, at the share of its size that leaves the controls at the screen's edges clear of it.
+    float mapScale() {
+        const float share = driver.find("RotationObj")->localScale().x / 1.36f;
+        return Screen::height() / 720.f * share;
     }
-    static std::vector<Vec2> alongTheMap(std::vector<Vec2> moves) {
-        for (Vec2& move : moves) move = move * (Screen::height() / 720.f);
+    /// A point on a 1280 × 720 screen with the map at its own size, at the same place of the map on this screen.
+    Vec2 onTheMap(Vec2 at) { return Vec2(Screen::width(), Screen::height()) / 2 + (at - Vec2(640, 360)) * mapScale(); }
+    std::vector<Vec2> alongTheMap(std::vector<Vec2> moves) {
+        for (Vec2& move : moves) move = move * mapScale();
         return moves;
     }
     /// Picks a friend and sets it down left of the map's middle.
@@ -117,6 +120,31 @@ TEST_F(MapRoute, OnTheMarkerTheGirlWalksTheDrawnRoadAndStickersMarkWhereSheGoes)
     EXPECT_EQ(lesson()->gameState, eGAME_MARKER_RECOGNITION) << "the tab starts the journey again";
     EXPECT_EQ(driver.find("StickerParent")->childCount(), 0);
     EXPECT_TRUE(driver.isVisible("색칠한 지도를 카메라로 비춰 주세요"));
+}
+
+// Without the card, as its picture is checked and held before the camera for the routes, the map lies clear of the
+// tab bar, the home button and the side buttons on every screen, where on a small tablet the tab and the home button
+// stood over its top left corner, on 16:9 the bar over its top edge and the side buttons over its right one, and on
+// 4:3 it ran past the screen's sides under them.
+TEST(MapRouteOnEachScreen, TheMapLiesClearOfTheControlsAtTheScreensEdges) {
+    onEachScreen({{1024, 600}, {1280, 720}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e131002054");
+        driver.until("마커 없이 시작", 8);
+        driver.tap("마커 없이 시작");
+        const auto clear = [&](const char* when) {
+            driver.wait(1.3f);
+            Sight::lookAgain();
+            const auto map = Sight::screenArea(*driver.find("MapPicture"));
+            ASSERT_TRUE(map) << when;
+            for (const char* control : {"Bar", "ButtonHome", "ButtonMute", "ButtonCapture", "ButtonQuit"}) {
+                ASSERT_TRUE(driver.isVisible(control)) << when << ": " << control;
+                EXPECT_FALSE(map->overlaps(*Sight::screenArea(*driver.find(control)))) << when << ": " << control;
+            }
+        };
+        clear("as its picture is checked");
+        driver.tap("이 그림 쓰기");
+        clear("held for the routes");
+    });
 }
 
 // The printed card is the town's map, so the colouring captured from it and laid on the map shows its roads and
