@@ -46,6 +46,12 @@ struct Catalogue {
         if (cell) driver.tap(Ref<Node>(&cell->node()));
         driver.until("actionBtn");
     }
+    /// The picture on the lesson's card in the grid, or none if no card shows it.
+    Shared<Texture> thumbnailOf(const String& code) {
+        const Ref<app::Common_GridCell> cell = findComponent<app::Common_MainController>()->cellShowing(code);
+        EXPECT_TRUE(cell) << code;
+        return cell ? cell->m_img_thumbnail->sprite() : nullptr;
+    }
 };
 
 /// The words of the preview at `index` of the open detail page, one of its three, stand 12 pixels high

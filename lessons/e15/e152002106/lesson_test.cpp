@@ -346,9 +346,7 @@ TEST(E152002106, ItsCardEmblemAndMarkerShowTypeAndPrintNotLatinLetters) {
     }
     Catalogue catalogue;
     catalogue.await();
-    const Ref<app::Common_GridCell> cell = findComponent<app::Common_MainController>()->cellShowing("e152002106");
-    ASSERT_TRUE(cell);
-    const Shared<Texture> thumbnail = cell->m_img_thumbnail->sprite();
+    const Shared<Texture> thumbnail = catalogue.thumbnailOf("e152002106");
     ASSERT_TRUE(thumbnail);
     EXPECT_EQ(thumbnail->emoji.find("🔠"), String::npos) << thumbnail->emoji;
     EXPECT_EQ(lettersFromTheLeft(*thumbnail), "活字印");

@@ -233,9 +233,7 @@ TEST(M222002040, ItsEmblemAndCardDrawInColour) {
     }
     Catalogue catalogue;
     catalogue.await();
-    const Ref<app::Common_GridCell> cell = findComponent<app::Common_MainController>()->cellShowing("m222002040");
-    ASSERT_TRUE(cell);
-    const Shared<Texture> thumbnail = cell->m_img_thumbnail->sprite();
+    const Shared<Texture> thumbnail = catalogue.thumbnailOf("m222002040");
     ASSERT_TRUE(thumbnail);
     EXPECT_LT(greyShareOf(thumbnail->emoji), 0.1f) << thumbnail->emoji;
 }
@@ -245,9 +243,7 @@ TEST(M222002040, ItsEmblemAndCardDrawInColour) {
 TEST(M222002040, ItsCardsTitleBreaksIntoEvenLines) {
     Catalogue catalogue;
     catalogue.await();
-    const Ref<app::Common_GridCell> cell = findComponent<app::Common_MainController>()->cellShowing("m222002040");
-    ASSERT_TRUE(cell);
-    const Shared<Texture> thumbnail = cell->m_img_thumbnail->sprite();
+    const Shared<Texture> thumbnail = catalogue.thumbnailOf("m222002040");
     ASSERT_TRUE(thumbnail);
     const std::optional<TextLayout> title = thumbnail->cardCaption();
     ASSERT_TRUE(title);
