@@ -270,6 +270,60 @@ TEST_F(PlaygroundPupil, OnATabletTheHurtChildrensNamesAtTheSlideStandClearOfEach
     EXPECT_FALSE(front.overlaps(behind));
 }
 
+/// On the tablet from the start to the tree's closing card, by way of `atTheTop` once the shuttlecock takes a tap.
+void toTheTreesCard(PlaygroundPupil& pupil, const std::function<void()>& atTheTop = {}) {
+    pupil.enter(false);
+    pupil.swingAndSlide();
+    const Ref<Frax_TreeManager> tree = pupil.manager<Frax_TreeManager>("Tree_Manager");
+    pupil.open("Tree_Start");
+    pupil.walk("Tree_Trunk", [&] { return tree->treeEventNum >= 1; }, "", true);
+    pupil.untilTheShuttlecockTakesATap();
+    if (atTheTop) atTheTop();
+    pupil.press("Shuttlecock");
+    pupil.driver.until("Tree_End_Panel", 60);
+}
+
+/// The badminton friend's name lies clear of the tree's closing card as it comes and once the view has glided in.
+void expectTheFriendClearOfTheTreesCard(Driver& driver) {
+    for (const char* when : {"as the card comes", "after the glide"}) {
+        if (String(when) == "after the glide") driver.wait(6);
+        const Rect card = *Sight::screenArea(*driver.find("Tree_End_Card"));
+        const Rect name = tagOnScreen(*driver.find("Tree_Friend"));
+        const Rect view = Rect::between(Vec2(0, 0), Screen::size());
+        EXPECT_FALSE(name.overlaps(card)) << when << ": " << name.x << ", " << name.y;
+        EXPECT_EQ(view.intersection(name), name) << when << ": " << name.x << ", " << name.y;
+    }
+}
+
+// The shuttlecock caught in the tree, and the one that lies crushed at its foot after the fall, were plain balls. Each
+// shows its cork and the skirt of feathers that widens from it. At the closing card the badminton friend stood beside
+// the view, and his name lay over the card's second button; he stands off to the side, his name clear of the card.
+TEST_F(PlaygroundPupil, OnTheTabletTheShuttlecockHasItsSkirtAndTheFriendStandsClearOfTheTreesCard) {
+    const auto skirtWiderThanCork = [&](const char* cork, const char* skirt) {
+        EXPECT_TRUE(driver.isVisible(cork)) << cork;
+        EXPECT_TRUE(driver.isVisible(skirt)) << skirt;
+        const Rect round = Sight::screenArea(*driver.find(cork)).value_or(Rect{});
+        const Rect feathers = Sight::screenArea(*driver.find(skirt)).value_or(Rect{});
+        EXPECT_GT(std::max(feathers.width, feathers.height), 1.5f * std::max(round.width, round.height)) << skirt;
+    };
+    // The collider of the one in the tree spans the skirt too: its cork is measured at the band round it.
+    toTheTreesCard(*this, [&] { skirtWiderThanCork("Shuttlecock_Band", "Shuttlecock_Skirt"); });
+    skirtWiderThanCork("Shuttlecock_Broken", "Shuttlecock_Broken_Skirt");
+    expectTheFriendClearOfTheTreesCard(driver);
+}
+
+TEST_F(PlaygroundPupil, OnATabletOf4By3TheBadmintonFriendStandsClearOfTheTreesCard) {
+    const ScreenSize screen(1024, 768);
+    toTheTreesCard(*this);
+    expectTheFriendClearOfTheTreesCard(driver);
+}
+
+TEST_F(PlaygroundPupil, OnAWidePhoneTheBadmintonFriendStandsClearOfTheTreesCard) {
+    const ScreenSize screen(2160, 1080);
+    toTheTreesCard(*this);
+    expectTheFriendClearOfTheTreesCard(driver);
+}
+
 TEST_F(PlaygroundPupil, OnTheTabletLivesTheDayAndLeavesByTheExit) {
     enter(false);
     morning();
