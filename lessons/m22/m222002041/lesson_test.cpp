@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/display.h"
 #include "engine/render/drawn_record.h"
 #include "frameworks/task_runner/guide_test.h"
 #include "lessons/m22/m222002041/food_miles.h"
@@ -159,6 +160,39 @@ TEST(M222002041, TheMapStandsClearOfTheRunningDistance) {
         const Rect confirm = area("ConfirmButton");
         EXPECT_TRUE(map.contains(Vec2(confirm.x, confirm.y)) && map.contains(confirm.max() - Vec2(1, 1)))
             << "the confirm button stands off the map";
+    });
+}
+
+// The map put Europe in its middle, the Americas to the west: the soybeans' route from the USA ran east over Europe and
+// Asia to Korea, where their narration tells of a ship across the Pacific. The Pacific lies in the middle, the USA
+// across it to the east of Korea, Norway and China to the west, and the soybeans' route crosses the sea.
+TEST(M222002041, TheSoybeansRouteCrossesThePacificFromTheEast) {
+    onEachScreen({{1280, 720}, {1024, 600}}, [](Driver& driver, int, int) {
+        start(driver);
+        playMeal(driver);
+        driver.until("Hint_Tofu", 30);
+        driver.waitFor([&] { return !driver.isVisible("black_screen"); }, "the first prompt", 60);
+        driver.tap("Food_Tofu");
+        driver.until("영상으로 확인하기", 30);
+        const auto middle = [&](const char* name) {
+            return Sight::screenArea(*driver.find(String("Points/") + name)).value_or(Rect{}).center();
+        };
+        const Vec2 korea = middle("Korea"), usa = middle("s2_usa");
+        EXPECT_GT(usa.x, korea.x) << "the USA lies east of Korea";
+        EXPECT_LT(middle("s2_norway").x, korea.x);
+        EXPECT_LT(middle("s2_china").x, korea.x);
+        // Beside the middle of the route, clear of its line: the sea's blue, not the land's green.
+        const Bitmap shot = Display::screenshot();
+        const Vec2 beside = (korea + usa) / 2 - Vec2(0, 12);
+        int sea = 0, land = 0;
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                const Color pixel = shot.pixel(int(beside.x) + dx, int(beside.y) + dy);
+                (pixel.b > pixel.g ? sea : land) += 1;
+            }
+        }
+        EXPECT_EQ(land, 0) << formatText("the route's middle lies on land at {0}", beside);
+        EXPECT_GT(sea, 0);
     });
 }
 
