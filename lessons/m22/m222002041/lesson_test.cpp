@@ -163,6 +163,29 @@ TEST(M222002041, TheMapStandsClearOfTheRunningDistance) {
     });
 }
 
+// The meal on the card was five plain discs and a sausage on a board. The rice and the soup stand in their bowls, the
+// kimchi and the spinach on their plates, and the grilled fish lies on its plate with its tail.
+TEST(M222002041, TheTrayOnTheCardShowsEachFoodInItsDish) {
+    Driver driver;
+    start(driver);
+    playMeal(driver);
+    driver.until("Hint_Tofu", 30);
+    const auto area = [&](const String& name) { return Sight::screenArea(*driver.find(name)).value_or(Rect{}); };
+    for (const auto& [food, dish] : {std::pair{"Rice_Food", "Rice_Bowl"},
+                                     {"Soup_Food", "Soup_Bowl"},
+                                     {"Kimchi_Food", "Kimchi_Plate"},
+                                     {"Fish_Food", "Fish_Plate"},
+                                     {"Spinach_Food", "Spinach_Plate"}}) {
+        EXPECT_TRUE(driver.isVisible(food)) << food;
+        EXPECT_TRUE(driver.isVisible(dish)) << dish;
+        const Rect in = area(dish);
+        const Vec2 middle = area(food).center();
+        EXPECT_TRUE(middle.x > in.x && middle.x < in.max().x) << food << " stands off its " << dish;
+    }
+    EXPECT_TRUE(driver.isVisible("Fish_Tail"));
+    EXPECT_GT(area("Fish_Tail").center().x, area("Fish_Food").max().x - 4) << "the tail at the fish's end";
+}
+
 // The map put Europe in its middle, the Americas to the west: the soybeans' route from the USA ran east over Europe and
 // Asia to Korea, where their narration tells of a ship across the Pacific. The Pacific lies in the middle, the USA
 // across it to the east of Korea, Norway and China to the west, and the soybeans' route crosses the sea.
