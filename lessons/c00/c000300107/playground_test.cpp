@@ -442,6 +442,22 @@ TEST_F(PlaygroundPupil, TheAfternoonOpensAtTheThirdEndOnlyAndAGuideBeyondItsList
     driver.untilScene(tabletScene, 10);
 }
 
+// The viewer's card, its text on two lines, stood taller than the tablet's, the two out of line at top and foot. The
+// modes stand on cards of one height, level with each other.
+TEST(PlaygroundOpening, TheTwoModesStandLevelOnCardsOfOneHeight) {
+    Driver driver;
+    driver.launch("c000300107");
+    driver.untilScene(indexScene);
+    driver.wait(1);
+    driver.tap("Btn_Play");
+    driver.until("Btn_Tablet");
+    const Rect viewer = *Sight::screenArea(*driver.find("Btn_VR"));
+    const Rect tablet = *Sight::screenArea(*driver.find("Btn_Tablet"));
+    EXPECT_NEAR(viewer.y, tablet.y, 1);
+    EXPECT_NEAR(viewer.height, tablet.height, 1);
+    EXPECT_LT(viewer.max().x, tablet.x) << "side by side";
+}
+
 /// The opening flight looks over the playground all the way, on the tablet and in the viewer, where it began behind the
 /// school with the view filled by the back of its wall and then flew through the building.
 TEST(PlaygroundOpening, TheFlightNeverHasTheSchoolFillTheView) {
