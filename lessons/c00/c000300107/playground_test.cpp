@@ -92,6 +92,7 @@ public:
     /// The scenario's end board, read and left by its return button.
     void endBoard(const String& scenario, const String& title) {
         driver.until(scenario + "_End_Panel", 60);
+        if (atCard) atCard(scenario);
         EXPECT_EQ(driver.text(scenario + "_End_Title"), title);
         const int before = ended();
         press(scenario + "_Btn_Return");
@@ -196,6 +197,8 @@ public:
 
     Driver driver;
     bool viewer = false;
+    /// Runs at each scenario's closing card as it comes, with the scenario's name.
+    std::function<void(const String&)> atCard;
 };
 
 // Random play looked round the playground with the school's sign half inside the school: the sign turns to the view,
@@ -283,22 +286,9 @@ void toTheTreesCard(PlaygroundPupil& pupil, const std::function<void()>& atTheTo
     pupil.driver.until("Tree_End_Panel", 60);
 }
 
-/// The badminton friend's name lies clear of the tree's closing card as it comes and once the view has glided in.
-void expectTheFriendClearOfTheTreesCard(Driver& driver) {
-    for (const char* when : {"as the card comes", "after the glide"}) {
-        if (String(when) == "after the glide") driver.wait(6);
-        const Rect card = *Sight::screenArea(*driver.find("Tree_End_Card"));
-        const Rect name = tagOnScreen(*driver.find("Tree_Friend"));
-        const Rect view = Rect::between(Vec2(0, 0), Screen::size());
-        EXPECT_FALSE(name.overlaps(card)) << when << ": " << name.x << ", " << name.y;
-        EXPECT_EQ(view.intersection(name), name) << when << ": " << name.x << ", " << name.y;
-    }
-}
-
 // The shuttlecock caught in the tree, and the one that lies crushed at its foot after the fall, were plain balls. Each
-// shows its cork and the skirt of feathers that widens from it. At the closing card the badminton friend stood beside
-// the view, and his name lay over the card's second button; he stands off to the side, his name clear of the card.
-TEST_F(PlaygroundPupil, OnTheTabletTheShuttlecockHasItsSkirtAndTheFriendStandsClearOfTheTreesCard) {
+// shows its cork and the skirt of feathers that widens from it.
+TEST_F(PlaygroundPupil, OnTheTabletTheShuttlecockInTheTreeAndAtItsFootHasItsSkirt) {
     const auto skirtWiderThanCork = [&](const char* cork, const char* skirt) {
         EXPECT_TRUE(driver.isVisible(cork)) << cork;
         EXPECT_TRUE(driver.isVisible(skirt)) << skirt;
@@ -309,19 +299,84 @@ TEST_F(PlaygroundPupil, OnTheTabletTheShuttlecockHasItsSkirtAndTheFriendStandsCl
     // The collider of the one in the tree spans the skirt too: its cork is measured at the band round it.
     toTheTreesCard(*this, [&] { skirtWiderThanCork("Shuttlecock_Band", "Shuttlecock_Skirt"); });
     skirtWiderThanCork("Shuttlecock_Broken", "Shuttlecock_Broken_Skirt");
-    expectTheFriendClearOfTheTreesCard(driver);
 }
 
-TEST_F(PlaygroundPupil, OnATabletOf4By3TheBadmintonFriendStandsClearOfTheTreesCard) {
+/// The names of the children in sight that lie on the closing card of `scenario`, each with where it lies.
+String namesOnTheCard(Driver& driver, const String& scenario) {
+    const Rect card = *Sight::screenArea(*driver.find(scenario + "_End_Card"));
+    const Rect view = Rect::between(Vec2(0, 0), Screen::size());
+    const Camera& camera = *Camera::main();
+    String on;
+    for (const char* place : {"Swings", "Slide", "Tree", "Water_Tap", "Bench", "Fence", "Crowds"}) {
+        for (const Ref<Node>& child : driver.find(place)->descendants()) {
+            const Ref<SkinnedMeshRenderer> body = child->get<SkinnedMeshRenderer>();
+            if (!child->activeInHierarchy() || !body || !body->model() || body->model()->caption.empty()) continue;
+            const auto shown = body->captionPlace(camera);
+            if (!shown || shown->alpha <= 0 || camera.worldToScreen(shown->foot).z <= 0) continue;
+            const Rect name = tagOnScreen(*child);
+            if (name.overlaps(view) && name.overlaps(card))
+                on += formatText("{0} at {1}, {2}; ", child->name(), name.x, name.y);
+        }
+    }
+    return on;
+}
+
+/// Through the day on the tablet, every name in sight clear of each closing card as it comes and once the view has
+/// settled.
+void expectNamesClearOfEachCard(PlaygroundPupil& pupil) {
+    pupil.atCard = [&](const String& scenario) {
+        EXPECT_EQ(namesOnTheCard(pupil.driver, scenario), "") << scenario << " as its card comes";
+        pupil.driver.wait(8);
+        EXPECT_EQ(namesOnTheCard(pupil.driver, scenario), "") << scenario << " once the view has settled";
+        if (scenario != "Fence") return;
+        const Rect sign = *Sight::screenArea(*pupil.driver.find("Fence_Warning")->findDescendant("Plate"));
+        const Rect view = Rect::between(Vec2(0, 0), Screen::size());
+        EXPECT_EQ(view.intersection(sign), sign) << "the fence's warning runs off the top at " << sign.max().y;
+    };
+    pupil.enter(false);
+    pupil.morning();
+    pupil.afternoon();
+}
+
+// At the closing cards the hurt children stood before the view, and their names lay behind the card or under its
+// edge: one of the swings' at its middle, the slide's farther one at its edge, the tree's, the water tap's and the
+// fence's below it; at the tree the badminton friend's lay over its second button. They stand off to the card's sides,
+// every name in sight clear of it, on a wide screen and on a tablet of 4:3. The warning on the fence ran off the top of
+// a tablet of 4:3; it stands lower on the wall, whole in sight.
+TEST_F(PlaygroundPupil, OnTheTabletEveryNameInSightStandsClearOfEachClosingCard) { expectNamesClearOfEachCard(*this); }
+
+TEST_F(PlaygroundPupil, OnATabletOf4By3EveryNameInSightStandsClearOfEachClosingCard) {
     const ScreenSize screen(1024, 768);
-    toTheTreesCard(*this);
-    expectTheFriendClearOfTheTreesCard(driver);
+    expectNamesClearOfEachCard(*this);
 }
 
-TEST_F(PlaygroundPupil, OnAWidePhoneTheBadmintonFriendStandsClearOfTheTreesCard) {
+TEST_F(PlaygroundPupil, OnAWidePhoneEveryNameInSightStandsClearOfEachClosingCard) {
     const ScreenSize screen(2160, 1080);
-    toTheTreesCard(*this);
-    expectTheFriendClearOfTheTreesCard(driver);
+    expectNamesClearOfEachCard(*this);
+}
+
+// The friend who kicked the ball at the bench stood as a football, which the closing view showed with his name. Every
+// child and the teacher about the playground is pictured as a person or a face.
+TEST_F(PlaygroundPupil, EveryoneAboutThePlaygroundIsPicturedAsAPerson) {
+    enter(false);
+    const auto person = [](char32_t first) {
+        return (first >= 0x1F466 && first <= 0x1F478) || (first >= 0x1F600 && first <= 0x1F64F) ||
+               (first >= 0x1F910 && first <= 0x1F92F) || first == 0x1F9D1 || first == 0x1F9D2 || first == 0x1F3C3 ||
+               first == 0x1F6B6;
+    };
+    int people = 0;
+    for (const char* place : {"Swings", "Slide", "Tree", "Water_Tap", "Bench", "Fence", "Crowds"}) {
+        for (const Ref<Node>& child : driver.find(place)->descendants()) {
+            const Ref<SkinnedMeshRenderer> body = child->get<SkinnedMeshRenderer>();
+            if (!body || !body->model()) continue;
+            const String& name = body->model()->caption;
+            if (!name.ends_with("친구") && name != "선생님") continue;
+            ++people;
+            const std::u32string picture = codePoints(body->model()->emoji);
+            EXPECT_TRUE(!picture.empty() && person(picture[0])) << child->name() << " " << name;
+        }
+    }
+    EXPECT_GT(people, 10);
 }
 
 TEST_F(PlaygroundPupil, OnTheTabletLivesTheDayAndLeavesByTheExit) {
