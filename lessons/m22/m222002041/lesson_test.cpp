@@ -38,6 +38,15 @@ void playMeal(Driver& driver) {
     driver.tap("IntroPopup/Window/ConfirmButton");
 }
 
+/// From the launch through the meal to the first food, the tofu, tapped once the prompt is up.
+void toTheFirstFood(Driver& driver) {
+    start(driver);
+    playMeal(driver);
+    driver.until("Hint_Tofu", 30);
+    driver.waitFor([&] { return !driver.isVisible("black_screen"); }, "the first prompt", 60);
+    driver.tap("Food_Tofu");
+}
+
 /// The routes that the map shows without the point they start from, a name each: an earlier food's, left drawn.
 String routesWithoutTheirOrigin(Driver& driver) {
     const char* const origins[] = {"s2_hongseong", "s2_usa", "s2_china", "s2_norway", "s2_namhae"};
@@ -128,11 +137,7 @@ TEST(M222002041, PlaysFromItsMarkerThroughTheThreeStepsToItsExit) {
 // empty plate stayed along the foot of the screen.
 TEST(M222002041, TheTrayLeavesNoEmptyPlateUnderTheMap) {
     Driver driver;
-    start(driver);
-    playMeal(driver);
-    driver.until("Hint_Tofu", 30);
-    driver.waitFor([&] { return !driver.isVisible("black_screen"); }, "the first prompt", 60);
-    driver.tap("Food_Tofu");
+    toTheFirstFood(driver);
     driver.until("s2_usa", 10);
     EXPECT_TRUE(driver.isVisible("s2_worldmap"));
     EXPECT_FALSE(driver.isVisible("food_tray"));
@@ -147,11 +152,7 @@ TEST(M222002041, TheTrayLeavesNoEmptyPlateUnderTheMap) {
 // wide screen and on a small tablet, where the distance's plate lay over the map's corner.
 TEST(M222002041, TheMapStandsClearOfTheRunningDistance) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}}, [](Driver& driver, int, int) {
-        start(driver);
-        playMeal(driver);
-        driver.until("Hint_Tofu", 30);
-        driver.waitFor([&] { return !driver.isVisible("black_screen"); }, "the first prompt", 60);
-        driver.tap("Food_Tofu");
+        toTheFirstFood(driver);
         driver.until("영상으로 확인하기", 30);
         const auto area = [&](const char* name) { return Sight::screenArea(*driver.find(name)).value_or(Rect{}); };
         const Rect distance = area("DistanceSum"), map = area("s2_worldmap");
@@ -191,11 +192,7 @@ TEST(M222002041, TheTrayOnTheCardShowsEachFoodInItsDish) {
 // across it to the east of Korea, Norway and China to the west, and the soybeans' route crosses the sea.
 TEST(M222002041, TheSoybeansRouteCrossesThePacificFromTheEast) {
     onEachScreen({{1280, 720}, {1024, 600}}, [](Driver& driver, int, int) {
-        start(driver);
-        playMeal(driver);
-        driver.until("Hint_Tofu", 30);
-        driver.waitFor([&] { return !driver.isVisible("black_screen"); }, "the first prompt", 60);
-        driver.tap("Food_Tofu");
+        toTheFirstFood(driver);
         driver.until("영상으로 확인하기", 30);
         const auto middle = [&](const char* name) {
             return Sight::screenArea(*driver.find(String("Points/") + name)).value_or(Rect{}).center();
