@@ -354,6 +354,40 @@ TEST(E152001087, ALookAtAPointsNumberOrBallTakesTheRigThereFromEachPlace) {
     EXPECT_TRUE(driver.isVisible("UI_Canvas"));
 }
 
+// A look at the magnifier takes the rig to the close look, from the start and from each place to look from, on the
+// screen and in the viewer: the exit's gaze box, deep and left unturned as its sign turned to the pupil, lay before the
+// magnifier seen from the start, and the look left the lesson; once past it, the rig glided by the sign, which crossed
+// the fourth point's number in each eye of the viewer.
+TEST_P(E152001087Walk, ALookAtTheMagnifierTakesTheRigToTheCloseLookFromEachPlace) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        openField(driver, GetParam());
+        for (const char* step : {"Btn_Ground", "Btn_Sun", "Btn_Wind", "Btn_Rain", "Btn_Temp", "Btn_Quiz2", "Btn_Water"})
+            gazeAt(driver, step);
+        const Ref<Node> zoom = driver.find("ZoomPos1");
+        for (const int n : {0, 2, 3, 4, 1}) {
+            SCOPED_TRACE(n ? "from point " + toText(n) : String("from the start"));
+            if (n) {
+                const String point = "CamPoint" + toText(n);
+                const Ref<Node> node = driver.find(point);
+                driver.waitFor([node] { return node->activeInHierarchy(); }, point, 30);
+                driver.gaze(point);
+                driver.wait(2.2f);
+                ASSERT_EQ(int(models().camState), n - 1) << "the look chose " << GazeOnset::lastChoice();
+            }
+            driver.waitFor([zoom] { return zoom->activeInHierarchy(); }, "the magnifier", 30);
+            driver.gaze("ZoomPos1/Zoom_Mark");
+            driver.wait(2.2f);
+            ASSERT_EQ(Scenes::activeName(), "e152001087") << "the look chose " << GazeOnset::lastChoice();
+            ASSERT_TRUE(models().ZoomCheck) << "the look chose " << GazeOnset::lastChoice();
+            driver.holdStill(Driver::stillSeconds);
+            EXPECT_LT(distance(VRControl::Instance()->CameraRig->localPosition(), zoom->position()), 0.01f);
+        }
+    }
+}
+
 // From a camera point across the field, also after the close look, in each eye of the viewer on a 16:10 tablet, the
 // field's canvas stands as near as from the start and names what it offers in letters large enough to read.
 TEST(E152001087, TheCanvasReadsFromACameraPointInTheViewer) {
