@@ -388,6 +388,38 @@ TEST_P(E152001087Walk, ALookAtTheMagnifierTakesTheRigToTheCloseLookFromEachPlace
     }
 }
 
+// The grass grows on its blocks as tufts of thin blades, each drawn half again as tall as it is wide, seen from the
+// start and in the close look, where one low green cone stood on each block for it.
+TEST(E152001087, TheGrassGrowsAsTuftsOfBlades) {
+    Driver driver;
+    openField(driver);
+    for (const char* step : {"Btn_Ground", "Btn_Sun", "Btn_Wind", "Btn_Rain", "Btn_Temp", "Btn_Quiz2", "Btn_Water"})
+        gazeAt(driver, step);
+    driver.until("Btn_Grass", 60);
+    gazeAt(driver, "Btn_Grass");
+    const auto expectTufts = [&] {
+        Sight::lookAgain();
+        int seen = 0;
+        for (const Ref<Block>& block : models().GrassBlocks) {
+            if (!driver.isVisible(block->Obj_Grass)) continue;
+            ++seen;
+            const List<Ref<MeshRenderer>> blades = block->Obj_Grass->getAllInChildren<MeshRenderer>();
+            EXPECT_GE(blades.size(), 5) << block->node().name();
+            for (const Ref<MeshRenderer>& blade : blades) {
+                const std::optional<Rect> area = Sight::screenArea(blade->node());
+                if (area) EXPECT_GT(area->height, 1.5f * area->width) << blade->node().path();
+            }
+        }
+        EXPECT_GT(seen, 0) << "no grass in view";
+    };
+    expectTufts();
+    driver.until("ZoomPos1", 30);
+    driver.gaze("ZoomPos1/Zoom_Mark");
+    driver.wait(4.5f);
+    ASSERT_TRUE(models().ZoomCheck);
+    expectTufts();
+}
+
 // From a camera point across the field, also after the close look, in each eye of the viewer on a 16:10 tablet, the
 // field's canvas stands as near as from the start and names what it offers in letters large enough to read.
 TEST(E152001087, TheCanvasReadsFromACameraPointInTheViewer) {
