@@ -409,6 +409,35 @@ TEST(M220001027, TheEmptiedPaperLiesBackOnTheBench) {
     EXPECT_NEAR(after->height, before->height, 1);
 }
 
+// Too much matter at 20 ℃: what stayed undissolved lies on the beaker's bottom, on the hot plate's top, beside the
+// result's card that tells of it, on a phone and on a small tablet. Before, the rest lay inside the plate, unseen, and
+// the card stood over the beaker in the middle of the screen.
+TEST(M220001027, TheRestThatStaysUndissolvedShowsBesideTheResult) {
+    onEachScreen({{1280, 720}, {1024, 600}}, [](Driver& driver, int, int) {
+        toTheHotPlate(driver);
+        fetchMatter(driver, 1.5f);
+        stepTo(driver, "MassStepper", 17, 0.4f);  // 95 g of sodium nitrate, where 90 g dissolve
+        backToPlate(driver);
+        pourAndStir(driver);
+        ASSERT_TRUE(driver.isVisible("Result_Above"));
+        // Heights on the bench, whichever way its card lies before the camera.
+        const Ref<Node> bench = driver.find("Bench_0");
+        const auto height = [&](const char* name, bool top) {
+            const Ref<MeshRenderer> shape = driver.get<MeshRenderer>(name);
+            const Bounds own = shape->localBounds();
+            const Vec3 at = shape->node().toWorldPoint(Vec3(0, top ? own.max().y : own.min().y, 0));
+            return bench->toLocalPoint(at).y;
+        };
+        EXPECT_GE(height("RestMound_0", false), height("PlateTop", true) - 1e-4f)
+            << "the rest lies inside the hot plate";
+        Sight::lookAgain();
+        const std::optional<Rect> rest = Sight::screenArea(*driver.find("RestMound_0"));
+        const std::optional<Rect> card = Sight::screenArea(*driver.find("ResultPopup/Window"));
+        ASSERT_TRUE(rest && card);
+        EXPECT_FALSE(rest->overlaps(*card)) << "the result's card lies over the rest";
+    });
+}
+
 TEST(M220001027, ARetryWithThePlatesMarkerLostAsksForTheMatterOnly) {
     Driver driver;
     toTheHotPlate(driver);
