@@ -438,6 +438,32 @@ TEST(M220001027, TheRestThatStaysUndissolvedShowsBesideTheResult) {
     });
 }
 
+// On the way back from the graph to the temperature step the pupil is told to wait, the hot plate's card still laid:
+// no marker is asked for meanwhile, and the step comes back on that card. Before, the ask for the hot plate's marker
+// stood over the card all through the wait, as the last phase still followed a marker no longer looked for.
+TEST(M220001027, TheWayBackToTheTemperatureAsksForNoMarkerWhileItWaits) {
+    Driver driver;
+    toTheHotPlate(driver);
+    fetchMatter(driver, 1.5f);
+    driver.tap("Btn_MatterRight");
+    driver.wait(1);
+    stepTo(driver, "MassStepper", 5, 0.4f);  // 35 g of sodium chloride, which dissolve at 20 ℃
+    backToPlate(driver);
+    pourAndStir(driver);
+    driver.tap("Btn_Graph");
+    driver.tap("Btn_GoToTemperature");
+    for (int tenth = 0; tenth < 48; ++tenth) {
+        driver.wait(0.1f);
+        ASSERT_TRUE(driver.isVisible("Guide_Restart")) << tenth;
+        ASSERT_FALSE(driver.isVisible("MarkerPopup_0"))
+            << "asked for the hot plate's marker after " << tenth / 10.f << " s";
+    }
+    driver.wait(0.5f);
+    EXPECT_EQ(driver.get<Manager_m220001027>("Manager")->current_phase, Phase_m220001027::Temperature_Set);
+    EXPECT_TRUE(driver.isVisible("TemperatureStepper"));
+    EXPECT_FALSE(driver.isVisible("MarkerPopup_0"));
+}
+
 TEST(M220001027, ARetryWithThePlatesMarkerLostAsksForTheMatterOnly) {
     Driver driver;
     toTheHotPlate(driver);

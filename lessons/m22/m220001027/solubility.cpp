@@ -181,6 +181,7 @@ void Mgr::update() {
     active_1 = Target_1->m_bTargetDetected;
     if (active_0 && current_phase == Phase::Prepare_Melt) SetPhase(Phase::Melt_Init);
     if (active_1 && current_phase == Phase::Get_Matter) SetPhase(Phase::Prepare_Matter);
+    if (restarting_) return;
     if (current_phase == Phase::Temperature_Set || current_phase == Phase::Melt_Activity)
         followMarker(active_0, UIGroups_0, *MarkerPopup_0, *TargetGroup_0);
     if (current_phase == Phase::Prepare_Matter || current_phase == Phase::Matter_Quantity)
@@ -462,11 +463,13 @@ void Mgr::ClickGoToTemperatureBtn() {
     UIValueTemperature->HideUI();
     GuidePopupz->show();
     hide(Target_0, Target_1);
+    restarting_ = true;
     hidePapersAndRests();
     callLater("GoToTemperature", 5);
 }
 
 void Mgr::GoToTemperature() {
+    restarting_ = false;
     GuidePopupz->hide();
     UIValueTemperature->node().show();
     HotPlate_0->Show();

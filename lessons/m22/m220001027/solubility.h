@@ -223,6 +223,9 @@ private:
     static void RenderActive(bool active, Node& group);
     void SetMatterSelectPage(int index);
     float melt_mass = 0;  ///< the pile's mass when the pupil went to melt it
+    /// From the way back to the temperature step until the step comes: both markers are no longer looked for, and
+    /// neither is asked for, though the phase is still the last one.
+    bool restarting_ = false;
 
     void followMarker(bool tracked, const Nodes& groups, Node& popup, Node& content);
     void askForMarker(bool tracked, Node& popup);
