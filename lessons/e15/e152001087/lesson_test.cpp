@@ -354,6 +354,29 @@ TEST(E152001087, ALookAtAPointsNumberOrBallTakesTheRigThereFromEachPlace) {
     EXPECT_TRUE(driver.isVisible("UI_Canvas"));
 }
 
+// The sunlight added, its sun stands whole in the sky before the pupil, whose eyes rest where they chose it, clear of
+// the gauge, on the screen and in each eye of the viewer, of a phone and of a 4:3 tablet: it stood high above the view,
+// and only the veil's going told of the sun.
+TEST_P(E152001087Walk, TheSunComesInSightAsTheSunlightIsAdded) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        openField(driver, GetParam());
+        for (const char* step : {"Btn_Ground", "Btn_Sun"}) gazeAt(driver, step);
+        Sight::lookAgain();
+        const Node& sun = *driver.find("Sun");
+        const List<String> outside =
+            String(GetParam()) == "Btn_HMD" ? outsideEachEye<Renderer>(sun) : modelsOutsideTheScreen(sun);
+        for (const String& fault : outside) ADD_FAILURE() << fault;
+        const std::map<Eye, Rect> gauge = areaInEachEye(*driver.find("UI_Gauge"));
+        for (const auto& [eye, area] : areaInEachEye<Renderer>(sun)) {
+            ASSERT_TRUE(gauge.count(eye));
+            EXPECT_FALSE(area.overlaps(gauge.at(eye))) << "the gauge lies over the sun";
+        }
+    }
+}
+
 // A look at the magnifier takes the rig to the close look, from the start and from each place to look from, on the
 // screen and in the viewer: the exit's gaze box, deep and left unturned as its sign turned to the pupil, lay before the
 // magnifier seen from the start, and the look left the lesson; once past it, the rig glided by the sign, which crossed
