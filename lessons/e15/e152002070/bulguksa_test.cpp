@@ -3,9 +3,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/media/audio_clip.h"
 #include "engine/render/stand_in/picture.h"
 #include "engine/render/texture.h"
 #include "frameworks/phase_scene/vr_menu_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/panorama_caption.h"
 
@@ -356,8 +358,10 @@ TEST(E152002070, TheCourtyardsNameStandsClearOfTheTreasuresBoards) {
     EXPECT_EQ(captionPointsBehind(courtyard, scripture, eye), 0) << "the scripture's board";
 }
 
-// The tour's places of the two stone pagodas show each pagoda drawn as it stands, where a rock stood for each.
-TEST(E152002070, TheToursPagodasAreDrawnAsPagodas) {
+// The tour's places of the stone stairs and of the two stone pagodas show each drawn as it stands, where a suspension
+// bridge at night stood for the stairs and a rock for each pagoda; the stairs' narration names the lower flight
+// Cheongungyo, as it is, where it named it Baegungyo.
+TEST(E152002070, TheToursStairsAndPagodasAreDrawnAsTheyStand) {
     Driver driver;
     app::phase_scene::launchInTheViewer(driver, "e152002070");
     driver.until("Btn_Tour");
@@ -368,10 +372,10 @@ TEST(E152002070, TheToursPagodasAreDrawnAsPagodas) {
     for (int at = 0; at < 5; ++at) {
         const String sign = "Sign_" + std::to_string(at);
         driver.waitFor([&] { return driver.find(sign.c_str())->activeInHierarchy(); }, sign, 60);
-        if (at == 4) {
-            EXPECT_EQ(landmarkShown().caption, "다보탑");
+        if (at == 1 || at == 4) {
+            EXPECT_EQ(landmarkShown().caption, at == 1 ? "청운교와 백운교" : "다보탑");
             EXPECT_EQ(landmarkShown().emoji, "");
-            EXPECT_GE(landmarkShown().draw.size(), 5);  // its storeys
+            EXPECT_GE(landmarkShown().draw.size(), 5);  // its flights and arches, or its storeys
         }
         pick(driver, sign.c_str(), at != 0);
         driver.gaze("RouteMap");
@@ -380,6 +384,15 @@ TEST(E152002070, TheToursPagodasAreDrawnAsPagodas) {
     driver.waitFor([&] { return landmarkShown().caption == "석가탑"; }, "the place of Seokgatap", 60);
     EXPECT_EQ(landmarkShown().emoji, "");
     EXPECT_GE(landmarkShown().draw.size(), 5);
+    const String stairs = Assets::find<AudioClip>("Sounds/Narration/Social/21/21-02-02-1")->text;
+    EXPECT_TRUE(stairs.starts_with("아래쪽이 청운교, 위쪽이 백운교")) << stairs;
+}
+
+// The catalogue's first two previews draw the stone stairs up to the gate and Seokgatap being stacked, where a
+// suspension bridge at night stood for the stairs and a rock for the pagoda.
+TEST(E152002070, ThePreviewsDrawTheStairsAndThePagoda) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e152002070", 3, {{0, "청운교와 백운교"}, {1, "석가탑 쌓기"}});
 }
 
 }  // namespace vq
