@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "engine/media/audio_clip.h"
@@ -358,32 +359,37 @@ TEST(E152002070, TheCourtyardsNameStandsClearOfTheTreasuresBoards) {
     EXPECT_EQ(captionPointsBehind(courtyard, scripture, eye), 0) << "the scripture's board";
 }
 
-// The tour's places of the stone stairs and of the two stone pagodas show each drawn as it stands, where a suspension
-// bridge at night stood for the stairs and a rock for each pagoda; the stairs' narration names the lower flight
-// Cheongungyo, as it is, where it named it Baegungyo.
-TEST(E152002070, TheToursStairsAndPagodasAreDrawnAsTheyStand) {
+// The tour's places of the stone stairs, the gate, the halls and the two stone pagodas show each drawn as it stands,
+// where a suspension bridge at night stood for the stairs, a door for the gate, a lotus or a blossom for a hall and a
+// rock for each pagoda; the stairs' narration names the lower flight Cheongungyo, as it is, where it named it
+// Baegungyo.
+TEST(E152002070, TheToursStairsHallsAndPagodasAreDrawnAsTheyStand) {
     Driver driver;
     app::phase_scene::launchInTheViewer(driver, "e152002070");
     driver.until("Btn_Tour");
     pick(driver, "Btn_Tour");
     const Ref<Node> speeds = driver.find("Speeds");
     const Shared<Material> place = Assets::find<Material>("PlaceSphere");
-    const auto landmarkShown = [&]() -> Landmark { return place->textures()["_Tex"]->landmarks[0]; };
+    std::map<String, Landmark> seen;  // by the place's caption
+    const auto look = [&] {
+        const Landmark landmark = place->textures()["_Tex"]->landmarks[0];
+        seen[landmark.caption] = landmark;
+    };
     for (int at = 0; at < 5; ++at) {
         const String sign = "Sign_" + std::to_string(at);
-        driver.waitFor([&] { return driver.find(sign.c_str())->activeInHierarchy(); }, sign, 60);
-        if (at == 1 || at == 4) {
-            EXPECT_EQ(landmarkShown().caption, at == 1 ? "청운교와 백운교" : "다보탑");
-            EXPECT_EQ(landmarkShown().emoji, "");
-            EXPECT_GE(landmarkShown().draw.size(), 5);  // its flights and arches, or its storeys
-        }
+        driver.waitFor([&] { return look(), driver.find(sign.c_str())->activeInHierarchy(); }, sign, 60);
         pick(driver, sign.c_str(), at != 0);
         driver.gaze("RouteMap");
-        driver.waitFor([&] { return !speeds->active(); }, "the video's end", 20);
+        driver.waitFor([&] { return look(), !speeds->active(); }, "the video's end", 20);
     }
-    driver.waitFor([&] { return landmarkShown().caption == "석가탑"; }, "the place of Seokgatap", 60);
-    EXPECT_EQ(landmarkShown().emoji, "");
-    EXPECT_GE(landmarkShown().draw.size(), 5);
+    const Ref<Node> restart = driver.find("Btn_Restart");
+    driver.waitFor([&] { return look(), restart->activeInHierarchy(); }, "the restart button", 120);
+    for (const char* caption : {"청운교와 백운교", "자하문", "대웅전", "다보탑", "석가탑", "비로전", "관음전"}) {
+        SCOPED_TRACE(caption);
+        ASSERT_TRUE(seen.contains(caption));
+        EXPECT_EQ(seen[caption].emoji, "");
+        EXPECT_GE(seen[caption].draw.size(), 5);  // its flights and arches, its bays and roof, or its storeys
+    }
     const String stairs = Assets::find<AudioClip>("Sounds/Narration/Social/21/21-02-02-1")->text;
     EXPECT_TRUE(stairs.starts_with("아래쪽이 청운교, 위쪽이 백운교")) << stairs;
 }
