@@ -283,10 +283,11 @@ TEST(M220002016, AQuizWithoutPagesLogsAStep) {
     EXPECT_EQ(Log::count("no quiz pages"), 1);
 }
 
-// With the cards laid close, as the customers walk, the names of the shops on the market read on a small phone and on
-// a wide one, apart from each other.
+// With the cards laid close, as the customers walk, the names of the shops on the market read on a small phone, a 4:3
+// tablet and a wide phone, apart from each other and clear of every shop's goods, where the bakery's and the
+// bookshop's names lay over the apple and the bread.
 TEST(M220002016, TheShopsNamesReadWithTheCardsClose) {
-    onEachScreen({{1024, 600}, {2400, 1080}}, [](Driver& driver, int, int) {
+    onEachScreen({{1024, 600}, {1024, 768}, {2400, 1080}}, [](Driver& driver, int, int) {
         driver.launch("m220002016");
         driver.tap("시작하기");
         layCards(driver, 1.4f);
@@ -299,6 +300,13 @@ TEST(M220002016, TheShopsNamesReadWithTheCardsClose) {
             for (int j = i + 1; j < 3; ++j)
                 EXPECT_FALSE(plate.overlaps(*Sight::screenArea(*driver.find(formatText("ShopName_{0}/Plate", j)))))
                     << name << " on the next";
+            for (int j = 0; j < 3; ++j) {
+                const String goods = formatText("ShopModel_{0}", j);
+                // A model's area is its box's, wider than the picture drawn in it: a plate may touch its corner.
+                const Rect seen = *Sight::screenArea(*driver.find(goods));
+                const Rect under = seen.intersection(plate);
+                EXPECT_LT(under.width * under.height, 0.05f * seen.width * seen.height) << name << " over " << goods;
+            }
         }
     });
 }
