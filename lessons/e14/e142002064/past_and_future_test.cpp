@@ -125,6 +125,35 @@ TEST(E142002064, TheClassroomsAndTheWardAreRooms) {
     EXPECT_EQ(surroundingsSeen(driver, "Ward/Surroundings"), Horizon::Indoor);
 }
 
+// As the future classroom's caption tells of the teacher teaching with a tablet, the teacher stands at the front
+// beside the two pupils, in the 3D view and in the viewer, where only the pupils stood there.
+TEST(E142002064, TheFutureClassroomShowsTheTeacherItsCaptionTellsOf) {
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "in 3D");
+        Driver driver;
+        if (viewer) {
+            toTheAttendanceBookInTheViewer(driver);
+            driver.gaze("Interaction2");
+            app::phase_scene::gazeOnceRested(driver, "Btn_ToFuture", 15);
+            driver.until("Btn_Tablet", 20);
+            driver.holdStill(Driver::stillSeconds);
+        } else {
+            toTheAttendanceBook(driver);
+            driver.gaze("Interaction2");
+            driver.until("Btn_ToFuture", 15);
+            driver.tap("Btn_ToFuture");
+            driver.until("Btn_Tablet", 20);
+        }
+        driver.waitFor([&] { return driver.text("FutureClass/Caption").starts_with("선생님은"); }, "the teacher's line",
+                       10);
+        ASSERT_TRUE(driver.isVisible("Teacher"));
+        const Rect teacher = *Sight::screenArea(*driver.find("Teacher"));
+        for (const char* clear : {"Btn_Tablet", "FutureClass/Caption"})
+            EXPECT_FALSE(teacher.overlaps(*Sight::screenArea(*driver.find(clear)))) << clear;
+        for (const char* pupil : {"Desk_1", "Desk_2"}) EXPECT_TRUE(driver.isVisible(pupil)) << pupil;
+    }
+}
+
 // The bracelet's button stands beside the grandfather, clear of him, where it lay across his face.
 TEST(E142002064, TheBraceletsButtonStandsClearOfTheGrandfather) {
     Driver driver;
