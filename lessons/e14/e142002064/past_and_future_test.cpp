@@ -195,6 +195,28 @@ TEST(E142002064, TheBraceletsButtonGoesOnceChosenAndComesBackOnTheNextVisit) {
     driver.until("Btn_Finish", 40);
 }
 
+// On the playground the button on to the future classroom stands below the front row of children, in the 3D view and
+// in the viewer, where it lay across their chins.
+TEST(E142002064, TheButtonToTheFutureStandsBelowTheChildrenInTheYard) {
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "in 3D");
+        Driver driver;
+        viewer ? toTheAttendanceBookInTheViewer(driver) : toTheAttendanceBook(driver);
+        driver.gaze("Interaction2");
+        driver.until("Btn_ToFuture", 15);
+        if (viewer) driver.holdStill(Driver::stillSeconds);
+        const Rect button = *Sight::screenArea(*driver.find("Btn_ToFuture"));
+        for (int i = 0; i < 5; ++i) {
+            const String kid = formatText("Yard/Kid_0_{0}", i);
+            if (!driver.isVisible(kid)) continue;
+            // A model's area is its box's, reaching below the picture drawn in it: the button may touch its foot.
+            const Rect seen = *Sight::screenArea(*driver.find(kid));
+            const Rect under = seen.intersection(button);
+            EXPECT_LT(under.width * under.height, 0.05f * seen.width * seen.height) << kid;
+        }
+    }
+}
+
 // The arrow that points the pupil to the attendance book leaves the book's name readable, where it stood on it.
 TEST(E142002064, TheArrowToTheBookLeavesItsNameClear) {
     Driver driver;
