@@ -359,10 +359,10 @@ TEST(E152002070, TheCourtyardsNameStandsClearOfTheTreasuresBoards) {
     EXPECT_EQ(captionPointsBehind(courtyard, scripture, eye), 0) << "the scripture's board";
 }
 
-// The tour's places of the stone stairs, the gate, the halls and the two stone pagodas show each drawn as it stands,
-// where a suspension bridge at night stood for the stairs, a door for the gate, a lotus or a blossom for a hall and a
-// rock for each pagoda; the stairs' narration names the lower flight Cheongungyo, as it is, where it named it
-// Baegungyo.
+// The tour's places of the way in, the stone stairs, the gate, the halls and the two stone pagodas show each drawn as
+// it stands, where a paper lantern stood for the way in through Iljumun, a suspension bridge at night for the stairs, a
+// door for the gate, a lotus or a blossom for a hall and a rock for each pagoda; the stairs' narration names the lower
+// flight Cheongungyo, as it is, where it named it Baegungyo.
 TEST(E152002070, TheToursStairsHallsAndPagodasAreDrawnAsTheyStand) {
     Driver driver;
     app::phase_scene::launchInTheViewer(driver, "e152002070");
@@ -384,7 +384,8 @@ TEST(E152002070, TheToursStairsHallsAndPagodasAreDrawnAsTheyStand) {
     }
     const Ref<Node> restart = driver.find("Btn_Restart");
     driver.waitFor([&] { return look(), restart->activeInHierarchy(); }, "the restart button", 120);
-    for (const char* caption : {"청운교와 백운교", "자하문", "대웅전", "다보탑", "석가탑", "비로전", "관음전"}) {
+    for (const char* caption :
+         {"일주문 가는 길", "청운교와 백운교", "자하문", "대웅전", "다보탑", "석가탑", "비로전", "관음전"}) {
         SCOPED_TRACE(caption);
         ASSERT_TRUE(seen.contains(caption));
         EXPECT_EQ(seen[caption].emoji, "");
