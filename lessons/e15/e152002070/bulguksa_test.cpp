@@ -11,6 +11,7 @@
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/panorama_caption.h"
+#include "tools/drive/sight.h"
 
 namespace vq {
 namespace {
@@ -393,6 +394,27 @@ TEST(E152002070, TheToursStairsHallsAndPagodasAreDrawnAsTheyStand) {
     }
     const String stairs = Assets::find<AudioClip>("Sounds/Narration/Social/21/21-02-02-1")->text;
     EXPECT_TRUE(stairs.starts_with("아래쪽이 청운교, 위쪽이 백운교")) << stairs;
+}
+
+// The route map's line runs through the middle of every place's dot, the place's own spot too, where it ran down
+// beside their right edges like a scroll bar.
+TEST(E152002070, TheRouteRunsThroughThePlacesDots) {
+    Driver driver;
+    app::phase_scene::launchInTheViewer(driver, "e152002070");
+    driver.until("Btn_Tour");
+    pick(driver, "Btn_Tour");
+    driver.waitFor([&] { return driver.find("Spot_0")->activeInHierarchy(); }, "the first place's spot", 60);
+    driver.gaze("RouteMap");
+    const Rect route = *Sight::screenArea(*driver.find("Route"));
+    const float line = route.x + route.width / 2;
+    for (int place = 0; place < 9; ++place) {
+        const Rect dot = *Sight::screenArea(*driver.find(formatText("Stop_{0}/Dot", place)));
+        EXPECT_NEAR(dot.x + dot.width / 2, line, 0.1f * dot.width) << place;
+        EXPECT_GT(route.y + route.height, dot.y) << place << " beyond the line's ends";
+        EXPECT_LT(route.y, dot.y + dot.height) << place << " beyond the line's ends";
+    }
+    const Rect spot = *Sight::screenArea(*driver.find("Spot_0"));
+    EXPECT_NEAR(spot.x + spot.width / 2, line, 0.1f * spot.width);
 }
 
 // The catalogue's first two previews draw the stone stairs up to the gate and Seokgatap being stacked, where a
