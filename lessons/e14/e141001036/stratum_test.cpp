@@ -351,4 +351,58 @@ TEST(E141001036, TheGalleryShowsEachSitesLayeredRock) {
     }
 }
 
+// The shore at Deokmyeong-ri keeps the trackways of dinosaurs in its rock, where small prints of thin splayed toes drew
+// a bird's tracks there: the prints, dark hollows in the platform between the sea and the caption, are broad and large,
+// the nearest a tenth of the picture's width across and filling more than half of its box.
+TEST(E141001036, TheLastSitesFootprintsAreADinosaurs) {
+    Driver driver;
+    openTheGallery(driver);
+    driver.tap("Btn_Prev");
+    ASSERT_EQ(driver.text("Picture/Frame"), "경상남도 고성군 덕명리 해안");
+    Shared<Texture> picture = driver.get<Image>("Picture")->sprite();
+    ASSERT_TRUE(picture);
+    if (picture->atlas) picture = picture->atlas;
+    const Bitmap painted = picture->paint();
+    const int width = painted.width(), height = painted.height();
+    // Rows count up from the foot: above the caption's plate, below the sea.
+    const int foot = height * 60 / 330, sea = height * 160 / 330;
+    const auto dark = [&](int x, int y) {
+        const Color c = painted.pixel(x, y);
+        return c.r + c.g + c.b < 1;
+    };
+    struct Print {
+        int area = 0, left, right, low, high;
+    };
+    std::vector<Print> prints;
+    std::vector<char> seen(static_cast<size_t>(width * height));
+    for (int y = foot; y < sea; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (seen[y * width + x] || !dark(x, y)) continue;
+            Print print{.left = x, .right = x, .low = y, .high = y};
+            std::vector<std::pair<int, int>> open{{x, y}};
+            seen[y * width + x] = 1;
+            while (!open.empty()) {
+                const auto [px, py] = open.back();
+                open.pop_back();
+                ++print.area;
+                print.left = std::min(print.left, px), print.right = std::max(print.right, px);
+                print.low = std::min(print.low, py), print.high = std::max(print.high, py);
+                for (const auto [nx, ny] : {std::pair{px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}}) {
+                    if (nx < 0 || nx >= width || ny < foot || ny >= sea || seen[ny * width + nx] || !dark(nx, ny))
+                        continue;
+                    seen[ny * width + nx] = 1;
+                    open.push_back({nx, ny});
+                }
+            }
+            if (print.area >= 40) prints.push_back(print);
+        }
+    }
+    EXPECT_GE(prints.size(), 4u) << "a trackway";
+    const auto largest = std::ranges::max_element(prints, {}, &Print::area);
+    ASSERT_NE(largest, prints.end());
+    const int across = largest->right - largest->left + 1, tall = largest->high - largest->low + 1;
+    EXPECT_GE(across, width / 10) << "a small print";
+    EXPECT_GT(largest->area, across * tall / 2) << "thin toes";
+}
+
 }  // namespace vq::app::e141001036
