@@ -14,6 +14,12 @@ ComponentInit& wiring() { return *ComponentInit::Instance(); }
 Logic& logic() { return *Logic::Instance(); }
 UI_Canvas& mainPanel() { return *UI_Canvas::Instance(); }
 UI_Canvas_Sub& subPanel() { return *UI_Canvas_Sub::Instance(); }
+
+/// Switches to the room's camera (0) or a nearer one, and brings the close view's exit to where that view shows it.
+void switchCamera(int number) {
+    wiring().SwitchCamera(number);
+    subPanel().PlaceClose(number != 0);
+}
 Models& models() { return *Models::Instance(); }
 
 void play(const char* clip) { SoundManager::Play(clip); }
@@ -238,7 +244,7 @@ private:
 
 class MAIN_01 : public State {
     void Enter() override {
-        wiring().SwitchCamera(0);
+        switchCamera(0);
         wiring().GazePointerVisible(true);
         mainPanel().UI_SubjectSelect->show();
         play("Sound_01_21_MAIN_01");
@@ -272,7 +278,7 @@ class MAIN_01 : public State {
 class StartState : public State {
 protected:
     void enter(bool isHot) {
-        wiring().SwitchCamera(0);
+        switchCamera(0);
         const auto main = &mainPanel();
         if (isHot) {
             play("Sound_02_21_TEST_A_1");
@@ -320,7 +326,7 @@ class CloseViewState : public State {
 protected:
     void enter(bool isHot) {
         subPanel().ShowBottomButton(SubButtons::Close, false);
-        wiring().SwitchCamera(isHot ? 2 : 3);
+        switchCamera(isHot ? 2 : 3);
         play(isHot ? "Sound_03_21_TEST_A_2" : "Sound_NA_TEST_B_2");
         PackPanel& panel = isHot ? static_cast<PackPanel&>(*UI_Canvas_HotPack::Instance())
                                  : static_cast<PackPanel&>(*UI_Canvas_IcePack::Instance());
@@ -481,7 +487,7 @@ class InsideState : public State {
 protected:
     void enter(bool isHot) {
         this->isHot = isHot;
-        wiring().SwitchCamera(1);
+        switchCamera(1);
         wiring().GazePointerVisible(true);
         subPanel().ShowBottomButton(SubButtons::Retry, true, isHot ? 0 : 1);
         packPanel(isHot).ShowThermoMeter(ThermoMeterType::All, true);
@@ -669,6 +675,13 @@ void UI_Canvas_Sub::wake() {
     Btn_Other2 = gazeButtonAt(self, "Btn_Other2");
     Btn_InSide = gazeButtonAt(self, "Btn_InSide");
     Btn_IceSelect = gazeButtonAt(self, "Btn_IceSelect");
+    closeFar = Btn_Close->node().get<UiRect>()->anchoredPosition();
+    closeFarScale = Btn_Close->node().localScale();
+}
+
+void UI_Canvas_Sub::PlaceClose(bool near) {
+    Btn_Close->node().get<UiRect>()->setAnchoredPosition(near ? Vec2(0, 170) : closeFar);
+    Btn_Close->node().setLocalScale(near ? Vec3(1, 1, 1) : closeFarScale);
 }
 
 void UI_Canvas_Sub::InitBottomButton() {

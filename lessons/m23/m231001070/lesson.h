@@ -245,12 +245,19 @@ public:
     Ref<Button> Btn_Close, Btn_Retry, Btn_Other1, Btn_Other2, Btn_InSide, Btn_IceSelect;
 
     void ShowBottomButton(BottomButtonType type, bool show, int variant = 0);
+    /// The exit stands at the side of the room's view, large enough to read from the back of the room; from nearer, in
+    /// a pack's close view or inside it, where that side lies past the edge of an eye, it stands smaller above the
+    /// readings, clear of the line of sight.
+    void PlaceClose(bool near);
 
 private:
     void wake() override;
     void start() override { InitBottomButton(); }
     /// The buttons that work in whatever state shows them; retry and the inside view are the states'.
     void InitBottomButton();
+
+    Vec2 closeFar;
+    Vec3 closeFarScale;
 
     VQ_EXPOSE(UI_Canvas_Sub)
 };

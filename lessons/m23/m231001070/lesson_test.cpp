@@ -487,6 +487,40 @@ TEST(M231001070Boards, TheCloseViewsMetersLieWithinEachEyeAtRest) {
     });
 }
 
+// In the viewer the close view's exit stood so far to the right that a sliver of it showed at the edge of an eye in the
+// close views and the inside view: wherever it is shown, the room too, the head at rest, it lies whole within each eye,
+// or out of both, and off the line of sight.
+TEST(M231001070Boards, TheCloseViewsExitLiesWholeInEachEyeOrOutOfBoth) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        const String exit = "UI_Canvas_Sub/Btn_Close";
+        const auto expectWholeOrAway = [&](const char* view) {
+            SCOPED_TRACE(view);
+            restHead(driver);
+            driver.wait(0.2f);
+            ASSERT_TRUE(driver.find(exit)->activeInHierarchy());
+            const Node& button = *driver.find(exit);
+            if (!areaInEachEye(button).empty()) EXPECT_EQ(outsideEachEye(button), List<String>{});
+            EXPECT_EQ(onEyeMiddles(button, 2), List<String>{});
+        };
+        start(driver, true);
+        selectByGaze(driver, "Btn_Select_1");
+        toCloseView(driver, "UI_HotPackStart", "cameraHotPack", ContentStates::TEST_A_3);
+        shakeTheHotPack(driver);
+        driver.waitFor([&] { return driver.find(exit)->activeInHierarchy(); }, "the exit", 3);
+        expectWholeOrAway("the check");
+        selectAtOnce(driver, "UI_Canvas_Sub/UI_CheckChanged/Btn_On");
+        untilState(driver, ContentStates::TEST_A_5, "the readings", 3);
+        expectWholeOrAway("the readings");
+        selectByGaze(driver, "Btn_InSide");
+        expectWholeOrAway("the inside view");
+        selectByGaze(driver, "UI_Canvas_Sub/UI_BottomBututon_Group/Btn_Other1");
+        untilState(driver, ContentStates::MAIN_01, "the subject panel", 3);
+        expectWholeOrAway("the choice of pack");
+        selectByGaze(driver, "Btn_Select_2");
+        expectWholeOrAway("the room");
+    });
+}
+
 }  // namespace
 }  // namespace vq::app::m231001070
 
