@@ -18,7 +18,10 @@ void MinimapController::ShowAndHideArrow(EArrowPosition eArrowPosition) {
 // The first front-facing camera, else the first of any.
 Routine FrontCameraCapture::StartCamera() {
     co_await nextFrame();
-    if (Permissions::request(Permissions::camera) != PermissionState::Granted) co_return;
+    if (Permissions::request(Permissions::camera) != PermissionState::Granted) {
+        showMissing(true);
+        co_return;
+    }
     const List<FrameSource::Device> devices = DeviceCamera::devices();
     String name;
     for (const FrameSource::Device& device : devices) {
@@ -28,12 +31,21 @@ Routine FrontCameraCapture::StartCamera() {
         }
     }
     if (name.empty() && !devices.empty()) name = devices[0].name;
-    if (name.empty()) co_return;
+    if (name.empty()) {
+        showMissing(true);
+        co_return;
+    }
     frontCamName = name;
     if (frontCamTexture) frontCamTexture->stop();
     frontCamTexture = make<DeviceCamera>(frontCamName, 480, 640, 30);
     rawImage->texture = frontCamTexture;
     frontCamTexture->play();
+    showMissing(false);
+}
+
+void FrontCameraCapture::showMissing(bool missing) {
+    if (noCameraNotice) noCameraNotice->setActive(missing);
+    if (faceHint) faceHint->setActive(!missing);
 }
 
 void FrontCameraCapture::Capture() {

@@ -65,13 +65,15 @@ private:
               HideCanvasMinimap)
 };
 
-/// The front camera's live picture, and the photo frozen from it.
+/// The front camera's live picture, and the photo frozen from it. Where no camera can be opened (none on the device,
+/// or its use refused), the frame says so in place of the face's hint, until a camera starts.
 class FrontCameraCapture : public Component {
 public:
     String frontCamName;
     Ref<RawImage> rawImage;
     Shared<DeviceCamera> frontCamTexture;
     Ref<RawImage> faceRawImage;
+    Ref<Node> noCameraNotice, faceHint;
 
     Routine StartCamera();
     bool isCameraStarted() const { return !frontCamName.empty() && frontCamTexture && frontCamTexture->isPlaying(); }
@@ -83,7 +85,9 @@ private:
         if (frontCamTexture) frontCamTexture->stop();
     }
 
-    VQ_EXPOSE(FrontCameraCapture, faceRawImage, Capture)
+    void showMissing(bool missing);
+
+    VQ_EXPOSE(FrontCameraCapture, faceRawImage, noCameraNotice, faceHint, Capture)
 };
 
 /// The tour of the provisional government's building in Shanghai, room by room on stills of one 360 video, and the

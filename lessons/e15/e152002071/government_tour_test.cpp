@@ -193,6 +193,16 @@ TEST(E152002071Viewer, TheDialoguesWordsReadInEachEyeOfASmallTablet) {
     for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "PanelDialogue/")) << fault;
 }
 
+/// From the launch, on the screen or in the viewer, through Pavrel's video to the front camera's live picture.
+void toTheLivePicture(Driver& driver, bool viewer) {
+    driver.launch("e152002071");
+    driver.until("3D로 보기", 10);
+    driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
+    driver.waitFor([&] { return shows(driver, "PanelSelectMenu"); }, "the main menu", 5);
+    Pupil{driver, viewer}.press("ButtonSelectPavrel");
+    driver.waitFor([&] { return shows(driver, "ButtonTakePicture"); }, "the live picture", 60);
+}
+
 // After the photo the way back, low in the room, came up under the picture with Pavrel, which follows the eyes, as
 // the pupil looked down to choose it, and it lay on the button that takes the photo again: it now comes clear of both,
 // on the screen and in the viewer.
@@ -204,13 +214,7 @@ TEST(E152002071Photo, TheWayBackComesClearOfThePictureAndTheButtonForAnotherPhot
         Driver driver;
         const FaceCamera camera;
         camera.plugIn();
-        driver.launch("e152002071");
-        driver.until("3D로 보기", 10);
-        driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
-        driver.waitFor([&] { return shows(driver, "PanelSelectMenu"); }, "the main menu", 5);
-        Pupil pupil{driver, viewer};
-        pupil.press("ButtonSelectPavrel");
-        driver.waitFor([&] { return shows(driver, "ButtonTakePicture"); }, "the live picture", 60);
+        toTheLivePicture(driver, viewer);
         driver.waitFor([&] { return driver.get<FrontCameraCapture>("Live")->isCameraStarted(); }, "the camera", 3);
         driver.tap("ButtonTakePicture");
         driver.until("ButtonMenuSelectMenu", 3);
@@ -225,6 +229,30 @@ TEST(E152002071Photo, TheWayBackComesClearOfThePictureAndTheButtonForAnotherPhot
         driver.gaze("ButtonMenuSelectMenu");
         EXPECT_TRUE(apart("ButtonMenuSelectMenu", "PanelPictureAll/Frame")) << "looked at";
         EXPECT_TRUE(apart("ButtonMenuSelectMenu", "ButtonTakePicture")) << "looked at";
+    }
+}
+
+// On a device without a camera the live view was a blank white frame under the hint to fit the face to it: the frame
+// says that no camera can be used and that a press of the shutter looks again, until a camera starts.
+TEST(E152002071Photo, WithoutACameraTheFrameSaysSo) {
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "from the viewer" : "on the screen");
+        Driver driver;
+        const FaceCamera camera;
+        toTheLivePicture(driver, viewer);
+        driver.wait(0.5f);
+        ASSERT_FALSE(driver.get<FrontCameraCapture>("Live")->isCameraStarted());
+        EXPECT_TRUE(driver.isVisible("Live/NoCamera"));
+        EXPECT_TRUE(contains(driver.text("Live/NoCamera"), "카메라를 쓸 수 없어요"));
+        EXPECT_FALSE(driver.isVisible("PanelPictureLarge/Hint")) << "no face to fit";
+        driver.tap("ButtonTakePicture");
+        driver.wait(0.5f);
+        EXPECT_TRUE(driver.isVisible("Live/NoCamera")) << "looked again, and found none";
+        camera.plugIn();
+        driver.tap("ButtonTakePicture");
+        driver.waitFor([&] { return driver.get<FrontCameraCapture>("Live")->isCameraStarted(); }, "the camera", 3);
+        EXPECT_FALSE(driver.isVisible("Live/NoCamera"));
+        EXPECT_TRUE(driver.isVisible("PanelPictureLarge/Hint"));
     }
 }
 
