@@ -119,7 +119,7 @@ public:
                   .scenery = scenery_,
                   .groundGiven = picture.ground.has_value(),
                   .colorGiven = picture.color.has_value(),
-                  .compass = picture.compass,
+                  .compass = picture.hasCompass(),
                   .rockyShore = picture.rockyShore,
                   .width = target.width(),
                   .height = target.height()};
@@ -139,7 +139,7 @@ public:
                 case Horizon::Space: space(); break;
                 default: outdoors();
             }
-            if (picture_.compass) compass();
+            if (picture_.hasCompass()) compass();
             keepScenery();
         }
         if (!picture_.draw.empty()) sphere_.stamp(PictureStandIn{.draw = picture_.draw}.paint(), 0, 1, 44);
@@ -584,7 +584,7 @@ private:
         sphere_.stamp(tag, yaw, pitch, size * height / em);
     }
 
-    /// High in the sky or on the ceiling: below the horizon lie the buttons that lessons keep below the view, and
+    /// High in the sky or on a cave's roof: below the horizon lie the buttons that lessons keep below the view, and
     /// turn with it, which read over a letter there.
     void compass() {
         constexpr float pitch = 40;

@@ -3,6 +3,7 @@
 #include "common/vr/menu_lesson_test.h"
 #include "engine/core/settings.h"
 #include "lessons/e15/e151002005/law_quiz.h"
+#include "tools/drive/panorama_compass.h"
 #include "tools/drive/random_play.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
@@ -416,6 +417,14 @@ TEST(E151002005Viewer, TheChoiceOfFriendFitsEachEye) {
         Sight::lookAgain();
         EXPECT_EQ(join(outsideEachEye(*driver.find("CharacterSelect")), "; "), "");
     });
+}
+
+// The studio round the quiz show is indoors, and its ceiling was ringed with the letters of north, east, south and west
+// as a sky is: the panorama that stands in for it paints no compass.
+TEST_F(E151002005, TheStudiosCeilingCarriesNoCompass) {
+    const Shared<Texture> studio = driver.get<MeshRenderer>("StudioSky")->material()->texture();
+    ASSERT_TRUE(studio);
+    EXPECT_EQ(compassPoints(*studio), 0);
 }
 
 }  // namespace
