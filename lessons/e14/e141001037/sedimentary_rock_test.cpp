@@ -13,6 +13,7 @@
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/panorama_compass.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -311,6 +312,17 @@ TEST(E141001037, TheMapOfThePlaceLiesWholeInEachEyeDuringTheFilms) {
         EXPECT_EQ(outsideEachEye(*driver.find("MiniMap")), List<String>{});
         expectTheMapReads(driver, "looking ahead");
     });
+}
+
+// The museum of rocks stood in a field under an open sky ringed with the compass's letters: it is a room, and its
+// ceiling carries no compass.
+TEST(E141001037, TheMuseumIsARoomWithoutACompass) {
+    Driver driver;
+    app::phase_scene::launchInTheViewer(driver, "e141001037");
+    const Shared<Texture> museum = driver.get<MeshRenderer>("Phase2_1/Surroundings")->material()->texture();
+    ASSERT_TRUE(museum);
+    EXPECT_EQ(museum->horizon, Horizon::Indoor);
+    EXPECT_EQ(compassPoints(*museum), 0);
 }
 
 }  // namespace vq::app::e141001037

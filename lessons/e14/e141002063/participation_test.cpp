@@ -4,6 +4,7 @@
 #include "lessons/e14/e141002063/participation.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/panorama_compass.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
@@ -338,6 +339,17 @@ TEST(E141002063, TheBarsButtonsReadInEachEye) {
             EXPECT_GE(letterPixels(*button->getInChildren<Text>()), 12);
         });
     }
+}
+
+// The theatre where the films play stood in a field under an open sky ringed with the compass's letters: it is a room,
+// and its ceiling carries no compass.
+TEST(E141002063, TheTheatreIsARoomWithoutACompass) {
+    Driver driver;
+    app::phase_scene::launchInTheViewer(driver, "e141002063");
+    const Shared<Texture> theatre = driver.get<MeshRenderer>("Theatre3D/Surroundings")->material()->texture();
+    ASSERT_TRUE(theatre);
+    EXPECT_EQ(theatre->horizon, Horizon::Indoor);
+    EXPECT_EQ(compassPoints(*theatre), 0);
 }
 
 }  // namespace vq::app::e141002063

@@ -8,6 +8,7 @@
 #include "lessons/e15/e151002004/stage_walk.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/panorama_caption.h"
+#include "tools/drive/panorama_compass.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -624,6 +625,15 @@ class E151002004Menu : public VrMenuLessonTest {};
 
 TEST_F(E151002004Menu, ItsHomeAndExitStandWholeInEachEyeClearOfTheBoards) {
     expectTheMenusSideButtonsWholeAndClear("e151002004", {"MainText", "Tours"});
+}
+
+// The safety hall where the tours begin stood in a field under an open sky ringed with the compass's letters: it is a
+// room, and its ceiling carries no compass.
+TEST_F(E151002004, TheHallIsARoomWithoutACompass) {
+    const Shared<Texture> hall = driver.get<MeshRenderer>("HallSky")->material()->texture();
+    ASSERT_TRUE(hall);
+    EXPECT_EQ(hall->horizon, Horizon::Indoor);
+    EXPECT_EQ(compassPoints(*hall), 0);
 }
 
 }  // namespace
