@@ -175,6 +175,28 @@ TEST(WaterRiverside, APupilOnTheTabletTriesTheThreeAreasThrowsTheBuoyAndLeaves) 
     driver.untilScene("#00.Index", 10);
 }
 
+// Each card of the footwear to choose shows its picture over its name, the flippers a pair of swim fins, where each
+// card was blank but for a small name in its middle and the flippers stood as a diving mask.
+TEST(WaterRiverside, EachFootwearsCardShowsItsPictureOverItsName) {
+    onEachScreen({{1280, 720}, {1024, 600}}, [](Driver& driver, int, int) {
+        startOnTheTablet(driver);
+        driver.until("AquaShoes", 25);
+        for (const auto& [shoe, name] : {std::pair{"Flippers", "오리발"}, std::pair{"Sandals", "슬리퍼"},
+                                         std::pair{"AquaShoes", "아쿠아슈즈"}, std::pair{"Foot", "맨발"}}) {
+            SCOPED_TRACE(shoe);
+            EXPECT_EQ(driver.text(shoe), name);
+            const String picture = String(shoe) + "_Picture";
+            ASSERT_TRUE(driver.isVisible(picture));
+            const Rect card = *Sight::screenArea(*driver.find(shoe));
+            const Rect drawn = *Sight::screenArea(*driver.find(picture));
+            EXPECT_EQ(card.intersection(drawn), drawn) << "within its card";
+            EXPECT_GT(drawn.height, card.height / 2);
+            EXPECT_LE(Sight::screenArea(*driver.find(String(shoe) + "/Text"))->max().y, drawn.min().y)
+                << "its name below it";
+        }
+    });
+}
+
 // The things to throw look as what they are named: the tube a ring buoy with a hole in its middle, the rope wound in
 // turns round an empty middle, the clothes a T-shirt with its sleeves at the shoulders, where a solid orange disc, a
 // tan drum and a purple slab stood for them.
