@@ -277,6 +277,21 @@ TEST(E141002063, TheWaysLeaveTheChildAndTheCarInSight) {
     });
 }
 
+// The button to speak up at the meeting stands below the residents, from a small tablet to 21:9, where it lay over
+// the chin of the resident in the middle.
+TEST(E141002063, TheMeetingsActionLeavesItsResidentsInSight) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2400, 1080}}, [](Driver& driver, int width, int height) {
+        toWay(driver, 1);
+        driver.until("Button_action", 30);
+        const Rect button = *Sight::screenArea(*driver.find("Button_action"));
+        for (int resident = 1; resident <= 3; ++resident) {
+            const String name = "Phase2/Stage/Resident_" + toText(resident);
+            EXPECT_FALSE(button.overlaps(*Sight::screenArea(*driver.find(name))))
+                << "the action lies over " << name << " at " << width << " x " << height;
+        }
+    });
+}
+
 // From 4:3 to 21:9 the opening film's sound button leaves the film's time readout whole in sight: it stood on its end
 // when the readout lay in the top right corner. The readout is the dark plate that the frame carries in the middle,
 // between its picture and its caption.
