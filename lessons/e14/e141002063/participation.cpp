@@ -204,7 +204,7 @@ Task<> NPhase_ParticipateScene1::Activate() {
     _bool = false;
     Director[0]->node().show();
     playFrom(Director[0], 0);
-    hide(Button_goschool, Button_next, Description);
+    hide(Button_goschool, Button_next, Description, Button_ticket);
     for (const Ref<Node> sticker : TargetSticker) sticker->hide();
     Quality::shadowDistance = 22;
 }
@@ -242,6 +242,7 @@ void NPhase_ParticipateScene1::SetCarsPickable(bool pickable) {
 void NPhase_ParticipateScene1::FinishRide() {
     // The ride is cut short here: its timeline's end, which shows the next button, never comes.
     Director[1]->stop();
+    Button_ticket->hide();
     Button_next->show();
 }
 
@@ -268,7 +269,7 @@ void NPhase_ParticipateScene1::Ticket() {
 Task<> NPhase_ParticipateScene1::Deactivate() {
     co_await NPhase::Deactivate();
     Quality::shadowDistance = Scene->shadowDistanceBefore();
-    hide(Button_goschool, Description, Button_next);
+    hide(Button_goschool, Description, Button_next, Button_ticket);
     for (const Ref<Node> car : Car) car->show();
     SetCarsPickable(false);
     for (const Ref<Node> sticker : TargetSticker) sticker->hide();

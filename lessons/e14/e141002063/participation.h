@@ -100,6 +100,7 @@ class NPhase_ParticipateScene1 : public NPhase {
 public:
     List<Ref<vq::Director>> Director;
     Ref<Node> Button_goschool, Button_next, Description;
+    Ref<Node> Button_ticket;  ///< the other way to take the shared car, while the cars wait to be chosen
     List<Ref<Node>> Car, TargetSticker;
     bool _bool = false;
 
@@ -115,7 +116,8 @@ private:
     void SetCarsPickable(bool pickable);
     void FinishRide();
 
-    VQ_EXPOSE(NPhase_ParticipateScene1, Director, Button_goschool, Button_next, Description, Car, TargetSticker)
+    VQ_EXPOSE(NPhase_ParticipateScene1, Director, Button_goschool, Button_next, Description, Button_ticket, Car,
+              TargetSticker)
 };
 
 /// The film of the outcome chosen; its end button suits the viewing mode.

@@ -205,6 +205,23 @@ TEST(E141002063, TheRideBoardsLeaveTheCarsTagsClear) {
     }
 }
 
+// The ticket is offered only while the cars wait to be chosen, and goes with them once the ride is over: on the way to
+// the cars it stood beside the button to go to school, and handed in there it took the shared car away before the ride
+// and told of the ride's end beside that button.
+TEST(E141002063, TheTicketIsOfferedOnlyWhileTheCarsWaitToBeChosen) {
+    Driver driver;
+    toWay(driver, 2);
+    driver.until("Button_goschool", 30);
+    EXPECT_FALSE(driver.isVisible("Btn_Ticket"));
+    driver.tap("Button_goschool");
+    driver.until("Description", 15);
+    driver.until("Btn_Ticket", 2);
+    driver.tap("Btn_Ticket");
+    driver.until(JUtil::FindTransform(driver.find("Phase3"), "Button_next"), 5);
+    EXPECT_FALSE(driver.isVisible("Car_1")) << "the shared car has gone with the pupil";
+    EXPECT_FALSE(driver.isVisible("Btn_Ticket"));
+}
+
 // The sticker that the shared car gets is stuck on the car, below the car's name tag, on a small tablet and in its
 // viewer: it hung over the car and lay on its tag, with a tag of its own whose letters stood 7 pixels high.
 TEST(E141002063, TheSharedCarsStickerIsStuckOnTheCar) {
@@ -330,11 +347,12 @@ TEST(E141002063, TheBarsButtonsReadInEachEye) {
     struct Bar {
         const char* way;  // the menu's button that leads there
         const char* button;
+        const char* before = nullptr;  // what the pupil chooses there first
     };
-    for (const Bar bar :
-         {Bar{"Btn_Way_1", "Phase2/Stage/ActionBar/Button_action"}, Bar{"Btn_Way_2", "Phase3/Bar/Btn_Ticket"},
-          Bar{"Btn_Way_3", "Phase4/Stage/ActionBar/Button_action"},
-          Bar{"Btn_Take", "Phase6/Phase6_Hmd/EndBar/Btn_Finish_Hmd"}}) {
+    for (const Bar bar : {Bar{"Btn_Way_1", "Phase2/Stage/ActionBar/Button_action"},
+                          Bar{"Btn_Way_2", "Phase3/Bar/Btn_Ticket", "Button_goschool"},
+                          Bar{"Btn_Way_3", "Phase4/Stage/ActionBar/Button_action"},
+                          Bar{"Btn_Take", "Phase6/Phase6_Hmd/EndBar/Btn_Finish_Hmd"}}) {
         SCOPED_TRACE(bar.button);
         onEachScreen({{1024, 600}, {2400, 1080}}, [&](Driver& driver, int, int) {
             app::phase_scene::launchInTheViewer(driver, "e141002063");
@@ -346,6 +364,7 @@ TEST(E141002063, TheBarsButtonsReadInEachEye) {
                 driver.wait(20);  // the menu's narrations
             }
             driver.gaze(bar.way);
+            if (bar.before) app::phase_scene::gazeOnceRested(driver, bar.before, 30);
             // A bar comes up below the view, where the pupil looks down to it once it is there.
             const Ref<Node> button = driver.find(bar.button);
             driver.waitFor([&] { return button->activeInHierarchy(); }, bar.button, 60);
