@@ -205,6 +205,22 @@ TEST(E141002063, TheRideBoardsLeaveTheCarsTagsClear) {
     }
 }
 
+// The child on the way to school walks in among the cars, to the gap beside the shared one, clear of the button to go
+// to school below it, from a small tablet to 21:9, where it stood before the cars, over the shared one and the next,
+// its face on the button's top.
+TEST(E141002063, TheChildOnTheWayStandsAmongTheCars) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2400, 1080}}, [](Driver& driver, int width, int height) {
+        toWay(driver, 2);
+        driver.until("Button_goschool", 30);
+        const Rect child = *Sight::screenArea(*driver.find("Pupil"));
+        EXPECT_FALSE(child.overlaps(*Sight::screenArea(*driver.find("Button_goschool"))))
+            << "the child lies over the button at " << width << " x " << height;
+        const Rect shared = *Sight::screenArea(*driver.find("Car_1"));
+        EXPECT_GT(child.center().x, shared.max().x) << "beside the shared car at " << width << " x " << height;
+        EXPECT_LT(child.min().y, shared.max().y);
+    });
+}
+
 // The ticket is offered only while the cars wait to be chosen, and goes with them once the ride is over: on the way to
 // the cars it stood beside the button to go to school, and handed in there it took the shared car away before the ride
 // and told of the ride's end beside that button.
