@@ -221,6 +221,24 @@ TEST(E141002063, TheChildOnTheWayStandsAmongTheCars) {
     });
 }
 
+// In the viewer of a small tablet the meeting's title and the button to speak up read as the pupil turns to them, once
+// the meeting comes and with the head at rest, where their letters stood under 12 pixels high.
+TEST(E141002063, TheMeetingReadsInTheViewerOfASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    app::phase_scene::launchInTheViewer(driver, "e141002063");
+    app::phase_scene::gazeOnceRested(driver, "Btn_Ways", 50);
+    driver.until("Btn_Way_1", 5);
+    driver.wait(20);  // the menu's narrations
+    driver.gaze("Btn_Way_1");
+    driver.until("Button_action", 40);
+    driver.wait(1);
+    driver.rest();
+    driver.wait(1);
+    driver.checkScreen();
+}
+
 // The ticket is offered only while the cars wait to be chosen, and goes with them once the ride is over: on the way to
 // the cars it stood beside the button to go to school, and handed in there it took the shared car away before the ride
 // and told of the ride's end beside that button.
