@@ -8,6 +8,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300108 {
 
@@ -100,6 +101,20 @@ TEST_F(WaterViewer, ByGazeThroughTheAreasTheClothesFailTheBuoySavesAndTheBackKey
     driver.untilScene("#00.Index", 10);
     driver.wait(1);
     EXPECT_FALSE(Stereo::enabled()) << "the index is on the screen again";
+}
+
+// In the viewer each footwear's picture stands over its name, the flippers a pair of swim fins, where the flippers'
+// button showed a diving mask.
+TEST_F(WaterViewer, EachFootwearsPictureStandsOverItsName) {
+    enter();
+    shown("VR_Shoes", 40);
+    driver.wait(1);
+    EXPECT_EQ(driver.text("VR_Flippers"), "오리발");
+    for (const char* shoe : {"VR_Flippers", "VR_Sandals", "VR_AquaShoes", "VR_Foot"}) {
+        const String picture = String(shoe) + "_Picture";
+        EXPECT_TRUE(driver.isVisible(picture)) << shoe;
+        EXPECT_GT(Sight::worldMiddle(*driver.find(picture)).y, Sight::worldMiddle(*driver.find(shoe)).y) << shoe;
+    }
 }
 
 // The hint to look at a marker stood over the safe area's walk: close by, each eye saw only a part of its line.
