@@ -290,7 +290,8 @@ TEST(E162002076Narration, TheStartsLinesFollowInTurnAndABuildingCutsThemShort) {
 
 // A station's building pressed in either row or at either side shows its picture and name whole below the buttons,
 // where the pupil looks, in each eye of the viewer and on the 3D view's screen, on a phone and on a small and a 4:3
-// tablet: the picture stood high over the buttons and ran past the top, under the 3D view's bar of stages.
+// tablet: the picture stood high over the buttons and ran past the top, under the 3D view's bar of stages. Whatever
+// the picture writes stands large enough to read: it repeated the building's name in letters 8 to 10 pixels high.
 TEST(E162002076Course, TheBuildingsPictureShowsWholeBelowTheButtons) {
     for (const auto [width, height, viewer] : everyScreenInBothViews) {
         SCOPED_TRACE(testing::Message() << width << " x " << height << (viewer ? " in the viewer" : " in the 3D view"));
@@ -301,7 +302,7 @@ TEST(E162002076Course, TheBuildingsPictureShowsWholeBelowTheButtons) {
         driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
         untilState(driver, eGAME_START);
         Pupil pupil{driver, viewer};
-        const auto whole = [&](const char* building, const char* popup) {
+        const auto whole = [&](const char* building, const char* popup, const char* picture) {
             pupil.press(building);
             driver.wait(0.5f);
             Sight::lookAgain();
@@ -309,16 +310,23 @@ TEST(E162002076Course, TheBuildingsPictureShowsWholeBelowTheButtons) {
             const List<String> faults =
                 viewer ? outsideEachEye(*driver.find(popup)) : outsideTheScreen(*driver.find(popup));
             EXPECT_EQ(join(faults, "; "), "") << building;
+            // Whatever the picture writes, it writes large enough to read.
+            const Ref<Image> image = driver.get<Image>(picture);
+            const std::optional<Rect> shown = Sight::areaInPicture(image->node());
+            ASSERT_TRUE(shown) << picture;
+            const float letters = captionInkHeight(*image->sprite()) * shown->height / image->sprite()->paintedSize().y;
+            EXPECT_TRUE(letters == 0 || letters >= ScreenCheck::smallestLetters) << building << ": " << letters;
         };
         pupil.press("ButtonSelectSouth");
         untilState(driver, eGAME_SOUTH);
         meetTheAntarcticsAnimals(driver, pupil);
         for (const char* building :
              {"JangBogoBuilding5", "JangBogoBuilding3", "JangBogoBuilding0", "JangBogoBuilding2"})
-            whole(building, "PopUpJangBogo");
+            whole(building, "PopUpJangBogo", "ImageJangBogo");
         pupil.press("ButtonMenuSelectMenu");
         untilState(driver, eGAME_SOUTH4);
-        for (const char* building : {"SejongBuilding0", "SejongBuilding4"}) whole(building, "PopUpSeJong");
+        for (const char* building : {"SejongBuilding0", "SejongBuilding4"})
+            whole(building, "PopUpSeJong", "ImageSeJong");
     }
 }
 
