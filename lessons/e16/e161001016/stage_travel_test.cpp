@@ -5,6 +5,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/panorama_caption.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e161001016 {
@@ -324,6 +325,37 @@ TEST_F(E161001016OnASmallTablet, NamesItsButtonsAndNarrationLargeEnoughInTheView
     driver.until("NarrationText", 10);
     readsAt("NarrationText", false);
     for (const char* name : {"DepthBtn_0_0", "DepthBtn_0_1", "DepthBtn_0_2"}) readsAt(name);
+}
+
+// As each stage opens with the head at rest, its narration stands above the height buttons, the hint that points to
+// them and the stage's name, on a phone, a small and a 4:3 tablet and a wide screen: the narration lay over the
+// highest button, the hint and the name while it told the pupil to choose a height with those buttons.
+TEST(E161001016Screen, EachStagesOpeningNarrationStandsAboveItsButtonsAndHint) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        enterVrMenuLesson(driver, "e161001016");
+        for (const int stage : {0, 1}) {
+            SCOPED_TRACE(stage == 0 ? "the sky" : "the seabed");
+            const String n = toText(stage);
+            driver.waitFor([&] { return driver.get<CanvasGroup>("MainMenu")->alpha() == 1; }, "the menu", 10);
+            driver.holdStill(Driver::stillSeconds);
+            driver.gaze(stage == 0 ? "Btn_Sky" : "Btn_Sea");
+            driver.wait(2);
+            driver.rest();
+            driver.until("ArrowTarget_" + n, 60);
+            ASSERT_TRUE(driver.isVisible("NarrationText"));
+            Sight::lookAgain();
+            const Rect narration = *Sight::screenArea(*driver.find("Narration"));
+            for (const String& name : {"ArrowTarget_" + n, "StageTitle_" + n, "DepthBtn_" + n + "_0",
+                                       "DepthBtn_" + n + "_1", "DepthBtn_" + n + "_2", "DepthBtn_" + n + "_3"}) {
+                const std::optional<Rect> area = Sight::screenArea(*driver.find(name));
+                ASSERT_TRUE(area) << name;
+                EXPECT_FALSE(area->overlaps(narration)) << name << " under the narration";
+            }
+            driver.holdStill(Driver::stillSeconds);
+            driver.gaze("Btn_Back_" + n);
+            driver.wait(2);
+        }
+    });
 }
 
 TEST(E161001016Screen, AFingerTurnsTheViewOnATallScreen) {
