@@ -1,5 +1,8 @@
 #include "lessons/e14/e142001005/lesson.h"
+#include <set>
+
 #include "engine/render/drawn_record.h"
+#include "engine/render/effects/text_3d.h"
 #include "frameworks/viewer_scene/viewer_test.h"
 #include "tools/drive/legibility.h"
 
@@ -109,8 +112,15 @@ TEST_P(E142001005, TheNamesOfTheWaysOnStandClearOfTheirButtonsEnds) {
 }
 
 // Each plant walked up to looks like what it is: a flower's petals ring its heart, a hydrangea's small flowers cluster
-// in a ball and a tree's turned leaves crown its trunk, where each was one coloured ball on a stick.
+// in a ball and a tree's turned leaves crown its trunk, where each was one coloured ball on a stick. Its name, over its
+// cone and on its popup, goes with a picture of a flower or leaf or with none, where the forsythia had a yellow heart,
+// the magnolia a white one, the morning glory a trumpet and the hydrangea a blue diamond.
 TEST_P(E142001005, EachPlantWalkedUpToLooksLikeItself) {
+    // Before the name on its board, or as its popup's emoji: a plant's picture, where one stands there.
+    const auto expectAPlantsPicture = [](const String& picture, const String& where) {
+        static const std::set<String> plants = {"🌸", "💮", "🪷", "🌹", "🌺", "🌻", "🌼", "🌷", "🍁", "🍂"};
+        EXPECT_TRUE(plants.contains(picture)) << where << " shows " << picture;
+    };
     // Where each of its parts lies in the picture, as the last frame drew it.
     const auto drawn = [&](const String& prefix) {
         std::vector<Rect> areas;
@@ -137,11 +147,18 @@ TEST_P(E142001005, EachPlantWalkedUpToLooksLikeItself) {
           std::tuple{"Season_03", "Scene04", 3}}) {
         dwell(season);
         untilClear(scene);
+        for (int plant = 1; plant <= plants; ++plant) {
+            const Ref<Text3D> board = driver.get<Text3D>("PF_ConePoint_" + std::to_string(plant) + "/Board");
+            if (const size_t space = board->text.find(' '); space != String::npos)  // else its name alone
+                expectAPlantsPicture(board->text.substr(0, space), board->text);
+        }
         dwell("PF_ConePoint_1");
         for (int plant = 0; plant < plants; ++plant) {
             const String detail = String(scene) + "_" + String(1, char('A' + plant));
             SCOPED_TRACE(detail);
             untilClear(detail);
+            if (const Ref<Node> emoji = driver.find("Popup")->findDescendant("Emoji"))
+                expectAPlantsPicture(emoji->get<Text>()->text(), "its popup");
             walkUp();
             face("Flower/Fact");
             driver.gaze("Flower/Fact");
