@@ -155,6 +155,33 @@ TEST_P(E142002002Names, EachFamilysNamesStandClearOfThePopups) {
     }
 }
 
+// As each speaker talks its head nods below its name's plate, on the screen and in each eye: at the top of each nod
+// the head rose into the foot of the plate, and in the village Mom's name was half hidden behind her head.
+TEST_P(E142002002Names, EachSpeakersHeadNodsBelowItsName) {
+    enter("e142002002");
+    dwell("CheckButton");
+    for (const Home& home : {city, village}) {
+        SCOPED_TRACE(home.inside);
+        walkInto(home);
+        int seen = 0;
+        while (!active("Closing")) {
+            driver.wait(0.1f);
+            for (const Ref<Animator>& member : findComponents<Animator>()) {
+                const Ref<Node> name = member->node().findDescendant("Name");
+                if (!name) continue;
+                for (const DrawnShape& plate : DrawnRecord::of(*name->get<Text3D>()))
+                    for (const DrawnShape& head : DrawnRecord::of(*member->node().find("Head")->get<Renderer>()))
+                        if (head.eye == plate.eye) {
+                            EXPECT_LE(head.area.max().y, plate.body().y) << member->node().name() << "'s head";
+                            ++seen;
+                        }
+            }
+        }
+        EXPECT_GT(seen, 0) << "the names and heads in sight";
+        if (*home.check) untilClear("02_Stage_Select");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, E142002002Names, testing::Bool(), modeName);
 
 // As each family talks, every speech bubble that comes up over a speaker lies whole on the screen and within each
