@@ -10,6 +10,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m211001050 {
 namespace {
@@ -571,6 +572,24 @@ TEST_P(WeatheringOnEachScreen, TheCavesPastAndPresentShowTheLimestoneCutOpen) {
     EXPECT_GT(roof.back().second - roof.front().first, 400) << "a wide cave";
     EXPECT_GE(roof.size(), 4u) << "stalactites hang across it";
     EXPECT_GE(floor.size(), 4u) << "stalagmites rise from its floor";
+}
+
+// From a small tablet to a wide phone the note that the photo was saved comes up beside the capture button, whole on
+// the screen, where it lay in the middle of the card over the foot of its picture.
+TEST_P(WeatheringOnEachScreen, TheSavedPhotosNoteLeavesTheCardClear) {
+    seeTheThreeContents();
+    driver.tap("Btn_WorldWeather");
+    driver.until("Btn_PrevStep", 6);
+    driver.tap("Point_TaProhm");
+    driver.until("Btn_Capture", 4);
+    driver.tap("Btn_Capture");
+    driver.until("사진을 앨범에 저장했어요", 3);
+    const Rect note = *Sight::screenArea(*driver.find("CaptureDone"));
+    for (const char* other : {"Card_TaProhm/Card", "Btn_Capture"}) {
+        const Rect both = note.intersection(*Sight::screenArea(*driver.find(other)));
+        EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the note lies over " << other;
+    }
+    EXPECT_EQ(outsideTheScreen(*driver.find("CaptureDone")), List<String>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WeatheringOnEachScreen,
