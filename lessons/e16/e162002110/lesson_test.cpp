@@ -230,10 +230,11 @@ TEST(E162002110, AtEachSiteItsOwnNameReadsBelowTheTitle) {
 }
 
 // On a small tablet the five sites' signs read from the island's overview, where the pupil picks a site by its sign:
-// they stood 7 to 11 pixels high there.
+// they stood 7 to 11 pixels high there, and the peak's sign, at the side of the view, 11 as the pupil turns to read it.
 TEST(E162002110, OnASmallTabletTheSitesSignsReadFromTheOverview) {
     const ScreenSize screen(1024, 600);
     Driver driver;
+    driver.checksLetterSizes = true;
     enterMission(driver);
     driver.wait(1.2f);  // the camera's flight to the overview
     Sight::lookAgain();
