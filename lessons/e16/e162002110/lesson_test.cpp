@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/display.h"
 #include "engine/render/drawn_record.h"
 #include "engine/render/effects/text_3d.h"
@@ -50,6 +52,58 @@ void next(Driver& driver) {
 
 /// Answers the question that `question` asks with the document button `document` once the buttons take clicks.
 void answer(Driver& driver, int document) { tapWhenEnabled(driver, formatText("Btn_Item_{0}", document)); }
+
+/// Whether two pictures differ at a pixel.
+bool differ(const Bitmap& a, const Bitmap& b, int x, int y) {
+    const Color p = a.pixel(x, y), q = b.pixel(x, y);
+    return std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.05f;
+}
+
+/// Switches the renderers on and below the node off, and back on when it goes.
+struct Unseen {
+    explicit Unseen(Node& node, const std::function<bool(const Renderer&)>& which = {}) {
+        for (const Ref<Renderer>& shape : node.getAllInChildren<Renderer>()) {
+            if (!shape->enabled() || (which && !which(*shape))) continue;
+            shape->setEnabled(false);
+            off.add(shape);
+        }
+    }
+    ~Unseen() {
+        for (const Ref<Renderer>& shape : off) shape->setEnabled(true);
+    }
+    List<Ref<Renderer>> off;
+};
+
+/// How many pixels of that area of the screen a rock of the island draws over: they change once the rocks are taken
+/// away. Only those that `counts` picks from the picture without the rocks are judged; with `own`, only those well
+/// inside what it draws there.
+int pixelsUnderRocks(Driver& driver, Rect area, const std::function<bool(Color)>& counts, Node* own = nullptr) {
+    const Bitmap withRocks = Display::screenshot();
+    const Unseen rocks(*driver.find("Plane_Dokdo"), [](const Renderer& rock) {
+        const String path = rock.node().path();
+        return !contains(path, "/Panels/") && !contains(path, "/QuizItem_");
+    });
+    const Bitmap withoutRocks = Display::screenshot();
+    const Bitmap behind = own ? (Unseen(*own), Display::screenshot()) : withoutRocks;
+    const Vec2 scale = Vec2(float(withRocks.width()), float(withRocks.height())) / Screen::size();
+    // Well inside what it draws, away from its edges, which the rocks behind it tint.
+    const auto inside = [&](int x, int y) {
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                if (!differ(withoutRocks, behind, x + dx, y + dy)) return false;
+            }
+        }
+        return true;
+    };
+    int covered = 0;
+    for (int y = int(area.min().y * scale.y) + 1; y < int(area.max().y * scale.y) - 1; ++y) {
+        for (int x = int(area.min().x * scale.x) + 1; x < int(area.max().x * scale.x) - 1; ++x) {
+            if (!counts(withoutRocks.pixel(x, y)) || (own && !inside(x, y))) continue;
+            if (differ(withRocks, withoutRocks, x, y)) ++covered;
+        }
+    }
+    return covered;
+}
 
 }  // namespace
 
@@ -201,6 +255,33 @@ TEST(E162002110, AtEachSiteTheSignsAndTheFlagStandApart) {
     }
 }
 
+// At each site the document to find stands whole before the rocks, on a wide and on a small screen: the third one's
+// corner sank into the western islet's flank, which cut the first letter of its name, "토벨실록지리지".
+TEST(E162002110, AtEachSiteNoRockCutsTheDocument) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 600)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        enterMission(driver);
+        for (int n = 1; n <= 5; ++n) {
+            driver.wait(1.2f);  // the camera's flight to the overview
+            driver.tap(formatText("Panel_{0}", n));
+            const String document = formatText("QuizItem_{0}", n);
+            driver.until(document, 40);
+            driver.waitFor([&] { return driver.get<ObjectTouch>(document)->isButtonEnabled; }, document);
+            Sight::lookAgain();
+            const std::optional<Rect> paper = Sight::screenArea(*driver.find(document + "/Paper"));
+            ASSERT_TRUE(paper) << document;
+            EXPECT_EQ(pixelsUnderRocks(
+                          driver, *paper, [](Color) { return true; }, &*driver.find(document + "/Paper")),
+                      0)
+                << "pixels of " << document << " under a rock";
+            driver.tap(document);
+            next(driver);
+        }
+    }
+}
+
 // At each site its own sign's name reads whole on the screen, below the mission's title at the top, where three of the
 // names ran past the screen's top edge under the title.
 TEST(E162002110, AtEachSiteItsOwnNameReadsBelowTheTitle) {
@@ -259,31 +340,14 @@ TEST(E162002110, FromTheOverviewTheSitesNamesBelowThePeaksShowWhole) {
         enterMission(driver);
         driver.wait(1.2f);  // the camera's flight to the overview
         Sight::lookAgain();
-        const Bitmap withRocks = Display::screenshot();
-        List<Ref<Renderer>> rocks;
-        for (const Ref<Renderer>& rock : driver.find("Plane_Dokdo")->getAllInChildren<Renderer>()) {
-            if (contains(rock->node().path(), "/Panels/") || !rock->enabled()) continue;
-            rock->setEnabled(false);
-            rocks.add(rock);
-        }
-        const Bitmap withoutRocks = Display::screenshot();
-        for (const Ref<Renderer>& rock : rocks) rock->setEnabled(true);
-        const Vec2 scale(float(withRocks.width()) / width, float(withRocks.height()) / height);
         for (const int n : {3, 4, 5}) {
             // The name on its sign's face, which hides what lies behind it: only what stands before it shows there.
             const std::optional<Rect> letters = Sight::screenArea(*driver.find(formatText("Panel_{0}/Label", n)));
             const std::optional<Rect> face = Sight::screenArea(*driver.find(formatText("Panel_{0}/Face", n)));
             ASSERT_TRUE(letters && face) << n;
-            const std::optional<Rect> name = letters->intersection(*face);
-            int covered = 0;
-            for (int y = int(name->min().y * scale.y) + 1; y < int(name->max().y * scale.y) - 1; ++y) {
-                for (int x = int(name->min().x * scale.x) + 1; x < int(name->max().x * scale.x) - 1; ++x) {
-                    // Only the white letters count, not the plate's blue round them.
-                    const Color a = withRocks.pixel(x, y), b = withoutRocks.pixel(x, y);
-                    if (b.r + b.g + b.b < 2.4f) continue;
-                    if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.05f) ++covered;
-                }
-            }
+            // Only the white letters count, not the plate's blue round them.
+            const int covered = pixelsUnderRocks(driver, letters->intersection(*face),
+                                                 [](Color bare) { return bare.r + bare.g + bare.b >= 2.4f; });
             EXPECT_EQ(covered, 0) << "pixels of site " << n << "'s letters under a rock";
         }
     }
