@@ -210,10 +210,12 @@ TEST_F(E152002010, TheBeaconViewerStaysWithinItsPicturesAndTheTowerOpens) {
 }
 
 // Under each page's risen model the notebook lies open on the record's writing and, on the right, its picture of the
-// building or machine, where the right page was a bare sheet that only its caption called a picture.
+// building or machine, where the right page was a bare sheet that only its caption called a picture: the gate, the
+// watchtower and the two machines drawn as they stand in the record, where they were a Japanese castle, Tokyo's tower,
+// a tower crane of a building site and a Ferris wheel; so is the restored gate beside the torn-down one.
 TEST_F(E152002010, UnderEachModelTheNotebookShowsItsPicture) {
     untilBook();
-    const List<String> emoji = {"🏯", "🗼", "🔥", "🏗️", "🎡"};
+    const List<String> emoji = {"", "", "🔥", "", ""};
     for (int page = 0; page < 5; ++page) {
         SCOPED_TRACE(page);
         if (page > 0) turnRight(page);
@@ -223,10 +225,20 @@ TEST_F(E152002010, UnderEachModelTheNotebookShowsItsPicture) {
         const Shared<Texture> writing = driver.get<Renderer>("NoteHalf_0")->sharedMaterial()->texture();
         const Shared<Texture> picture = driver.get<Renderer>("NoteHalf_1")->sharedMaterial()->texture();
         EXPECT_EQ(picture->emoji, emoji[page]) << picture->caption;
+        EXPECT_EQ(picture->over.empty(), !emoji[page].empty()) << picture->caption;
         EXPECT_TRUE(picture->caption.ends_with("그림")) << picture->caption;
         EXPECT_NE(writing->emoji, picture->emoji);
+        if (page == 0) {
+            driver.tap("Btn_PaldalRestore");
+            driver.until("PaldalBeforeAfter", 1);
+            const Shared<Texture> restored = driver.get<Image>("PaldalBeforeAfter")->sprite();
+            EXPECT_TRUE(restored->emoji.empty()) << restored->emoji;
+            EXPECT_FALSE(restored->over.empty());
+            driver.untilHidden("PaldalBeforeAfter", 7);
+        }
+        driver.untilUsable("Btn_OK");
         driver.tap("Btn_OK");
-        driver.waitFor([&] { return !data->isApplyRun && driver.isVisible("Btn_Apply"); }, "the book again", 10);
+        driver.waitFor([&] { return !data->isApplyRun && driver.isVisible("Btn_Apply"); }, "the book again", 20);
     }
 }
 
