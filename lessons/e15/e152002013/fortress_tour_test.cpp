@@ -418,6 +418,26 @@ TEST_F(E152002013, EachViewsNameOnItsSkyStandsClearOfTheButtons) {
     }
 }
 
+// Each place's view shows, ahead of the pupil, a drawing of what it names: the gates with their stone arch under a
+// pavilion, the temple's hall, the command post on its peak and the royal lodge's hall, where a door, a lotus, a Greek
+// temple and a crown stood for them; only the wall keeps its emoji of bricks. The ways to the places name them alone.
+TEST_F(E152002013, EachViewShowsADrawingOfWhatItNames) {
+    enter("e152002013");
+    untilModel();
+    for (int g = 0; g < 4; ++g) {
+        for (int s = 0; s < 2; ++s) {
+            const Shared<Texture> sky = Assets::find<Texture>(formatText("Sky_{0}_{1}", g, s));
+            const bool wall = g == 3 && s == 1;
+            EXPECT_EQ(sky->emoji, wall ? "🧱" : "") << sky->caption;
+            EXPECT_EQ(sky->draw.empty(), wall) << sky->caption;
+            EXPECT_EQ(driver.get<Text>(formatText("Loc_{0}_{1}/Caption/Text", g, s))->text(), sky->caption);
+        }
+    }
+    // The gates share one drawing, the other places each have their own.
+    EXPECT_EQ(Assets::find<Texture>("Sky_0_0")->draw.size(), Assets::find<Texture>("Sky_2_0")->draw.size());
+    EXPECT_NE(Assets::find<Texture>("Sky_0_1")->draw.size(), Assets::find<Texture>("Sky_2_1")->draw.size());
+}
+
 // The menu's exit button, which the viewer's left eye cut at its side, stands whole in each eye, clear of the title
 // and the start button, and then of the gates' buttons.
 TEST_F(E152002013, TheMenusExitStandsWholeInEachEye) {
