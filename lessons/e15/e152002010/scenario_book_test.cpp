@@ -168,6 +168,9 @@ TEST_F(E152002010, TheCraneAndThePulleyMoveAndTheWallSceneBuildsWithBoth) {
     driver.tap("Btn_BuildWall");
     driver.until("WallScene", 1);
     EXPECT_FALSE(driver.isVisible("Model_4"));
+    // Both machines stand at the wall's ends, where only the pulley crane stood beside stones that fell from the air.
+    EXPECT_TRUE(driver.isVisible("WallCrane"));
+    EXPECT_TRUE(driver.isVisible("WallPulley"));
     driver.waitFor([&] { return subtitle() == "거중기와 녹로를 이용하여 성벽을 쌓아 볼까요?"; }, "the wall narration",
                    2);
     driver.waitFor([&] { return driver.get<Animator>("WallWinch")->state().name == "Play"; }, "the wall's pulley", 3);
