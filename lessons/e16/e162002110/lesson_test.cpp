@@ -34,13 +34,15 @@ void enterMission(Driver& driver) {
     driver.waitFor([] { return Models::Instance()->Obj_Panels[0]->isGlowEffect; }, "the panels", 30);
 }
 
-/// Flies to a site, finds its document and waits for the way on.
-void findDocument(Driver& driver, int n) {
+/// Flies to a site, finds its document (looking at it first with `before`, once it takes touches) and waits for the
+/// way on.
+void findDocument(Driver& driver, int n, const std::function<void(const String& document)>& before = {}) {
     driver.wait(1.2f);  // the camera's flight to the overview
     driver.tap(formatText("Panel_{0}", n));
     const String document = formatText("QuizItem_{0}", n);
     driver.until(document, 40);
     driver.waitFor([&] { return driver.get<ObjectTouch>(document)->isButtonEnabled; }, document + " to take touches");
+    if (before) before(document);
     driver.tap(document);
     driver.until(formatText("Btn_Collect_{0}", n));
 }
@@ -264,19 +266,15 @@ TEST(E162002110, AtEachSiteNoRockCutsTheDocument) {
         Driver driver;
         enterMission(driver);
         for (int n = 1; n <= 5; ++n) {
-            driver.wait(1.2f);  // the camera's flight to the overview
-            driver.tap(formatText("Panel_{0}", n));
-            const String document = formatText("QuizItem_{0}", n);
-            driver.until(document, 40);
-            driver.waitFor([&] { return driver.get<ObjectTouch>(document)->isButtonEnabled; }, document);
-            Sight::lookAgain();
-            const std::optional<Rect> paper = Sight::screenArea(*driver.find(document + "/Paper"));
-            ASSERT_TRUE(paper) << document;
-            EXPECT_EQ(pixelsUnderRocks(
-                          driver, *paper, [](Color) { return true; }, &*driver.find(document + "/Paper")),
-                      0)
-                << "pixels of " << document << " under a rock";
-            driver.tap(document);
+            findDocument(driver, n, [&](const String& document) {
+                Sight::lookAgain();
+                const std::optional<Rect> paper = Sight::screenArea(*driver.find(document + "/Paper"));
+                ASSERT_TRUE(paper) << document;
+                EXPECT_EQ(pixelsUnderRocks(
+                              driver, *paper, [](Color) { return true; }, &*driver.find(document + "/Paper")),
+                          0)
+                    << "pixels of " << document << " under a rock";
+            });
             next(driver);
         }
     }
