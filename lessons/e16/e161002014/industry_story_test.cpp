@@ -165,41 +165,6 @@ TEST_F(E161002014, TheBackButtonAndTheCloseStartTheStoryOver) {
     EXPECT_FALSE(driver.isVisible("Btn_OnClickShipBtn_01"));
 }
 
-// In the free view each item that the pupil opens stands in the middle of the screen, also those far out on the
-// factory floor.
-TEST_F(E161002014, EachOpenedItemStandsInTheMiddleOfTheFreeView) {
-    struct Item {
-        const char *group, *button, *home, *place;
-    };
-    const Item items[] = {
-        {"Btn_Car", "Btn_OnClickCarBtn_01", "Btn_Home_Car_01_Play_01", "Press"},
-        {"Btn_Car", "Btn_OnClickCarBtn_03", "Btn_Home_Car_03_Play_01", "Painting"},
-        {"Btn_Car", "Btn_OnClickCarBtn_05", "Btn_Home_Car_05_Play_01", "Testing"},
-        {"Btn_Ship", "Btn_OnClickShipBtn_01", "Btn_Home_Ship_01_Play_01", "Cutting"},
-        {"Btn_Ship", "Btn_OnClickShipBtn_05", "Btn_Home_Ship_05_Play_01", "Launching"},
-    };
-    driver.waitFor([&] { return menuAlpha() == 1; }, "the menu", 3);
-    const char* group = "";
-    for (const Item& item : items) {
-        if (String(group) != item.group) {
-            if (*group) driver.tap("Btn_Back");
-            group = item.group;
-            driver.waitFor([&] { return driver.get<CanvasGroup>("IntroSelect")->interactable; }, "the menu", 3);
-            driver.tap(group);
-        }
-        driver.until(item.button);
-        driver.tap(item.button);
-        driver.wait(3);  // the camera eases over
-        Sight::lookAgain();
-        // Within a little over a quarter of the screen's height of the middle, on any screen.
-        const Vec2 middle = Sight::screenArea(*driver.find(item.place))->center();
-        const float near = Screen::height() * 0.28f;
-        EXPECT_NEAR(middle.x, Screen::width() / 2.0f, near) << item.place;
-        EXPECT_NEAR(middle.y, Screen::height() / 2.0f, near) << item.place;
-        driver.tap(item.home);
-    }
-}
-
 /// Once a group has opened, the buttons of its `row` lie whole on the screen, clear of the narration
 /// and of each of its `places`.
 void expectItemButtonsClear(Driver& driver, const char* row, const List<String>& places) {
@@ -257,6 +222,59 @@ TEST(E161002014Marker, TheCarFactorysPlacesStandClearOfItsItemButtons) {
         driver.marker("-");
         driver.wait(2);  // the camera eases back
         expectItemButtonsClear(driver, "CarButtons", places);
+    });
+}
+
+// In the free view each item that the pupil opens stands in the middle of the screen, also those far out on the
+// factory floor, and whole, clear of its play buttons and of the narration, on phones and tablets: the furnace's top
+// ran past the top of the screen, its ore lift, the rolling mill's coil, the product crane's beam, the test track's end
+// and the gantry crane's leg lay under the play buttons.
+TEST(E161002014FreeView, EachOpenedItemStandsWholeAndClearOfItsButtons) {
+    struct Group {
+        const char *kind, *button, *call, *panel;
+        List<String> places;
+    };
+    const Group groups[] = {
+        {"Steel", "Btn_Steel", "Btn_OnClickSteelBtn", "SteelPanel", {"Furnace", "Mill", "Products"}},
+        {"Car", "Btn_Car", "Btn_OnClickCarBtn", "CarPanel", {"Press", "Welding", "Painting", "Assembly", "Testing"}},
+        {"Ship",
+         "Btn_Ship",
+         "Btn_OnClickShipBtn",
+         "ShipPanel",
+         {"Cutting", "Blocks", "GantryCrane", "HullPaint", "Launching"}},
+    };
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int width, int height) {
+        openGroupOnTheMarker(driver, "Btn_Steel");
+        driver.marker("-");
+        driver.wait(2);  // the camera eases back
+        for (const Group& group : groups) {
+            if (String(group.button) != "Btn_Steel") {
+                driver.tap("Btn_Back");
+                driver.waitFor([&] { return driver.get<CanvasGroup>("IntroSelect")->interactable; }, "the menu", 3);
+                driver.tap(group.button);
+            }
+            for (int n = 0; n < int(group.places.size()); ++n) {
+                const String& place = group.places[n];
+                driver.until(String(group.call) + "_0" + toText(n + 1));
+                driver.tap(String(group.call) + "_0" + toText(n + 1));
+                driver.wait(3);  // the camera eases over
+                Sight::lookAgain();
+                const Rect area = *Sight::screenArea(*driver.find(place));
+                // Within a little over a quarter of the screen's height of the middle.
+                EXPECT_NEAR(area.center().x, width / 2.0f, height * 0.28f) << place;
+                EXPECT_NEAR(area.center().y, height / 2.0f, height * 0.28f) << place;
+                EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.max().x <= width && area.max().y <= height)
+                    << place << " runs off the screen";
+                const Ref<Node> panel = driver.find(String(group.panel) + "_" + toText(n));
+                for (const Ref<Button>& button : panel->getAllInChildren<Button>())
+                    EXPECT_FALSE(Sight::screenArea(button->node())->overlaps(area))
+                        << place << " under " << button->node().name();
+                if (driver.isVisible("StoryNarration"))
+                    EXPECT_FALSE(Sight::screenArea(*driver.find("StoryNarration"))->overlaps(area))
+                        << place << " under the narration";
+                driver.tap(String("Btn_Home_") + group.kind + "_0" + toText(n + 1) + "_Play_01");
+            }
+        }
     });
 }
 
