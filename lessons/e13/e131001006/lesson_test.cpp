@@ -302,6 +302,24 @@ TEST_P(E131001006, TheGazesDotRestsClearOfTheGuidesWords) {
 
 INSTANTIATE_TEST_SUITE_P(, E131001006, testing::Bool(), modeName);
 
+// Beyond the dark plain of the Moon's ocean the light highlands rise from the ground as rounded hills, where one flat
+// lens, widest above the ground and ten times as wide as high, hovered over the horizon like a dish.
+TEST_P(E131001006, TheMoonsHighlandsRiseFromTheGroundAsHills) {
+    toTheMoon();
+    dwell("Point03");
+    untilClear("04_Moon_3_Ocean");
+    int hills = 0;
+    for (const Ref<Node>& hill : driver.find("Place")->descendants()) {
+        if (!hill->name().starts_with("Highland")) continue;
+        ++hills;
+        const Bounds bounds = hill->get<Renderer>()->bounds();
+        EXPECT_LE(bounds.center.y, 0.01f) << hill->name() << " is widest above the ground";
+        EXPECT_LE(bounds.size.x, bounds.max().y * 5) << hill->name() << " lies flat as a dish";
+        EXPECT_TRUE(driver.isVisible(hill->path())) << hill->name();
+    }
+    EXPECT_GE(hills, 3) << "a range of hills";
+}
+
 class E131001006OnTheScreen : public E131001006 {};
 
 // In the Earth's sky the clouds show white as the pupil looks up at them, where each was one smooth ball whose
