@@ -300,6 +300,20 @@ TEST_P(E131001006, TheGazesDotRestsClearOfTheGuidesWords) {
     expectTheDotRestsClear("the Moon past its guide");
 }
 
+// Come to a place by the way on, the eyes rest clear of the new place's guide and of its way on, which stands where
+// the last one did: the dot lay on the middle button's words, the way back to the menu.
+TEST_P(E131001006, TheGazesDotRestsClearPastTheWayOn) {
+    toTheEarthsSky();
+    dwell("Check_Btn");
+    dwell("Front_Btn");
+    untilClear("03_Earth_2_Land");
+    expectTheDotRestsClear("the land's guide, come to from the sky");
+    dwell("Check_Btn");
+    dwell("Back_Btn");
+    untilClear("03_Earth");
+    expectTheDotRestsClear("the Earth's guide, come back to from the land");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E131001006, testing::Bool(), modeName);
 
 // Beyond the dark plain of the Moon's ocean the light highlands rise from the ground as rounded hills, where one flat
