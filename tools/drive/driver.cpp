@@ -19,6 +19,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/seekable_content.h"
 #include "engine/ui/selectable.h"
 #include "engine/xr/desk.h"
@@ -311,7 +312,23 @@ void Driver::tapUnusable(const Target& target) {
 }
 
 void Driver::untilUsable(const Target& target, float timeout) {
-    waitFor([&] { return whyUnusable(*find(target)).empty(); }, nameOf(target) + " to be usable", timeout);
+    // Shown, with nothing over it (as a panel's blocker while the panel grows in), and taking touches. A control in a
+    // list may lie scrolled away: a touch scrolls to it first.
+    const auto usable = [&]() -> bool {
+        Sight::lookAgain();
+        const Nodes found = candidatesFor(target);
+        if (found.empty() || !whyUnusable(*found.first()).empty()) return false;
+        const Ref<Node> node = found.first();
+        if (node->getInParent<ScrollView>()) return node->activeInHierarchy();
+        try {
+            hand_.reachAsItStands(node);
+            return true;
+        } catch (const OutOfReach&) {
+            return false;
+        }
+    };
+    waitFor(usable, nameOf(target) + " to be usable", timeout);
+    find(target);  // refuses an ambiguous name
     checkedStep();
 }
 

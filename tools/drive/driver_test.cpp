@@ -124,6 +124,7 @@ protected:
           children: [{Go: {use: theme/button, text: 관찰 시작, click: DriveTally.Note(R)}}]
       - Later: {use: theme/button, text: 다음, anchor: top, active: false}
       - Exit: {use: theme/exit_button, click: DriveTally.Quit}
+      - Blocker: {anchor: [0.5, 0, 1, 1], Image: {color: "#00000000"}, active: false}
 )");
     }
 
@@ -180,6 +181,27 @@ TEST_F(DriverTest, ATapOnAControlThatIgnoresItFailsUntilItIsUsable) {
     EXPECT_EQ(notes(), "R");
     EXPECT_THAT(failureOf([this] { driver.holdUnusable("관찰", 1); }),
                 HasSubstr("cannot hold \"관찰\" as unusable: it takes touches"));
+}
+
+// A wait for a control to take touches lasts until it is shown and nothing lies over it, as a clear blocker over a
+// panel while the panel grows in, where it ended at once and the tap that followed failed.
+TEST_F(DriverTest, AWaitForAUsableControlLastsUntilItIsShownAndUncovered) {
+    showMenu();
+    double start = Time::now();
+    driver.get<DriveTally>()->after(1, [this] { driver.find("Later")->show(); });
+    console.run("usable 다음");
+    EXPECT_NEAR(Time::now() - start, 1, 0.1);
+    driver.tap("다음");
+
+    driver.find("Blocker")->show();
+    EXPECT_THAT(failure("tap 관찰"), HasSubstr("covered by UI/Blocker"));
+    start = Time::now();
+    driver.get<DriveTally>()->after(1, [this] { driver.find("Blocker")->hide(); });
+    EXPECT_THAT(failure("usable 관찰 0.5"), HasSubstr("waited in vain for \"관찰\" to be usable"));
+    console.run("usable 관찰");
+    EXPECT_NEAR(Time::now() - start, 1, 0.1);
+    driver.tap("관찰");
+    EXPECT_EQ(notes(), "R");
 }
 
 TEST_F(DriverTest, WaitsUntilSomethingShowsAndStopsAtAQuit) {

@@ -170,6 +170,10 @@ Vec2 Hand::reach(Ref<Node> node, bool looksAgain) {
     if (node->activeInHierarchy()) scrollTo(node);
     if (!node) throw OutOfReach("the object went away while it was scrolled into view");
     looksAgain ? Sight::lookAgain() : Sight::lookOnceAFrame();
+    return reachAsItStands(node);
+}
+
+Vec2 Hand::reachAsItStands(Ref<Node> node) {
     if (!Sight::isVisible(*node) && !isTouchArea(*node)) refuse(*node, Sight::whyHidden(*node));
     Ref<Node> cover;
     const std::vector<Vec2> points = pointsIn(areaInView(*node));

@@ -24,6 +24,8 @@ public:
     /// Throws `OutOfReach` with what hides or covers it. Without `looksAgain` the caller has changed nothing since the
     /// screen was last surveyed, so it is surveyed again only if a frame has run since, as scrolling runs some.
     Vec2 reach(Ref<Node> node, bool looksAgain = true);
+    /// The same without scrolling or looking again: what the screen last surveyed shows.
+    Vec2 reachAsItStands(Ref<Node> node);
     /// Swipes the scroll views above the node until its middle is in view.
     void scrollTo(Ref<Node> node);
 
