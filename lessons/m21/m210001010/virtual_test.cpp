@@ -4,6 +4,7 @@
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "engine/xr/desk.h"
 #include "engine/xr/tracking/picture.h"
+#include "lessons/m21/m210001010/cards_test.h"
 #include "lessons/m21/m210001010/virtual.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screen_check.h"
@@ -228,6 +229,26 @@ TEST(M210001010, TheMedalDimsTheTableItShowsOver) {
         EXPECT_TRUE(driver.find("TablePopup")->active());
         EXPECT_NO_THROW(driver.checkScreen());
     });
+}
+
+// On a small tablet the name of each creature filed in the table reads on its picture, every column full as the right
+// answers fill it, where it stood along the picture's foot 7 pixels high.
+TEST(M210001010, TheFiledCreaturesNamesReadInTheTableOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    openVirtual(driver);
+    for (int index = 0; index < 11; ++index) {
+        file(driver, index, Traits[index]);
+        driver.tap("Btn_TableClose");
+    }
+    file(driver, 11, Traits[11]);
+    driver.until("FinishPopup");
+    driver.tap("Btn_FinishClose");
+    for (int index = 0; index < 12; ++index) {
+        const String picture = formatText("icon_{0}/IconPicture", index);
+        ASSERT_TRUE(driver.isVisible(picture)) << picture;
+        EXPECT_GE(nameLetters(driver, picture), ScreenCheck::smallestLetters) << picture;
+    }
 }
 
 TEST(M210001010, FilesEveryVirtualCreatureAndRatesTheFirstAttempts) {
