@@ -216,6 +216,32 @@ TEST(M210001010, TheWaitingCreaturesNumbersReadOnASmallTablet) {
     }
 }
 
+// On a small tablet the close-ups over the creatures, which show the trait of the criterion being grouped, carry no
+// words that the pupil cannot read: each close-up's name stood along its foot 4 pixels high. They draw the trait as
+// the creatures show it.
+TEST(M210001010, TheCloseUpsOverTheCreaturesCarryNoWordsTooSmallToRead) {
+    const ScreenSize screen(1024, 600);
+    for (int criterion = 0; criterion < 4; ++criterion) {
+        SCOPED_TRACE(criterion);
+        Driver driver;
+        openCollect(driver);
+        collectAll(driver);
+        choose(driver, 1, criterion);
+        driver.wait(1);
+        Sight::lookAgain();
+        for (int index = 0; index < 8; ++index) {
+            const String closeUp = bug(index) + formatText("/Pop_{0}/Pic_{0}", criterion);
+            ASSERT_TRUE(driver.isVisible(closeUp)) << closeUp;
+            const Shared<Texture> picture = driver.get<MeshRenderer>(closeUp)->texture();
+            const float toScreen = Sight::screenArea(*driver.find(closeUp))->height / picture->paintedSize().y;
+            List<float> words;
+            if (!picture->caption.empty()) words.add(captionInkHeight(*picture));
+            for (const auto& [text, ink] : paintedTexts(*picture)) words.add(ink.height);
+            for (const float ink : words) EXPECT_GE(ink * toScreen, ScreenCheck::smallestLetters) << closeUp;
+        }
+    }
+}
+
 TEST(M210001010, GroupsTheThirdValueOfASecondLevelCriterion) {
     Driver driver;
     openCollect(driver);
