@@ -39,6 +39,28 @@ protected:
             shotIf("compare_" + pair.substr(0, pair.find('/')));
         }
     }
+    /// No control of the holder lies where the eyes rest, on the middle of each eye or of the screen, or within 2° of
+    /// it: where the start of the quiz stood, its first answers came up, and the last answer given left the eyes on
+    /// the end's buttons to start again or leave.
+    void expectNothingWhereTheGazeRests(const String& holder) {
+        if (inViewer()) {
+            EXPECT_EQ(onEyeMiddles(*driver.find(holder), 2), List<String>{}) << holder;
+            return;
+        }
+        const Ref<Camera> camera = Camera::main();
+        const Node& eye = camera->node();
+        const Vec3 ahead = eye.position() + eye.forward(), above = ahead + eye.up() * std::tan(2 * float(M_PI) / 180);
+        const float margin =
+            std::abs(camera->worldToViewport(above).y - camera->worldToViewport(ahead).y) * Screen::height();
+        const Vec2 middle = Screen::size() / 2;
+        for (const Ref<Button>& button : driver.find(holder)->getAllInChildren<Button>()) {
+            const std::optional<Rect> area = Sight::screenArea(button->node());
+            if (!area || !driver.isVisible(button->node().path())) continue;
+            const float dx = std::max({area->x - middle.x, 0.0f, middle.x - area->max().x}),
+                        dy = std::max({area->y - middle.y, 0.0f, middle.y - area->max().y});
+            EXPECT_GE(std::hypot(dx, dy), margin) << button->node().path() << " where the eyes rest";
+        }
+    }
     void start();
     void pressStart();
     void runExperiment(const String& object, int task);
@@ -153,10 +175,20 @@ void M212001055::butter() {
     holdStill();
 }
 
+/// The popups' sentences break in two where a reader pauses, where "봐요." stood alone on the clear popup's second line
+/// and the end popup's list of changes that give out heat broke after "액화·".
+void expectBrokenAtAPause(Driver& driver, const String& name, const String& secondLine) {
+    const Ref<Text> text = driver.get<Text>(name);
+    const auto& lines = text->layout().lines();
+    ASSERT_EQ(lines.size(), 2u) << name;
+    EXPECT_EQ(trim(text->text().substr(lines[1].firstByte, lines[1].endByte - lines[1].firstByte)), secondLine) << name;
+}
+
 /// The quiz: one wrong heat answer, then every question right, to its end popup.
 void M212001055::quiz() {
     driver.waitFor([&] { return driver.isVisible("ClearPopup"); }, "the clear popup", 30);
     shotIf("clear");
+    expectBrokenAtAPause(driver, "ClearText", "퀴즈로 확인해 봐요.");
     holdStill();
     dwell("QuizStart");
     const Ref<Frax_Manager_Quiz> board = Frax_Manager_Quiz::Inn();
@@ -164,6 +196,7 @@ void M212001055::quiz() {
     while (!driver.isVisible("QuizEnd")) {
         driver.waitFor([&] { return driver.isVisible("Answers") || driver.isVisible("QuizEnd"); }, "a question", 30);
         if (driver.isVisible("QuizEnd")) break;
+        if (!wrongGiven) expectNothingWhereTheGazeRests("Answers");
         shotIf("quiz");
         const int number = board->quizNum;
         const bool releases = stateChange(number).isRelese;
@@ -183,6 +216,8 @@ void M212001055::quiz() {
         holdStill();
     }
     shotIf("end");
+    expectNothingWhereTheGazeRests("QuizEnd");
+    expectBrokenAtAPause(driver, "EndText", "응고·액화·승화(기체→고체)는 열을 방출해요.");
     holdStill();
     dwell("QuizExit");
     driver.untilScene("Main", 30);
