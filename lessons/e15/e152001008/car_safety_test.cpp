@@ -138,6 +138,29 @@ TEST_F(E152001008, DrivesTheFiveSituationsToTheFinalScoreWithOneFailReplayed) {
     EXPECT_FALSE(driver.isVisible("Ground_5"));
 }
 
+// Five stars of six, with the red light run and never driven again, earn the best verdict, which no longer tells the
+// pupil that every rule was kept.
+TEST_F(E152001008, FiveStarsWithARedLightRunEarnTheBestVerdictWithoutEveryRuleKept) {
+    belt();
+    slowStart();
+    next();
+    accelerate(6);  // through the line at 3
+    untilOutcome();
+    for (const int presses : {4, 5, 6}) {  // the safe distance, the kid zone and the speed bump, each passed
+        next();
+        accelerate(presses);
+        untilOutcome();
+    }
+    driver.tap("NextButton");
+    driver.until("FinalScore", 30);
+    driver.wait(0.2f);
+    ASSERT_EQ(lesson().Score, 5);
+    EXPECT_TRUE(driver.isVisible("FinalScoreStar_5"));
+    const String verdict = driver.text("Scoretext");
+    EXPECT_EQ(verdict, lesson().ScoreText[2]);
+    EXPECT_EQ(verdict.find("모든"), String::npos) << verdict;
+}
+
 TEST_F(E152001008, TheBeltCountsOnceAndTheResetStartsAFreshRun) {
     driver.tap("SetBeltBtn");
     driver.tap("SetBeltBtn");
