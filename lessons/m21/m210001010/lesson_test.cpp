@@ -216,6 +216,19 @@ TEST(M210001010, TheWaitingCreaturesNumbersReadOnASmallTablet) {
     }
 }
 
+// On a small tablet the number of each creature collected reads on its card in the box, where it stood 9 pixels high.
+TEST(M210001010, TheCollectedCreaturesNumbersReadInTheBoxOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    openCollect(driver);
+    for (int index = 0; index < 7; ++index) collect(driver, index);
+    for (int index = 0; index < 7; ++index) {
+        const String card = "Caught_" + toText(index);
+        ASSERT_TRUE(driver.isVisible(card)) << card;
+        EXPECT_GE(nameLetters(driver, card), ScreenCheck::smallestLetters) << card;
+    }
+}
+
 // On a small tablet the close-ups over the creatures, which show the trait of the criterion being grouped, carry no
 // words that the pupil cannot read: each close-up's name stood along its foot 4 pixels high. They draw the trait as
 // the creatures show it.
