@@ -139,6 +139,18 @@ TEST(M210001010, BuildsTheTreeGroupByGroupUntilEveryCreatureIsPlaced) {
     EXPECT_EQ(driver.get<LegacySprite>("Name_3")->spriteName(), "crit_3");
     EXPECT_EQ(driver.get<LegacySprite>("B3_1")->spriteName(), "stock_1");
     EXPECT_TRUE(driver.isVisible("Line3_0"));
+    // Each pair that the third level splits stands apart on the tree, its line between the two, where the pair stood
+    // side by side as one with the line at its left, as a group that the level keeps whole.
+    Sight::lookAgain();
+    for (int group = 0; group < 4; ++group) {
+        const String line = "Line3_" + toText(group);
+        ASSERT_TRUE(driver.isVisible(line)) << line;
+        const Rect split = *Sight::screenArea(*driver.find(line)),
+                   first = *Sight::screenArea(*driver.find("B3_" + toText(2 * group))),
+                   second = *Sight::screenArea(*driver.find("B3_" + toText(2 * group + 1)));
+        EXPECT_LT(first.max().x, split.x) << line;
+        EXPECT_LT(split.max().x, second.x) << line;
+    }
 
     // Again from the first level; the collected creatures stay collected.
     driver.tap("Btn_ReClassify");
