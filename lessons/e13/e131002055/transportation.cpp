@@ -92,6 +92,11 @@ Task<> NPhase1_3::Deactivate() {
 
 Task<> NPhase2_4::Activate() {
     co_await NTimelinePhase::Activate();
+    // In the viewer the board and the way's badge span the top of each eye: there the train's own picture stands low
+    // at the eye's left, clear of them, of the buttons and of the main menu's top at the foot of the eye.
+    Camera& camera = *SubCamera->get<Camera>();
+    if (!_sceneBottom) _sceneBottom = camera.viewport.y;
+    camera.viewport.y = StereoView::enabled ? 0.15f : *_sceneBottom;
     SubCamera->show();
 }
 

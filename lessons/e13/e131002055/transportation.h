@@ -72,7 +72,8 @@ class NPhase1_3 : public NTimelinePhase {
 class NPhase2_4 : public NTimelinePhase {
     Task<> Activate() override;
 
-    Ref<Node> SubCamera;  ///< below `Root`, which hides it
+    Ref<Node> SubCamera;                ///< below `Root`, which hides it
+    std::optional<float> _sceneBottom;  ///< of the picture, as the scene placed it for the screen
 
     VQ_EXPOSE(NPhase2_4, SubCamera)
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/engine.h"
 #include "frameworks/phase_scene/vr_menu_test.h"
 #include "tools/drive/driver.h"
@@ -7,8 +9,25 @@
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/video_clock.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e131002055 {
+
+namespace {
+
+/// In the viewer, each button in turn: the eyes rest where the last choice left them, choosing nothing, then look at
+/// the button and the head comes level again once it has gone.
+void chooseByGaze(Driver& driver, std::initializer_list<const char*> buttons) {
+    for (const char* button : buttons) {
+        driver.until(button, 60);
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze(button);
+        driver.untilHidden(button, 5);
+        phase_scene::levelTheHead(driver);
+    }
+}
+
+}  // namespace
 
 TEST(E131002055, TravelsInThePastAndTodayByGaze) {
     Driver driver;
@@ -125,6 +144,37 @@ TEST(E131002055, TheTrainsOwnPictureLiesClearOfTheBoard) {
     }
 }
 
+// In the viewer, from a small tablet to a wide phone, the picture of the train's own camera in each eye lies clear of
+// the board, of the way's badge and of the main menu's top at the foot of the eye while the train runs: it stood in the
+// eye's top left corner over the board's left end, where it hid the first letters of the narration's line.
+TEST(E131002055, TheTrainsOwnPictureLiesClearOfTheBoardInTheViewer) {
+    for (const auto [width, height] :
+         {std::pair(1024, 600), std::pair(1024, 768), std::pair(1280, 720), std::pair(2160, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        phase_scene::launchInTheViewer(driver, "e131002055");
+        chooseByGaze(driver, {"Btn_Today", "Btn_Leave"});
+        driver.until("Phase2_4/minimap/Way", 60);
+        const Camera& camera = *driver.get<Camera>("Phase2_4/Vehicle/SubCamera");
+        ASSERT_TRUE(camera.node().activeInHierarchy());
+        const Vec2 eye = StereoView::eyeSize();
+        std::set<String> under;
+        for (int second = 0; second < 8; ++second) {
+            driver.wait(1);
+            for (const char* shown : {"Phase2_4/Board", "Phase2_4/minimap/Way", "Viewer/MainMenu"}) {
+                const auto areas = areaInEachEye(*driver.find(shown));
+                for (const auto& [which, area] : areas) {
+                    const float left = which == Eye::Right ? eye.x : 0;
+                    const Rect inset(left + camera.viewport.x * eye.x, camera.viewport.y * eye.y,
+                                     camera.viewport.width * eye.x, camera.viewport.height * eye.y);
+                    if (inset.overlaps(area)) under.insert(String(shown) + (which == Eye::Right ? " right" : " left"));
+                }
+            }
+        }
+        EXPECT_EQ(under, std::set<String>()) << width << " x " << height;
+    }
+}
+
 }  // namespace vq::app::e131002055
 
 namespace vq {
@@ -153,13 +203,7 @@ TEST(E131002055, TheWaysBadgeReadsInTheViewerOfASmallTablet) {
     const ScreenSize tablet(1024, 600);
     Driver driver;
     app::phase_scene::launchInTheViewer(driver, "e131002055");
-    for (const char* button : {"Btn_Past", "Btn_SetOut"}) {
-        driver.until(button, 60);
-        driver.holdStill(Driver::stillSeconds);
-        driver.gaze(button);
-        driver.untilHidden(button, 5);
-        app::phase_scene::levelTheHead(driver);
-    }
+    app::e131002055::chooseByGaze(driver, {"Btn_Past", "Btn_SetOut"});
     driver.until("Phase1_3/minimap/Way", 60);
     driver.gaze("Phase1_3/minimap/Way");
     EXPECT_GE(letterPixels(*driver.get<Text>("Phase1_3/minimap/Way/Text")), ScreenCheck::smallestLetters);
