@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/render/bitmap.h"
 #include "engine/render/display.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
 #include "frameworks/marker_kit/card_test.h"
 #include "lessons/m21/m210001016/earth_layers.h"
 #include "tools/drive/driver.h"
@@ -28,6 +35,9 @@ struct Journey {
     }
     float fill(const char* image) { return driver.get<Image>(image)->fillAmount(); }
 };
+
+float brightest(const Color& c) { return std::max({c.r, c.g, c.b}); }
+float chroma(const Color& c) { return brightest(c) - std::min({c.r, c.g, c.b}); }
 
 }  // namespace
 
@@ -201,6 +211,56 @@ TEST(M210001016, EachLayersRockIsNamedInLettersThatReadOnASmallTablet) {
         const String name = formatText("PanelRockName_{0}", layer);
         marker_kit::expectReadable(driver, {name.c_str()});
         EXPECT_EQ(driver.text(name), rock);
+        if (layer < 3) driver.tap("다음 층으로 ▶");
+    }
+}
+
+// Each layer's picture shows what its panel names in that stuff's own colours and in several shades of them: the
+// mantle's a lump of olive-green rock speckled with its crystals, the outer core's molten metal glowing orange and
+// yellow, the inner core's a ball of grey metal; where the three showed a flat disc of green, orange and yellow.
+TEST(M210001016, EachLayersPictureShowsItsRockOrMetal) {
+    struct Stuff {
+        int layer;
+        const char* what;
+        bool (*is)(const Color&);
+    };
+    const List<Stuff> stuffs = {
+        {1, "olive-green rock",
+         [](const Color& c) { return c.g >= c.r && c.g > c.b && chroma(c) > 0.3f * brightest(c); }},
+        {2, "molten metal", [](const Color& c) { return c.r > 0.7f && c.r > c.g && c.g > 0.15f && c.b < 0.6f; }},
+        {3, "grey metal",
+         [](const Color& c) { return chroma(c) < 0.12f && brightest(c) > 0.3f && brightest(c) < 0.9f; }},
+    };
+    Journey journey;
+    auto& driver = journey.driver;
+    driver.tap("⛏️ 땅속으로 들어가기");
+    for (int layer = 0; layer < 4; ++layer) {
+        journey.untilStep(2 * layer + 2);
+        for (const Stuff& stuff : stuffs) {
+            if (stuff.layer != layer) continue;
+            const Bitmap picture = driver.get<RawImage>(formatText("PanelRock_{0}", layer))->texture->pixels();
+            // Of the pixels of that stuff, how many, and how many stand sharply lighter or darker than the next one
+            // to the right or below that is of it too: the speckles, ripples and facets that a flat or smoothly
+            // shaded disc has none of.
+            int of = 0, sharp = 0;
+            const auto is = [&](int x, int y) {
+                return x < picture.width() && y < picture.height() && picture.pixel(x, y).a >= 0.9f &&
+                       stuff.is(picture.pixel(x, y));
+            };
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    if (!is(x, y)) continue;
+                    ++of;
+                    const float shade = brightest(picture.pixel(x, y));
+                    for (const auto [nx, ny] : {std::pair(x + 1, y), std::pair(x, y + 1)})
+                        sharp += is(nx, ny) && std::abs(brightest(picture.pixel(nx, ny)) - shade) > 0.12f;
+                }
+            }
+            const int all = picture.width() * picture.height();
+            EXPECT_GT(of, all / 5) << stuff.what << " in the picture of layer " << layer;
+            EXPECT_GT(sharp, of / 100) << "speckles, ripples or facets in the " << stuff.what << " of layer " << layer
+                                       << ", of " << of << " pixels";
+        }
         if (layer < 3) driver.tap("다음 층으로 ▶");
     }
 }
