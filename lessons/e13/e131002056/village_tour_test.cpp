@@ -294,6 +294,43 @@ TEST(E131002056Screen, TheFishingVillageLiesByTheSeaAndTheArrowLeadsToTheFilmsBo
     EXPECT_FALSE(driver.isVisible("Arrow")) << "found";
 }
 
+// The farming village's means of transport is a power tiller, on its panel and in the film of it standing in the
+// north: the engine, red, on one pair of big wheels, the handlebars reaching back over the trailer that it pulls on
+// small wheels; where both showed a tractor with its cab.
+TEST(E131002056Screen, TheFarmingVillagesRideIsAPowerTiller) {
+    Driver driver;
+    toSelection(driver);
+    driver.tap("BtnRural");
+    driver.waitFor([&] { return driver.find("RuralStep1")->activeInHierarchy(); }, "the farming village", 5);
+    driver.tap("BtnTrafficRural");
+    driver.waitFor([&] { return driver.find("RuralStep2")->activeInHierarchy(); }, "its means of transport", 5);
+    const Ref<RawImage> drawing = driver.find("RuralStep2/Picture")->getInChildren<RawImage>();
+    ASSERT_TRUE(drawing && drawing->texture) << "a picture of the tiller";
+    const Bitmap picture = drawing->texture->pixels();
+    // How many pixels of the part of the picture (in shares of its width and height, 0 its top left) pass `is`. The
+    // picture's rows run from its foot up.
+    const auto count = [&](Rect part, const std::function<bool(const Color&)>& is) {
+        int n = 0;
+        for (int y = int((1 - part.max().y) * picture.height()); y < int((1 - part.y) * picture.height()); ++y) {
+            for (int x = int(part.x * picture.width()); x < int(part.max().x * picture.width()); ++x)
+                n += picture.pixel(x, y).a > 0.9f && is(picture.pixel(x, y));
+        }
+        return n;
+    };
+    const auto dark = [](const Color& c) { return std::max({c.r, c.g, c.b}) < 0.3f; };
+    const auto red = [](const Color& c) { return c.r > 0.7f && c.g < 0.45f && c.b < 0.35f; };
+    const int share = picture.width() * picture.height() / 100;
+    EXPECT_GT(count({0.05f, 0.3f, 0.35f, 0.3f}, red), 4 * share) << "the engine at the front";
+    EXPECT_GT(count({0.1f, 0.6f, 0.3f, 0.4f}, dark), 4 * share) << "the big wheel under the engine";
+    EXPECT_GT(count({0.7f, 0.7f, 0.25f, 0.3f}, dark), share) << "the trailer's small wheel";
+    EXPECT_GT(count({0.45f, 0.15f, 0.35f, 0.2f}, dark), share) << "the handlebars over the trailer";
+
+    driver.waitFor([&] { return video(driver)->isPaused(); }, "the film's first picture", 10);
+    expectVideo(driver, "VideoCultivatorStop.mp4");
+    const auto engine = [](int blue, int red) { return red > 180 && blue < 110; };
+    EXPECT_GT(pixelsOfTheFilm(*video(driver), 1, -8, 6, 0.3f, 0.5f, engine), 20) << "the engine in the north";
+}
+
 // The monorail climbs among mountains all round the pupil, where its ride crossed a flat village of fields below low
 // green hills: what rises above the horizon is mountains, not green hills.
 TEST(E131002056Screen, TheMonorailRidesAmongMountains) {
