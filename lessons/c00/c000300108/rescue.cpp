@@ -1,5 +1,7 @@
 #include "lessons/c00/c000300108/rescue.h"
 
+#include <cmath>
+
 #include "engine/physics/navigation.h"
 #include "lessons/c00/c000300108/effects.h"
 #include "lessons/c00/c000300108/viewer.h"
@@ -169,6 +171,24 @@ Routine plunge(Ref<Node> camera, Ref<Node> goal, Vec3 angles, Ref<Image> fade) {
     co_await seconds(0.2f);
 }
 
+// A panel that the rig carries ahead comes up where the head looks: turned about the rig's upright to the head's
+// heading, at its own distance and height. The pupil arrives turned toward the marker walked to, and a panel straight
+// ahead of the rig lay half outside each eye.
+namespace {
+
+void turnToTheHead(const Ref<Node>& panel, const Ref<Node>& head) {
+    const Ref<Node> rig = panel ? panel->parent() : Ref<Node>();
+    if (!rig || !head) return;
+    const Vec3 look = rig->toLocalDirection(head->forward());
+    if (std::abs(look.x) + std::abs(look.z) < 1e-4f) return;
+    const Quat turn = Quat::angleAxis(toDegrees(std::atan2(look.x, look.z)), Vec3::up);
+    const Vec3 ahead = panel->localRotation().inverse() * panel->localPosition();
+    panel->setLocalPosition(turn * ahead);
+    panel->setLocalRotation(turn);
+}
+
+}  // namespace
+
 void Frax_WaterPosEvent::controlsOff() {
     if (const Ref<Frax_FreeMove> walk = Frax_FreeMove::Inn()) walk->Func_BtnUp();
     setShown(moveButton, false);
@@ -204,6 +224,7 @@ Routine Frax_WaterPosEvent::vrDive(Ref<Node> panel) {
     if (const Ref<NavAgent> agent = player ? player->get<NavAgent>() : Ref<NavAgent>()) agent->setEnabled(false);
     vrTracking(false);
     co_await plunge(playerCamera, goalPos, diveAngles, fadeImg);
+    turnToTheHead(panel, realCamera);
     setShown(panel, true);
     if (fadeImg) tween::fade(fadeImg, 0, 0.2f);
     if (const Ref<Collider> own = node().get<Collider>()) own->setEnabled(false);
@@ -252,7 +273,9 @@ Routine Frax_WaterPosEvent::drift() {
 void Frax_WaterPosEvent::OnPopUP() {
     if (isVRScene()) vrTracking(true);
     if (const Ref<Frax_WaterManager> manager = hub()) manager->BGMConH();
-    if (wave) setShown(wave->sharp4Popup, true);
+    if (!wave) return;
+    if (isVRScene()) turnToTheHead(wave->sharp4Popup, realCamera);
+    setShown(wave->sharp4Popup, true);
 }
 
 Routine Frax_WaterPosEvent::dive() {

@@ -9,6 +9,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300108 {
 
@@ -168,6 +169,33 @@ TEST_P(WaterViewerOnEachScreen, TheMarkersNamesReadFromTheBank) {
 INSTANTIATE_TEST_SUITE_P(Screens, WaterViewerOnEachScreen,
                          testing::Values(std::pair(1366, 768), std::pair(1024, 600), std::pair(1280, 720),
                                          std::pair(2732, 2048)),
+                         [](const auto& info) { return toText(info.param.first) + "x" + toText(info.param.second); });
+
+class WaterViewerAreaPanels : public WaterViewerOnEachScreen {};
+
+// The deep water's and the waterfall's panels came up ahead of the rig while the pupil's head was still turned to the
+// marker walked to: each lay partly outside both eyes, the deep water's cut on the right, the waterfall's and its
+// button on the left. Each comes up whole in each eye where the pupil looks, and its button leaves the resting gaze
+// clear (`press` rests the head first).
+TEST_P(WaterViewerAreaPanels, ComeUpWholeInEachEyeWhereThePupilLooks) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    enter();
+    press("VR_Flippers");
+    for (const auto& [marker, panel, ok] : {std::tuple{"Deep_Marker", "VR_Deep_UI", "VR_Btn_Deep_Ok"},
+                                            std::tuple{"Safe_Marker", "VR_Safe_UI", "VR_Btn_Safe_Ok"},
+                                            std::tuple{"Fall_Marker", "VR_Fall_UI", "VR_Btn_Fall_Ok"}}) {
+        press(marker);
+        if (String(marker) == "Deep_Marker") press("VR_Btn_Warn_Fall", 20);
+        shown(panel, 40);
+        driver.wait(1);
+        Sight::lookAgain();
+        EXPECT_EQ(outsideEachEye(*driver.find(panel)), List<String>{}) << panel;
+        press(ok);
+    }
+    shown("VR_Choice", 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WaterViewerAreaPanels, testing::Values(std::pair(1024, 600), std::pair(2160, 1080)),
                          [](const auto& info) { return toText(info.param.first) + "x" + toText(info.param.second); });
 
 // On a tablet of 1024 x 600 the viewer's panels wrote their words 10 to 11 pixels high, the start's second line and
