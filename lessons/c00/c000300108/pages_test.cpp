@@ -93,6 +93,40 @@ TEST_F(WaterPupil, OrganisesWithThePictureQuizAndLeavesByTheIndex) {
     EXPECT_FALSE(findComponent<Frax_Manager_Program>());
 }
 
+// The footwear question asks what suits the friend in the picture, which showed a flip-flop, one of the wrong answers,
+// captioned as the footwear to wear, and no friend. It shows a child on the valley's rocks, and none of the answers.
+TEST_F(WaterPupil, TheFootwearQuestionsPictureShowsTheFriendAndNoAnswer) {
+    driver.tap("Btn_Organize");
+    driver.untilScene("#05.Outro", 10);
+    driver.until("Btn_OutroStart", 15);
+    driver.tap("Btn_OutroStart");
+    driver.tap("Btn_Topic_0");
+    driver.until("Question");
+    const Shared<Texture> shown = driver.get<Image>("Quiz_Picture")->sprite();
+    ASSERT_TRUE(shown);
+    const PictureStandIn& picture = *shown;
+    EXPECT_EQ(picture.emoji, "") << "a card of one thing";
+    for (const Figure& figure : picture.draw) {
+        for (const char* footwear : {"🩴", "👟", "🦶", "🩱", "🤿"}) EXPECT_FALSE(contains(figure.text, footwear));
+    }
+    for (const char* words : {"신발", "아쿠아슈즈", "오리발", "슬리퍼", "맨발"})
+        EXPECT_FALSE(contains(picture.caption, words));
+    // The friend: a face and arms and legs in skin colour, over the grey of the rocks.
+    const Bitmap painted = picture.paint();
+    int skin = 0, rock = 0;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            const Color pixel = painted.pixel(x, y);
+            if (pixel.r > 0.85f && pixel.g > 0.68f && pixel.g < 0.82f && pixel.b > 0.52f && pixel.b < 0.68f) ++skin;
+            if (std::abs(pixel.r - pixel.g) < 0.05f && std::abs(pixel.g - pixel.b) < 0.08f && pixel.r > 0.35f &&
+                pixel.r < 0.7f)
+                ++rock;
+        }
+    }
+    EXPECT_GT(skin, 3000) << "a child";
+    EXPECT_GT(rock, 20000) << "on the rocks";
+}
+
 // The viewer's how-to panel came up under the index's curtain, which then faded on to black over it: the pupil read
 // its steps and its start button on an almost black screen. It stands over the faded index.
 TEST_F(WaterPupil, TheViewersHowToPanelStandsOverTheFadedIndex) {
