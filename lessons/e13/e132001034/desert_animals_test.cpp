@@ -113,6 +113,50 @@ TEST_F(Desert, WithoutTheMarkerATouchedNoseClosesAndTheCamelFliesCloseAndBack) {
     EXPECT_FALSE(driver.isVisible("다음 동물")) << "four animals seen";
 }
 
+// A finger pushed sideways across the desert spins it about its own upright axis, on the card and without it, as
+// the hint under it says; it stays lying as it was, where it rolled over onto its edge and showed its underside.
+// Without the card the hint stays below the desert as it turns, and readable on a small tablet as two fingers shrink
+// the desert, where it swung round beside the desert and its letters shrank to 8 pixels with it.
+TEST(DesertAnimals, APushSpinsTheDesertAboutItsUprightAxisAndTheHintStaysPut) {
+    const ScreenSize screen(1024, 600);
+    for (const bool onTheCard : {false, true}) {
+        SCOPED_TRACE(onTheCard ? "on the card" : "without the card");
+        Driver driver;
+        driver.launch("e132001034");
+        driver.until("마커 없이 보기", 6);
+        if (onTheCard) {
+            driver.marker("Desert");
+        } else {
+            driver.tap("마커 없이 보기");
+        }
+        driver.wait(3);
+        driver.tap("buttonDialogExit");
+        const Ref<Node> stage = driver.find("Stage/Camel")->parent();
+        const Vec3 up = stage->toWorldDirection(Vec3::up).normalized();
+        const Vec3 ahead = stage->toWorldDirection(Vec3::forward).normalized();
+        // About a quarter turn, in short moves; it starts on the camel and ends off the desert.
+        std::vector<Vec2> moves{Vec2(0, -150)};
+        for (int move = 0; move < 10; ++move) moves.push_back(Vec2(100, 0));
+        driver.stroke("Stage/Camel", moves);
+        driver.wait(0.5f);
+        EXPECT_GT(dot(stage->toWorldDirection(Vec3::up).normalized(), up), 0.999f)
+            << "the desert keeps lying as it was";
+        EXPECT_LT(dot(stage->toWorldDirection(Vec3::forward).normalized(), ahead), 0.9f) << "and has turned";
+        if (onTheCard) continue;
+        const std::optional<Rect> words = Sight::screenArea(*driver.find("Rotation/Label/Plate")),
+                                  desert = Sight::screenArea(*driver.find("Desert/Ground"));
+        ASSERT_TRUE(words && desert);
+        EXPECT_FALSE(words->overlaps(*desert)) << "the hint lies on the turned desert";
+        EXPECT_LT(words->y + words->height, desert->y) << "the hint stands below the desert";
+        driver.pinch(0.5f);
+        driver.wait(1);
+        driver.pinch(0.5f);
+        driver.wait(1);
+        EXPECT_LT(stage->localScale().x, 0.7f) << "the desert has shrunk";
+        EXPECT_GE(letterPixels(*driver.get<Text>("Rotation/Label/Plate/Text")), ScreenCheck::smallestLetters);
+    }
+}
+
 // Each of the camel's legs stands in its pad and reaches into the belly above it, with no daylight between them.
 TEST_F(Desert, TheCamelsLegsJoinItsPadsToItsBody) {
     driver.tap("마커 없이 보기");
