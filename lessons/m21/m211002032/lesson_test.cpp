@@ -74,6 +74,18 @@ void toTheCity(Driver& driver) {
     driver.until("tCloud", 30);
 }
 
+/// The land's four top corners lie between the screen's left and right edges.
+void expectTheLandWithinTheScreensSides(Driver& driver, int width) {
+    const Bounds land = driver.get<Renderer>("Map/Ground")->bounds();
+    for (const float x : {land.min().x, land.max().x}) {
+        for (const float z : {land.min().z, land.max().z}) {
+            const Vec3 corner = Camera::main()->worldToScreen(Vec3(x, land.max().y, z));
+            EXPECT_GE(corner.x, 0) << "a corner of the land past the screen's left edge";
+            EXPECT_LE(corner.x, float(width)) << "a corner of the land past the screen's right edge";
+        }
+    }
+}
+
 }  // namespace
 
 TEST(FloodLesson, TheRiverRisesHighestOnTheCityAndTheLessonEndsByItsExit) {
@@ -156,14 +168,7 @@ TEST(FloodLesson, TheLandStandsWholeOnANarrowerScreen) {
         driver.until("Maker", 10);
         driver.marker("FloodCard");
         driver.until("tCloud", 30);
-        const Bounds land = driver.get<Renderer>("Map/Ground")->bounds();
-        for (const float x : {land.min().x, land.max().x}) {
-            for (const float z : {land.min().z, land.max().z}) {
-                const Vec3 corner = Camera::main()->worldToScreen(Vec3(x, land.max().y, z));
-                EXPECT_GE(corner.x, 0) << width << " x " << height;
-                EXPECT_LE(corner.x, float(width)) << width << " x " << height;
-            }
-        }
+        expectTheLandWithinTheScreensSides(driver, width);
     }
 }
 
@@ -230,7 +235,8 @@ TEST(FloodLesson, TheNavigationBarKeepsItsPlaceWithinItsEntriesAndStartsAgainOnA
 
 // With the three facilities installed, the tank and the pump at the land's ends stand clear of the facilities' popups
 // and of their buttons, which stand beside the land, where the pump's popup lay over the pump and the row of buttons
-// over the front of the city.
+// over the front of the city; the whole land stands on the screen, where the view moved aside for the buttons left its
+// left end with the first building past the screen's edge.
 TEST(FloodLesson, TheFacilitiesStandClearOfTheirPopupsAndButtons) {
     for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 600)}) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
@@ -253,6 +259,7 @@ TEST(FloodLesson, TheFacilitiesStandClearOfTheirPopupsAndButtons) {
             covers.push_back(*Sight::screenArea(*driver.find(popup)));
         const Rect land = *Sight::screenArea(*driver.find("Map/Ground"));
         for (int i = 0; i < 3; ++i) EXPECT_FALSE(land.overlaps(covers[i])) << "the land under a button";
+        expectTheLandWithinTheScreensSides(driver, width);
         for (const char* facility : {"Tank", "Pump"}) {
             ASSERT_TRUE(driver.isVisible(facility)) << facility;
             const Rect area = *Sight::screenArea(*driver.find(facility));
