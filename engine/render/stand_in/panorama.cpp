@@ -584,7 +584,7 @@ private:
         sphere_.stamp(tag, yaw, pitch, size * height / em);
     }
 
-    /// High in the sky or on a cave's roof: below the horizon lie the buttons that lessons keep below the view, and
+    /// High in the sky: below the horizon lie the buttons that lessons keep below the view, and
     /// turn with it, which read over a letter there.
     void compass() {
         constexpr float pitch = 40;

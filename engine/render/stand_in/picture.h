@@ -90,14 +90,15 @@ struct PictureStandIn {
     /// middle would hide it at the usual place; if not given it stands some 12 degrees up, clear of the landmarks.
     std::optional<float> captionPitch;
     /// Of a 360 photo: whether the marks of north, east, south and west ring its sky 40° up. A night sky whose own
-    /// signs a lesson draws there goes without, and a room (`Horizon::Indoor`) never has them: see `hasCompass`.
+    /// signs a lesson draws there goes without, and a room or a cave (`Horizon::Indoor`, `Horizon::Cave`) never has
+    /// them: see `hasCompass`.
     bool compass = true;
     /// Of a 360 photo of the sea: whether its shore is of grey rock broken by the waves, in place of a sandy beach.
     bool rockyShore = false;
 
-    /// Of a 360 photo: whether it paints the compass's marks. Not indoors, in a room, hall or studio, where no one
-    /// reads the bearings off the ceiling.
-    bool hasCompass() const { return compass && horizon != Horizon::Indoor; }
+    /// Of a 360 photo: whether it paints the compass's marks. Not indoors, in a room, hall or studio, nor in a cave,
+    /// where no one reads the bearings off the ceiling or the roof.
+    bool hasCompass() const { return compass && horizon != Horizon::Indoor && horizon != Horizon::Cave; }
 
     bool isDescribed() const;
     /// Of a card of emoji with a caption: the caption's words on the plate at its foot, in its pixels from the bottom

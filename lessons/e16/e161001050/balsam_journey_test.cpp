@@ -11,6 +11,7 @@
 #include "lessons/e16/e161001050/balsam_journey.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/panorama_caption.h"
+#include "tools/drive/panorama_compass.h"
 #include "tools/drive/random_play.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
@@ -147,6 +148,17 @@ TEST_P(E161001050, TravelsFromTheRootThroughBothLeavesAndOut) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, E161001050, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
+
+// Inside the plant the drop travels in a closed green hollow, whose roof was ringed with the letters of north, east,
+// south and west as a sky is: the panorama that stands in for it paints no compass.
+TEST(E161001050Inside, ThePlantsRoofCarriesNoCompass) {
+    Driver driver;
+    start(driver, false);
+    const Shared<Texture> inside = lesson(driver)->skyBoxPlant->texture();
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(inside->horizon, Horizon::Cave);
+    EXPECT_EQ(compassPoints(*inside), 0);
+}
 
 // In the viewer the way out of the plant stands where the eyes find it at the leaves' parting, and stays up until the
 // stem is entered again: from the end of the journey above the leaves it lies clear of the menu at the feet, so that
