@@ -76,6 +76,28 @@ TEST_F(Canvases, ShortFormsPlaceRectanglesInAnyOrderAndFollowTheScreen) {
     EXPECT_TRUE(covers("Square", 0, 200, 400, 600));
 }
 
+// A card moved to another corner with the short forms, and back with the ones the scene gave, stands where it stood.
+TEST_F(Canvases, ShortFormsMoveARectangleToAnotherAnchorAndBackExactly) {
+    show(R"({Card: {anchor: bottom, margin: [0, 132], size: [300, 96]}},
+            {Column: {anchor: bottom, margin: [0, 132], maxSize: [400, 0], ColumnLayout: {spacing: 12, padding: 20},
+                      children: [{Title: {Text: {text: 상자의 운동, fontSize: 32}}}]}})");
+    for (const String name : {"Card", "Column"}) {
+        SCOPED_TRACE(name);
+        UiRect& card = rect(name);
+        World::runFrame();
+        const auto laid = card.worldCorners();
+        card.setAnchor(Anchor::at(Align::TopLeft));
+        card.setMargin({24, 120, 24, 120});
+        World::runFrame();
+        EXPECT_NEAR(card.worldCorners()[1].x, 24, 0.01f);
+        EXPECT_NEAR(card.worldCorners()[1].y, 600 - 120, 0.01f);
+        card.setAnchor(Anchor::at(Align::Bottom));
+        card.setMargin({0, 132, 0, 132});
+        World::runFrame();
+        for (int corner = 0; corner < 4; ++corner) EXPECT_EQ(card.worldCorners()[corner], laid[corner]) << corner;
+    }
+}
+
 TEST_F(Canvases, NodePositionAnchoredPositionAndOffsetsAgree) {
     show("{Card: {anchor: bottom-left, size: [100, 50], children: [{Dot: {anchor: right, size: [10, 10]}}]}}");
     node("Card").setPosition(Vec3(200, 100, 0));
