@@ -161,9 +161,13 @@ TEST(E152002108, ARedoSendsEveryPieceHomeAndTheyMoveAgain) {
     EXPECT_FALSE(driver.isVisible("Btn_Arrangement"));
     EXPECT_FALSE(driver.get<ObjectMouseMove>("Piece_0")->arrangement);
     fillBoard(driver);
+    EXPECT_TRUE(driver.isVisible("Puzzle_Guide"));
     tapWhenEnabled(driver, "Btn_Arrangement");
+    EXPECT_TRUE(driver.isVisible("Wrestling_Puzzle"));
+    EXPECT_FALSE(driver.isVisible("Puzzle_Guide")) << "the finished picture asks for no more pieces";
     tapWhenEnabled(driver, "Btn_ReArrangement_1");
     EXPECT_FALSE(driver.isVisible("Wrestling_Puzzle"));
+    EXPECT_TRUE(driver.isVisible("Puzzle_Guide")) << "the pieces are asked for again";
     EXPECT_FALSE(driver.isVisible("Btn_Next"));
     EXPECT_EQ(driver.find("Piece_3")->position(), home);
 }

@@ -108,7 +108,8 @@ class WRESTLING_PUZZIE : public State {
     void Exit() override {
         models().Reset_Arrangement();
         models().Set_WrestlingImgs_Active(false);
-        hide(models().Wrestling_BackGround, models().Wrestling_Puzzle);
+        ui().showFinishedPicture(false);
+        models().Wrestling_BackGround->hide();
     }
 };
 

@@ -7,8 +7,14 @@ void UI_Canvas::wake() {
     InitMenuButton();
 }
 
+void UI_Canvas::showFinishedPicture(bool shown) {
+    // The line above the board asks for the pieces; over the finished picture it has nothing left to ask.
+    models().Wrestling_Puzzle->setActive(shown);
+    if (const Ref<Node> guide = models().Wrestling_BackGround->find("Puzzle_Guide")) guide->setActive(!shown);
+}
+
 void UI_Canvas::redo() {
-    models().Wrestling_Puzzle->hide();
+    showFinishedPicture(false);
     models().Reset_Arrangement();
 }
 
@@ -19,7 +25,7 @@ void UI_Canvas::InitMenuButton() {
         Btn_Explanation_Start->node().hide();
     });
     onClickWithEffect(Btn_Arrangement, [this] {
-        models().Wrestling_Puzzle->show();
+        showFinishedPicture(true);
         hide(Btn_Arrangement, Btn_ReArrangement);
         show(Btn_ReArrangement_1, Btn_Next);
     });

@@ -14,6 +14,8 @@ public:
     void InitMenuButton();
     /// Hides the puzzle's four buttons.
     void hidePuzzleButtons() { hide(Btn_Arrangement, Btn_ReArrangement, Btn_ReArrangement_1, Btn_Next); }
+    /// Shows the finished picture over the board in place of the line that asks for the pieces, or takes it away.
+    void showFinishedPicture(bool shown);
 
 private:
     void wake() override;
