@@ -233,6 +233,32 @@ TEST(E142002064, TheArrowToTheBookLeavesItsNameClear) {
     EXPECT_FALSE(arrow->overlaps(Rect(low.x, low.y, high.x - low.x, high.y - low.y)));
 }
 
+/// The screen pixels that a model's picture spans, seen by the main camera: its box across the middle of its depth.
+static Rect drawnArea(Node& model) {
+    const Bounds box = model.getInChildren<SkinnedMeshRenderer>()->bounds();
+    const Vec3 low = Camera::main()->worldToScreen(Vec3(box.min().x, box.min().y, box.center.z));
+    const Vec3 high = Camera::main()->worldToScreen(Vec3(box.max().x, box.max().y, box.center.z));
+    return Rect::between(Vec2(std::min(low.x, high.x), std::min(low.y, high.y)),
+                         Vec2(std::max(low.x, high.x), std::max(low.y, high.y)));
+}
+
+// The attendance book floats beside the pupils of the old classroom, on the screen and in the viewer, where it covered
+// the rightmost of the front rows.
+TEST(E142002064, TheAttendanceBookCoversNoPupil) {
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "viewer" : "screen");
+        Driver driver;
+        viewer ? toTheAttendanceBookInTheViewer(driver) : toTheAttendanceBook(driver);
+        const Rect book = drawnArea(*driver.find("Interaction2"));
+        int pupils = 0;
+        for (const Ref<Node>& kid : driver.find("Classroom/Class")->children()) {
+            ++pupils;
+            EXPECT_FALSE(drawnArea(*kid).overlaps(book)) << kid->name();
+        }
+        EXPECT_EQ(pupils, 15);
+    }
+}
+
 // The attendance book stays behind in the classroom once gazed at, where it floated on over the playground before the
 // front row and covered a name tag.
 TEST(E142002064, TheAttendanceBookStaysInTheClassroom) {
