@@ -292,10 +292,11 @@ TEST_F(E161002017OnASmallTablet, TheExportAndImportPanelsNameTheCountryAndTheGoo
 }
 
 // The countries' names on the map read on a phone and on tablets, the smallest too, where they stood 10 and 11 pixels
-// high, and 8 to 10 on the smallest; the three close together in the east of Asia stand clear of each other.
+// high, and 8 to 10 on the smallest; each name stands clear of every other, where Vietnam's covered the end of Saudi
+// Arabia's, and Saudi Arabia's clear of Germany's pole and foot, which stood behind it.
 TEST(E161002017Screens, TheCountriesNamesReadAndStandApart) {
-    for (const auto [width, height] :
-         {std::pair(1280, 720), std::pair(1280, 800), std::pair(1024, 768), std::pair(1024, 600)}) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1280, 800), std::pair(1024, 768),
+                                       std::pair(1024, 600), std::pair(2160, 1080)}) {
         SCOPED_TRACE(testing::Message() << width << " x " << height);
         const ScreenSize screen(width, height);
         Driver driver;
@@ -306,12 +307,16 @@ TEST(E161002017Screens, TheCountriesNamesReadAndStandApart) {
         driver.waitFor([&] { return driver.isVisible("FlagA_3/Cloth/Plate/Text"); }, "the flags", 30);
         driver.wait(5);
         List<Rect> names;
-        for (const char* flag : {"FlagA_1", "FlagA_3", "FlagA_2"}) {
-            ASSERT_TRUE(driver.isVisible(String(flag) + "/Cloth/Plate/Text")) << flag;
-            names.add(*Sight::screenArea(*driver.find(String(flag) + "/Cloth/Plate")));
+        for (int country = 0; country < 8; ++country) {
+            const String flag = "FlagA_" + toText(country);
+            ASSERT_TRUE(driver.isVisible(flag + "/Cloth/Plate/Text")) << flag;
+            names.add(*Sight::screenArea(*driver.find(flag + "/Cloth/Plate")));
         }
         for (int a = 0; a < names.size(); ++a)
             for (int b = a + 1; b < names.size(); ++b) EXPECT_FALSE(names[a].overlaps(names[b])) << a << " and " << b;
+        const Rect saudiArabia = names[5];
+        EXPECT_FALSE(saudiArabia.overlaps(*Sight::screenArea(*driver.find("FlagA_6/Pole")))) << "Germany's pole";
+        EXPECT_FALSE(saudiArabia.overlaps(*Sight::screenArea(*driver.find("FlagA_6")))) << "Germany's foot";
     }
 }
 
