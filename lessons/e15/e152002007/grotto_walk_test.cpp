@@ -33,6 +33,15 @@ protected:
     void untilEntry() {
         driver.waitFor([&] { return on("WalkForward"); }, "the walking controls", 60);
     }
+    /// Past the opening and the light, by the way on to the round hall's entrance, the Buddha ahead.
+    void toTheHallEntrance() {
+        skipOpening();
+        dwellOn("LightCollider");
+        driver.waitFor([&] { return on("ForwardBtn_1"); }, "the way on", 60);
+        dwellOn("ForwardBtn_1");
+        driver.waitFor([&] { return (playerAt() - driver.find("ForwardPos_1")->position()).length() < 0.05f; },
+                       "the hall entrance", 10);
+    }
 };
 
 TEST_F(E152002007, TheOpeningShowsItsCardsWithNoPanelThenTheEntryOpensTheSite) {
@@ -116,12 +125,7 @@ TEST_F(E152002007, TheMapsControlComesOnlyInsideTheGrotto) {
 }
 
 TEST_F(E152002007, TheBuddhaCanBeChosenFromTheHallEntranceWithoutTouchingTheMenu) {
-    skipOpening();
-    dwellOn("LightCollider");
-    driver.waitFor([&] { return on("ForwardBtn_1"); }, "the way on", 60);
-    dwellOn("ForwardBtn_1");
-    driver.waitFor([&] { return (playerAt() - driver.find("ForwardPos_1")->position()).length() < 0.05f; },
-                   "the hall entrance", 10);
+    toTheHallEntrance();
     dwellOn("SecokguramCollider");
     untilText(17, 5);
     driver.wait(3);
@@ -198,6 +202,44 @@ TEST_F(E152002007, ACeilingWithoutItsClipsStillEndsAndCarriesThePupilOn) {
     driver.waitFor([&] { return on("WalkForward"); }, "the end of the ceiling", 25);
     driver.wait(2);
     EXPECT_NEAR((playerAt() - driver.find("RoundHousePos_0")->position()).length(), 0, 0.05f);
+}
+
+// The Buddha met in the round hall sits cross-legged on its pedestal, its arms down to its lap and knee and its head,
+// crowned with a topknot, before a round halo, where it stood as a snowman of two balls on a drum.
+TEST_F(E152002007, TheBuddhaSitsCrossLeggedBeforeItsHalo) {
+    toTheHallEntrance();
+    driver.gaze("Buddha");
+    driver.wait(0.3f);
+    EXPECT_TRUE(driver.isVisible("Buddha"));
+    const Shared<Model> buddha = driver.get<SkinnedMeshRenderer>("Buddha")->model();
+    // It faces the pupil, toward -z.
+    const auto top = [](const ModelPart& part) { return part.at.y + part.size.y / 2; };
+    const auto front = [](const ModelPart& part) { return part.at.z - part.size.z / 2; };
+    const auto flat = [](const ModelPart& part) { return part.size.z < 0.1f * std::min(part.size.x, part.size.y); };
+    std::vector<ModelPart> solids, rods;
+    for (const ModelPart& part : buddha->parts)
+        if (part.to)
+            rods.push_back(part);
+        else if (!flat(part))
+            solids.push_back(part);
+    ASSERT_GE(solids.size(), 3u);
+    std::ranges::sort(solids, [&](const ModelPart& a, const ModelPart& b) { return top(a) > top(b); });
+    const ModelPart &topknot = solids[0], &head = solids[1];
+    EXPECT_LT(topknot.size.x, head.size.x * 0.7f) << "no topknot crowns its head";
+    EXPECT_GT(topknot.at.y, head.at.y + head.size.y / 3) << "no topknot crowns its head";
+    const auto halo = std::ranges::find_if(buddha->parts, [&](const ModelPart& part) {
+        return !part.to && flat(part) && part.size.x > head.size.x * 1.5f && part.at.z > head.at.z &&
+               std::abs(part.at.y - head.at.y) < part.size.y / 4;
+    });
+    ASSERT_NE(halo, buddha->parts.end()) << "no round halo behind its head";
+    EXPECT_NEAR(halo->size.x, halo->size.y, 0.05f) << "the halo is not round";
+    const auto lap = std::ranges::find_if(buddha->parts, [&](const ModelPart& part) {
+        return !part.to && part.size.x > 2.5f * part.size.y && front(part) < front(head) - 0.3f &&
+               top(part) < halo->at.y - halo->size.y / 2 && part.at.y > 0.85f;
+    });
+    EXPECT_NE(lap, buddha->parts.end()) << "no crossed legs reach forward on the pedestal";
+    const auto forward = [&](const ModelPart& rod) { return rod.to->z < front(head); };
+    EXPECT_GE(std::ranges::count_if(rods, forward), 2) << "no arms reach down to its lap and knee";
 }
 
 // The eyes resting on the forward control walk the pupil from the entry through the corridor into the hall, the
