@@ -242,6 +242,37 @@ TEST_F(E152002007, TheBuddhaSitsCrossLeggedBeforeItsHalo) {
     EXPECT_GE(std::ranges::count_if(rods, forward), 2) << "no arms reach down to its lap and knee";
 }
 
+// Each carving of the antechamber, the corridor and the round hall shows a figure, its head before a halo, carved on
+// the slab's face toward the room and standing within it, where the walls held blank slabs.
+TEST_F(E152002007, EachCarvingShowsItsFigureTowardTheRoom) {
+    skipOpening();
+    driver.gaze("FirstLeft_2");
+    driver.wait(0.3f);
+    EXPECT_TRUE(driver.isVisible("FirstLeft_2/Figure"));
+    std::vector<String> carvings;
+    for (const char* side : {"Left", "Right"}) {
+        for (int i = 0; i < 4; ++i) carvings.push_back("First" + String(side) + "_" + toText(i));
+        for (int i = 0; i < 2; ++i) carvings.push_back("Second" + String(side) + "_" + toText(i));
+    }
+    for (int i = 0; i < 10; ++i) carvings.push_back("Third_" + toText(i));
+    for (const String& name : carvings) {
+        SCOPED_TRACE(name);
+        // How far it lies from the middle of its room: the antechamber's and the corridor's middle line, or the hall's.
+        const auto fromMiddle = [&](Vec3 at) {
+            return name.starts_with("Third") ? Vec2(at.x, at.z - 10.5f).length() : std::abs(at.x);
+        };
+        const Ref<Node> slab = driver.find(name), figure = driver.find(name + "/Figure");
+        EXPECT_LT(fromMiddle(figure->position()), fromMiddle(slab->position()) - 0.05f) << "carved on its back";
+        const Shared<Model> model = driver.get<SkinnedMeshRenderer>(name + "/Figure")->model();
+        EXPECT_GE(model->parts.size(), 4u) << "no head, halo and arms";
+        float top = 0;
+        for (const ModelPart& part : model->parts) top = std::max(top, part.at.y + part.size.y / 2);
+        const float half = driver.get<MeshRenderer>(name)->size().y / 2;
+        EXPECT_GE(figure->position().y, slab->position().y - half - 0.01f);
+        EXPECT_LE(figure->position().y + top, slab->position().y + half);
+    }
+}
+
 // The eyes resting on the forward control walk the pupil from the entry through the corridor into the hall, the
 // controls riding along below the look, until the Buddha stops the body; resting on the back control walks the pupil
 // back out of the grotto's door. The controls stayed in the antechamber, and the body walked into the forward
