@@ -418,6 +418,31 @@ TEST(E141002062Screen, VisitsTheFireStationAndDoesItsWork) {
     driver.waitFor([&] { return visit.shows("PanelVisitSelect"); }, "the choice again", 5);
 }
 
+// As each place starts from the stage bar, the pupil looking ahead as before reads its name clear of the bar's
+// buttons, on each screen: on most the name's plate ran in under the last of them.
+TEST(E141002062Screen, ThePlacesNameStandsClearOfTheStageBar) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        for (int stage : {0, 1}) {
+            SCOPED_TRACE(stage);
+            Visit visit{driver, false};
+            visit.launch();
+            const Ref<StageMenu> bar = driver.get<StageMenu>("Bar");
+            driver.until(bar->listStageButton[stage]->node());
+            driver.tap(bar->listStageButton[stage]->node());
+            driver.waitFor([&] { return visit.shows("BtnEntry"); }, "the entry", 40);
+            Sight::lookAgain();
+            const std::optional<Rect> name = Sight::screenArea(*driver.find("ImgTitle"));
+            ASSERT_TRUE(name);
+            for (const Ref<Node>& part : driver.find("Bar")->children()) {
+                const std::optional<Rect> button = Sight::screenArea(*part);
+                ASSERT_TRUE(button) << part->name();
+                const Rect both = name->intersection(*button);
+                EXPECT_TRUE(both.width <= 0 || both.height <= 0) << part->name() << " on the place's name";
+            }
+        }
+    });
+}
+
 // At the office each slide of the first answer has its caption on the foot of its picture, and the question reads
 // above them, where their plates were drawn in place of their letters: a blank bar below the middle of the board,
 // away from the picture that the answer moves to its side, and another over the place's name.
