@@ -360,6 +360,15 @@ TEST(E141002062Viewer, TheChoiceOfPlacesStandsWholeInEachEye) {
 TEST(E141002062Screen, VisitsTheFireStationAndDoesItsWork) {
     Driver driver;
     Visit visit{driver, false};
+    // A bag for the nest: round, where it was a box or a flat square.
+    const auto expectASack = [&](const char* name) {
+        const Shared<Model> bag = driver.get<SkinnedMeshRenderer>(name)->model();
+        const auto widest = std::ranges::max_element(
+            bag->parts, [](const ModelPart& a, const ModelPart& b) { return a.size.x < b.size.x; });
+        EXPECT_EQ(widest->shape, Shape::Sphere) << name << " is no sack";
+        EXPECT_GT(widest->size.z, widest->size.x / 2) << name << " is flat";
+        return std::pair{bag, *widest};
+    };
     visit.launch();
     const Ref<VideoController> visits = visit.visits();
     const Ref<StageMenu> bar = driver.get<StageMenu>("Bar");
@@ -385,10 +394,38 @@ TEST(E141002062Screen, VisitsTheFireStationAndDoesItsWork) {
     EXPECT_TRUE(visit.shows("ObjFire"));
     driver.waitFor([&] { return !visit.shows("ObjFire"); }, "the fire out", 8);
     driver.waitFor([&] { return visit.voice() == SO_09_02_09_3; }, "the fire's end", 5);
+    {
+        // The bee flies off on its wings; the bag held up to the nest is a round white sack, open at the top, where it
+        // was a flat white square, and the nest shows through it once taken, where a yellow box stood for both.
+        const Shared<Model> bee = driver.get<SkinnedMeshRenderer>("ObjBee/Bee")->model();
+        EXPECT_TRUE(std::ranges::any_of(bee->parts, [](const ModelPart& part) {
+            return part.mirror && part.size.y < part.size.x / 4 && part.color.a < 1;
+        })) << "a bee without its wings";
+        driver.waitFor([&] { return visit.shows("ObjRecoveryBag"); }, "the bag", 60);
+        EXPECT_TRUE(driver.isVisible("ObjRecoveryBag"));
+        expectASack("ObjRecoveryBag");
+    }
     visit.press("BtnHoneycombRecovery", 60);
     EXPECT_TRUE(visit.shows("ObjHoneyCombInRecoveryBag"));
+    {
+        const auto [bag, sack] = expectASack("ObjHoneyCombInRecoveryBag");
+        EXPECT_LT(sack.color.a, 0.8f) << "the nest hidden in its sack";
+        EXPECT_TRUE(std::ranges::any_of(bag->parts, [&](const ModelPart& part) {
+            return part.size.x < sack.size.x && part.shape == Shape::Sphere && part.color.a == 1 &&
+                   distance(part.at, sack.at) < 0.1f;
+        })) << "no nest inside its sack";
+    }
     visit.press("BtnRecoverybagSeal", 5);
     EXPECT_TRUE(visit.shows("ObjHoneyCombInSealedRecoveryBag"));
+    {
+        // Sealed, the sack is gathered at its neck: what stands on it is narrower than half the sack.
+        const auto [sealed, body] = expectASack("ObjHoneyCombInSealedRecoveryBag");
+        for (const ModelPart& part : sealed->parts)
+            if (part.at.y > body.at.y + body.size.y / 2) EXPECT_LT(part.size.x, body.size.x / 2) << "no neck tied";
+        EXPECT_TRUE(std::ranges::any_of(sealed->parts, [&](const ModelPart& part) {
+            return part.at.y > body.at.y + body.size.y / 2;
+        })) << "its neck left open";
+    }
     visit.press("BtnDoorClose", 60);
     {
         // The bicycle in the way stands on wheels in the plane of its frame, with a seat and a handlebar, where its
