@@ -19,6 +19,37 @@ void expectVideo(Driver& driver, const char* file) {
 
 float turn(Driver& driver) { return deltaAngle(0, video(driver)->node().localEuler().y); }
 
+// In the room's film each light is a lamp: down the middle of its place its bulb glows in its colour over a grey
+// stand, where a ball of its colour stood on the floor.
+void expectLampsOfTheirColours(Driver& driver) {
+    const VideoPicture picture = videoPictureAt(MediaSource{.address = video(driver)->url()}, 1);
+    ASSERT_TRUE(picture);
+    // Of each light, its yaw and the signs of its colour's blue and red differences.
+    struct Light {
+        const char* name;
+        float yaw;
+        int blue, red;
+    };
+    for (const auto& [name, yaw, blue, red] : {Light{"초록빛", 300, -1, -1}, Light{"파란빛", 340, 1, -1},
+                                               Light{"빨간빛", 20, -1, 1}, Light{"보랏빛", 60, 1, 1}}) {
+        const int x = int((yaw / 360 + 0.5f) * float(picture.width)) % picture.width;
+        // The stand: a run of grey rows, as tall as a fifth of the lamp or more.
+        int bulb = -1, stand = -1, greyRows = 0;
+        for (int y = picture.height / 3; y < picture.height * 3 / 4 && stand < 0; ++y) {
+            const int grey = picture.planes[0][y * picture.strides[0] + x];
+            const int du = picture.planes[1][y / 2 * picture.strides[1] + x / 2] - 128;
+            const int dv = picture.planes[2][y / 2 * picture.strides[2] + x / 2] - 128;
+            if (bulb < 0 && du * blue > 15 && dv * red > 15 && std::max(std::abs(du), std::abs(dv)) > 40)
+                bulb = y;
+            else if (bulb >= 0)
+                greyRows = std::abs(du) < 14 && std::abs(dv) < 10 && grey < 150 ? greyRows + 1 : 0;
+            if (greyRows >= 20) stand = y;
+        }
+        EXPECT_GE(bulb, 0) << name << ": no light of its colour";
+        EXPECT_GE(stand, 0) << name << ": no stand under its bulb";
+    }
+}
+
 void launch(Driver& driver, bool viewer) {
     driver.launch("e142001042");
     driver.step();
@@ -75,6 +106,7 @@ TEST_P(E142001042, WalksTheMazeIntoTheRoomAndReplays) {
 
     pupil.press("ButtonStartMirrorRoom");
     EXPECT_FALSE(shows(driver, "PanelMirrorRoom"));
+    expectLampsOfTheirColours(driver);
     pupil.press("ButtonMirrorRoomRedLight");
     driver.waitFor([&] { return video(driver)->frame() >= 396 && video(driver)->frame() < 420; }, "the red light", 3);
     driver.waitFor([&] { return shows(driver, "PanelCheck"); }, "the end panel", 30);
