@@ -310,4 +310,29 @@ TEST(M210002007OnASmallTablet, TheMapsNamesAndTheZonesHoursAreLargeEnoughToRead)
     }
 }
 
+/// While the pupil draws the date line over the time zones, its points keep off the hours painted at the foot of the
+/// time zones, where the last point lay over "+12" and hid it.
+TEST(M210002007, TheDateLinesPointsLeaveTheZonesHoursReadable) {
+    Driver driver;
+    open(driver, {2026, 3, 1, 10, 0, 0}, "날짜 변경선 그리기");
+    driver.pinch(2);
+    driver.wait(0.6f);
+    ASSERT_TRUE(driver.isVisible("Zones"));
+    const Shared<Texture> picture = driver.get<Renderer>("Zones")->material()->texture();
+    const Vec2 size = picture->paintedSize();
+    const auto inks = paintedTexts(*picture);
+    ASSERT_GT(inks.size(), 20);
+    const int points = driver.get<lineCtrl_m210002007>("Trace")->m_colPoint.size();
+    for (int i = 0; i < points; ++i) {
+        const Ref<Node> point = driver.find(formatText("TracePoint_{0}", i));
+        ASSERT_TRUE(driver.isVisible(point));
+        // The point's disc, in the zones' pixels from their bottom left (the quad is 1.8 by 0.9, north to +z).
+        const Vec3 at = point->localPosition();
+        const float radius = 0.035f / 2 * size.x / 1.8f;  // the sphere is 0.035 across
+        const Vec2 middle((at.x / 1.8f + 0.5f) * size.x, (at.z / 0.9f + 0.5f) * size.y);
+        const Rect disc{middle.x - radius, middle.y - radius, 2 * radius, 2 * radius};
+        for (const auto& [hour, ink] : inks) EXPECT_FALSE(disc.overlaps(ink)) << "point " << i << " on " << hour;
+    }
+}
+
 }  // namespace vq::app::m210002007
