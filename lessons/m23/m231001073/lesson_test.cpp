@@ -202,6 +202,31 @@ bool readsForwards(const Text& text) {
     return left.z > 0 && right.z > 0 && right.x > left.x;
 }
 
+/// Once the board of the low and the high has risen over the country, the names painted on the map beneath lie clear
+/// of it, where the board covered most of "대한민국" and left its last letters standing beside it.
+TEST(M231001073Screens, TheMapsNamesLieClearOfTheBoardOfTheLowAndTheHigh) {
+    Driver driver;
+    start(driver, false);
+    selectByGaze(driver, "Btn_Step1_Start");
+    untilShown(driver, "Btn_Step1_Low", 5);
+    const Bounds board = driver.get<Renderer>("Obj_Giap_Step1/Base")->bounds();
+    const Bounds ground = driver.get<Renderer>("Map/Ground")->bounds();
+    // The board stands in the map's middle, so that its footprint reads the same however the picture lies turned.
+    ASSERT_NEAR(board.center.x, ground.center.x, 0.01f);
+    ASSERT_NEAR(board.center.z, ground.center.z, 0.01f);
+    const Shared<Texture> picture = driver.get<Renderer>("Map/Ground")->material()->texture();
+    const Vec2 size = picture->paintedSize();
+    const float perPixel = ground.size.x / size.x;
+    const auto inks = paintedTexts(*picture);
+    ASSERT_FALSE(inks.empty());
+    for (const auto& [name, ink] : inks) {
+        const Vec2 low = (ink.min() - size / 2) * perPixel, high = (ink.max() - size / 2) * perPixel;
+        const bool under = low.x < board.extents().x && high.x > -board.extents().x && low.y < board.extents().z &&
+                           high.y > -board.extents().z;
+        EXPECT_FALSE(under) << name << " lies under the board";
+    }
+}
+
 /// The way out stays in sight from the close-ups of the low and the high, and its caption reads from there, facing
 /// the pupil, on a small and a 4:3 tablet and a wide phone, before the eyes and in each eye of the viewer: it stood 8
 /// to 12 pixels high, and the camera, flown past its board, saw it mirrored from behind.
