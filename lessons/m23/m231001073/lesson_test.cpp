@@ -369,6 +369,39 @@ TEST(M231001073Screens, TheFrontModelsNamesReadFromTheFinalView) {
     }
 }
 
+// Through the four stages of the fronts, the air masses' names and the low's mark read on a small tablet, on the screen
+// and in each eye of the viewer, as the pupil turns to them: in the viewer the cold air's name stood under 12 pixels
+// once the stand had turned to the second stage.
+TEST(M231001073Screens, TheFrontModelsNamesReadThroughTheStages) {
+    for (const bool inViewer : {false, true}) {
+        SCOPED_TRACE(inViewer ? "in the viewer" : "on the screen");
+        const ScreenSize screen(1024, 600);
+        Driver driver;
+        start(driver, inViewer);
+        selectByGaze(driver, "Btn_Step1_Start");
+        untilShown(driver, "Btn_Step1_Low", 5);
+        tour(driver, "Btn_Step1_Low", ContentsDes::Des_Step1_Low, "Obj_Step1_Air_Up", models().isComplete_Step1_Low);
+        tour(driver, "Btn_Step1_High", ContentsDes::Des_Step1_High, "Obj_Step1_Air_Down",
+             models().isComplete_Step1_High);
+        selectByGaze(driver, "Btn_Detail_Low");
+        selectByGaze(driver, "Btn_Step2_Start");
+        for (int stage = 1; stage <= 4; ++stage) {
+            driver.waitFor([&] { return shows(driver, "UI_Step2/Btn_Next"); }, "the stage panel", 10);
+            driver.wait(1);
+            for (const char* text :
+                 {"Obj_Step2_Txt_Cold/Plate/Text", "Obj_Step2_Txt_Hot/Plate/Text", "Centre/Plate/Text"}) {
+                driver.gaze(text);
+                driver.wait(0.5f);
+                if (!driver.isVisible(text)) continue;
+                EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters)
+                    << text << " at stage " << stage;
+            }
+            selectByGaze(driver, "UI_Step2/Btn_Next");
+        }
+        untilShown(driver, "UI_Final", 10);
+    }
+}
+
 // In the final view the way to point A, its name under it, stands clear of the way to point B below, on the screen and
 // in each eye of the viewer, where the name's plate lay on the top of B's button.
 TEST(M231001073Screens, TheWaysToThePointsStandApartInTheFinalView) {
