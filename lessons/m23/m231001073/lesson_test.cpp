@@ -322,12 +322,8 @@ TEST(M231001073Screens, TheFirstBoardAndTheWayOutLieWithinEachEyeAtRest) {
     });
 }
 
-/// Both tours of step 1 and the four stages of the fronts, to the final view with the points.
-void toTheFinalView(Driver& driver) {
-    selectByGaze(driver, "Btn_Step1_Start");
-    untilShown(driver, "Btn_Step1_Low", 5);
-    tour(driver, "Btn_Step1_Low", ContentsDes::Des_Step1_Low, "Obj_Step1_Air_Up", models().isComplete_Step1_Low);
-    tour(driver, "Btn_Step1_High", ContentsDes::Des_Step1_High, "Obj_Step1_Air_Down", models().isComplete_Step1_High);
+/// From step 1 once both tours are done, through the four stages of the fronts, to the final view with the points.
+void throughTheFronts(Driver& driver) {
     selectByGaze(driver, "Btn_Detail_Low");
     selectByGaze(driver, "Btn_Step2_Start");
     for (int stage = 1; stage <= 4; ++stage) {
@@ -335,6 +331,15 @@ void toTheFinalView(Driver& driver) {
         selectByGaze(driver, "UI_Step2/Btn_Next");
     }
     untilShown(driver, "UI_Final", 10);
+}
+
+/// Both tours of step 1 and the four stages of the fronts, to the final view with the points.
+void toTheFinalView(Driver& driver) {
+    selectByGaze(driver, "Btn_Step1_Start");
+    untilShown(driver, "Btn_Step1_Low", 5);
+    tour(driver, "Btn_Step1_Low", ContentsDes::Des_Step1_Low, "Obj_Step1_Air_Up", models().isComplete_Step1_Low);
+    tour(driver, "Btn_Step1_High", ContentsDes::Des_Step1_High, "Obj_Step1_Air_Down", models().isComplete_Step1_High);
+    throughTheFronts(driver);
 }
 
 // From the final view, the front model's air masses and its low read on a small tablet, on the screen and in each eye
@@ -424,13 +429,7 @@ TEST(M231001073Screens, TheDescriptionsLeaveNoWordAloneOnARow) {
             expectNoWordAlone(choice);
             driver.waitFor([&] { return shows(driver, choice); }, String(choice) + " toured", 60);
         }
-        selectByGaze(driver, "Btn_Detail_Low");
-        selectByGaze(driver, "Btn_Step2_Start");
-        for (int stage = 1; stage <= 4; ++stage) {
-            driver.waitFor([&] { return shows(driver, "UI_Step2/Btn_Next"); }, "the stage panel", 10);
-            selectByGaze(driver, "UI_Step2/Btn_Next");
-        }
-        untilShown(driver, "UI_Final", 10);
+        throughTheFronts(driver);
         expectNoWordAlone("in the final view");
     });
 }
