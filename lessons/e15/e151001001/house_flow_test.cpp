@@ -68,6 +68,39 @@ TEST_F(E151001001, ThePupilWalksIntoBothHousesAndUsesEveryKindOfPoint) {
     EXPECT_TRUE(driver.find("Btn_Normal")->active());
 }
 
+// Each house's introduction reads on a plain card, where the window on the back wall behind it showed through the card
+// as a pale pane among its words.
+TEST_F(E151001001, TheWindowDoesNotShowThroughTheHousesIntroduction) {
+    enter("3D로 보기");
+    for (const auto [house, glass] :
+         {std::pair("Btn_Normal", "Window_N2/Pane"), std::pair("Btn_Insulation", "Window_I2/Pane")}) {
+        SCOPED_TRACE(house);
+        dwell(house);
+        driver.wait(10);
+        ASSERT_TRUE(driver.isVisible("DesText"));
+        const std::optional<Rect> card = Sight::areaInPicture(*driver.find("DesPopup"));
+        const std::optional<Rect> pane = Sight::areaInPicture(*driver.find(glass));
+        ASSERT_TRUE(card && pane);
+        const Rect inner{card->x + 24, card->y + 24, card->width - 48, card->height - 48};
+        const Rect both = inner.intersection(*pane);
+        ASSERT_GT(both.width * both.height, 400) << "the window lies behind the card";
+        // The card's white letters only bring its blue and its red closer; the pale blue glass through it drew the
+        // blue away from the red.
+        const Bitmap shot = Display::screenshot();
+        const Color plain = shot.pixel(int(inner.x + 16), int(inner.y + 16));
+        int pale = 0;
+        for (int y = int(both.y); y < int(both.max().y); ++y) {
+            for (int x = int(both.x); x < int(both.max().x); ++x) {
+                const Color pixel = shot.pixel(x, y);
+                pale += pixel.b - pixel.r > plain.b - plain.r + 0.02f;
+            }
+        }
+        EXPECT_LT(pale, 20) << "pale blue pixels among " << int(both.width) * int(both.height) << ", the card "
+                            << plain.r << ", " << plain.g << ", " << plain.b;
+        dwell("Btn_Back");
+    }
+}
+
 // Looking down inside a house, the pupil sees its floor whole, where the ground's grass showed through it in patches
 // and stripes that shifted as the head moved.
 TEST_F(E151001001, AHousesFloorShowsNoGrassThroughIt) {
