@@ -1,4 +1,5 @@
 #include "common/vr/menu_lesson_test.h"
+#include "engine/render/drawn_record.h"
 #include "lessons/e16/e161002013/chapters.h"
 #include "lessons/e16/e161002013/figures.h"
 #include "lessons/e16/e161002013/gaze.h"
@@ -155,7 +156,39 @@ protected:
             confirm(panel);
         }
     }
+    /// How far the page's words stand right of its picture, in pixels of the screen or of an eye: the least over the
+    /// rows that they share.
+    float wordsBesidePicture(const String& panel) {
+        DrawnRecord::survey();
+        float least = std::numeric_limits<float>::infinity();
+        for (const DrawnShape& picture : DrawnRecord::of(*driver.get<Image>(panel + "/Picture"))) {
+            for (const DrawnShape& words : DrawnRecord::of(*driver.get<Text>(panel + "/Body"))) {
+                if (words.eye == picture.eye && words.area.y < picture.area.max().y &&
+                    words.area.max().y > picture.area.y)
+                    least = std::min(least, words.area.x - picture.area.max().x);
+            }
+        }
+        return least;
+    }
 };
+
+// On a small tablet each station's page sets its words apart from its picture, on the screen and in each eye of the
+// viewer, where their first letters stood 2 to 4 pixels from the picture's edge.
+TEST_P(E161002013OnASmallTablet, EachPagesWordsStandApartFromItsPicture) {
+    const ScreenSize tablet(1024, 600);
+    enterTheRoom();
+    driver.until("RoomMessage_1", 90);
+    untilStep(0);
+    for (const char* panel : {"C0_Panel_0", "C0_Panel_2", "C0_Panel_4", "C1_Panel_0", "C1_Panel_2", "C1_Panel_3"}) {
+        untilOn(String(panel) + "/Confirm", 90);
+        driver.gaze(panel);
+        driver.wait(0.3f);
+        const float apart = wordsBesidePicture(panel);
+        EXPECT_GE(apart, 10) << panel;
+        EXPECT_LT(apart, 200) << panel << ": its words and its picture share rows";
+        confirm(panel);
+    }
+}
 
 // On a small tablet a page's confirm button reads as the pupil looks at it, on the screen and in each eye of the
 // viewer, with its page whole there: its name stood 10 to 11 pixels high.
