@@ -82,6 +82,7 @@ TEST_P(E161002013, FromTheRoomThroughTheFourStationsToTheChosenCandidatesNewsAnd
     // The ballot desk.
     untilOn("C1_Panel_0", 30);
     EXPECT_EQ(spine().currentIndex, 1);
+    EXPECT_FALSE(on("C0_Panel_4")) << "the identity desk's last page is not left behind";
     confirm("C1_Panel_0");
     untilOn("C1_Panel_2", 15);
     EXPECT_TRUE(on("PaperInHand"));
@@ -91,6 +92,7 @@ TEST_P(E161002013, FromTheRoomThroughTheFourStationsToTheChosenCandidatesNewsAnd
 
     // The booth: the principles page by page, the ballot's rows, and the choice.
     untilOn("C2_Panel_0", 30);
+    EXPECT_FALSE(on("C1_Panel_3")) << "nor the ballot desk's";
     EXPECT_TRUE(on("Principle_0"));
     EXPECT_FALSE(on("Arrow_Back"));
     look("Arrow_Next");  // without a gyroscope, the finger that brings it to the middle may tap it as well
@@ -119,6 +121,7 @@ TEST_P(E161002013, FromTheRoomThroughTheFourStationsToTheChosenCandidatesNewsAnd
     untilOn("C3_Panel_0", 60);
     confirm("C3_Panel_0");
     untilStep(4);
+    EXPECT_FALSE(on("C3_Panel_0")) << "nor the ballot box's";
     driver.waitFor([&] { return on("ResultTv_1"); }, "the result screen", 90);
     driver.waitFor([&] { return driver.get<VideoPlayer>("ResultTv_1")->isPlaying(); }, "the result video", 30);
     EXPECT_TRUE(contains(playing("ResultTv_1"), "e161002013_video_003_360.mp4"));
