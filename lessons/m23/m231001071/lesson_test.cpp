@@ -235,6 +235,52 @@ TEST_P(M231001071, TheGazesDotRestsClearOfTheMissionCardsWords) {
     EXPECT_EQ(dotOnWords(driver, "UI_MissionComplete", GetParam()), List<String>{});
 }
 
+/// The shown buttons of a panel whose faces lie within 6 hundredths of the picture's height of the gaze's dot, on the
+/// screen or in an eye: where a look that lingers after a choice would make the next.
+List<String> waysUnderTheDot(Driver& driver, const String& panel) {
+    DrawnRecord::survey();
+    const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("GazePointer/Img_Gaze"));
+    if (dots.empty()) return {"the dot is not drawn"};
+    List<String> near;
+    for (const Ref<Button>& way : driver.find(panel)->getAllInChildren<Button>()) {
+        const Ref<Graphic> graphic = way->node().get<Graphic>();
+        if (!graphic) continue;
+        for (const DrawnShape& face : DrawnRecord::of(*graphic)) {
+            for (const DrawnShape& dot : dots) {
+                const Vec2 middle = dot.area.center();
+                const float dx = std::max({face.area.x - middle.x, 0.0f, middle.x - face.area.max().x}),
+                            dy = std::max({face.area.y - middle.y, 0.0f, middle.y - face.area.max().y});
+                if (dot.eye == face.eye && std::hypot(dx, dy) < 0.06f * face.picture.height)
+                    near.add(formatText("{0} {1} px from the dot in eye {2}", way->node().path(), std::hypot(dx, dy),
+                                        int(dot.eye)));
+            }
+        }
+    }
+    return near;
+}
+
+// Each way on comes clear of where the eyes made the last choice, on the screen and in each eye, all the way up: the
+// closing graph's way out lay where the graph's button had been, under the eyes that had just chosen it, and a pupil
+// who looked on there left the lesson.
+TEST_P(M231001071, EachWayOnComesClearOfWhereTheEyesMadeTheLastChoice) {
+    Driver driver;
+    start(driver, GetParam());
+    const auto choose = [&](const String& way, const String& panel, const String& next) {
+        selectByGaze(driver, way);
+        driver.until(panel + "/" + next, 200);
+        EXPECT_EQ(waysUnderTheDot(driver, panel), List<String>{}) << "after " << way;
+    };
+    choose("UI_Mission/Img_BG/Btn_Confirm", "UI_Start", "Btn_Start");
+    String last = "UI_Start/Btn_Start";
+    for (const String panel : {"UI_Cloud", "UI_Plane", "UI_Ozone", "UI_Balloon", "UI_Meteor", "UI_Aurora"}) {
+        choose(last, panel, "Btn_OzoneCheck");
+        last = panel + "/Btn_OzoneCheck";
+    }
+    choose(last, "UI_MissionComplete", "Img_BG/Btn_Graph");
+    choose("UI_MissionComplete/Img_BG/Btn_Graph", "UI_EndGraph", "Img_BG/Btn_Quit");
+    choose("UI_EndGraph/Img_BG/Btn_Retry", "UI_Mission", "Img_BG/Btn_Confirm");
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M231001071, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Handheld"; });
 
