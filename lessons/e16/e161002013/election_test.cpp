@@ -248,6 +248,14 @@ TEST_P(E161002013OnASmallTablet, TheCandidatesPromisesAndChoicesRead) {
         driver.wait(0.3f);
         Sight::lookAgain();
         EXPECT_GE(letterPixels(*driver.get<Text>(promise)), ScreenCheck::smallestLetters) << promise;
+        const String face = "CandidatePicture_" + toText(k);
+        Shared<Texture> picture = driver.get<Image>(face)->sprite();
+        if (picture->atlas) picture = picture->atlas;
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Image>(face))) {
+            // A line of Hangul inks some nine tenths of its letters' height.
+            const float ink = captionInkHeight(*picture) * shape.whole.height / picture->paintedSize().y;
+            EXPECT_TRUE(ink == 0 || ink / 0.9f >= ScreenCheck::smallestLetters) << face << ": " << ink;
+        }
         const String choice = "Candidate_" + toText(k);
         driver.gaze(choice);
         driver.wait(0.3f);
