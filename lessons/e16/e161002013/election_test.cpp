@@ -264,6 +264,30 @@ TEST_P(E161002013OnASmallTablet, TheCandidatesPromisesAndChoicesRead) {
     }
 }
 
+// On a small tablet each station's sign reads as the pupil looks up to it from the desk, on the screen and in each eye
+// of the viewer: the lines under its heading stood 9 to 10 pixels high.
+TEST_P(E161002013OnASmallTablet, EachStationsSignReads) {
+    const ScreenSize tablet(1024, 600);
+    enterTheRoom();
+    driver.until("RoomMessage_1", 90);
+    untilStep(0);
+    std::set<String> read;
+    for (const char* panel : {"C0_Panel_0", "C0_Panel_2", "C0_Panel_4", "C1_Panel_0", "C1_Panel_2", "C1_Panel_3"}) {
+        untilOn(String(panel) + "/Confirm", 90);
+        for (const char* sign : {"C0_View_1", "C0_View_2", "C1_View_1", "C1_View_2"}) {
+            if (!on(sign)) continue;
+            driver.gaze(sign);
+            driver.wait(1.5f);
+            Sight::lookAgain();
+            for (const Ref<Text>& line : driver.find(sign)->getAllInChildren<Text>())
+                EXPECT_GE(letterPixels(*line), ScreenCheck::smallestLetters) << line->node().path();
+            read.insert(sign);
+        }
+        confirm(panel);
+    }
+    EXPECT_EQ(read, (std::set<String>{"C0_View_1", "C0_View_2", "C1_View_1", "C1_View_2"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Viewing, E161002013OnASmallTablet,
                          testing::Values(Viewing{"3D로 보기", true}, Viewing{"VR로 보기", true}),
                          [](const auto& info) { return String(viewingNames[info.index]); });
