@@ -23,4 +23,33 @@ inline float nameLetters(Driver& driver, const String& card) {
     return ink * scale;
 }
 
+/// The figures of a picture of one kind (`&Figure::circle`, `&Figure::line`, ...) drawn in a colour.
+inline List<Figure> figuresIn(const PictureStandIn& picture, List<float> Figure::* kind, Color colour) {
+    List<Figure> found;
+    for (const Figure& figure : picture.draw) {
+        if (!(figure.*kind).empty() && figure.color == colour) found.add(figure);
+    }
+    return found;
+}
+
+/// The colour that a part of a creature's 3D body is made in.
+inline Color partColour(Driver& driver, const String& part) { return driver.get<Renderer>(part)->material()->color(); }
+
+/// A creature's picture is a drawing of its own, not an emoji: its only words are its name.
+inline void expectDrawnWithOnly(const PictureStandIn& picture, const String& name) {
+    EXPECT_TRUE(picture.emoji.empty()) << picture.emoji;
+    EXPECT_FALSE(picture.draw.empty());
+    for (const Figure& figure : picture.draw) {
+        if (!figure.text.empty()) EXPECT_EQ(figure.text, name);
+    }
+}
+
+/// Whether a bar is wider than high: a band across the body, else along it.
+inline bool across(const Figure& bar) { return bar.rect[2] > bar.rect[3]; }
+
+/// Every bar of a band lies across the body, or every one along it.
+inline void expectBarsAcross(const List<Figure>& bars, bool inRows) {
+    for (const Figure& bar : bars) EXPECT_EQ(across(bar), inRows);
+}
+
 }  // namespace vq::app::m210001010

@@ -50,6 +50,53 @@ void touch(Driver& driver, std::initializer_list<int> bugs) {
     }
 }
 
+/// The first waiting cards: the creatures with thin antennae, grouped by the first criterion.
+void groupThinAntennae(Driver& driver) {
+    choose(driver, 1, 0);  // antennae
+    touch(driver, {0, 1, 2, 3});
+}
+
+/// From the first group to the finished tree of the antennae, legs and pattern.
+void finishTheTree(Driver& driver) {
+    choose(driver, 2, 1);  // legs
+    touch(driver, {0, 1});
+    choose(driver, 3, 1);  // pattern
+    touch(driver, {0, 2, 3, 2, 4, 5, 6, 7, 4, 5, 4, 6, 7, 6});
+    driver.until("Btn_Next");
+    driver.tap("Btn_Next");
+    driver.until("Result");
+}
+
+/// The card's picture is a drawing of the creature it names, as the creature's 3D body is made: the body in its
+/// colour, threads or beads of antennae, its kind of eyes, its pairs of legs, and the bars of its band across or along.
+void expectTheCreaturesOwnPicture(Driver& driver, const String& card) {
+    const Shared<Texture> picture = driver.get<Image>(card)->sprite();
+    const int index = std::stoi(picture->name().substr(String("stock_").size()));
+    SCOPED_TRACE(card + " shows " + picture->name());
+    const Ref<ImagineBug_m210001010> creature = driver.get<ImagineBug_m210001010>(bug(index));
+    const String body = bug(index) + "/Model/Body_" + toText(3 + creature->LegType) + "/";
+    expectDrawnWithOnly(*picture, toText(index + 1));
+
+    EXPECT_FALSE(figuresIn(*picture, &Figure::circle, partColour(driver, body + "Shell")).empty());
+    EXPECT_EQ(figuresIn(*picture, &Figure::line, partColour(driver, body + "Legs/Leg_L0")).size(),
+              2 * (3 + creature->LegType));
+    const Color antenna = partColour(driver, body + "Antena_Normal/A_L");
+    EXPECT_EQ(figuresIn(*picture, &Figure::line, antenna).size(), creature->AntenaType == Antena_Normal ? 2 : 0);
+    EXPECT_EQ(figuresIn(*picture, &Figure::circle, antenna).size(), creature->AntenaType == Antena_Seam ? 8 : 0);
+    const String eyes[] = {"Eye_Normal/E_L", "Eye_Compound/E_L", "Eye_OneEyed/E_C"};
+    for (int kind = 0; kind < 3; ++kind) {
+        const size_t count = kind != creature->EyeType ? 0 : kind == Eye_OneEyed ? 1 : 2;
+        EXPECT_EQ(figuresIn(*picture, &Figure::circle, partColour(driver, body + eyes[kind])).size(), count) << kind;
+    }
+    const Shared<Texture> band =
+        driver.get<Renderer>(body + "Band_" + toText(3 + creature->LegType))->material()->texture();
+    ASSERT_TRUE(band && band->color && !band->draw.empty());
+    const List<Figure> bars = figuresIn(*picture, &Figure::rect, *band->draw[0].color);
+    EXPECT_GE(bars.size(), 2u);
+    expectBarsAcross(bars, across(band->draw[0]));
+    EXPECT_FALSE(figuresIn(*picture, &Figure::rect, *band->color).empty());
+}
+
 }  // namespace
 
 TEST(M210001010, CollectsEveryCreatureIntoTheBoxThenClassifies) {
@@ -207,25 +254,33 @@ TEST(M210001010, TheWaitingCreaturesNumbersReadOnASmallTablet) {
     Driver driver;
     openCollect(driver);
     collectAll(driver);
-    choose(driver, 1, 0);  // antennae
-    touch(driver, {0, 1, 2, 3});
+    groupThinAntennae(driver);
     for (int slot = 0; slot < 4; ++slot) {
         const String card = "Slot_" + toText(slot);
         ASSERT_TRUE(driver.isVisible(card)) << card;
         EXPECT_GE(nameLetters(driver, card), ScreenCheck::smallestLetters) << card;
     }
-    choose(driver, 2, 1);  // legs
-    touch(driver, {0, 1});
-    choose(driver, 3, 1);  // pattern
-    touch(driver, {0, 2, 3, 2, 4, 5, 6, 7, 4, 5, 4, 6, 7, 6});
-    driver.until("Btn_Next");
-    driver.tap("Btn_Next");
-    driver.until("Result");
+    finishTheTree(driver);
     for (int card = 0; card < 8; ++card) {
         const String name = "B1_" + toText(card);
         ASSERT_TRUE(driver.isVisible(name)) << name;
         EXPECT_GE(nameLetters(driver, name), ScreenCheck::smallestLetters) << name;
     }
+}
+
+// Each creature's picture on the waiting cards, in the box and on the tree draws that creature as its 3D body is
+// made, where a ladybug emoji stood for every creature.
+TEST(M210001010, EachCreaturesPictureDrawsItsOwnTraits) {
+    Driver driver;
+    openCollect(driver);
+    for (int index = 0; index < 7; ++index) collect(driver, index);
+    for (int index = 0; index < 7; ++index) expectTheCreaturesOwnPicture(driver, "Caught_" + toText(index));
+    collect(driver, 7);
+    driver.until("List_1/Main");
+    groupThinAntennae(driver);
+    for (int slot = 0; slot < 4; ++slot) expectTheCreaturesOwnPicture(driver, "Slot_" + toText(slot));
+    finishTheTree(driver);
+    for (int card = 0; card < 8; ++card) expectTheCreaturesOwnPicture(driver, "B1_" + toText(card));
 }
 
 // On a small tablet the number of each creature collected reads on its card in the box, where it stood 9 pixels high.

@@ -228,6 +228,42 @@ TEST(M210001010, ResultNamesAnotherCreatureAndStartsOverWithANewTarget) {
     EXPECT_TRUE(driver.isVisible("Btn_Virtual"));
 }
 
+// The picture of each creature in the sorting result draws that creature as its 3D body is made, where a ladybug emoji
+// stood for every creature: its head round or square with horns, spots or bands along its back, two eyes or one, and
+// its pairs of legs.
+TEST(M210001010, EachSortedCreaturesPictureDrawsItsOwnTraits) {
+    Driver driver;
+    openSort(driver);
+    const Color horn = partColour(driver, sortBug(8) + "/Model_8/Horn_L");
+    const Color spot = partColour(driver, sortBug(0) + "/Model_0/Spot_0");
+    const Color stripe = partColour(driver, sortBug(4) + "/Model_4/Stripe_0");
+    const Color twoEyes = partColour(driver, sortBug(0) + "/Model_0/Eye_L");
+    const Color oneEye = partColour(driver, sortBug(2) + "/Model_2/Eye_C");
+    const List<Shared<Texture>>& pictures = driver.get<ResultPopup_m210001010>()->BugTextures;
+    ASSERT_EQ(pictures.size(), 16u);
+    for (int index = 0; index < 16; ++index) {
+        SCOPED_TRACE(sortBug(index));
+        const PictureStandIn& picture = *pictures[index];
+        const Ref<Bug_m210001010> creature = driver.get<Bug_m210001010>(sortBug(index));
+        const String model = sortBug(index) + "/Model_" + toText(index) + "/";
+        expectDrawnWithOnly(picture, "곤충 " + toText(index + 1));
+
+        const Color body = partColour(driver, model + "Shell");
+        const size_t horned = creature->HeadType == 1;
+        EXPECT_EQ(figuresIn(picture, &Figure::circle, body).size(), 2 - horned);
+        EXPECT_EQ(figuresIn(picture, &Figure::polygon, body).size(), horned);
+        EXPECT_EQ(figuresIn(picture, &Figure::line, horn).size(), 2 * horned);
+        EXPECT_EQ(figuresIn(picture, &Figure::circle, spot).size(), creature->PatternType == 0 ? 3u : 0u);
+        const List<Figure> bars = figuresIn(picture, &Figure::rect, stripe);
+        EXPECT_EQ(bars.size(), creature->PatternType == 1 ? 3u : 0u);
+        expectBarsAcross(bars, true);
+        EXPECT_EQ(figuresIn(picture, &Figure::circle, twoEyes).size(), creature->EyeType == 0 ? 2u : 0u);
+        EXPECT_EQ(figuresIn(picture, &Figure::circle, oneEye).size(), creature->EyeType == 1 ? 1u : 0u);
+        EXPECT_EQ(figuresIn(picture, &Figure::line, partColour(driver, model + "Legs/Leg_L0")).size(),
+                  2 * (3 + creature->LegType));
+    }
+}
+
 TEST(M210001010, DescribedCreatureWeighsTheTraitsByTheirOrder) {
     const struct {
         List<int> classifies, types;
