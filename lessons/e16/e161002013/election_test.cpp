@@ -159,6 +159,16 @@ protected:
             confirm(panel);
         }
     }
+    /// Whatever words the picture has painted on it read, wherever it is drawn.
+    void expectPaintedWordsRead(const String& image) {
+        Shared<Texture> picture = driver.get<Image>(image)->sprite();
+        if (picture->atlas) picture = picture->atlas;
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Image>(image))) {
+            // A line of Hangul inks some nine tenths of its letters' height.
+            const float ink = captionInkHeight(*picture) * shape.whole.height / picture->paintedSize().y;
+            EXPECT_TRUE(ink == 0 || ink / 0.9f >= ScreenCheck::smallestLetters) << image << ": " << ink;
+        }
+    }
     /// How far the page's words stand right of its picture, in pixels of the screen or of an eye: the least over the
     /// rows that they share.
     float wordsBesidePicture(const String& panel) {
@@ -248,19 +258,35 @@ TEST_P(E161002013OnASmallTablet, TheCandidatesPromisesAndChoicesRead) {
         driver.wait(0.3f);
         Sight::lookAgain();
         EXPECT_GE(letterPixels(*driver.get<Text>(promise)), ScreenCheck::smallestLetters) << promise;
-        const String face = "CandidatePicture_" + toText(k);
-        Shared<Texture> picture = driver.get<Image>(face)->sprite();
-        if (picture->atlas) picture = picture->atlas;
-        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Image>(face))) {
-            // A line of Hangul inks some nine tenths of its letters' height.
-            const float ink = captionInkHeight(*picture) * shape.whole.height / picture->paintedSize().y;
-            EXPECT_TRUE(ink == 0 || ink / 0.9f >= ScreenCheck::smallestLetters) << face << ": " << ink;
-        }
+        expectPaintedWordsRead("CandidatePicture_" + toText(k));
         const String choice = "Candidate_" + toText(k);
         driver.gaze(choice);
         driver.wait(0.3f);
         Sight::lookAgain();
         EXPECT_GE(letterPixels(*driver.get<Text>(choice + "/Caption/Text")), ScreenCheck::smallestLetters) << choice;
+    }
+}
+
+// On a small tablet the candidates' names on the ballot's rows read as the pupil's gaze slides down them, on the
+// screen and in each eye of the viewer, on the row that steps forward and on the others: painted on the rows'
+// pictures they stood 5 to 6 pixels high.
+TEST_P(E161002013OnASmallTablet, TheBallotsNamesRead) {
+    const ScreenSize tablet(1024, 600);
+    toTheBooth();
+    untilOn("C2_Panel_0", 30);
+    look("Arrow_Next");
+    confirm("C2_Panel_0");
+    untilOn("C2_Panel_4", 15);
+    for (int k = 0; k < 3; ++k) {
+        driver.gaze("BallotRow_" + toText(k));
+        driver.waitFor([&] { return driver.find("RowPicture_" + toText(k))->localPosition().z == -160; },
+                       "the row under the gaze steps forward", 5);
+        Sight::lookAgain();
+        for (int j = 0; j < 3; ++j) {
+            expectPaintedWordsRead("RowFace_" + toText(j));
+            EXPECT_GE(letterPixels(*driver.get<Text>("RowName_" + toText(j))), ScreenCheck::smallestLetters)
+                << "row " << j << ", the gaze on row " << k;
+        }
     }
 }
 
