@@ -1,5 +1,6 @@
 #include "common/vr/menu_lesson_test.h"
 #include "engine/render/drawn_record.h"
+#include "engine/render/model/skinned_mesh_renderer.h"
 #include "lessons/e16/e161002013/chapters.h"
 #include "lessons/e16/e161002013/figures.h"
 #include "lessons/e16/e161002013/gaze.h"
@@ -130,6 +131,41 @@ TEST_P(E161002013, FromTheRoomThroughTheFourStationsToTheChosenCandidatesNewsAnd
 
     look("Exit");
     driver.untilScene("Main", 10);
+}
+
+// The officials at the two desks wear their faces on their heads: a face's parts lie on the front of the head, in the
+// model that turns with the head, where a flat picture of a face stood a hand's breadth off the head and, from the
+// side, hung beside it.
+class E161002013Officials : public VrMenuLessonTest {};
+
+TEST_F(E161002013Officials, TheirFacesLieOnTheirHeads) {
+    driver.launch("e161002013");
+    driver.untilHidden("BackPanel", 60);
+    driver.tap("3D로 보기");
+    driver.untilScene("e161002013", 30);
+    for (const char* official : {"Official0_Body", "Official0_TakeBody", "Official1_Body"}) {
+        const List<ModelPart>& parts = driver.get<SkinnedMeshRenderer>(official)->model()->parts;
+        // The head: the largest round part.
+        const ModelPart* head = nullptr;
+        for (const ModelPart& part : parts) {
+            if (part.shape == Shape::Sphere && part.emoji.empty() && part.size.x == part.size.y &&
+                part.size.y == part.size.z && (!head || part.size.x > head->size.x))
+                head = &part;
+        }
+        ASSERT_NE(head, nullptr) << official;
+        const float radius = head->size.x / 2;
+        int onTheFace = 0;
+        for (const ModelPart& part : parts) {
+            const Vec3 off = part.at - head->at;
+            if (&part == head || off.length() > radius + 0.03f || off.z > -radius / 3) continue;
+            ++onTheFace;
+            EXPECT_TRUE(part.emoji.empty()) << official << ": a flat picture of a face, " << part.emoji;
+            // Its farthest corner stands no more than a few centimetres off the head.
+            EXPECT_LE(off.length() + (part.size / 2).length(), radius + 0.03f)
+                << official << " at " << part.at.y << ", " << part.at.z;
+        }
+        EXPECT_GE(onTheFace, 3) << official << ": eyes, nose and mouth";
+    }
 }
 
 constexpr const char* viewingNames[] = {"ScreenByHead", "ViewerByHead", "ScreenByFinger", "ViewerByFinger"};
