@@ -195,6 +195,14 @@ protected:
             confirm(panel);
         }
     }
+    /// Through the booth's first page to the ballot's rows.
+    void toTheBallot() {
+        toTheBooth();
+        untilOn("C2_Panel_0", 30);
+        look("Arrow_Next");
+        confirm("C2_Panel_0");
+        untilOn("C2_Panel_4", 15);
+    }
     /// Whatever words the picture has painted on it read, wherever it is drawn.
     void expectPaintedWordsRead(const String& image) {
         Shared<Texture> picture = driver.get<Image>(image)->sprite();
@@ -280,11 +288,7 @@ TEST_P(E161002013OnASmallTablet, TheBoothsButtonsRead) {
 // viewer, the buttons' names 9.5 to 10.2.
 TEST_P(E161002013OnASmallTablet, TheCandidatesPromisesAndChoicesRead) {
     const ScreenSize tablet(1024, 600);
-    toTheBooth();
-    untilOn("C2_Panel_0", 30);
-    look("Arrow_Next");
-    confirm("C2_Panel_0");
-    untilOn("C2_Panel_4", 15);
+    toTheBallot();
     look("BallotRow_2");
     confirm("C2_Panel_4");
     untilOn("C2_Panel_6", 10);
@@ -308,11 +312,7 @@ TEST_P(E161002013OnASmallTablet, TheCandidatesPromisesAndChoicesRead) {
 // pictures they stood 5 to 6 pixels high.
 TEST_P(E161002013OnASmallTablet, TheBallotsNamesRead) {
     const ScreenSize tablet(1024, 600);
-    toTheBooth();
-    untilOn("C2_Panel_0", 30);
-    look("Arrow_Next");
-    confirm("C2_Panel_0");
-    untilOn("C2_Panel_4", 15);
+    toTheBallot();
     for (int k = 0; k < 3; ++k) {
         driver.gaze("BallotRow_" + toText(k));
         driver.waitFor([&] { return driver.find("RowPicture_" + toText(k))->localPosition().z == -160; },
