@@ -136,6 +136,16 @@ void BillboardPanel::update() {
     if (const Ref<Camera> camera = models().Camera_Sub) node().lookAt(camera->node().position(), Vec3::up);
 }
 
+void SiteSign::lateUpdate() {
+    const Ref<Camera> eyes = Camera::main();
+    if (!eyes || readsTo <= 0) return;
+    // From the place the sign stands over, as far as the camera keeps from it.
+    const Vec3 place = node().parent() ? node().parent()->position() : node().position();
+    const float growth = std::max(1.0f, distance(eyes->node().position(), place) / readsTo);
+    node().setLocalScale(scale_ * growth);
+    node().setLocalPosition({0, lift * std::min(growth, std::max(1.0f, liftGrowsTo)), 0});
+}
+
 // The mission.
 
 void Models::wake() {

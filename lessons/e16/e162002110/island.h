@@ -82,6 +82,25 @@ class BillboardPanel : public Component {
     VQ_EXPOSE(BillboardPanel)
 };
 
+/// A site's sign, standing `lift` over its place. Beyond `readsTo` metres from the eyes it grows with its distance
+/// about its own middle, so that its letters stand as high as from there. Its lift goes up with the growth only as far
+/// as `liftGrowsTo`, what the island's overview gives the farthest sign: from the AR camera, farther off, a sign that
+/// grows does not rise into the title or over its neighbours.
+class SiteSign : public Component {
+public:
+    float lift = 0;
+    float readsTo = 0.8f;
+    float liftGrowsTo = 1.9f;
+
+private:
+    void wake() override { scale_ = node().localScale(); }
+    void lateUpdate() override;
+
+    Vec3 scale_ = Vec3::one;
+
+    VQ_EXPOSE(SiteSign, lift, readsTo, liftGrowsTo)
+};
+
 /// The mission: the scene camera's flights between the island's overview and its five sites, the panels, the
 /// documents and what the pupil has found.
 class Models : public Singleton<Models, state_lesson::Models> {

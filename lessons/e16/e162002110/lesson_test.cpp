@@ -424,3 +424,31 @@ TEST(E162002110, APanelGlowsInThePhysicsStepWhileItsTouchIsOff) {
 }
 
 }  // namespace vq::app::e162002110
+
+namespace vq::app::e162002110 {
+
+// Once the island is placed, from the AR camera some 2 m off, the sites' signs stand clear of the mission's title and
+// of each other on every screen: the signs grow with their distance, and their lifts grew with them, so that the peak's
+// sign rose half under the title and the cave rock's lay behind the peninsula rock's.
+TEST(E162002110, OnThePlacedIslandTheSignsStandClearOfTheTitleAndEachOther) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 600), std::pair(2220, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        placeIsland(driver);
+        driver.wait(1);
+        Sight::lookAgain();
+        const std::optional<Rect> title = Sight::screenArea(*driver.find("Title_Badge"));
+        ASSERT_TRUE(title);
+        List<std::pair<int, Rect>> faces;
+        for (int n = 1; n <= 5; ++n) {
+            const std::optional<Rect> face = Sight::screenArea(*driver.find(formatText("Panel_{0}/Face", n)));
+            if (!face) continue;
+            EXPECT_FALSE(face->overlaps(*title)) << "sign " << n << " under the title";
+            for (const auto& [m, other] : faces) EXPECT_FALSE(face->overlaps(other)) << "signs " << m << " and " << n;
+            faces.add({n, *face});
+        }
+    }
+}
+
+}  // namespace vq::app::e162002110
