@@ -76,23 +76,21 @@ struct Unseen {
     List<Ref<Renderer>> off;
 };
 
-/// How many pixels of that area of the screen a rock of the island draws over: they change once the rocks are taken
-/// away. Only those that `counts` picks from the picture without the rocks are judged; with `own`, only those well
+/// How many pixels of that area of the screen what `which` picks on and below `over` draws over: they change once it
+/// is taken away. Only those that `counts` picks from the picture without it are judged; with `own`, only those well
 /// inside what it draws there.
-int pixelsUnderRocks(Driver& driver, Rect area, const std::function<bool(Color)>& counts, Node* own = nullptr) {
-    const Bitmap withRocks = Display::screenshot();
-    const Unseen rocks(*driver.find("Plane_Dokdo"), [](const Renderer& rock) {
-        const String path = rock.node().path();
-        return !contains(path, "/Panels/") && !contains(path, "/QuizItem_");
-    });
-    const Bitmap withoutRocks = Display::screenshot();
-    const Bitmap behind = own ? (Unseen(*own), Display::screenshot()) : withoutRocks;
-    const Vec2 scale = Vec2(float(withRocks.width()), float(withRocks.height())) / Screen::size();
-    // Well inside what it draws, away from its edges, which the rocks behind it tint.
+int pixelsUnder(Node& over, const std::function<bool(const Renderer&)>& which, Rect area,
+                const std::function<bool(Color)>& counts, Node* own = nullptr) {
+    const Bitmap with = Display::screenshot();
+    const Unseen away(over, which);
+    const Bitmap without = Display::screenshot();
+    const Bitmap behind = own ? (Unseen(*own), Display::screenshot()) : without;
+    const Vec2 scale = Vec2(float(with.width()), float(with.height())) / Screen::size();
+    // Well inside what it draws, away from its edges, which what lies behind it tints.
     const auto inside = [&](int x, int y) {
         for (int dy = -2; dy <= 2; ++dy) {
             for (int dx = -2; dx <= 2; ++dx) {
-                if (!differ(withoutRocks, behind, x + dx, y + dy)) return false;
+                if (!differ(without, behind, x + dx, y + dy)) return false;
             }
         }
         return true;
@@ -100,11 +98,39 @@ int pixelsUnderRocks(Driver& driver, Rect area, const std::function<bool(Color)>
     int covered = 0;
     for (int y = int(area.min().y * scale.y) + 1; y < int(area.max().y * scale.y) - 1; ++y) {
         for (int x = int(area.min().x * scale.x) + 1; x < int(area.max().x * scale.x) - 1; ++x) {
-            if (!counts(withoutRocks.pixel(x, y)) || (own && !inside(x, y))) continue;
-            if (differ(withRocks, withoutRocks, x, y)) ++covered;
+            if (!counts(without.pixel(x, y)) || (own && !inside(x, y))) continue;
+            if (differ(with, without, x, y)) ++covered;
         }
     }
     return covered;
+}
+
+/// How many pixels of that area of the screen a rock of the island, or its flag, draws over.
+int pixelsUnderRocks(Driver& driver, Rect area, const std::function<bool(Color)>& counts, Node* own = nullptr) {
+    const auto rock = [](const Renderer& rock) {
+        const String path = rock.node().path();
+        return !contains(path, "/Panels/") && !contains(path, "/QuizItem_");
+    };
+    return pixelsUnder(*driver.find("Plane_Dokdo"), rock, area, counts, own);
+}
+
+/// Expects the name on a site's sign to read whole in the view: not under the mission's title, nor behind another
+/// sign's plate or a rock. Only its white letters count, not the plate's blue round them.
+void expectTheNameReads(Driver& driver, int n, const String& view) {
+    Sight::lookAgain();
+    const std::optional<Rect> title = Sight::screenArea(*driver.find("Title_Badge"));
+    const std::optional<Rect> face = Sight::areaInPicture(*driver.find(formatText("Panel_{0}/Face", n)));
+    const std::optional<Rect> letters = Sight::areaInPicture(*driver.find(formatText("Panel_{0}/Label", n)));
+    ASSERT_TRUE(title && face && letters) << view << ": sign " << n;
+    EXPECT_FALSE(letters->overlaps(*title)) << view << ": sign " << n << " under the title";
+    const Rect name = letters->intersection(*face);
+    const auto white = [](Color bare) { return bare.r + bare.g + bare.b >= 2.4f; };
+    for (int m = 1; m <= 5; ++m) {
+        if (m == n) continue;
+        EXPECT_EQ(pixelsUnder(*driver.find(formatText("Panel_{0}", m)), {}, name, white), 0)
+            << view << ": pixels of sign " << n << "'s name behind sign " << m;
+    }
+    EXPECT_EQ(pixelsUnderRocks(driver, name, white), 0) << view << ": pixels of sign " << n << "'s name under a rock";
 }
 
 }  // namespace
@@ -236,9 +262,12 @@ TEST(E162002110, TheFreeViewTakesAFoundDocumentsCloseUpAway) {
 }
 
 // At each site's view the other sites' signs and the flag stand clear of each other and of the site's own sign, from
-// 4:3 to 21:9: at the gate rock the flag and the peninsula rock's sign lay on its sign.
+// 4:3 to 21:9: at the gate rock the flag and the peninsula rock's sign lay on its sign. At the peninsula rock the gate
+// rock's name reads whole, where its own sign's plate and the eastern islet's peak hid all of it but "독립": the
+// screen check judges texts against texts, and a text behind models only once they hide it whole.
 TEST(E162002110, AtEachSiteTheSignsAndTheFlagStandApart) {
-    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(2400, 1080)}) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768),
+                                       std::pair(2220, 1080), std::pair(2400, 1080)}) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
         const ScreenSize screen(width, height);
         Driver driver;
@@ -248,6 +277,7 @@ TEST(E162002110, AtEachSiteTheSignsAndTheFlagStandApart) {
             driver.tap(formatText("Panel_{0}", n));
             driver.wait(1.5f);  // and to the site
             for (const String& fault : ScreenCheck::faults()) EXPECT_FALSE(contains(fault, "Plane_Dokdo/")) << fault;
+            if (n == 4) expectTheNameReads(driver, 5, "at the peninsula rock");
             const String document = formatText("QuizItem_{0}", n);
             driver.until(document, 40);
             driver.waitFor([&] { return driver.get<ObjectTouch>(document)->isButtonEnabled; }, document);
