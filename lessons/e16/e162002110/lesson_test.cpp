@@ -125,12 +125,14 @@ void expectTheNameReads(Driver& driver, int n, const String& view) {
     EXPECT_FALSE(letters->overlaps(*title)) << view << ": sign " << n << " under the title";
     const Rect name = letters->intersection(*face);
     const auto white = [](Color bare) { return bare.r + bare.g + bare.b >= 2.4f; };
+    Node& sign = *driver.find(formatText("Panel_{0}", n));
     for (int m = 1; m <= 5; ++m) {
         if (m == n) continue;
-        EXPECT_EQ(pixelsUnder(*driver.find(formatText("Panel_{0}", m)), {}, name, white), 0)
+        EXPECT_EQ(pixelsUnder(*driver.find(formatText("Panel_{0}", m)), {}, name, white, &sign), 0)
             << view << ": pixels of sign " << n << "'s name behind sign " << m;
     }
-    EXPECT_EQ(pixelsUnderRocks(driver, name, white), 0) << view << ": pixels of sign " << n << "'s name under a rock";
+    EXPECT_EQ(pixelsUnderRocks(driver, name, white, &sign), 0)
+        << view << ": pixels of sign " << n << "'s name under a rock";
 }
 
 }  // namespace
@@ -459,9 +461,11 @@ namespace vq::app::e162002110 {
 
 // Once the island is placed, from the AR camera some 2 m off, the sites' signs stand clear of the mission's title and
 // of each other on every screen: the signs grow with their distance, and their lifts grew with them, so that the peak's
-// sign rose half under the title and the cave rock's lay behind the peninsula rock's.
+// sign rose half under the title and the cave rock's lay behind the peninsula rock's. The cave rock's name reads whole
+// over the western islet, whose green top hid its first letter ("형제굴 바위").
 TEST(E162002110, OnThePlacedIslandTheSignsStandClearOfTheTitleAndEachOther) {
-    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 600), std::pair(2220, 1080)}) {
+    for (const auto [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768), std::pair(2220, 1080)}) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
         const ScreenSize screen(width, height);
         Driver driver;
@@ -478,6 +482,7 @@ TEST(E162002110, OnThePlacedIslandTheSignsStandClearOfTheTitleAndEachOther) {
             for (const auto& [m, other] : faces) EXPECT_FALSE(face->overlaps(other)) << "signs " << m << " and " << n;
             faces.add({n, *face});
         }
+        expectTheNameReads(driver, 3, "on the placed island");
     }
 }
 
