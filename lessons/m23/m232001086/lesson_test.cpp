@@ -56,6 +56,20 @@ void setHours(Driver& driver, int toggles) {
     driver.until("UI_Bottom");
 }
 
+/// From the select panel through the hours, the window of a product with special hours closed, back to the room.
+void keepTheHours(Driver& driver) {
+    driver.tap("UI_ProductSelect/Btn_Next");
+    driver.until("UI_TimeController");
+    for (const char* window : {"RefrigeratorWindow", "AdapterWindow", "PhoneWindow"}) {
+        if (driver.isVisible(window)) {
+            driver.tap(String(window) + "/Window/Btn_OK");
+            driver.untilHidden(window);
+        }
+    }
+    driver.tap("UI_TimeController/Btn_Next");
+    driver.until("UI_Bottom");
+}
+
 }  // namespace
 
 // The room comes with its roof on, which lifts off and is gone as the mission shows: left lifted, it hung over the
@@ -343,6 +357,32 @@ TEST(M232001086, EachApplianceInTheRoomLooksLikeItself) {
             EXPECT_GT(tallness(tall), 1.4f * tallness(wide)) << tall << " beside " << wide;
     for (const char* wide : {"Television", "Computer"})
         EXPECT_LT(seen["MobilePhone"].width, 0.8f * seen[wide].width) << "the phone beside " << wide;
+}
+
+// All seven appliances set at one place each stand on a spot of their own in that half of the room, their tags
+// apart, and a touch on each opens its own card, where they stood one in another, their tags on each other and the
+// front one taking every touch.
+TEST(M232001086, AppliancesAtOnePlaceStandApart) {
+    onEachScreen({{1280, 720}, {1024, 600}}, [](Driver& driver, int, int) {
+        enterTheRoom(driver);
+        const std::vector<std::pair<int, String>> products = {
+            {1, "Light"},          {2, "Television"}, {3, "Refrigerator"}, {4, "WashingMachine"},
+            {5, "AirConditioner"}, {6, "Computer"},   {7, "MobilePhone"}};
+        for (const auto& [slot, product] : products) {
+            place(driver, formatText("Btn_{0}_{1}", slot, product), product, "B");
+            keepTheHours(driver);
+        }
+        driver.checkScreen();
+        for (const auto& [slot, product] : products) {
+            SCOPED_TRACE(product);
+            driver.tap(formatText("ItemPoint_B/Model_{0}_{1}", slot, product));
+            driver.until("Img_" + product + "_B/Img_BG/Buttons/Btn_Delete");
+            EXPECT_EQ(driver.get<RoomManager>("Logic")->currentProductName, product);
+            driver.tap("Img_" + product + "_B/Img_BG/Buttons/Btn_Prev");
+            driver.until("UI_ProductSelect/Btn_None");
+            keepTheHours(driver);
+        }
+    });
 }
 
 TEST(M232001086, AnEmptyRoomSharesNothing) {
