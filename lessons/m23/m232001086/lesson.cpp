@@ -618,6 +618,9 @@ void DravikHotfix::PreparePanel() {
             toggle->setIsOn(true);
         }
     }
+    // The product line is otherwise written only as an hour changes: it would read empty for the first product, and
+    // the figures of the last one for each product after it, until the pupil touched an hour.
+    UpdateDayTimeSum();
 }
 
 void DravikHotfix::CheckNextButtonCanEnable() {

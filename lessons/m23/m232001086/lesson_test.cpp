@@ -385,6 +385,27 @@ TEST(M232001086, AppliancesAtOnePlaceStandApart) {
     });
 }
 
+// The hours panel reads the figures of the product that it opens for before any hour is touched, where its line was
+// empty for the first product and then kept the figures of the product set before.
+TEST(M232001086, TheHoursPanelReadsTheProductItOpensFor) {
+    Driver driver;
+    enterTheRoom(driver);
+    place(driver, "Btn_1_Light", "Light", "A");
+    driver.tap("UI_ProductSelect/Btn_Next");
+    driver.until("UI_TimeController");
+    EXPECT_EQ(text(driver, "Txt_OneDayTimeSum"), "소비전력: 16.2 kWh/월    일일 전력 사용량: 0 kWh");
+    driver.tap("Button_1");
+    driver.tap("Button_2");
+    driver.tap("UI_TimeController/Btn_Next");
+    driver.until("UI_Bottom");
+    place(driver, "Btn_5_AirConditioner", "AirConditioner", "B");
+    driver.tap("UI_ProductSelect/Btn_Next");
+    driver.until("UI_TimeController");
+    EXPECT_EQ(text(driver, "Txt_OneDayTimeSum"), "소비전력: 194.4 kWh/월    일일 전력 사용량: 0.72 kWh");
+    // The room's 10.8 kWh of light, the conditioner standing in it at its stored hours, and at the hours chosen now.
+    EXPECT_EQ(text(driver, "Txt_TotalSum"), "12.24 kWh");
+}
+
 TEST(M232001086, AnEmptyRoomSharesNothing) {
     Driver driver;
     driver.launch("m232001086");
