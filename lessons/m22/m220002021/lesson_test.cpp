@@ -27,10 +27,14 @@ Vec2 mapPixelOnScreen(Driver& driver, Vec2 pixel) {
     return Camera::main()->worldToScreen(map->toWorldPoint(local)).xy();
 }
 
-void openMap(Driver& driver) {
+/// The map laid straight before the camera, or turned on the desk by `angle` degrees clockwise.
+void openMap(Driver& driver, float angle = 0) {
     driver.launch("m220002021");
     driver.tap("시작하기");
-    driver.marker("KoreaMap");
+    if (angle == 0)
+        driver.marker("KoreaMap");
+    else
+        driver.marker("KoreaMap", 0, 0, angle);
     driver.wait(0.5f);
 }
 
@@ -134,15 +138,19 @@ TEST(M220002021, WithoutTheMarkerTheMapIsDrawnTheSame) {
 }
 
 // The names of the first and the last island of the baseline, where the line starts and ends, read on a small phone
-// and on a wide one.
+// and on a wide one, with the map laid straight or turned on the desk, where turned by 30 degrees the name seen aslant
+// shrank below 12 pixels on the small phone.
 TEST(M220002021, TheEndIslandsNamesRead) {
     onEachScreen({{1024, 600}, {2400, 1080}}, [](Driver& driver, int, int) {
-        openMap(driver);
-        driver.wait(2);
-        const int last = driver.get<lineCtrl_m220002021>()->m_colPoint.size() - 1;
-        for (const int index : {0, last}) {
-            const String name = formatText("Name_{0}/Plate/Text", index);
-            EXPECT_GE(letterPixels(*driver.get<Text>(name)), 12) << name;
+        for (const float angle : {0.0f, 30.0f, -30.0f}) {
+            SCOPED_TRACE(formatText("turned by {0}", angle));
+            openMap(driver, angle);
+            driver.wait(2);
+            const int last = driver.get<lineCtrl_m220002021>()->m_colPoint.size() - 1;
+            for (const int index : {0, last}) {
+                const String name = formatText("Name_{0}/Plate/Text", index);
+                EXPECT_GE(letterPixels(*driver.get<Text>(name)), 12) << name;
+            }
         }
     });
 }
