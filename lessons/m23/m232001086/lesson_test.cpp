@@ -4,6 +4,7 @@
 
 #include "lessons/m23/m232001086/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -22,12 +23,15 @@ const EnergyManager::ButtonToEnergy& entry(const String& name) {
     throw std::runtime_error("no entry " + name);
 }
 
-/// From the launch, past the mission, to the room's bottom bar.
-void enterTheRoom(Driver& driver) {
+/// From the launch, past the mission, to the room's bottom bar, the card laid straight or turned by `angle` degrees.
+void enterTheRoom(Driver& driver, float angle = 0) {
     driver.launch("m232001086");
     driver.tap("UI_Title/Content/Buttons/Btn_Start");
     driver.until("Txt_Notification");
-    driver.marker("Home");
+    if (angle == 0)
+        driver.marker("Home");
+    else
+        driver.marker("Home", 0, 0, angle);
     driver.until("UI_Mission", 3);
     driver.tap("UI_Mission/Img_BG/Btn_Confirm");
     driver.until("UI_Bottom");
@@ -404,6 +408,24 @@ TEST(M232001086, TheHoursPanelReadsTheProductItOpensFor) {
     EXPECT_EQ(text(driver, "Txt_OneDayTimeSum"), "소비전력: 194.4 kWh/월    일일 전력 사용량: 0.72 kWh");
     // The room's 10.8 kWh of light, the conditioner standing in it at its stored hours, and at the hours chosen now.
     EXPECT_EQ(text(driver, "Txt_TotalSum"), "12.24 kWh");
+}
+
+// An appliance's tag faces the pupil however the card lies on the desk, where with the card turned sideways the tags
+// turned with the room and showed their edges, the refrigerator's 7 pixels high.
+TEST(M232001086, TheTagsFaceThePupilWithTheCardTurned) {
+    const ScreenSize screen(1024, 600);
+    for (const float angle : {90.0f, -90.0f, 45.0f}) {
+        SCOPED_TRACE(formatText("turned by {0}", angle));
+        Driver driver;
+        enterTheRoom(driver, angle);
+        place(driver, "Btn_3_Refrigerator", "Refrigerator", "A");
+        keepTheHours(driver);
+        place(driver, "Btn_2_Television", "Television", "B");
+        keepTheHours(driver);
+        for (const char* tag :
+             {"ItemPoint_A/Model_3_Refrigerator/Label/Text", "ItemPoint_B/Model_2_Television/Label/Text"})
+            EXPECT_GE(letterPixels(*driver.get<Text>(tag)), 12) << tag;
+    }
 }
 
 TEST(M232001086, AnEmptyRoomSharesNothing) {
