@@ -234,4 +234,34 @@ TEST(M220002021, TheEndIslandsNamesLieOnNoNameOfTheMap) {
     }
 }
 
+// Once the line is drawn, the panel that tells what it is leaves the places named on the map and the islands of the
+// line in sight, on the marker and without it, where on a 4:3 tablet it covered 황해 and the western edge of the map.
+TEST(M220002021, TheFinishedPanelLeavesTheMapInSight) {
+    for (const bool withMarker : {true, false}) {
+        SCOPED_TRACE(withMarker ? "on the marker" : "without the marker");
+        onEachScreen({{1024, 768}, {1024, 600}, {1280, 720}}, [&](Driver& driver, int width, int height) {
+            driver.launch("m220002021");
+            driver.tap("시작하기");
+            if (withMarker)
+                driver.marker("KoreaMap");
+            else
+                driver.tap("마커 없이 보기");
+            driver.wait(2);
+            const int islands = driver.get<lineCtrl_m220002021>()->m_colPoint.size();
+            for (int i = 0; i < islands; ++i) driver.tapAt(onScreen(driver, i));
+            driver.until("DonePanel");
+            Sight::lookAgain();
+            const Rect panel = Sight::screenArea(*driver.find("DonePanel")).value();
+            for (const auto& [name, ink] : paintedTexts(*driver.get<MeshRenderer>("Map")->texture())) {
+                const Vec2 a = mapPixelOnScreen(driver, ink.min()), b = mapPixelOnScreen(driver, ink.max());
+                const Rect onScreen = Rect::between(Vec2(std::min(a.x, b.x), std::min(a.y, b.y)),
+                                                    Vec2(std::max(a.x, b.x), std::max(a.y, b.y)));
+                EXPECT_FALSE(panel.overlaps(onScreen)) << name << " at " << width << "x" << height;
+            }
+            for (int i = 0; i < islands; ++i)
+                EXPECT_FALSE(panel.contains(onScreen(driver, i))) << "island " << i << " at " << width << "x" << height;
+        });
+    }
+}
+
 }  // namespace vq::app::m220002021
