@@ -38,6 +38,17 @@ void openMap(Driver& driver, float angle = 0) {
     driver.wait(0.5f);
 }
 
+/// The map laid on the marker, or shown without it, and settled before the camera.
+void showTheMap(Driver& driver, bool withMarker) {
+    driver.launch("m220002021");
+    driver.tap("시작하기");
+    if (withMarker)
+        driver.marker("KoreaMap");
+    else
+        driver.tap("마커 없이 보기");
+    driver.wait(2);
+}
+
 }  // namespace
 
 // While the camera looks for the map the pupil is asked for the map alone, as the hint to press the red dot stood over
@@ -211,13 +222,7 @@ TEST(M220002021, TheEndIslandsNamesLieOnNoNameOfTheMap) {
     for (const bool withMarker : {true, false}) {
         SCOPED_TRACE(withMarker ? "on the marker" : "without the marker");
         onEachScreen({{1024, 600}, {1280, 720}}, [&](Driver& driver, int width, int height) {
-            driver.launch("m220002021");
-            driver.tap("시작하기");
-            if (withMarker)
-                driver.marker("KoreaMap");
-            else
-                driver.tap("마커 없이 보기");
-            driver.wait(2);
+            showTheMap(driver, withMarker);
             Sight::lookAgain();
             const int last = driver.get<lineCtrl_m220002021>()->m_colPoint.size() - 1;
             for (const auto& [name, ink] : paintedTexts(*driver.get<MeshRenderer>("Map")->texture())) {
@@ -240,13 +245,7 @@ TEST(M220002021, TheFinishedPanelLeavesTheMapInSight) {
     for (const bool withMarker : {true, false}) {
         SCOPED_TRACE(withMarker ? "on the marker" : "without the marker");
         onEachScreen({{1024, 768}, {1024, 600}, {1280, 720}}, [&](Driver& driver, int width, int height) {
-            driver.launch("m220002021");
-            driver.tap("시작하기");
-            if (withMarker)
-                driver.marker("KoreaMap");
-            else
-                driver.tap("마커 없이 보기");
-            driver.wait(2);
+            showTheMap(driver, withMarker);
             const int islands = driver.get<lineCtrl_m220002021>()->m_colPoint.size();
             for (int i = 0; i < islands; ++i) driver.tapAt(onScreen(driver, i));
             driver.until("DonePanel");
