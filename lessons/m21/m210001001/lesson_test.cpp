@@ -2,6 +2,7 @@
 
 #include "engine/render/model/model.h"
 #include "engine/render/model/skinned_mesh_renderer.h"
+#include "engine/ui/image.h"
 #include "lessons/m21/m210001001/weight_mass.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -395,6 +396,42 @@ TEST(M210001001, TheRiceBagAndTheSpringsLookLikeThem) {
     EXPECT_TRUE(driver.isVisible("Spring"));
     ASSERT_TRUE(model("Spring"));
     EXPECT_GE(rings(model("Spring")), 8);
+}
+
+// The pictures of the place and the fruit in the weight and the mass panels keep their own shape, a round Earth, and
+// their names on them read at 12 pixels and more on a small tablet, where each card was squeezed from 4:3 to a square
+// and "지구" and "배" stood 8 pixels high at 1024 x 600.
+TEST(M210001001, ThePanelsPicturesKeepTheirShapeAndTheirNamesRead) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}}, [](Driver& driver, int width, int height) {
+        driver.launch("m210001001");
+        driver.tap("시작하기");
+        const auto expectReadable = [&](const char* name) {
+            SCOPED_TRACE(formatText("{0} at {1}x{2}", name, width, height));
+            Sight::lookAgain();
+            ASSERT_TRUE(driver.isVisible(name));
+            const Ref<RawImage> image = driver.get<RawImage>(name);
+            ASSERT_TRUE(image && image->texture);
+            const std::optional<Rect> shown = Sight::screenArea(*driver.find(name));
+            ASSERT_TRUE(shown);
+            const Vec2 painted = image->texture->paintedSize();
+            EXPECT_NEAR(shown->width / shown->height, painted.x / painted.y, 0.02f) << "squeezed";
+            const std::optional<TextLayout> caption = image->texture->cardCaption();
+            ASSERT_TRUE(caption);
+            EXPECT_GE(caption->fontSize() * shown->height / painted.y, 12) << image->texture->caption;
+        };
+        driver.tap("무게 재기");
+        settle(driver);
+        driver.tap("Btn_WeightFruit_1");
+        settle(driver);
+        expectReadable("WeightPlacePicture");
+        expectReadable("WeightFruitPicture");
+        driver.tap("질량 재기");
+        settle(driver);
+        driver.tap("Btn_MassFruit_2");
+        settle(driver);
+        expectReadable("MassPlacePicture");
+        expectReadable("MassFruitPicture");
+    });
 }
 
 }  // namespace vq::app::m210001001
