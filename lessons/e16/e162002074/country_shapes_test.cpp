@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/drawn_record.h"
+#include "engine/render/effects/sprite_renderer.h"
 
 #include "lessons/e16/e162002074/country_shapes.h"
 #include "tools/drive/driver.h"
@@ -435,4 +436,51 @@ TEST(CountryShapesScreens, TheComparisonNamesReadOnTheBoardWithoutTheMarker) {
 }
 
 }  // namespace
+// The equator's name on the map stays in sight as two countries lie at the equator for a comparison: Russia and Brazil
+// moved there, Argentina's name kept its place over "적도", which it hid but for its last letter, on the marker and
+// without it.
+TEST(CountryShapesScreens, TheEquatorsNameStaysInSightInTheComparison) {
+    for (const bool onTheMarker : {true, false}) {
+        onEachScreen({{1024, 600}, {1280, 720}}, [&](Driver& driver, int width, int height) {
+            toTheComparison(driver, onTheMarker);
+            driver.tap("Country_russia");
+            driver.wait(2.5f);
+            driver.tap("Country_brazil");
+            driver.until("ButtonReCompare", 4);
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            const Ref<SpriteRenderer> map = driver.get<SpriteRenderer>("WorldMap");
+            ASSERT_TRUE(map && map->sprite);
+            const Vec2 painted = map->sprite->paintedSize();
+            const auto onScreen = [&](Vec2 pixel) {
+                const Vec3 local((pixel.x / painted.x - 0.5f) * map->size.x, (pixel.y / painted.y - 0.5f) * map->size.y,
+                                 0);
+                const Vec3 at = Camera::main()->worldToScreen(map->node().toWorldPoint(local));
+                return Vec2(at.x, at.y);
+            };
+            std::optional<Rect> equator;
+            for (const auto& [words, ink] : paintedTexts(*map->sprite))
+                if (words == "적도") {
+                    const Vec2 a = onScreen(ink.min()), b = onScreen(ink.max());
+                    equator = Rect::between(Vec2(std::min(a.x, b.x), std::min(a.y, b.y)),
+                                            Vec2(std::max(a.x, b.x), std::max(a.y, b.y)));
+                }
+            ASSERT_TRUE(equator);
+            const Ref<Node> group = driver.find("Active1");
+            int plates = 0;
+            for (const Ref<Node>& country : group->children()) {
+                const Ref<Node> label = country->find("Canvas") ? country->find("Canvas") : country->find("Name");
+                if (!label || !driver.isVisible(label)) continue;
+                const std::optional<Rect> plate = Sight::screenArea(*label->find("Plate"));
+                if (!plate) continue;
+                ++plates;
+                EXPECT_FALSE(plate->overlaps(*equator))
+                    << country->name() << "'s name over the equator's at " << width << "x" << height
+                    << (onTheMarker ? " on the marker" : " without it");
+            }
+            EXPECT_GE(plates, 5);
+        });
+    }
+}
+
 }  // namespace vq::app::e162002074
