@@ -90,7 +90,7 @@ List<String> overHud(Driver& driver, const String& panel, const List<String>& pa
     List<String> meets;
     for (const String& own : parts) {
         for (const String part : {"Slider_AltitudeMeter/Background", "Slider_Atmospheric/Background", "Event_Check",
-                                  "Img_Altitude", "Img_Temperature"}) {
+                                  "Img_Altitude", "Img_Temperature", "Panel_SpaceStation"}) {
             for (const DrawnShape& mine : DrawnRecord::of(*driver.get<Image>(panel + "/" + own))) {
                 for (const DrawnShape& hud : DrawnRecord::of(*driver.get<Image>(String(hudPath) + "/" + part))) {
                     if (hud.eye == mine.eye && hud.area.overlaps(mine.body()))
@@ -334,7 +334,8 @@ TEST_P(M231001071Screens, ThePanelsMetOnTheWayLieBetweenTheGauges) {
 // At the top, on the screen and in each eye of the viewer: the graph button's caption hung below the mission's card
 // over the checklist as the pupil read the card, and the closing graph's panel, larger than the cards and with its
 // graph to one side, lay under the altitude gauge and the checklist as the pupil looked at the graph; the names of
-// the layers and the axes on the graph stood 6 to 9 pixels high.
+// the layers and the axes on the graph stood 6 to 9 pixels high; and with the head at rest the graph's panel ran over
+// the foot of the banner of the arrival at the space station above it.
 TEST_P(M231001071Screens, TheClosingPanelsLieBetweenTheGaugesAsThePupilReadsThem) {
     const auto [inViewer, size] = GetParam();
     ScreenSize screen(int(size.x), int(size.y));
@@ -347,6 +348,10 @@ TEST_P(M231001071Screens, TheClosingPanelsLieBetweenTheGaugesAsThePupilReadsThem
     EXPECT_EQ(overHud(driver, "UI_MissionComplete", {"Img_BG", "Img_BG/Btn_Graph", "Img_BG/Btn_Graph/Caption"}),
               List<String>{});
     selectByGaze(driver, "UI_MissionComplete/Img_BG/Btn_Graph");
+    driver.rest();
+    driver.wait(1.0f);
+    EXPECT_EQ(overHud(driver, "UI_EndGraph", {"Img_BG", "Img_BG/Btn_Retry", "Img_BG/Btn_Quit"}), List<String>{})
+        << "with the head at rest";
     driver.gaze("UI_EndGraph/Img_BG/Graph");
     driver.wait(0.5f);
     EXPECT_EQ(overHud(driver, "UI_EndGraph", {"Img_BG", "Img_BG/Btn_Retry", "Img_BG/Btn_Quit"}), List<String>{});
@@ -367,7 +372,8 @@ TEST_P(M231001071Screens, TheClosingPanelsLieBetweenTheGaugesAsThePupilReadsThem
 
 INSTANTIATE_TEST_SUITE_P(Sizes, M231001071Screens,
                          testing::Combine(testing::Values(false, true),
-                                          testing::Values(Vec2(1024, 768), Vec2(1280, 720), Vec2(2560, 1080))),
+                                          testing::Values(Vec2(1024, 768), Vec2(1024, 600), Vec2(1280, 720),
+                                                          Vec2(2160, 1080), Vec2(2560, 1080))),
                          [](const testing::TestParamInfo<std::tuple<bool, Vec2>>& info) {
                              const Vec2 size = std::get<1>(info.param);
                              return String(std::get<0>(info.param) ? "Viewer" : "Handheld") + toText(int(size.x)) +
