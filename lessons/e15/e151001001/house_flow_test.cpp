@@ -381,6 +381,48 @@ TEST_F(E151001001, EachHousesWindowShowsItsGlassToThePupil) {
     besideTheOtherPoints("Window_I2/Pane", {"Point_I1/Btn", "Point_I3/Btn"});
 }
 
+// Enlarged, each house's window showed as a grey slab: its frame was a solid plate behind the see-through glass. Its
+// frame is four bars round the glass, and what lies behind the window shows through the glass's middle.
+TEST_F(E151001001, EachEnlargedWindowIsAFrameRoundItsGlass) {
+    const auto framedRoundItsGlass = [&](const String& window) {
+        driver.wait(2);
+        ASSERT_NEAR(driver.find(window)->localScale().x, 2, 0.01f);
+        Sight::lookAgain();
+        const std::optional<Rect> glass = Sight::screenArea(*driver.find(window + "/Pane"));
+        ASSERT_TRUE(glass) << window << " in sight";
+        const Vec2 middle = glass->center();
+        float left = middle.x, right = middle.x, bottom = middle.y, top = middle.y;
+        for (const char* bar : {"RimTop", "RimBottom", "RimLeft", "RimRight"}) {
+            const Ref<Node> part = driver.find(window + "/" + bar);
+            ASSERT_TRUE(part) << window << " has no " << bar;
+            const std::optional<Rect> area = Sight::screenArea(*part);
+            ASSERT_TRUE(area) << window << "/" << bar << " in sight";
+            left = std::min(left, area->x), right = std::max(right, area->max().x);
+            bottom = std::min(bottom, area->y), top = std::max(top, area->max().y);
+        }
+        for (const Ref<Node>& part : driver.find(window)->children()) {
+            if (part->name().starts_with("Pane")) continue;
+            const std::optional<Rect> area = Sight::screenArea(*part);
+            EXPECT_FALSE(area && area->contains(middle)) << window << "/" << part->name() << " lies behind the glass";
+        }
+        EXPECT_LE(left, glass->x + 1) << window;
+        EXPECT_GE(right, glass->max().x - 1) << window;
+        EXPECT_LE(bottom, glass->y + 1) << window;
+        EXPECT_GE(top, glass->max().y - 1) << window;
+    };
+    enter("3D로 보기");
+    dwell("Btn_Normal");
+    driver.waitFor([&] { return driver.find("Point_N2")->active(); }, "the plain house's points", 50);
+    dwell("Point_N2/Btn");
+    framedRoundItsGlass("Window_N2");
+    dwell("CloseWindow_N2/Btn");
+    dwell("Btn_ToInsulation");
+    dwell("Btn_ClosePopup");
+    driver.waitFor([&] { return driver.find("Point_I2")->active(); }, "the insulated house's points", 40);
+    dwell("Point_I2/Btn");
+    framedRoundItsGlass("Window_I2");
+}
+
 // The thermal view was drawn from the ground between the two houses, whatever the pupil faced: inside a house the view
 // showed both houses from outside, their walls over the points. It is drawn from the pupil's eyes, turned with them.
 TEST_F(E151001001, TheThermalViewSeesWhatThePupilSees) {
