@@ -423,6 +423,35 @@ TEST_F(E151001001, EachEnlargedWindowIsAFrameRoundItsGlass) {
     framedRoundItsGlass("Window_I2");
 }
 
+// The infrared thermometer was an orange capsule. It is held as one: a head aimed at the wall with its lens at the
+// front, a pistol grip below it, and a small screen of the reading above it, the digits on the screen.
+TEST_F(E151001001, TheThermometerIsAHandHeldInfraredThermometer) {
+    enter("3D로 보기");
+    dwell("Btn_Normal");
+    driver.waitFor([&] { return driver.find("Point_N4")->active(); }, "the plain house's points", 50);
+    dwell("Point_N4/Btn");
+    ASSERT_TRUE(driver.find("Thermometer")->active());
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const auto area = [&](const String& part) {
+        const std::optional<Rect> shown = Sight::screenArea(*driver.find("Thermometer/" + part));
+        EXPECT_TRUE(shown) << part << " in sight";
+        return shown.value_or(Rect{});
+    };
+    const Rect head = area("Gun/Barrel"), grip = area("Gun/Grip"), screen = area("Readout/Screen");
+    EXPECT_LT(grip.y, head.y) << "the grip hangs below the head";
+    EXPECT_GT(grip.max().y, head.y) << "the grip meets the head";
+    EXPECT_GT(screen.y, head.center().y) << "the screen stands above the head";
+    for (const char* digits : {"Integer", "Decimal"})
+        EXPECT_TRUE(screen.contains(area("Readout/" + String(digits)).center())) << digits << " on the screen";
+    const Node& thermometer = *driver.find("Thermometer");
+    const Vec3 aim = thermometer.rotation() * Vec3::up;
+    EXPECT_GT(
+        dot(driver.find("Thermometer/Gun/Lens")->position() - driver.find("Thermometer/Gun/Barrel")->position(), aim),
+        0.2f)
+        << "the lens at the head's front";
+}
+
 // The thermal view was drawn from the ground between the two houses, whatever the pupil faced: inside a house the view
 // showed both houses from outside, their walls over the points. It is drawn from the pupil's eyes, turned with them.
 TEST_F(E151001001, TheThermalViewSeesWhatThePupilSees) {
