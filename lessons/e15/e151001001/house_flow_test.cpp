@@ -16,6 +16,15 @@ protected:
 
     Ref<FlowManager> flow() { return FlowManager::Instance(); }
     Ref<MovePoint> point(const String& name) { return driver.get<MovePoint>("Point_" + name + "/Btn"); }
+    /// In 3D, into the plain house, and the thermometer taken up at its point.
+    void holdTheThermometer() {
+        enter("3D로 보기");
+        dwell("Btn_Normal");
+        driver.waitFor([&] { return driver.find("Point_N4")->active(); }, "the plain house's points", 50);
+        dwell("Point_N4/Btn");
+        ASSERT_TRUE(driver.find("Thermometer")->active());
+        driver.wait(0.5f);
+    }
 };
 
 TEST_F(E151001001, ThePupilWalksIntoBothHousesAndUsesEveryKindOfPoint) {
@@ -310,12 +319,7 @@ TEST_F(E151001001, ThePointsNamesReadWhereverThePupilSeesThemInTheViewerOfASmall
 // The thermometer held before the pupil reads the wall it points at: the plain house's colder than the insulated one's.
 // The walls took no ray, and it showed its dashes wherever it pointed.
 TEST_F(E151001001, TheThermometerReadsTheWallsOfEachHouse) {
-    enter("3D로 보기");
-    dwell("Btn_Normal");
-    driver.waitFor([&] { return driver.find("Point_N4")->active(); }, "the plain house's points", 50);
-    dwell("Point_N4/Btn");
-    ASSERT_TRUE(driver.find("Thermometer")->active());
-    driver.wait(0.5f);
+    holdTheThermometer();
     EXPECT_EQ(driver.get<Text3D>("Integer")->text, "12.");
     EXPECT_EQ(driver.get<Text3D>("Decimal")->text, "5");
     dwell("Btn_ToInsulation");
@@ -426,12 +430,7 @@ TEST_F(E151001001, EachEnlargedWindowIsAFrameRoundItsGlass) {
 // The infrared thermometer was an orange capsule. It is held as one: a head aimed at the wall with its lens at the
 // front, a pistol grip below it, and a small screen of the reading above it, the digits on the screen.
 TEST_F(E151001001, TheThermometerIsAHandHeldInfraredThermometer) {
-    enter("3D로 보기");
-    dwell("Btn_Normal");
-    driver.waitFor([&] { return driver.find("Point_N4")->active(); }, "the plain house's points", 50);
-    dwell("Point_N4/Btn");
-    ASSERT_TRUE(driver.find("Thermometer")->active());
-    driver.wait(0.5f);
+    holdTheThermometer();
     Sight::lookAgain();
     const auto area = [&](const String& part) {
         const std::optional<Rect> shown = Sight::screenArea(*driver.find("Thermometer/" + part));
