@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/render/camera_pass.h"
 #include "engine/render/drawn_field.h"
 #include "engine/render/frustum.h"
@@ -252,6 +253,20 @@ void Camera::addCommands(CameraEvent when, Shared<CommandList> commands) { comma
 
 void Camera::removeCommands(const Shared<CommandList>& commands) {
     std::erase_if(commands_, [&](const Commands& entry) { return entry.list == commands; });
+}
+
+void KeptBeforeView::mark(Node& node) {
+    Ref<KeptBeforeView> kept = node.get<KeptBeforeView>();
+    if (!kept) kept = node.add<KeptBeforeView>();
+    kept->frame_ = Time::frame();
+}
+
+bool KeptBeforeView::holds(const Node& node) {
+    for (const Node* at = &node; at; at = at->parentPointer()) {
+        const Ref<KeptBeforeView> kept = at->get<KeptBeforeView>();
+        if (kept && kept->frame_ >= Time::frame() - 1) return true;
+    }
+    return false;
 }
 
 }  // namespace vq

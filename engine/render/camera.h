@@ -160,4 +160,20 @@ private:
               backgroundColor, order, viewport, targetTexture, eye, depthTexture, background)
 };
 
+/// Marks a node that its lesson sets at one place before a camera every frame, as a menu held along the foot of the
+/// screen: it lies in the world, yet turns and moves with the view. The mark lapses a frame after the lesson last
+/// set the node so.
+class KeptBeforeView : public Component {
+public:
+    /// Marks the node for this frame.
+    static void mark(Node& node);
+    /// Whether the node, or one that carries it, was set before the view this frame or the last.
+    static bool holds(const Node& node);
+
+private:
+    int64_t frame_ = -2;
+
+    VQ_EXPOSE(KeptBeforeView)
+};
+
 }  // namespace vq

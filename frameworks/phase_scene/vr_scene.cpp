@@ -61,6 +61,7 @@ void placeInHandheldView(Node& menu, const Camera& camera) {
     const Vec3 place = eye.position() + eye.rotation() * Vec3(0, -height * (0.5f - bottomMargin), away);
     if (angleBetween(menu.rotation(), eye.rotation()) > 0.01f) menu.setRotation(eye.rotation());
     if ((menu.position() - place).length() > 1e-4f) menu.setPosition(place);
+    KeptBeforeView::mark(menu);
 }
 
 namespace {

@@ -1334,9 +1334,10 @@ bool holdsPlace(Vec3 at, Quat facing, Vec3 was, Quat wasFacing, float distance) 
     return (at - was).length() <= hair && angleBetween(facing, wasFacing) <= stillAngle;
 }
 
-/// Marks what lies on planes that kept their place before the camera while it turned by a few degrees, and
-/// remembers where each plane lies for the next check, also the world canvases in `undrawn`, of which nothing may be
-/// drawn. A plane still catching up with the view, or at rest in the world, is not carried.
+/// Marks what lies on planes that kept their place before the camera while it turned by a few degrees, or that the
+/// lesson sets before the view every frame (`KeptBeforeView`), and remembers where each plane lies for the next check,
+/// also the world canvases in `undrawn`, of which nothing may be drawn. A plane still catching up with the view, or at
+/// rest in the world, is not carried.
 const std::vector<Placed>& findCarriedPlanes(std::vector<Seen>& all, const std::vector<Ref<Node>>& undrawn) {
     const Ref<Camera> camera = Camera::main();
     std::vector<Placed> placed;
@@ -1410,8 +1411,10 @@ const std::vector<Placed>& findCarriedPlanes(std::vector<Seen>& all, const std::
             const Placed& found = place(seen.plane);
             sideways = found.sideways, upAndDown = found.upAndDown;
         }
-        seen.followsSideways = sideways;
-        seen.followsUpAndDown = upAndDown;
+        // What the lesson sets before the view every frame is carried from the first check, before any turn.
+        const bool kept = KeptBeforeView::holds(*seen.node);
+        seen.followsSideways = sideways || kept;
+        seen.followsUpAndDown = upAndDown || kept;
     }
     for (const Ref<Node>& plane : undrawn) place(plane);
     lastPlaced() = std::move(placed);
@@ -1535,7 +1538,8 @@ void judgeUndrawn(const std::vector<Seen>& all, const std::vector<Placed>& place
             const auto found =
                 std::ranges::find_if(placed, [&](const Placed& each) { return each.plane == &root.node(); });
             if (found == placed.end()) continue;
-            sides = found->sideways, ends = found->upAndDown;
+            const bool kept = KeptBeforeView::holds(root.node());
+            sides = found->sideways || kept, ends = found->upAndDown || kept;
         }
         if (!sides && !ends) continue;
         // The pictures in which it may show, by eye; the first of an eye names its edges.

@@ -1186,6 +1186,34 @@ TEST(ScreenCheck, LettersOfASignThatTurnsWithTheCameraCountAsTheyStandOnceFaced)
     EXPECT_THAT(faults(), HasSubstr("the letters of Sign/Name are 11 px high as the pupil turns to read them"));
 }
 
+// A menu that the lesson sets along the foot of the view every frame is never turned to: its letters are read where
+// they stand from the first check, before the head has turned at all. A sign at rest there in the world is still
+// judged as the pupil faces it, and so is the menu once the lesson no longer keeps it before the view.
+TEST(ScreenCheck, LettersOfAMenuKeptBeforeTheViewCountWhereTheyStandFromTheFirstCheck) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, position: [300, 1.6, 0], rotation: [0, 32, 0], Camera: {}}
+- Menu:
+    Canvas: {mode: World}
+    size: [300, 80]
+    scale: 0.001
+    position: [300, 1.75, 1.36]
+    children: [{Name: {use: theme/label, text: 연습 코스, fontSize: 24, anchor: fill}}]
+)");
+    ASSERT_TRUE(driver.isVisible("Menu/Name")) << "at the side of the view";
+    ASSERT_GE(letterPixels(*driver.get<Text>("Menu/Name")), ScreenCheck::smallestLetters) << "drawn larger there";
+    EXPECT_THAT(faults(), HasSubstr("the letters of Menu/Name are 11 px high as the pupil turns to read them"))
+        << "at rest in the world";
+
+    KeptBeforeView::mark(*driver.find("Menu"));
+    EXPECT_THAT(faults(), Not(HasSubstr("Menu/Name"))) << "set before the view this frame";
+
+    driver.step();
+    driver.step();
+    EXPECT_THAT(faults(), HasSubstr("the letters of Menu/Name are 11 px high as the pupil turns to read them"))
+        << "no longer kept before the view";
+}
+
 // An icon that a tween grows from nothing is not seen while its letters are drawn less than a pixel high; once grown,
 // too small still, it is, as soon as it stands still.
 TEST(ScreenCheck, LettersDrawnLessThanAPixelHighAreNotYetSeen) {
