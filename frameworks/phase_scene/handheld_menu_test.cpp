@@ -19,7 +19,8 @@ class PhaseLessonsInThreeDMode : public testing::TestWithParam<const char*> {};
 
 // With the device held level, as it rests, the main menu of 3D mode lies whole on a small tablet's screen, 16:9 or 4:3,
 // and on a wide phone's, every word of it large enough to read, clear of what the lesson shows and of the phase's own
-// buttons, and within reach of a touch.
+// buttons, and within reach of a touch. Its words are read where they stand along the foot of the screen from the
+// first check after 3D mode is chosen, as the menu goes with the view, before the device has turned at all.
 TEST_P(PhaseLessonsInThreeDMode, TheMainMenuShowsOnTheScreenAtRest) {
     const String code = GetParam();
     if (!Files::exists(Storage::installDirectory() + "/site/360vr/KessaAssetBundle/android/" + code + "/" + code))
@@ -30,11 +31,12 @@ TEST_P(PhaseLessonsInThreeDMode, TheMainMenuShowsOnTheScreenAtRest) {
         Driver driver;
         driver.launch(code);
         driver.until("Btn_3DMode");
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.checksLetterSizes = true;
         driver.tap("Btn_3DMode");
         const Ref<Node> menu = driver.find("Viewer/MainMenu");
         driver.waitFor([&] { return menu->activeInHierarchy(); }, "the main menu", 60);
         driver.wait(3);  // the first phase fades in
-        driver.checksScreen = Driver::ScreenChecks::Always;
         driver.wait(0.5f);
         Ref<Node> first;
         for (const Ref<Button>& button : menu->getAllInChildren<Button>()) {
