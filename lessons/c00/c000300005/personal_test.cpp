@@ -86,6 +86,18 @@ TEST_P(PersonalInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
         driver.waitFor([&] { return figure->activeInHierarchy(); }, "the customer in the chosen clothes", 5);
         EXPECT_EQ(std::string(driver.get<Text>("character" + toText(n + 2) + "/Figure/Emoji")->text()),
                   chosen.substr(0, chosen.find(' ')));
+        // The customer stands on the shop's rug, where every figure hovered over half a metre above it.
+        driver.gaze("character" + toText(n + 2));
+        driver.step();
+        Sight::lookAgain();
+        const auto body = areaInEachEye(*driver.find("character" + toText(n + 2) + "/Figure/Emoji"));
+        const auto rug = areaInEachEye<Renderer>(*driver.find("Shop/Rug"));
+        ASSERT_FALSE(body.empty());
+        for (const auto& [eye, feet] : body) {
+            ASSERT_TRUE(rug.contains(eye)) << "the rug in sight beside the customer";
+            EXPECT_LE(feet.y, rug.at(eye).max().y) << "the customer's feet on the rug, style " << n;
+        }
+        driver.gaze("StyleBtn_" + toText(n - 1));
         // The interview's button stands below the row of styles, clear of the one just chosen and its neighbours.
         driver.waitFor([&] { return armed("customer2InterviewBtn"); }, "the interview", 20);
         Sight::lookAgain();
