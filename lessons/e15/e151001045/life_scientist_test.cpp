@@ -274,14 +274,16 @@ TEST(E151001045, TheLabShowsItsResearcherAndTheSiteIsAGreenhouse) {
     EXPECT_GT(shareUnlike(driver, "Work_Sphere", forest), 0.2f);
 }
 
-// The lab's and the meeting room's films show their running clock uncovered as each starts, on a wide phone, a small
-// tablet and a long phone, on the screen and in the viewer: the lab's above the board that names it, the meeting
-// room's below the backdrop of the interview, where the pupil, looking down to the floor, saw neither clock, the lab's
-// standing past the top of the view and the meeting room's under the board that names it.
-TEST(E151001045, TheLabsAndTheMeetingRoomsClocksShowUncoveredAsTheyStart) {
+// The lab's, the meeting room's and the research site's films show their running clock uncovered as each starts, on a
+// wide phone, a small tablet, a 4:3 tablet and a long phone, on the screen and in the viewer: the lab's above the board
+// that names it, the meeting room's below the backdrop of the interview, the site's above the backdrop of its clips,
+// left of the site's name, where the pupil, looking down to the floor, saw neither of the first two, the lab's standing
+// past the top of the view and the meeting room's under the board that names it, and the site's lay behind the
+// backdrop with only "40" beside it.
+TEST(E151001045, TheLabsTheMeetingRoomsAndTheSitesClocksShowUncoveredAsTheyStart) {
     for (const bool viewer : {false, true}) {
         SCOPED_TRACE(viewer ? "in the viewer" : "on the screen");
-        onEachScreen({{1280, 720}, {1024, 600}, {2160, 1080}}, [&](Driver& driver, int, int) {
+        onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int, int) {
             if (viewer) {
                 app::phase_scene::launchInTheViewer(driver, "e151001045");
                 app::phase_scene::gazeOnceRested(driver, "Btn_Start");
@@ -290,7 +292,7 @@ TEST(E151001045, TheLabsAndTheMeetingRoomsClocksShowUncoveredAsTheyStart) {
                 startIn3D(driver);
                 driver.tap("Btn_ToLab");
             }
-            for (const char* sphere : {"Lab_Sphere", "Talk_Sphere"}) {
+            for (const char* sphere : {"Lab_Sphere", "Talk_Sphere", "Work_Sphere"}) {
                 untilTime(driver, sphere, 0.6);
                 expectTheClockUncovered(driver, *driver.get<VideoPlayer>(sphere), sphere);
             }
