@@ -38,8 +38,9 @@ void slideTo(Driver& driver, const String& slider, float value) {
 bool touchable(Driver& driver, const char* button) { return driver.find(button)->get<Collider>()->enabled(); }
 
 /// The share of the top three tenths of a figure's picture, as drawn now, that its warm face and hair paint, not the
-/// mirror's grey and blue: red above blue by the margin, less for the image, which the glass and its tint cool.
-float headShare(Driver& driver, const String& figurePath, float margin = 0.25f) {
+/// mirror's grey and blue: red above blue by the margin, less for the image, which the glass and its tint cool; and
+/// red above green by the second margin, where a skin is to stay a skin, not turn the green of a sickly face.
+float headShare(Driver& driver, const String& figurePath, float margin = 0.25f, float overGreen = -1.0f) {
     const Ref<Renderer> figure = driver.find(figurePath)->get<Renderer>();
     driver.step();
     const Bitmap shot = Display::screenshot();
@@ -49,7 +50,7 @@ float headShare(Driver& driver, const String& figurePath, float margin = 0.25f) 
         for (int y = int(shape.area.max().y - shape.area.height * 0.3f); y < int(shape.area.max().y); ++y) {
             for (int x = int(shape.area.x); x < int(shape.area.max().x); ++x, ++all) {
                 const Color pixel = shot.pixel(x, y);
-                warm += pixel.r > pixel.b + margin;
+                warm += pixel.r > pixel.b + margin && pixel.r > pixel.g + overGreen;
             }
         }
     }
@@ -408,6 +409,19 @@ TEST(M210001004, ThePlaneMirrorShowsTheImage) {
         driver.tap(mirror);
         driver.wait(1);
         EXPECT_GT(headShare(driver, image, 0.15f), 0.04f) << mirror;
+    }
+}
+
+// The image in each mirror keeps the person's warm face, only a little cooled by the glass, where the mirror's blue
+// tint turned its skin olive green, a sickly stranger's face beside the person's.
+TEST(M210001004, TheImageHasThePersonsFace) {
+    Driver driver;
+    start(driver, "Btn_Act1");
+    const String image = "ConcaveCharacter/Figure";
+    for (const char* mirror : {"Btn_Plane", "Btn_Concave", "Btn_Convex"}) {
+        driver.tap(mirror);
+        driver.wait(1);
+        EXPECT_GT(headShare(driver, image, 0.15f, 0.03f), 0.04f) << mirror;
     }
 }
 
