@@ -88,6 +88,21 @@ TEST_F(E162001021, WithAirTheLensLightsThePaperOxygenBrightensItAndCarbonDioxide
 // The fire looks like a flame, a tongue taller than it is wide, and burns taller in oxygen; the candle burns at its
 // wick. Where an orange ball hung over the paper for the fire, the same in oxygen, and the candle's glowed halfway down
 // the candle.
+// The hint to touch a tool goes once a tool or its name is touched, and stays gone, where it stood on over the paper
+// for good, the smoke and then the flame rising over its words.
+TEST(E162001021Screens, TheHintToTouchAToolGoesOnceOneIsTouched) {
+    for (const char* touched : {"Tool_Lens", "TorchLabel"}) {
+        Driver driver;
+        untilTheChoices(driver);
+        ASSERT_TRUE(driver.isVisible("Hint_01"));
+        driver.tap(touched);
+        EXPECT_FALSE(driver.isVisible("Hint_01")) << touched;
+        driver.tap("Btn_Home");
+        driver.wait(0.5f);
+        EXPECT_FALSE(driver.isVisible("Hint_01")) << touched;
+    }
+}
+
 TEST_F(E162001021, TheFireIsAFlameTallerInOxygenAndTheCandleBurnsAtItsWick) {
     const auto area = [&](const String& name) {
         Sight::lookAgain();
