@@ -443,6 +443,27 @@ TEST(M210001004, TheViewFromBehindComesWithTheMirror) {
     EXPECT_TRUE(driver.isVisible("MirrorView"));
 }
 
+// The view from behind the person shows them whole, hair and all, before each mirror, where the convex mirror's nearer
+// camera cut the top of the head off at the picture's edge.
+TEST(M210001004, TheViewFromBehindShowsThePersonWhole) {
+    Driver driver;
+    start(driver, "Btn_Act1");
+    const Ref<Renderer> person = driver.find("Stage1/MirrorRig/Walker/Character/Figure")->get<Renderer>();
+    for (const char* mirror : {"Btn_Concave", "Btn_Convex", "Btn_Plane"}) {
+        driver.tap(mirror);
+        driver.wait(1);
+        driver.step();
+        int seen = 0;
+        for (const DrawnShape& shape : DrawnRecord::of(*person)) {
+            if (!shape.inTexture) continue;
+            ++seen;
+            EXPECT_LE(shape.whole.max().y, shape.picture.max().y - 4) << mirror;
+            EXPECT_GE(shape.whole.y, shape.picture.y) << mirror;
+        }
+        EXPECT_GT(seen, 0) << mirror;
+    }
+}
+
 // Standing before the mirrors without the card, the pupil is asked for it, where the table lay bare with only the
 // mirror buttons; the request stays clear of what those buttons bring meanwhile, from a 4:3 tablet to a wide phone.
 // Once found, the mirror stays before the camera without the card, and the request does not come back.
