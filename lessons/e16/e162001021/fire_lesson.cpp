@@ -191,6 +191,8 @@ void MarkerStory01::ContentReset() {
     if (source) source->stop();
     fireSelectNum = 0;
     SelectObjectShow();
+    // Back to choosing: the next touch of a source lights the set-up, whichever source was used last.
+    currentFire = FireType::None;
     if (UIPanel) UIPanel->TextHidePanel();
     for (const Ref<ObjectRotation>& gas : objectrotation) gas->node().hide();
 }
@@ -220,6 +222,7 @@ void MarkerStory01::SelectObjectShow() {
 void MarkerStory01::OnClickRightBtn() {
     fireSelectNum = std::min(fireSelectNum + 1, fireObject.size() - 1);
     SelectObjectShow();
+    currentFire = FireType::None;
     const List<Ref<Node>> firstParts = fireObject[0]->children();
     if (firstParts.hasIndex(4)) firstParts[4]->hide();
 }
@@ -227,6 +230,7 @@ void MarkerStory01::OnClickRightBtn() {
 void MarkerStory01::OnClickLeftBtn() {
     fireSelectNum = std::max(fireSelectNum - 1, 0);
     SelectObjectShow();
+    currentFire = FireType::None;
 }
 
 void MarkerStory01::SetGasType(int num) {
@@ -253,6 +257,7 @@ void MarkerStory01::SetGasType(int num) {
     }
     showChoice(num);
     SelectObjectShow();
+    currentFire = FireType::None;
 }
 
 void MarkerStory01::showChoice(int num) {

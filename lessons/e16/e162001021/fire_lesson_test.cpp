@@ -103,6 +103,25 @@ TEST(E162001021Screens, TheHintToTouchAToolGoesOnceOneIsTouched) {
     }
 }
 
+// After an arrow, a choice of air or the home control has put the set-up back, the first touch of the source last used
+// brings it to the fire, where it took that touch for a second one on the fire already put out and did nothing.
+TEST_F(E162001021, TheSourceLastUsedComesAtTheFirstTouchAfterAReset) {
+    for (const char* reset : {"Btn_FireRight", "Btn_Air_1", "Btn_Home"}) {
+        driver.tap("Tool_Lens");
+        driver.wait(1);
+        ASSERT_TRUE(driver.isVisible("LensWork")) << reset;
+        driver.tap(reset);
+        driver.wait(1);
+        ASSERT_FALSE(driver.isVisible("LensWork")) << reset;
+        driver.tap("Tool_Lens");
+        driver.wait(0.5f);
+        EXPECT_TRUE(driver.isVisible("LensWork")) << "the lens comes at once after " << reset;
+        driver.tap("Tool_Lens");
+        driver.wait(1);
+        EXPECT_FALSE(driver.isVisible("LensWork")) << "a second touch puts it out still, after " << reset;
+    }
+}
+
 TEST_F(E162001021, TheFireIsAFlameTallerInOxygenAndTheCandleBurnsAtItsWick) {
     const auto area = [&](const String& name) {
         Sight::lookAgain();
