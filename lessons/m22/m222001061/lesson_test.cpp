@@ -374,6 +374,28 @@ TEST_P(M222001061OnScreen, TheFinishButtonLeavesTheRingOnItsHolderInSight) {
         EXPECT_FALSE(button.overlaps(area(part))) << part << " lies under it";
 }
 
+/// The ring holder, with its ghost ring and jewel where the pupil lays the found ring and the mission's jewel, stands
+/// clear of the rings' labels, where the last ring's label lay over the ghost ring.
+TEST_P(M222001061OnScreen, TheRingHolderStandsClearOfTheRingsLabels) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    playToTheTable(driver);
+    driver.tap("Icon_Ring");
+    driver.until("GhostRing");
+    driver.wait(1);
+    const auto area = [&](const String& name) { return Sight::screenArea(*driver.find(name)).value_or(Rect{}); };
+    const Rect whole = Rect::between(Vec2(0, 0), Screen::size());
+    for (const String& part : {String("GhostRing"), String("GhostJewel"), String("RingHolder/Stand")}) {
+        ASSERT_TRUE(driver.isVisible(part)) << part;
+        EXPECT_EQ(whole.intersection(area(part)), area(part)) << part << " runs past the screen's edge";
+        EXPECT_FALSE(area(part).overlaps(area("RingPanel"))) << part << " lies under the ring holder's card";
+        for (int ring = 0; ring < 5; ++ring) {
+            const String label = formatText("SlotLabel_{0}", ring);
+            EXPECT_FALSE(area(part).overlaps(area(label + "/Plate"))) << part << " under " << label;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, M222001061OnScreen,
                          testing::Values(std::pair(1024, 768), std::pair(1024, 600), std::pair(1280, 800),
                                          std::pair(1280, 720), std::pair(2400, 1080), std::pair(2520, 1080)),
