@@ -245,6 +245,55 @@ TEST_P(E131002096, EachTreasureKeepsOffItsCaption) {
     }
 }
 
+/// Of the screen's pixels in the middle `middle` of the width and height of each shape drawn by `node`, or by what lies
+/// within it unless `alone`, the share that is of a dark grey stone: neither bright, nor of a colour as a paintbrush's
+/// blue handle and orange bristles are.
+float stoneGreyShare(const Node& node, float middle = 1, bool alone = false) {
+    const Bitmap shot = Display::screenshot();
+    int grey = 0, all = 0;
+    for (const DrawnShape& shape : DrawnRecord::shapes()) {
+        bool within = false;
+        for (const Node* each = &shape.owner->node(); each && !within;
+             each = alone ? nullptr : each->parent().pointer())
+            within = each == &node;
+        if (!within) continue;
+        const Vec2 size = shape.area.size() * middle, from = shape.area.center() - size / 2;
+        for (int y = int(from.y); y < int(from.y + size.y); ++y) {
+            for (int x = int(from.x); x < int(from.x + size.x); ++x) {
+                const Color pixel = shot.pixel(x, y);
+                const float high = std::max({pixel.r, pixel.g, pixel.b}), low = std::min({pixel.r, pixel.g, pixel.b});
+                grey += high < 0.45f && high - low < 0.12f;
+                ++all;
+            }
+        }
+    }
+    return all ? float(grey) / float(all) : 0;
+}
+
+/// In the hall the inkstone's button and the treasure that turns when it is opened show a dark stone slab with its
+/// pool of ink, on the screen and in each eye of the viewer, where both showed a paintbrush.
+TEST_P(E131002096, TheInkstoneLooksLikeAStone) {
+    Driver driver;
+    video_lobby::startInMode(driver, "e131002096", GetParam());
+    untilState(driver, ContentStates::MAP);
+    select(driver, "Map/ZoomBtn_Ccd");
+    untilState(driver, ContentStates::MAP_CCD_ULVO);
+    select(driver, "Map_Ccd_Ulvo/ZoomBtn_Ccd");
+    untilState(driver, ContentStates::PLAY_CCD);
+    driver.waitFor([&] { return driver.find("ZoomBtn_Ccd_1")->activeInHierarchy(); }, "벼루", 30);
+    driver.gaze("ZoomBtn_Ccd_1/Button/Caption");
+    driver.wait(0.2f);
+    EXPECT_GT(stoneGreyShare(*driver.find("ZoomBtn_Ccd_1/Button"), 0.4f, true), 0.4f);  // the middle of its face
+    select(driver, "ZoomBtn_Ccd_1");
+    ASSERT_TRUE(driver.find("Ani_Ccd_1")->activeInHierarchy());
+    driver.gaze("Ani_Ccd_1/Caption");
+    driver.turn(0, 10);
+    for (int step = 0; step < 3; ++step) {  // as it turns, face on and half round
+        driver.wait(step == 0 ? 0.2f : 2);
+        EXPECT_GT(stoneGreyShare(*driver.find("Ani_Ccd_1/Treasure")), 0.4f) << step;
+    }
+}
+
 /// The words of the navigation map in the corner of the view read, on the screen and in each eye of the viewer, and the
 /// board's map keeps its caption: the corner's copy carried the caption too, some 5 pixels high there.
 TEST_P(E131002096, TheCornersMapCarriesNoWordsTooSmallToRead) {
