@@ -217,17 +217,22 @@ TEST_P(E131002096, TheLobbysSignReadsWhereItLandsOnASmallTablet) {
     EXPECT_GE(letterPixels(words), ScreenCheck::smallestLetters);
 }
 
+/// From the map by its zoom buttons into the hall of 어제각.
+void toTheHall(Driver& driver) {
+    untilState(driver, ContentStates::MAP);
+    select(driver, "Map/ZoomBtn_Ccd");
+    untilState(driver, ContentStates::MAP_CCD_ULVO);
+    select(driver, "Map_Ccd_Ulvo/ZoomBtn_Ccd");
+    untilState(driver, ContentStates::PLAY_CCD);
+}
+
 /// In the hall each treasure turns above the caption that tells of it: as the eyes move about it, on the screen and in
 /// each eye of the viewer, the treasure keeps off the caption's words, where the inkstone's brush lay on them.
 TEST_P(E131002096, EachTreasureKeepsOffItsCaption) {
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;
     video_lobby::startInMode(driver, "e131002096", GetParam());
-    untilState(driver, ContentStates::MAP);
-    select(driver, "Map/ZoomBtn_Ccd");
-    untilState(driver, ContentStates::MAP_CCD_ULVO);
-    select(driver, "Map_Ccd_Ulvo/ZoomBtn_Ccd");
-    untilState(driver, ContentStates::PLAY_CCD);
+    toTheHall(driver);
     for (const char* treasure : {"Ani_Ccd_1", "Ani_Ccd_2"}) {
         SCOPED_TRACE(treasure);
         driver.waitFor([&] { return driver.find(String("ZoomBtn_Ccd_") + treasure[8])->activeInHierarchy(); },
@@ -275,11 +280,7 @@ float stoneGreyShare(const Node& node, float middle = 1, bool alone = false) {
 TEST_P(E131002096, TheInkstoneLooksLikeAStone) {
     Driver driver;
     video_lobby::startInMode(driver, "e131002096", GetParam());
-    untilState(driver, ContentStates::MAP);
-    select(driver, "Map/ZoomBtn_Ccd");
-    untilState(driver, ContentStates::MAP_CCD_ULVO);
-    select(driver, "Map_Ccd_Ulvo/ZoomBtn_Ccd");
-    untilState(driver, ContentStates::PLAY_CCD);
+    toTheHall(driver);
     driver.waitFor([&] { return driver.find("ZoomBtn_Ccd_1")->activeInHierarchy(); }, "벼루", 30);
     driver.gaze("ZoomBtn_Ccd_1/Button/Caption");
     driver.wait(0.2f);
