@@ -4,6 +4,7 @@
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
+#include <map>
 #include <tuple>
 
 namespace vq::app::e141001007 {
@@ -230,6 +231,51 @@ TEST_P(E141001007, TheAreasAreChosenOnAMapOfTheIsland) {
         EXPECT_GT(picture.y, way.max().y - 1) << "area " << area << "'s picture stands above its way in";
         EXPECT_GT(ground.center().x, left) << "the areas lie side by side";
         left = ground.center().x + ground.width / 2;
+    }
+}
+
+// From where the pupil stands, each cactus shows its flower on its top and each tree of the fruit area its fruit
+// below its crown: the flowers lay within the cacti's bodies and the fruit within the crowns, so that the area of
+// fruit showed none.
+TEST_P(E141001007, TheCactiFlowerAndTheTreesOfTheFruitAreaBearFruitInSight) {
+    // Some of it shows when the line from the eye to its top, middle or foot passes through nothing of its plant.
+    const auto seen = [](const Node& thing) {
+        const Vec3 eye = Camera::main()->node().position();
+        const Bounds bounds = thing.get<Renderer>()->bounds();
+        const Node& plant = *thing.parent();
+        List<Ref<Renderer>> parts{plant.get<Renderer>()};
+        for (const Ref<Node>& other : plant.children())
+            if (&*other != &thing && other->get<Renderer>()) parts.add(other->get<Renderer>());
+        for (const float step : {-1.0f, 0.0f, 1.0f}) {
+            const Vec3 point = bounds.center + Vec3(0, step * bounds.extents().y * 0.9f, 0);
+            bool hidden = false;
+            for (const Ref<Renderer>& part : parts) {
+                const Vec3 start = part->node().toLocalPoint(eye), end = part->node().toLocalPoint(point);
+                const std::optional<float> hit = part->localBounds().raycast(Ray(start, end - start));
+                hidden = hidden || (hit && *hit < (end - start).length());
+            }
+            if (!hidden) return true;
+        }
+        return false;
+    };
+    enter("e141001007", "Loading");
+    dwell("Check_Btn");
+    dwell("PF_ConePoint_A");
+    untilClear("02_Main");
+    for (const auto& [button, scene, part] :
+         {std::tuple{"AreaA_Btn", "SceneA_Cactus", "Flower"}, std::tuple{"AreaC_Btn", "SceneC_Fruit", "Fruit"}}) {
+        SCOPED_TRACE(scene);
+        dwell("Check_Btn");
+        dwell(button);
+        untilClear(scene);
+        // A fruit may stand behind its own trunk; each plant shows some of its own.
+        std::map<String, bool> shown;
+        for (const Ref<Renderer>& thing : findComponents<Renderer>())
+            if (thing->node().name().starts_with(part)) shown[thing->node().parent()->path()] |= seen(thing->node());
+        EXPECT_GE(shown.size(), 7u) << "the area's plants";
+        for (const auto& [plant, any] : shown) EXPECT_TRUE(any) << plant << " shows nothing of its " << part;
+        dwell("Main_Btn");
+        untilClear("02_Main");
     }
 }
 
