@@ -279,6 +279,38 @@ TEST_P(E141001007, TheCactiFlowerAndTheTreesOfTheFruitAreaBearFruitInSight) {
     }
 }
 
+// The insects of the insect area were black ovals hanging in the air. Each is a beetle on the wing: its head at the
+// front of its shell, a pale wing spread above it on either side and three legs a side below.
+TEST_P(E141001007, TheInsectsOfTheInsectAreaAreBeetlesOnTheWing) {
+    enter("e141001007", "Loading");
+    dwell("Check_Btn");
+    dwell("PF_ConePoint_A");
+    untilClear("02_Main");
+    dwell("Check_Btn");
+    dwell("AreaB_Btn");
+    untilClear("SceneB_Bug");
+    for (int i = 0; i < 4; ++i) {
+        const String bug = "Bug_" + std::to_string(i);
+        SCOPED_TRACE(bug);
+        const Node& insect = *driver.find(bug);
+        const Vec3 body = driver.find(bug + "/Body")->position();
+        const Vec3 forward = insect.rotation() * Vec3::forward, right = insect.rotation() * Vec3::right;
+        const auto from = [&](const String& part) { return driver.find(bug + "/" + part)->position() - body; };
+        EXPECT_GT(dot(from("Head"), forward), 0.1f) << "the head at the front";
+        EXPECT_GT(dot(from("Wing_1"), Vec3::up), 0.02f);
+        EXPECT_GT(dot(from("Wing_2"), Vec3::up), 0.02f) << "the wings above the shell";
+        EXPECT_LT(dot(from("Wing_1"), right) * dot(from("Wing_2"), right), 0) << "a wing on either side";
+        int left = 0, rightSide = 0;
+        for (int leg = 1; leg <= 6; ++leg) {
+            const Vec3 way = from("Leg_" + std::to_string(leg));
+            EXPECT_LT(dot(way, Vec3::up), 0) << "leg " << leg << " below the shell";
+            (dot(way, right) < 0 ? left : rightSide) += 1;
+        }
+        EXPECT_EQ(left, 3);
+        EXPECT_EQ(rightSide, 3);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, E141001007, testing::Bool(), modeName);
 
 // On a small tablet's eyes in the viewer the letters of the title over the sea were drawn 10 to 11 px high, and on its
