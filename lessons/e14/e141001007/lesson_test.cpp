@@ -280,7 +280,9 @@ TEST_P(E141001007, TheCactiFlowerAndTheTreesOfTheFruitAreaBearFruitInSight) {
 }
 
 // The insects of the insect area were black ovals hanging in the air. Each is a beetle on the wing: its head at the
-// front of its shell, a pale wing spread above it on either side and three legs a side below.
+// front of its shell, a pale wing spread above it on either side and three legs a side below. They fly farther off
+// than the sign and the finches, which turn to where the pupil comes from: in the viewer one stood before the sign's
+// title.
 TEST_P(E141001007, TheInsectsOfTheInsectAreaAreBeetlesOnTheWing) {
     enter("e141001007", "Loading");
     dwell("Check_Btn");
@@ -289,6 +291,13 @@ TEST_P(E141001007, TheInsectsOfTheInsectAreaAreBeetlesOnTheWing) {
     dwell("Check_Btn");
     dwell("AreaB_Btn");
     untilClear("SceneB_Bug");
+    const Vec3 eye = Camera::main()->node().position();
+    const auto across = [&](const String& name) {
+        Vec3 way = driver.find(name)->position() - eye;
+        way.y = 0;
+        return way.length();
+    };
+    const float farthest = std::max({across("Sign"), across("PF_Finch_02B"), across("PF_Finch_07B")});
     for (int i = 0; i < 4; ++i) {
         const String bug = "Bug_" + std::to_string(i);
         SCOPED_TRACE(bug);
@@ -308,6 +317,7 @@ TEST_P(E141001007, TheInsectsOfTheInsectAreaAreBeetlesOnTheWing) {
         }
         EXPECT_EQ(left, 3);
         EXPECT_EQ(rightSide, 3);
+        EXPECT_GT(across(bug), farthest + 1) << "beyond the sign and the finches";
     }
 }
 
