@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/text.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/stand_in/picture.h"
 #include "engine/render/texture.h"
@@ -35,6 +36,19 @@ inline void expectDrawnThumbnailNamed(const String& path, const String& words) {
     const auto texts = paintedTexts(*drawnThumbnail(path));
     ASSERT_EQ(texts.size(), 1);
     EXPECT_EQ(texts.last().first, words);
+}
+
+/// The launched lesson's catalogue previews that show an emoji over a caption keep their pictures above the plate:
+/// their captions hold words alone, where an emoji within them is drawn as a letter among the words.
+inline void expectPreviewCaptionsHoldWordsAlone(const String& lesson) {
+    const List<Shared<Texture>> previews = Assets::folder<Texture>("Sarvo/ContImage/" + lesson);
+    ASSERT_FALSE(previews.empty()) << lesson;
+    for (const Shared<Texture>& preview : previews) {
+        for (const char32_t code : codePoints(preview->caption)) {
+            const bool pictograph = code >= 0x1F000 || (code >= 0x2600 && code < 0x27C0) || code == 0xFE0F;
+            EXPECT_FALSE(pictograph) << preview->name() << "'s caption \"" << preview->caption << "\" holds an emoji";
+        }
+    }
 }
 
 /// The lesson's catalogue previews at `drawn` (index, words) are drawings of its own, not emoji: every shape lies

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 
 #include "engine/render/display.h"
 #include "lessons/m22/m220001036/earth_helpers.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/marker_guide.h"
@@ -123,7 +125,8 @@ TEST(M220001036, TheSunLightsTheEarthsDayHalf) {
 }
 
 // The sun and the moon stand once each, named by tags turned to the pupil that read the right way round, on the desk
-// and off it, and stay within a 4:3 tablet's view: a second sun and a second moon, drawn flat, floated over the balls.
+// and off it, upright on the screen, and stay within a 4:3 tablet's view: a second sun and a second moon, drawn flat,
+// floated over the balls.
 TEST(M220001036, TheSunAndTheMoonAreNamedByTagsTurnedToThePupil) {
     onEachScreen({{1024, 600}, {1024, 768}}, [](Driver& driver, int width, int height) {
         driver.launch("m220001036");
@@ -145,6 +148,9 @@ TEST(M220001036, TheSunAndTheMoonAreNamedByTagsTurnedToThePupil) {
                 const auto corners = *screenCorners(text);  // bottom left, top left, top right, bottom right
                 EXPECT_GT(corners[3].x, corners[0].x) << where << " reads mirrored";
                 EXPECT_GT(corners[1].y, corners[0].y) << where << " stands upside down";
+                // Upright on the screen, as the camera stands: the sun's leant at the view's side.
+                const Vec3 side = corners[1] - corners[0];
+                EXPECT_LT(std::abs(std::atan2(side.x, side.y)) * 180 / pi, 1.f) << where << " leans";
                 EXPECT_GE(letterPixels(text), ScreenCheck::smallestLetters) << where;
                 const Rect area = *Sight::screenArea(*driver.find(String(tag) + "/Plate"));
                 EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.max().x <= width && area.max().y <= height)
@@ -255,6 +261,13 @@ TEST(M220001036, SeoulsNameReadsOnASmallTabletWithTheMoonCardFarOff) {
     driver.wait(0.3f);
     ASSERT_TRUE(driver.isVisible("SeoulLabel"));
     EXPECT_GE(letterPixels(*driver.get<Text>("SeoulLabel/Plate/Text")), ScreenCheck::smallestLetters);
+}
+
+// The previews' pictures stand above their plates, and the plates read as words.
+TEST(M220001036, ItsPreviewsCaptionsReadAsWords) {
+    Driver driver;
+    driver.launch("m220001036");
+    expectPreviewCaptionsHoldWordsAlone("m220001036");
 }
 
 }  // namespace vq::app::m220001036
