@@ -364,29 +364,33 @@ TEST(M232001086, EachApplianceInTheRoomLooksLikeItself) {
 }
 
 // All seven appliances set at one place each stand on a spot of their own in that half of the room, their tags
-// apart, and a touch on each opens its own card, where they stood one in another, their tags on each other and the
-// front one taking every touch.
+// apart, the card laid straight or upside down, and a touch on each opens its own card, where they stood one in
+// another, their tags on each other and the front one taking every touch, and with the card upside down neighbouring
+// tags met.
 TEST(M232001086, AppliancesAtOnePlaceStandApart) {
-    onEachScreen({{1280, 720}, {1024, 600}}, [](Driver& driver, int, int) {
-        enterTheRoom(driver);
-        const std::vector<std::pair<int, String>> products = {
-            {1, "Light"},          {2, "Television"}, {3, "Refrigerator"}, {4, "WashingMachine"},
-            {5, "AirConditioner"}, {6, "Computer"},   {7, "MobilePhone"}};
-        for (const auto& [slot, product] : products) {
-            place(driver, formatText("Btn_{0}_{1}", slot, product), product, "B");
-            keepTheHours(driver);
-        }
-        driver.checkScreen();
-        for (const auto& [slot, product] : products) {
-            SCOPED_TRACE(product);
-            driver.tap(formatText("ItemPoint_B/Model_{0}_{1}", slot, product));
-            driver.until("Img_" + product + "_B/Img_BG/Buttons/Btn_Delete");
-            EXPECT_EQ(driver.get<RoomManager>("Logic")->currentProductName, product);
-            driver.tap("Img_" + product + "_B/Img_BG/Buttons/Btn_Prev");
-            driver.until("UI_ProductSelect/Btn_None");
-            keepTheHours(driver);
-        }
-    });
+    for (const float angle : {0.0f, 180.0f}) {
+        SCOPED_TRACE(formatText("turned by {0}", angle));
+        onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int, int) {
+            enterTheRoom(driver, angle);
+            const std::vector<std::pair<int, String>> products = {
+                {1, "Light"},          {2, "Television"}, {3, "Refrigerator"}, {4, "WashingMachine"},
+                {5, "AirConditioner"}, {6, "Computer"},   {7, "MobilePhone"}};
+            for (const auto& [slot, product] : products) {
+                place(driver, formatText("Btn_{0}_{1}", slot, product), product, "B");
+                keepTheHours(driver);
+            }
+            driver.checkScreen();
+            for (const auto& [slot, product] : products) {
+                SCOPED_TRACE(product);
+                driver.tap(formatText("ItemPoint_B/Model_{0}_{1}", slot, product));
+                driver.until("Img_" + product + "_B/Img_BG/Buttons/Btn_Delete");
+                EXPECT_EQ(driver.get<RoomManager>("Logic")->currentProductName, product);
+                driver.tap("Img_" + product + "_B/Img_BG/Buttons/Btn_Prev");
+                driver.until("UI_ProductSelect/Btn_None");
+                keepTheHours(driver);
+            }
+        });
+    }
 }
 
 // The hours panel reads the figures of the product that it opens for before any hour is touched, where its line was
