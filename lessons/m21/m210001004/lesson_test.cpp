@@ -180,7 +180,9 @@ TEST(M210001004, ThePlaneDemonstrationsRevealTheirPicturesAndACurvedMirrorStopsT
     EXPECT_FALSE(driver.isVisible("PlanePopup"));
     driver.wait(5);
     EXPECT_FALSE(touchable(driver, "Btn_Size"));
-    // Opening the popup again gives its buttons back.
+    // Opening the popup again, before the plane mirror, gives its buttons back.
+    driver.tap("Btn_Plane");
+    driver.untilUsable("Btn_PlaneInfo");
     driver.tap("Btn_PlaneInfo");
     EXPECT_TRUE(touchable(driver, "Btn_Size"));
     EXPECT_TRUE(touchable(driver, "Btn_Position"));
@@ -298,25 +300,19 @@ TEST(M210001004, TheRayDiagramsFollowTheSliderAndTheirSwitches) {
     driver.untilScene("Main");
 }
 
-// On a taller screen, as a 16:10 tablet's, a curved mirror's explanation at the bottom lies wholly under the plane
-// popup opened beside it, as on a 16:9 one: neither its close button nor its edge peeks out half under the popup.
-TEST(M210001004, OnA16To10TabletThePlanePopupCoversACurvedMirrorsExplanationWhole) {
-    const ScreenSize screen(1280, 800);
+// The way to the plane mirror's popup is offered before the plane mirror alone, the first: a curved mirror takes it
+// away with the popup, and the plane mirror brings it back, where it stayed in its corner before the curved mirrors,
+// opening the plane mirror's popup over their own explanations.
+TEST(M210001004, TheWayToThePlaneMirrorsPopupStandsBeforeThePlaneMirrorOnly) {
     Driver driver;
-    driver.checksScreen = Driver::ScreenChecks::Always;
     start(driver, "Btn_Act1");
-    for (const String mirror : {"Convex", "Concave"}) {
-        SCOPED_TRACE(mirror.c_str());
+    EXPECT_TRUE(driver.isVisible("Btn_PlaneInfo"));
+    for (const String mirror : {"Convex", "Concave", "Plane", "Concave"}) {
         driver.tap("Btn_" + mirror);
         driver.wait(1);
-        slideTo(driver, "DistanceSlider", 0.6f);
-        driver.tap("Btn_PlaneInfo");
-        driver.wait(0.5f);
-        slideTo(driver, "DistanceSlider", 0.2f);  // the explanation follows the slider under the popup
-        EXPECT_TRUE(driver.isVisible("PlanePopup"));
-        driver.tap("Btn_PlaneClose");
-        driver.tap("Btn_" + mirror + "Close");
-        EXPECT_FALSE(driver.isVisible(mirror + "Popup"));
+        EXPECT_EQ(driver.isVisible("Btn_PlaneInfo"), mirror == "Plane") << mirror;
+        if (mirror == "Plane") driver.tap("Btn_PlaneInfo");
+        EXPECT_EQ(driver.isVisible("PlanePopup"), mirror == "Plane") << mirror;
     }
 }
 
@@ -443,24 +439,36 @@ TEST(M210001004, TheViewFromBehindComesWithTheMirror) {
     EXPECT_TRUE(driver.isVisible("MirrorView"));
 }
 
-// The view from behind the person shows them whole, hair and all, before each mirror, where the convex mirror's nearer
-// camera cut the top of the head off at the picture's edge.
-TEST(M210001004, TheViewFromBehindShowsThePersonWhole) {
+// The view from behind the person shows them whole, hair and all, before each mirror, and the mirror's frame whole
+// round them, where the convex mirror's nearer camera cut the top of the head off at the picture's edge, and then the
+// top of the convex mirror's ring.
+TEST(M210001004, TheViewFromBehindShowsThePersonAndTheMirrorWhole) {
     Driver driver;
     start(driver, "Btn_Act1");
-    const Ref<Renderer> person = driver.find("Stage1/MirrorRig/Walker/Character/Figure")->get<Renderer>();
-    for (const char* mirror : {"Btn_Concave", "Btn_Convex", "Btn_Plane"}) {
+    const String rig = "Stage1/MirrorRig/";
+    const std::pair<const char*, std::vector<String>> mirrors[] = {
+        {"Btn_Concave", {"CurveLens/Rim"}},
+        {"Btn_Convex", {"CurveLens/Rim"}},
+        {"Btn_Plane",
+         {"PlaneLens/Border/Top", "PlaneLens/Border/Bottom", "PlaneLens/Border/Left", "PlaneLens/Border/Right"}}};
+    for (const auto& [mirror, frame] : mirrors) {
         driver.tap(mirror);
         driver.wait(1);
         driver.step();
-        int seen = 0;
-        for (const DrawnShape& shape : DrawnRecord::of(*person)) {
-            if (!shape.inTexture) continue;
-            ++seen;
-            EXPECT_LE(shape.whole.max().y, shape.picture.max().y - 4) << mirror;
-            EXPECT_GE(shape.whole.y, shape.picture.y) << mirror;
+        std::vector<String> parts = frame;
+        parts.push_back("Walker/Character/Figure");
+        for (const String& part : parts) {
+            int seen = 0;
+            for (const DrawnShape& shape : DrawnRecord::of(*driver.find(rig + part)->get<Renderer>())) {
+                if (!shape.inTexture) continue;
+                ++seen;
+                EXPECT_LE(shape.whole.max().y, shape.picture.max().y - 4) << mirror << " " << part;
+                EXPECT_GE(shape.whole.y, shape.picture.y) << mirror << " " << part;
+                EXPECT_GE(shape.whole.x, shape.picture.x) << mirror << " " << part;
+                EXPECT_LE(shape.whole.max().x, shape.picture.max().x) << mirror << " " << part;
+            }
+            EXPECT_GT(seen, 0) << mirror << " " << part;
         }
-        EXPECT_GT(seen, 0) << mirror;
     }
 }
 
