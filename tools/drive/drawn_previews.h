@@ -38,6 +38,11 @@ inline void expectDrawnThumbnailNamed(const String& path, const String& words) {
     EXPECT_EQ(texts.last().first, words);
 }
 
+/// Whether the character is drawn as an emoji: a pictograph, or the selector that asks for one.
+inline bool isPictograph(char32_t code) {
+    return code >= 0x1F000 || (code >= 0x2600 && code < 0x27C0) || code == 0xFE0F;
+}
+
 /// The launched lesson's catalogue previews that show an emoji over a caption keep their pictures above the plate:
 /// their captions hold words alone, where an emoji within them is drawn as a letter among the words.
 inline void expectPreviewCaptionsHoldWordsAlone(const String& lesson) {
@@ -45,8 +50,8 @@ inline void expectPreviewCaptionsHoldWordsAlone(const String& lesson) {
     ASSERT_FALSE(previews.empty()) << lesson;
     for (const Shared<Texture>& preview : previews) {
         for (const char32_t code : codePoints(preview->caption)) {
-            const bool pictograph = code >= 0x1F000 || (code >= 0x2600 && code < 0x27C0) || code == 0xFE0F;
-            EXPECT_FALSE(pictograph) << preview->name() << "'s caption \"" << preview->caption << "\" holds an emoji";
+            EXPECT_FALSE(isPictograph(code))
+                << preview->name() << "'s caption \"" << preview->caption << "\" holds an emoji";
         }
     }
 }

@@ -54,13 +54,31 @@ TEST(M210001040, EachCardShowsItsStoneDrawn) {
 TEST(M210001040, TheRowMarksTheGroupShown) {
     Driver driver;
     start(driver);
-    EXPECT_EQ(marker_kit::chosenTab(driver, "Menu", "Btn_Start"), "💎 광물 네 가지");
-    for (const char* group : {"🪨 화강암과 현무암", "💎 광물 네 가지", "🪨 화강암과 현무암"}) {
+    EXPECT_EQ(marker_kit::chosenTab(driver, "Menu", "Btn_Start"), "광물 네 가지");
+    for (const char* group : {"🪨 화강암과 현무암", "광물 네 가지", "🪨 화강암과 현무암"}) {
         driver.tap(group);
         EXPECT_EQ(marker_kit::chosenTab(driver, "Menu", "Btn_Start"), group);
     }
     EXPECT_TRUE(driver.isVisible("Rock_0"));
     EXPECT_FALSE(driver.isVisible("Mineral_0"));
+}
+
+// The row's way to the minerals, chosen or not, shows a quartz crystal drawn by the lesson before its words, where a
+// cut gem stood for the minerals.
+TEST(M210001040, TheRowsMineralsShowACrystalOfTheirOwn) {
+    Driver driver;
+    start(driver);
+    const auto expectCrystal = [&](const String& tab) {
+        SCOPED_TRACE(tab);
+        ASSERT_TRUE(driver.isVisible(tab + "/Icon"));
+        const Shared<Texture> sign = driver.get<Image>(tab + "/Icon")->sprite();
+        EXPECT_EQ(sign->emoji, "");
+        EXPECT_FALSE(sign->draw.empty());
+        for (const char32_t code : codePoints(driver.text(tab))) EXPECT_FALSE(isPictograph(code)) << driver.text(tab);
+    };
+    expectCrystal("Minerals_On");
+    driver.tap("Btn_Rocks");
+    expectCrystal("Btn_Minerals");
 }
 
 // The catalogue's first two previews draw the four minerals and the two rocks as their cards do, where a cut diamond
