@@ -310,6 +310,31 @@ TEST(M210002007OnASmallTablet, TheMapsNamesAndTheZonesHoursAreLargeEnoughToRead)
     }
 }
 
+// Every hour at the foot of the time zones stands whole within their picture, where the "-2" of the zone split
+// between the picture's two edges ran past its left edge, its minus cut in half: each is painted alone on a picture
+// wider all round by a margin, to see where its ink would run.
+TEST(M210002007, TheZonesHoursStandWholeWithinThePicture) {
+    Driver driver;
+    open(driver, {2026, 3, 1, 10, 0, 0}, "세계 시각 비교하기");
+    const Shared<Texture> picture = driver.get<Renderer>("Zones")->material()->texture();
+    const Vec2 size = picture->paintedSize();
+    const float margin = 40;
+    int hours = 0;
+    for (Figure figure : picture->draw) {
+        if (figure.text.empty()) continue;
+        ++hours;
+        figure.at += Vec2(margin, margin);
+        const PictureStandIn alone{.size = size + Vec2(2 * margin, 2 * margin), .draw = {figure}};
+        const auto inks = paintedTexts(alone);
+        ASSERT_EQ(inks.size(), 1) << figure.text;
+        const Rect ink = inks[0].second;
+        EXPECT_TRUE(ink.x >= margin && ink.max().x <= margin + size.x && ink.y >= margin &&
+                    ink.max().y <= margin + size.y)
+            << figure.text << " runs from " << ink.x - margin << " to " << ink.max().x - margin;
+    }
+    EXPECT_EQ(hours, 24);
+}
+
 /// While the pupil draws the date line over the time zones, its points keep off the hours painted at the foot of the
 /// time zones, where the last point lay over "+12" and hid it.
 TEST(M210002007, TheDateLinesPointsLeaveTheZonesHoursReadable) {
