@@ -14,6 +14,7 @@
 #include "engine/media/video_stream.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/stand_in/panorama.h"
 #include "engine/ui/image.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
@@ -193,6 +194,27 @@ inline List<String> whatCoversTheClockRoundTheViewer(Driver& driver, VideoPlayer
     const std::optional<PicturesDiffer> differ = wherePicturesDiffer(source, 1.5, 5.5);
     if (!differ) return {"no clock"};
     return whatCoversRoundTheViewer(driver, player, camera, clockPlate(*differ), float(differ->later.width) / 360);
+}
+
+/// Whether the running clock of the 360 stand-in that `player` plays lies over the place's name that its first picture
+/// paints in its sky, as `clip` describes the picture; false if none ticks. The picture is the same round the eye on
+/// every screen.
+inline bool clockOverTheCaption(VideoPlayer& player, const VideoClip& clip) {
+    const MediaSource source = player.clip() ? player.clip()->source() : MediaSource{.address = player.url()};
+    const std::optional<PicturesDiffer> differ = wherePicturesDiffer(source, 1.5, 5.5);
+    const std::optional<Rect> caption = captionArea(PictureStandIn{
+        .emoji = clip.emoji, .caption = clip.caption, .horizon = clip.horizon, .landmarks = clip.landmarks});
+    if (!differ || !caption) return false;
+    const Rect plate = clockPlate(*differ);
+    const float perDegree = float(differ->later.width) / 360;
+    // In degrees, as the caption's area: yaw from the picture's ahead to the right, pitch up from the horizon.
+    const float turn = std::remainder(clip.ahead, 360.0f);
+    const Rect clock = Rect::between({plate.x / perDegree - 180 - turn, 90 - plate.max().y / perDegree},
+                                     {plate.max().x / perDegree - 180 - turn, 90 - plate.y / perDegree});
+    for (const float round : {-360.0f, 0.0f, 360.0f}) {
+        if (clock.overlaps({caption->x + round, caption->y, caption->width, caption->height})) return true;
+    }
+    return false;
 }
 
 /// Fails for each thing that covers the running clock of the 360 stand-in that `player` plays, as the main camera looks

@@ -4,6 +4,7 @@
 #include "frameworks/video_lobby/motion.h"
 #include "lessons/e13/e131002096/lesson.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/lesson_videos.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/video_clock.h"
@@ -250,12 +251,23 @@ TEST_P(E131002096, EachTreasureKeepsOffItsCaption) {
     }
 }
 
+/// Of the screen's pixels within `area`, the share that `is` takes.
+float shareWithin(const Bitmap& shot, Rect area, const std::function<bool(Color)>& is) {
+    int taken = 0, all = 0;
+    for (int y = std::max(int(area.y), 0); y < std::min(int(area.max().y), shot.height()); ++y) {
+        for (int x = std::max(int(area.x), 0); x < std::min(int(area.max().x), shot.width()); ++x) {
+            taken += is(shot.pixel(x, y));
+            ++all;
+        }
+    }
+    return all ? float(taken) / float(all) : 0;
+}
+
 /// Of the screen's pixels in the middle `middle` of the width and height of each shape drawn by `node`, or by what lies
-/// within it unless `alone`, the share that is of a dark grey stone: neither bright, nor of a colour as a paintbrush's
-/// blue handle and orange bristles are.
-float stoneGreyShare(const Node& node, float middle = 1, bool alone = false) {
+/// within it unless `alone`, the share that `is` takes.
+float shareOf(const Node& node, const std::function<bool(Color)>& is, float middle = 1, bool alone = false) {
     const Bitmap shot = Display::screenshot();
-    int grey = 0, all = 0;
+    float taken = 0, all = 0;
     for (const DrawnShape& shape : DrawnRecord::shapes()) {
         bool within = false;
         for (const Node* each = &shape.owner->node(); each && !within;
@@ -263,16 +275,22 @@ float stoneGreyShare(const Node& node, float middle = 1, bool alone = false) {
             within = each == &node;
         if (!within) continue;
         const Vec2 size = shape.area.size() * middle, from = shape.area.center() - size / 2;
-        for (int y = int(from.y); y < int(from.y + size.y); ++y) {
-            for (int x = int(from.x); x < int(from.x + size.x); ++x) {
-                const Color pixel = shot.pixel(x, y);
-                const float high = std::max({pixel.r, pixel.g, pixel.b}), low = std::min({pixel.r, pixel.g, pixel.b});
-                grey += high < 0.45f && high - low < 0.12f;
-                ++all;
-            }
-        }
+        const float pixels = std::max(size.x, 0.0f) * std::max(size.y, 0.0f);
+        taken += shareWithin(shot, {from.x, from.y, size.x, size.y}, is) * pixels;
+        all += pixels;
     }
-    return all ? float(grey) / float(all) : 0;
+    return all > 0 ? taken / all : 0;
+}
+
+/// A dark grey stone: neither bright, nor of a colour as a paintbrush's blue handle and orange bristles are.
+bool isStoneGrey(Color pixel) {
+    const float high = std::max({pixel.r, pixel.g, pixel.b}), low = std::min({pixel.r, pixel.g, pixel.b});
+    return high < 0.45f && high - low < 0.12f;
+}
+
+/// Bronze: a dull brown, as a grey stone head is not.
+bool isBronze(Color pixel) {
+    return pixel.r > pixel.g && pixel.g > pixel.b && pixel.r - pixel.b > 0.1f && pixel.r < 0.65f;
 }
 
 /// In the hall the inkstone's button and the treasure that turns when it is opened show a dark stone slab with its
@@ -284,15 +302,51 @@ TEST_P(E131002096, TheInkstoneLooksLikeAStone) {
     driver.waitFor([&] { return driver.find("ZoomBtn_Ccd_1")->activeInHierarchy(); }, "벼루", 30);
     driver.gaze("ZoomBtn_Ccd_1/Button/Caption");
     driver.wait(0.2f);
-    EXPECT_GT(stoneGreyShare(*driver.find("ZoomBtn_Ccd_1/Button"), 0.4f, true), 0.4f);  // the middle of its face
+    EXPECT_GT(shareOf(*driver.find("ZoomBtn_Ccd_1/Button"), isStoneGrey, 0.4f, true), 0.4f);  // the middle of its face
     select(driver, "ZoomBtn_Ccd_1");
     ASSERT_TRUE(driver.find("Ani_Ccd_1")->activeInHierarchy());
     driver.gaze("Ani_Ccd_1/Caption");
     driver.turn(0, 10);
     for (int step = 0; step < 3; ++step) {  // as it turns, face on and half round
         driver.wait(step == 0 ? 0.2f : 2);
-        EXPECT_GT(stoneGreyShare(*driver.find("Ani_Ccd_1/Treasure")), 0.4f) << step;
+        EXPECT_GT(shareOf(*driver.find("Ani_Ccd_1/Treasure"), isStoneGrey), 0.4f) << step;
     }
+}
+
+/// Yulgok's statue shows as a seated scholar in bronze on a stone base in its film, on its button at the shrine and
+/// on its pin on the map, on the screen and in each eye of the viewer, where all three showed a grey stone head.
+TEST_P(E131002096, YulgoksStatueIsABronzeScholar) {
+    Driver driver;
+    video_lobby::startInMode(driver, "e131002096", GetParam());
+    untilState(driver, ContentStates::MAP);
+    driver.waitFor([&] { return driver.find("Map/ZoomBtn_Ulvo")->activeInHierarchy(); }, "the map's buttons", 10);
+    driver.wait(0.2f);
+    EXPECT_GT(shareOf(*driver.find("Map/ZoomBtn_Ulvo/Icon"), isBronze, 0.5f, true), 0.25f) << "the map's pin";
+    select(driver, "Map/ZoomBtn_Ulvo");
+    untilState(driver, ContentStates::MAP_CCD_ULVO);
+    driver.waitFor([&] { return driver.find("Map_Ccd_Ulvo/ZoomBtn_Ulvo")->activeInHierarchy(); }, "the statue's button",
+                   10);
+    driver.gaze("Map_Ccd_Ulvo/ZoomBtn_Ulvo/Button/Caption");
+    driver.wait(0.2f);
+    EXPECT_GT(shareOf(*driver.find("Map_Ccd_Ulvo/ZoomBtn_Ulvo/Button"), isBronze, 0.3f, true), 0.25f)
+        << "the shrine's button";
+    // The film's statue, ahead in the video: its robe between its hat and its base.
+    driver.gaze("Map_Ccd_Ulvo/ZoomBtn_Ccd/Button/Caption");
+    driver.turn(12, 8);
+    driver.wait(0.2f);
+    Sight::lookAgain();
+    const Camera& camera = *Camera::main();
+    const Quat turn = driver.find("Video")->rotation();
+    const auto seen = [&](float yaw, float pitch) {
+        const float y = toRadians(yaw), p = toRadians(pitch);
+        return camera
+            .worldToScreen(camera.node().position() +
+                           turn * Vec3(std::sin(y) * std::cos(p), std::sin(p), std::cos(y) * std::cos(p)) * 10)
+            .xy();
+    };
+    const Rect robe = Rect::between(seen(-4, -2), seen(4, 4));
+    ASSERT_GT(robe.width, 4) << "the statue is out of sight";
+    EXPECT_GT(shareWithin(Display::screenshot(), robe, isBronze), 0.5f) << "the film's statue";
 }
 
 /// The words of the navigation map in the corner of the view read, on the screen and in each eye of the viewer, and the
@@ -368,16 +422,20 @@ TEST_P(E131002096, TheMoneysWordsReadAtTheEnd) {
 }
 
 /// Each film shows its running clock uncovered as it starts, at the map and at each place, on a wide phone, a small
-/// tablet and a long phone, on the screen and in the viewer, where at the map it lay under the board's map, "0:12"
-/// peeking out at its right and in the viewer past the right edge of each eye, and at the places past the edge of the
-/// view that the pupil's choice on the map left, under the places' buttons.
+/// and a 4:3 tablet and a long phone, on the screen and in the viewer, and clear of the place's name that the film
+/// paints in its sky: at the map it lay under the board's map, "0:12" peeking out at its right and in the viewer
+/// past the right edge of each eye, at the places past the edge of the view that the pupil's choice on the map left,
+/// under the places' buttons, and at the shrine and the statue over the first letter of the place's name.
 TEST_P(E131002096, EachFilmsClockShowsUncoveredAsItStarts) {
-    onEachScreen({{1280, 720}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
         const auto expectUncovered = [&](const char* what) {
             const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
             driver.waitFor([&] { return player->isPlaying(); }, what, 10);
             driver.wait(1);
             expectTheClockUncovered(driver, *player, what);
+            const String file = player->url().substr(player->url().rfind('/') + 1);
+            EXPECT_FALSE(clockOverTheCaption(*player, *shippedVideo("e131002096", file)))
+                << "the clock of " << what << " over the place's name";
         };
         video_lobby::startInMode(driver, "e131002096", GetParam());
         untilState(driver, ContentStates::MAP);
