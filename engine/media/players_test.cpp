@@ -369,6 +369,40 @@ TEST(VideoClip, A360StandInsClockTicksWhereTheVideoPlacesIt) {
     }
 }
 
+// A 360 stand-in that its lesson shows again with the pupil facing elsewhere runs the same clock at each place that it
+// names, and the pupil facing either finds the one before the eyes uncovered, where the second showing had it behind.
+TEST(VideoClip, A360StandInsClockRunsAtEachPlaceItNames) {
+    Driver driver;
+    driver.scene(R"yaml(
+- Camera: {tag: MainCamera, Camera: {}}
+- Sphere: {shape: panorama, VideoPlayer: {}}
+)yaml");
+    const Shared<VideoClip> clip = make<VideoClip>();
+    clip->seconds = 20;
+    clip->caption = "회의실";
+    clip->horizon = Horizon::Indoor;
+    clip->clockAt = Vec2(160, -20);
+    clip->clockAlsoAt = {Vec2(80, -20)};
+    const List<PicturesDiffer> clocks =
+        wherePicturesDifferEach({.bytes = std::make_shared<const std::string>(clip->encodeStandIn())}, 1.5, 7.5);
+    ASSERT_EQ(clocks.size(), 2) << "two clocks tick";
+    const float perDegree = float(clocks[0].later.width) / 360;
+    EXPECT_NEAR(clockPlate(clocks[0]).center().x / perDegree - 180, 80, 1);
+    EXPECT_NEAR(clockPlate(clocks[1]).center().x / perDegree - 180, 160, 1);
+    EXPECT_EQ(clocks[0].area.y, clocks[1].area.y);
+
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Sphere");
+    player->setClip(clip);
+    player->play();
+    driver.waitFor([&] { return player->isPlaying(); }, "the video", 5);
+    driver.wait(1);
+    for (const float yaw : {80.0f, 160.0f}) {
+        Camera::main()->node().setLocalEuler({12, yaw, 0});
+        driver.step();
+        expectTheClockUncovered(driver, *player, "the film facing " + toText(yaw));
+    }
+}
+
 // A 360 stand-in whose lesson turns it a quarter to the left shows its picture ahead, its landmarks and its clock a
 // quarter to the right, so that they face the pupil: the same picture and clock, turned.
 TEST(VideoClip, A360StandInTurnedAheadShowsItsPictureAndClockTurned) {

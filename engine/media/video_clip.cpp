@@ -167,6 +167,10 @@ std::string VideoClip::encodeStandIn() const {
     const auto paint = [&](const PictureStandIn& shown) { return turned(shown.paint(), turn); };
     Bitmap backdrop = paint(picture);
     ClockPlace place = clockOf(picture);
+    List<ClockPlace> alsoAt;
+    if (is360 && clockAt) {
+        for (const Vec2& at : clockAlsoAt) alsoAt.add(clockRoundTheViewer(picture, clock, at));
+    }
 
     // One picture a second, or fewer in a long video, is all that the clock needs, and costs a thirtieth.
     const float length = standInLength();
@@ -190,6 +194,8 @@ std::string VideoClip::encodeStandIn() const {
             place = clockOf(there);
             encoder.paint(asVideoPicture(backdrop));
         }
+        for (const ClockPlace& each : alsoAt)
+            encoder.paint(asVideoPicture(paintClock(backdrop, each, second, step, length, is360)), each.x, each.y);
         encoder.paint(asVideoPicture(paintClock(backdrop, place, second, step, length, is360)), place.x, place.y);
         encoder.addPicture();
     }

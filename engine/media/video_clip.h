@@ -62,6 +62,9 @@ public:
     /// middle, in degrees, for a lesson that turns the video away from the pupil's view as it starts or lays a panel
     /// where the clock would stand. It stands there whatever the landmarks; `clock` then has no say.
     std::optional<Vec2> clockAt;
+    /// Of a 360 video with `clockAt`: further places, as yaw and pitch alike, where the same clock runs too, for a
+    /// film that a lesson shows again with the pupil facing elsewhere.
+    List<Vec2> clockAlsoAt;
     /// The places or steps that it shows after the first, in the order of their seconds.
     List<VideoSpot> spots;
 
@@ -81,7 +84,7 @@ private:
     mutable std::shared_ptr<const std::string> standIn_;
 
     VQ_EXPOSE(VideoClip, caption, seconds, emoji, color, horizon, sky, ground, rockyShore, landmarks, draw, ahead,
-              clock, clockAt, spots)
+              clock, clockAt, clockAlsoAt, spots)
 };
 
 }  // namespace vq

@@ -54,12 +54,14 @@ inline float shareUnlike(const VideoPicture& picture, Rect area, int grey, int b
     return all ? float(unlike) / float(all) : 0;
 }
 
-/// Where the pictures of `source` at `first` and `later` seconds differ in grey by 48 or more; none if they are alike
-/// or the video cannot be read.
-inline std::optional<PicturesDiffer> wherePicturesDiffer(const MediaSource& source, double first, double later) {
+/// Where the pictures of `source` at `first` and `later` seconds differ in grey by 48 or more, each stretch of columns
+/// apart from the next by `gap` pixels or more on its own, left to right: the running clocks of a picture that shows
+/// several; none if they are alike or the video cannot be read.
+inline List<PicturesDiffer> wherePicturesDifferEach(const MediaSource& source, double first, double later,
+                                                    int gap = 32) {
     VideoStream stream(source, false);
     while (!stream.info() && stream.error().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (!stream.info()) return std::nullopt;
+    if (!stream.info()) return {};
     const auto pictureAt = [&](double seconds) {
         VideoPicture picture;
         while (!(picture = stream.pictureAt(int64_t(seconds * stream.info()->frameRate))) && stream.error().empty())
@@ -67,17 +69,39 @@ inline std::optional<PicturesDiffer> wherePicturesDiffer(const MediaSource& sour
         return picture;
     };
     const VideoPicture before = pictureAt(first), after = pictureAt(later);
-    if (!before || !after) return std::nullopt;
-    int left = before.width, right = -1, top = before.height, bottom = -1;
-    for (int y = 0; y < before.height; ++y) {
-        for (int x = 0; x < before.width; ++x) {
+    if (!before || !after) return {};
+    List<PicturesDiffer> each;
+    int left = -1, right = -1, top = before.height, bottom = -1;
+    const auto close = [&] {
+        if (left >= 0)
+            each.add({Rect{float(left), float(top), float(right - left + 1), float(bottom - top + 1)}, after});
+        left = right = bottom = -1, top = before.height;
+    };
+    for (int x = 0; x < before.width; ++x) {
+        for (int y = 0; y < before.height; ++y) {
             if (std::abs(before.planes[0][y * before.strides[0] + x] - after.planes[0][y * after.strides[0] + x]) < 48)
                 continue;
-            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+            if (left >= 0 && x - right > gap) close();
+            if (left < 0) left = x;
+            right = x, top = std::min(top, y), bottom = std::max(bottom, y);
         }
     }
-    if (right < 0) return std::nullopt;
-    return PicturesDiffer{Rect{float(left), float(top), float(right - left + 1), float(bottom - top + 1)}, after};
+    close();
+    return each;
+}
+
+/// Where the pictures of `source` at `first` and `later` seconds differ in grey by 48 or more; none if they are alike
+/// or the video cannot be read.
+inline std::optional<PicturesDiffer> wherePicturesDiffer(const MediaSource& source, double first, double later) {
+    const List<PicturesDiffer> each = wherePicturesDifferEach(source, first, later);
+    if (each.empty()) return std::nullopt;
+    PicturesDiffer all = each[0];
+    for (const PicturesDiffer& one : each) {
+        all.area =
+            Rect::between({std::min(all.area.x, one.area.x), std::min(all.area.y, one.area.y)},
+                          {std::max(all.area.max().x, one.area.max().x), std::max(all.area.max().y, one.area.max().y)});
+    }
+    return all;
 }
 
 /// The dark plate round the clock's figures where `differ` found them: along the row below its bar, as far as it stays
@@ -191,28 +215,41 @@ inline List<String> whatCoversRoundTheViewer(Driver& driver, VideoPlayer& player
 /// part of the plate lies past the screen's edge or behind the eye; "no clock" if none ticks.
 inline List<String> whatCoversTheClockRoundTheViewer(Driver& driver, VideoPlayer& player, const Camera& camera) {
     const MediaSource source = player.clip() ? player.clip()->source() : MediaSource{.address = player.url()};
-    const std::optional<PicturesDiffer> differ = wherePicturesDiffer(source, 1.5, 5.5);
-    if (!differ) return {"no clock"};
-    return whatCoversRoundTheViewer(driver, player, camera, clockPlate(*differ), float(differ->later.width) / 360);
+    const List<PicturesDiffer> clocks = wherePicturesDifferEach(source, 1.5, 5.5);
+    if (clocks.empty()) return {"no clock"};
+    const float perDegree = float(clocks[0].later.width) / 360, toRadians = std::numbers::pi_v<float> / 180;
+    // Of a film that shows its clock at several places, the one nearest the middle of the view.
+    const Vec3 ahead = player.node().rotation().inverse() * camera.node().forward();
+    const PicturesDiffer* nearest = nullptr;
+    float best = -2;
+    for (const PicturesDiffer& clock : clocks) {
+        const float yaw = (clock.area.center().x / perDegree - 180) * toRadians;
+        const float pitch = (90 - clock.area.center().y / perDegree) * toRadians;
+        const float facing =
+            dot(ahead, Vec3(std::sin(yaw) * std::cos(pitch), std::sin(pitch), std::cos(yaw) * std::cos(pitch)));
+        if (facing > best) best = facing, nearest = &clock;
+    }
+    return whatCoversRoundTheViewer(driver, player, camera, clockPlate(*nearest), perDegree);
 }
 
-/// Whether the running clock of the 360 stand-in that `player` plays lies over the place's name that its first picture
+/// Whether a running clock of the 360 stand-in that `player` plays lies over the place's name that its first picture
 /// paints in its sky, as `clip` describes the picture; false if none ticks. The picture is the same round the eye on
 /// every screen.
 inline bool clockOverTheCaption(VideoPlayer& player, const VideoClip& clip) {
     const MediaSource source = player.clip() ? player.clip()->source() : MediaSource{.address = player.url()};
-    const std::optional<PicturesDiffer> differ = wherePicturesDiffer(source, 1.5, 5.5);
     const std::optional<Rect> caption = captionArea(PictureStandIn{
         .emoji = clip.emoji, .caption = clip.caption, .horizon = clip.horizon, .landmarks = clip.landmarks});
-    if (!differ || !caption) return false;
-    const Rect plate = clockPlate(*differ);
-    const float perDegree = float(differ->later.width) / 360;
-    // In degrees, as the caption's area: yaw from the picture's ahead to the right, pitch up from the horizon.
-    const float turn = std::remainder(clip.ahead, 360.0f);
-    const Rect clock = Rect::between({plate.x / perDegree - 180 - turn, 90 - plate.max().y / perDegree},
-                                     {plate.max().x / perDegree - 180 - turn, 90 - plate.y / perDegree});
-    for (const float round : {-360.0f, 0.0f, 360.0f}) {
-        if (clock.overlaps({caption->x + round, caption->y, caption->width, caption->height})) return true;
+    if (!caption) return false;
+    for (const PicturesDiffer& differ : wherePicturesDifferEach(source, 1.5, 5.5)) {
+        const Rect plate = clockPlate(differ);
+        const float perDegree = float(differ.later.width) / 360;
+        // In degrees, as the caption's area: yaw from the picture's ahead to the right, pitch up from the horizon.
+        const float turn = std::remainder(clip.ahead, 360.0f);
+        const Rect clock = Rect::between({plate.x / perDegree - 180 - turn, 90 - plate.max().y / perDegree},
+                                         {plate.max().x / perDegree - 180 - turn, 90 - plate.y / perDegree});
+        for (const float round : {-360.0f, 0.0f, 360.0f}) {
+            if (clock.overlaps({caption->x + round, caption->y, caption->width, caption->height})) return true;
+        }
     }
     return false;
 }

@@ -275,11 +275,12 @@ TEST(E151001045, TheLabShowsItsResearcherAndTheSiteIsAGreenhouse) {
 }
 
 // The lab's, the meeting room's and the research site's films show their running clock uncovered as each starts, on a
-// wide phone, a small tablet, a 4:3 tablet and a long phone, on the screen and in the viewer: the lab's above the board
-// that names it, the meeting room's below the backdrop of the interview, the site's above the backdrop of its clips,
-// left of the site's name, where the pupil, looking down to the floor, saw neither of the first two, the lab's standing
-// past the top of the view and the meeting room's under the board that names it, and the site's lay behind the
-// backdrop with only "40" beside it.
+// wide phone, a small tablet, a 4:3 tablet and a long phone, on the screen and in the viewer, and so does the meeting
+// room's again in the last phase: the lab's above the board that names it, the meeting room's below the backdrop of
+// the interview and, at the end, below the board of the uses, the site's above the backdrop of its clips, left of the
+// site's name, where the pupil, looking down to the floor, saw neither of the first two, the lab's standing past the
+// top of the view and the meeting room's under the board that names it, and the site's lay behind the backdrop with
+// only "40" beside it, and at the end the meeting room's stood where the interview had been, behind the pupil.
 TEST(E151001045, TheLabsTheMeetingRoomsAndTheSitesClocksShowUncoveredAsTheyStart) {
     for (const bool viewer : {false, true}) {
         SCOPED_TRACE(viewer ? "in the viewer" : "on the screen");
@@ -292,7 +293,7 @@ TEST(E151001045, TheLabsTheMeetingRoomsAndTheSitesClocksShowUncoveredAsTheyStart
                 startIn3D(driver);
                 driver.tap("Btn_ToLab");
             }
-            for (const char* sphere : {"Lab_Sphere", "Talk_Sphere", "Work_Sphere"}) {
+            for (const char* sphere : {"Lab_Sphere", "Talk_Sphere", "Work_Sphere", "Use_Sphere"}) {
                 untilTime(driver, sphere, 0.6);
                 expectTheClockUncovered(driver, *driver.get<VideoPlayer>(sphere), sphere);
             }
