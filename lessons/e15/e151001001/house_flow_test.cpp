@@ -427,10 +427,10 @@ TEST_F(E151001001, EachEnlargedWindowIsAFrameRoundItsGlass) {
     framedRoundItsGlass("Window_I2");
 }
 
-// The plain house's window was a grey pane before its brick wall, the wall showing through the glass: it is a frame
+// Each house's window was a grey pane before its wall, the brick or the board showing through the glass: it is a frame
 // round its glass in an opening of the wall, the bright sky showing through the glass as the pupil stands in the house,
 // on the screen and in the viewer, and through the opening once the window comes down to the eyes.
-TEST_F(E151001001, ThePlainHousesWindowOpensTheWallToTheSky) {
+TEST_F(E151001001, EachHousesWindowOpensTheWallToTheSky) {
     // Of the screen's pixels in the middle half of `area`, the share of a bright sky: light and blue.
     const auto skyShare = [](Rect area) {
         const Bitmap shot = Display::screenshot();
@@ -438,37 +438,40 @@ TEST_F(E151001001, ThePlainHousesWindowOpensTheWallToTheSky) {
         for (int y = int(area.y + area.height / 4); y < int(area.max().y - area.height / 4); ++y) {
             for (int x = int(area.x + area.width / 4); x < int(area.max().x - area.width / 4); ++x) {
                 const Color pixel = shot.pixel(x, y);
-                sky += pixel.b > 0.6f && pixel.b > pixel.r + 0.1f;
+                sky += pixel.b > 0.8f && pixel.b > pixel.r + 0.22f;
                 ++all;
             }
         }
         return all ? float(sky) / float(all) : 0;
     };
     for (const char* mode : {"3D로 보기", "VR로 보기"}) {
-        SCOPED_TRACE(mode);
-        enter(mode);
-        dwell("Btn_Normal");
-        driver.waitFor([&] { return driver.find("Point_N2")->active(); }, "the plain house's points", 50);
-        driver.gaze("Point_N2/Btn");
-        driver.turn(0, 6);
-        driver.wait(0.5f);
-        Sight::lookAgain();
-        const std::optional<Rect> glass = Sight::screenArea(*driver.find("Window_N2/Pane"));
-        ASSERT_TRUE(glass) << "the window in sight";
-        const Rect at = *glass;
-        EXPECT_GT(skyShare(at), 0.8f) << "the sky through the glass";
-        dwell("Point_N2/Btn");
-        driver.wait(2);
-        ASSERT_NEAR(driver.find("Window_N2")->localScale().x, 2, 0.01f);
-        dwell("Btn_ClosePopup");  // the words that lie before the wall
-        driver.gaze("Point_N2/Btn");
-        driver.turn(0, 6);
-        driver.wait(0.5f);
-        Sight::lookAgain();
-        const std::optional<Rect> moved = Sight::screenArea(*driver.find("Window_N2/Pane"));
-        ASSERT_TRUE(moved);
-        EXPECT_FALSE(moved->overlaps(at)) << "the window came away from its opening";
-        EXPECT_GT(skyShare(at), 0.8f) << "the sky through the opening in the wall";
+        for (const auto& [house, point] : {std::pair("Btn_Normal", "N2"), std::pair("Btn_Insulation", "I2")}) {
+            SCOPED_TRACE(String(mode) + " " + point);
+            const String window = String("Window_") + point, button = String("Point_") + point + "/Btn";
+            enter(mode);
+            dwell(house);
+            driver.waitFor([&] { return driver.find(String("Point_") + point)->active(); }, "the house's points", 50);
+            driver.gaze(button);
+            driver.turn(0, 6);
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            const std::optional<Rect> glass = Sight::screenArea(*driver.find(window + "/Pane"));
+            ASSERT_TRUE(glass) << "the window in sight";
+            const Rect at = *glass;
+            EXPECT_GT(skyShare(at), 0.8f) << "the sky through the glass";
+            dwell(button);
+            driver.wait(2);
+            ASSERT_NEAR(driver.find(window)->localScale().x, 2, 0.01f);
+            dwell("Btn_ClosePopup");  // the words that lie before the wall
+            driver.gaze(button);
+            driver.turn(0, 6);
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            const std::optional<Rect> moved = Sight::screenArea(*driver.find(window + "/Pane"));
+            ASSERT_TRUE(moved);
+            EXPECT_FALSE(moved->overlaps(at)) << "the window came away from its opening";
+            EXPECT_GT(skyShare(at), 0.8f) << "the sky through the opening in the wall";
+        }
     }
 }
 
