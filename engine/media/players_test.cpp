@@ -257,6 +257,17 @@ TEST(DeviceCamera, NeverPlaysWithoutACameraAndShowsTheFileThatStandsInForOne) {
     EXPECT_NEAR(numberSpelt([&](int x) { return seen.pixel(x, 8).g > 0.5f; }), 30, 1);
 }
 
+/// A camera inside a panorama sphere whose player is to play the returned stand-in film of 20 s.
+Shared<VideoClip> sceneOfATwentySecondFilm(Driver& driver) {
+    driver.scene(R"yaml(
+- Camera: {tag: MainCamera, Camera: {}}
+- Sphere: {shape: panorama, VideoPlayer: {}}
+)yaml");
+    const Shared<VideoClip> clip = make<VideoClip>();
+    clip->seconds = 20;
+    return clip;
+}
+
 }  // namespace
 TEST(VideoClip, AStandInLastsFromATenthOfASecondToAnHourAndTicksLessOftenWhenLong) {
     struct Case {
@@ -321,12 +332,7 @@ TEST(VideoClip, A360StandInsClockTicksByTheHorizonAheadOrBesideThePictureAhead) 
 // picture, where right of it it stood past the edge of each eye.
 TEST(VideoClip, A360StandInsClockIsWholeInEachEyeOfTheViewerAtRest) {
     Driver driver;
-    driver.scene(R"yaml(
-- Camera: {tag: MainCamera, Camera: {}}
-- Sphere: {shape: panorama, VideoPlayer: {}}
-)yaml");
-    const Shared<VideoClip> clip = make<VideoClip>();
-    clip->seconds = 20;
+    const Shared<VideoClip> clip = sceneOfATwentySecondFilm(driver);
     clip->caption = "한강과 다리";
     clip->emoji = "🌉";
     clip->horizon = Horizon::City;
@@ -373,12 +379,7 @@ TEST(VideoClip, A360StandInsClockTicksWhereTheVideoPlacesIt) {
 // names, and the pupil facing either finds the one before the eyes uncovered, where the second showing had it behind.
 TEST(VideoClip, A360StandInsClockRunsAtEachPlaceItNames) {
     Driver driver;
-    driver.scene(R"yaml(
-- Camera: {tag: MainCamera, Camera: {}}
-- Sphere: {shape: panorama, VideoPlayer: {}}
-)yaml");
-    const Shared<VideoClip> clip = make<VideoClip>();
-    clip->seconds = 20;
+    const Shared<VideoClip> clip = sceneOfATwentySecondFilm(driver);
     clip->caption = "회의실";
     clip->horizon = Horizon::Indoor;
     clip->clockAt = Vec2(160, -20);
