@@ -350,6 +350,37 @@ TEST_P(E161002013OnASmallTablet, EachStationsSignReads) {
     EXPECT_EQ(read, (std::set<String>{"C0_View_1", "C0_View_2", "C1_View_1", "C1_View_2"}));
 }
 
+// On a small tablet the booth's sign of the candidates names each beside a plain picture of the candidate, in words
+// that read from the booth, on the screen and in each eye of the viewer: the names were painted on the pictures and
+// stood under 12 pixels high.
+TEST_P(E161002013OnASmallTablet, TheBoothsSignNamesTheCandidatesBesideTheirPictures) {
+    const ScreenSize tablet(1024, 600);
+    toTheBooth();
+    untilOn("C2_Panel_0", 30);
+    // The chapters leave the booth's signs to the scene: shown, the candidates' one is read from where the pupil
+    // stands.
+    driver.find("C2_View_2")->show();
+    driver.wait(1);  // its first picture fades in
+    driver.gaze("C2_View_2");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const List<Ref<Text>> texts = driver.find("C2_View_2")->getAllInChildren<Text>();
+    for (const Ref<Text>& line : texts)
+        EXPECT_GE(letterPixels(*line), ScreenCheck::smallestLetters) << line->node().path();
+    for (const char* face : {"image_2_0", "image_2_1", "image_2_2"}) {
+        const String image = String("C2_View_2/") + face;
+        expectPaintedWordsRead(image);
+        const std::optional<Rect> picture = Sight::screenArea(*driver.find(image));
+        ASSERT_TRUE(picture && driver.isVisible(image)) << image;
+        const bool named = texts.any([&](const Ref<Text>& text) {
+            const std::optional<Rect> words = Sight::screenArea(text->node());
+            return words && words->x >= picture->max().x && words->x < picture->max().x + picture->width &&
+                   words->y < picture->max().y && words->max().y > picture->y;
+        });
+        EXPECT_TRUE(named) << image << ": no name beside it";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Viewing, E161002013OnASmallTablet,
                          testing::Values(Viewing{"3D로 보기", true}, Viewing{"VR로 보기", true}),
                          [](const auto& info) { return String(viewingNames[info.index]); });
