@@ -292,8 +292,9 @@ TEST_F(E161002017OnASmallTablet, TheExportAndImportPanelsNameTheCountryAndTheGoo
 }
 
 // The countries' names on the map read on a phone and on tablets, the smallest too, where they stood 10 and 11 pixels
-// high, and 8 to 10 on the smallest; each name stands clear of every other, where Vietnam's covered the end of Saudi
-// Arabia's, and Saudi Arabia's clear of Germany's pole and foot, which stood behind it.
+// high, and 8 to 10 on the smallest; each name stands clear of every other and of every other flag's pole and foot,
+// where Vietnam's covered the end of Saudi Arabia's, Saudi Arabia's stood before Germany's pole and foot, and on a 4:3
+// tablet Vietnam's before China's and Korea's poles and Korea's before Japan's.
 TEST(E161002017Screens, TheCountriesNamesReadAndStandApart) {
     for (const auto [width, height] : {std::pair(1280, 720), std::pair(1280, 800), std::pair(1024, 768),
                                        std::pair(1024, 600), std::pair(2160, 1080)}) {
@@ -312,11 +313,16 @@ TEST(E161002017Screens, TheCountriesNamesReadAndStandApart) {
             ASSERT_TRUE(driver.isVisible(flag + "/Cloth/Plate/Text")) << flag;
             names.add(*Sight::screenArea(*driver.find(flag + "/Cloth/Plate")));
         }
-        for (int a = 0; a < names.size(); ++a)
+        for (int a = 0; a < names.size(); ++a) {
             for (int b = a + 1; b < names.size(); ++b) EXPECT_FALSE(names[a].overlaps(names[b])) << a << " and " << b;
-        const Rect saudiArabia = names[5];
-        EXPECT_FALSE(saudiArabia.overlaps(*Sight::screenArea(*driver.find("FlagA_6/Pole")))) << "Germany's pole";
-        EXPECT_FALSE(saudiArabia.overlaps(*Sight::screenArea(*driver.find("FlagA_6")))) << "Germany's foot";
+            for (int b = 0; b < names.size(); ++b) {
+                if (b == a) continue;
+                const String flag = "FlagA_" + toText(b);
+                EXPECT_FALSE(names[a].overlaps(*Sight::screenArea(*driver.find(flag + "/Pole"))))
+                    << a << " on the pole of " << b;
+                EXPECT_FALSE(names[a].overlaps(*Sight::screenArea(*driver.find(flag)))) << a << " on the foot of " << b;
+            }
+        }
     }
 }
 
