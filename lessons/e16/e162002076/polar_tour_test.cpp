@@ -118,6 +118,32 @@ TEST(E162002076Sky, TheDialogueStandsBelowTheBarOfStagesAndAboveTheSlides) {
     }
 }
 
+// In the 3D view the choice of the Antarctic's stations stands below the eyes with the other boards, where it stood
+// above them; and, the head still lowered to the 남극 just chosen, its buttons lie whole below the bar of stages,
+// where the bar lay over them.
+TEST(E162002076Sky, TheChoiceOfStationsStandsBelowTheBarOfStages) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        startIn3D(driver);
+        Pupil{driver, false}.press("ButtonSelectSouth");
+        untilState(driver, eGAME_SOUTH, 6);
+        driver.until("ButtonMenuJangBogo", 5);
+        Sight::lookAgain();
+        const Rect bar = *Sight::screenArea(*driver.find("Bar"));
+        for (const char* button : {"ButtonMenuSejong", "ButtonMenuJangBogo"}) {
+            const Ref<Node> node = driver.find(button);
+            EXPECT_EQ(outsideTheScreen(*node), List<String>{}) << button;
+            EXPECT_FALSE(Sight::screenArea(*node)->overlaps(bar)) << button << " under the bar";
+        }
+        driver.rest();
+        driver.wait(1);
+        Sight::lookAgain();
+        const float middle = float(Screen::size().y) / 2;
+        for (const char* board : {"PanelSelectSouthBase/Board", "SejongButtons"})
+            if (driver.isVisible(board))
+                EXPECT_LT(Sight::screenArea(*driver.find(board))->center().y, middle) << board << " above the eyes";
+    });
+}
+
 class E162002076 : public testing::TestWithParam<bool> {};
 
 // The Arctic with its two animals and the Dasan slideshow, then the Antarctic from Jang Bogo, its two animals and
