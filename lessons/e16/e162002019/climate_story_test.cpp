@@ -3,6 +3,7 @@
 #include "lessons/e16/e162002019/climate_story.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e162002019 {
@@ -236,6 +237,44 @@ TEST_F(E162002019, TheRisenMapBringsItsButtonBackToTheWorldMapEachTime) {
     EXPECT_EQ(alpha("TempGroup"), 1) << "the panel opened again";
     driver.tap("Btn_TempBack");
     EXPECT_TRUE(driver.isVisible("ColourSurface"));
+}
+
+/// Where the printed card lies on the screen, as the orbit camera sees it.
+Rect cardOnScreen(Driver& driver) {
+    const Ref<ImageTarget> card = driver.get<ImageTarget>("Climate");
+    const Camera& camera = *driver.get<Camera>("OrbitCamera");
+    const Vec2 half = card->size() / 2;
+    Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+        const Vec3 at = camera.worldToScreen(card->node().toWorldPoint({corner.x * half.x, 0, corner.y * half.y}));
+        low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
+        high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
+    }
+    return Rect::between(low, high);
+}
+
+// On every screen, the marker laid before the camera, a climate's panel at the right leaves in sight the world map
+// with its risen temperature map, and at the house the card that the house stands on, where on a small tablet it
+// covered the east half of the map and the right third of the card.
+TEST(E162002019OnEachScreen, TheClimatesPanelLeavesTheMapAndTheCardInSight) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e162002019");
+        driver.until("Btn_Quit");
+        driver.marker("Climate");
+        driver.waitFor([&] { return driver.get<CanvasGroup>("ClimateBar")->alpha() == 1; }, "the climate bar", 5);
+        driver.tap("Btn_Climate_4");
+        driver.until("Btn_PictureNext_4", 8);
+        driver.wait(1);  // the temperature map has risen
+        Sight::lookAgain();
+        const Rect panel = *Sight::screenArea(*driver.find("PanelContent_4"));
+        EXPECT_FALSE(panel.overlaps(*Sight::screenArea(*driver.find("PlainSurface")))) << "the map";
+        for (int page = 1; page <= 5; ++page) driver.tap("Btn_PictureNext_4");
+        driver.until("Model_4", 8);
+        driver.wait(1);
+        Sight::lookAgain();
+        EXPECT_FALSE(panel.overlaps(cardOnScreen(driver))) << "the card";
+        EXPECT_FALSE(panel.overlaps(*Sight::screenArea(*driver.find("Model_4")))) << "the house";
+    });
 }
 
 }  // namespace
