@@ -3,6 +3,7 @@
 #include "lessons/e16/e162002019/climate_story.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -268,7 +269,19 @@ TEST(E162002019OnEachScreen, TheClimatesPanelLeavesTheMapAndTheCardInSight) {
         Sight::lookAgain();
         const Rect panel = *Sight::screenArea(*driver.find("PanelContent_4"));
         EXPECT_FALSE(panel.overlaps(*Sight::screenArea(*driver.find("PlainSurface")))) << "the map";
-        for (int page = 1; page <= 5; ++page) driver.tap("Btn_PictureNext_4");
+        // Each picture shows its words below it, large enough to read, and none painted on it.
+        for (int page = 1; page <= 4; ++page) {
+            driver.tap("Btn_PictureNext_4");
+            const String shot = "4_" + toText(page - 1);
+            driver.until("PhotoName_" + shot, 2);
+            Sight::lookAgain();
+            EXPECT_GE(letterPixels(*driver.get<Text>("PhotoName_" + shot)), ScreenCheck::smallestLetters) << shot;
+            Shared<Texture> photo = driver.get<Image>("Photo_" + shot)->sprite();
+            if (photo->atlas) photo = photo->atlas;
+            const PictureStandIn painted = *photo;
+            EXPECT_EQ(painted.caption, "") << shot;
+        }
+        driver.tap("Btn_PictureNext_4");
         driver.until("Model_4", 8);
         driver.wait(1);
         Sight::lookAgain();
