@@ -176,7 +176,9 @@ List<TouchCollider::Part> TouchCollider::parts() const {
 }
 
 void TouchCollider::update() {
-    if (LizardWalkKey == 1) {
+    // The camera rides with the walking lizard only while its walk shows: the home button or another animal leaves it
+    // where their views put it.
+    if (LizardWalkKey == 1 && Lizard_Anim->activeInHierarchy()) {
         const Vec3 walker = Lizard_Anim->localPosition();
         PlayerCamera->setLocalPosition(Vec3(walker.x, walker.y + 1.805f, -2));
     }

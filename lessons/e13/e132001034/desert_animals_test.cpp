@@ -3,6 +3,7 @@
 #include "lessons/e13/e132001034/desert_animals.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/random_play.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -545,4 +546,35 @@ TEST(DesertAnimals, AMarkerLaidDuringTheIntroLeavesTheMarkerScreenAway) {
 }
 
 }  // namespace
+}  // namespace vq::app::e132001034
+
+namespace vq::app::e132001034 {
+
+// Home from the lizard's walk, the hint under the desert reads on a small tablet from the first frame: the camera
+// kept riding with the lizard, whose walk no longer showed, a step behind its place before the desert, and the hint
+// measured 11 pixels until the walk's close-up had glided out.
+TEST_F(Desert, HomeFromTheLizardsWalkTheTurningHintReadsAtOnce) {
+    const ScreenSize screen(1024, 600);
+    driver.tap("마커 없이 보기");
+    waitForFade();
+    driver.tap("StageMenu4");
+    driver.wait(6.5f);
+    driver.tap("LizardIdle/Lizard/Model/Lizard_Foots");
+    driver.wait(3);
+    driver.tap("처음으로");
+    const Ref<Text> hint = driver.get<Text>("Rotation/Label/Plate/Text");
+    for (int frame = 0; frame < 120; ++frame) {
+        driver.step();
+        Sight::lookAgain();
+        if (!driver.isVisible("Rotation/Label/Plate/Text")) continue;
+        ASSERT_GE(letterPixels(*hint), ScreenCheck::smallestLetters) << "frame " << frame;
+    }
+    EXPECT_EQ(lesson()->PlayerCamera->position(), Vec3()) << "the camera stands at its place";
+}
+
+// The random play that found the camera still riding with a lizard that had walked off into another animal's view,
+// and home from there the hint 11 pixels high as the turned close-up glided out (1024 x 600, seed 11).
+TEST(DesertAnimals, HomeAfterTheLizardsWalkTheTurningHintReadsThroughTheGlide) {
+    replayRandomPlay("e132001034", {.seed = 11, .seconds = 90, .letters = true, .width = 1024, .height = 600});
+}
 }  // namespace vq::app::e132001034
