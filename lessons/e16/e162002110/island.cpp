@@ -17,14 +17,17 @@ struct View {
     Vec3 position, euler;
 };
 
-/// The overview, then the five sites.
+/// The overview, then the five sites. From each site the other sites' signs show whole or lie wholly behind the rocks
+/// before them: the peak's view looks past the western islet's flank, which hides the elephant rock's sign, and the
+/// gate rock's from where the eastern islet hides the peninsula rock's sign and leaves the peak's and the cave rock's
+/// clear beside it.
 constexpr View views[] = {
     {{0.69f, 7.16f, -217.03f}, {20.751f, 0, 1.229f}},
     {{-0.427991f, 2.055937f, -205.86f}, {7.5f, -40.036f, 0}},
-    {{4.068517f, 1.457606f, -192.6569f}, {-0.4f, -109.936f, 0}},
+    {{3.66f, 1.457606f, -191.53f}, {-0.4f, -135.7f, 0}},
     {{2.402158f, 1.26781f, -201.3555f}, {3.7f, -28.137f, 0}},
     {{5.396436f, 2.186901f, -195.1521f}, {11.5f, -179.037f, 0}},
-    {{9.371643f, 1.357039f, -206.805f}, {7.400001f, -25.538f, 0}},
+    {{8.02f, 1.357039f, -207.45f}, {7.400001f, 5.5f, 0}},
 };
 
 const char* const stepTitles[] = {"팔도총도 찾기", "대일본전도 찾기", "토벨실록지리지 찾기", "대한제국칙령 찾기",

@@ -135,6 +135,81 @@ void expectTheNameReads(Driver& driver, int n, const String& view) {
         << view << ": pixels of sign " << n << "'s name under a rock";
 }
 
+/// Flies to each site in turn, looks there with `atSite` once the camera has come, and finds its document.
+void visitEachSite(Driver& driver, const std::function<void(int site)>& atSite) {
+    for (int n = 1; n <= 5; ++n) {
+        driver.wait(1.2f);  // the camera's flight to the overview
+        driver.tap(formatText("Panel_{0}", n));
+        driver.wait(1.5f);  // and to the site
+        atSite(n);
+        const String document = formatText("QuizItem_{0}", n);
+        driver.until(document, 40);
+        driver.waitFor([&] { return driver.get<ObjectTouch>(document)->isButtonEnabled; }, document);
+        driver.tap(document);
+        next(driver);
+    }
+}
+
+/// Of the white letters of sign n's name that lie within the view: how many there are, and how many of them what else
+/// of the island draws (rocks, the other signs, the flag) hides. The screen's own buttons and bars are left out.
+struct NameShown {
+    int letters = 0, hidden = 0;
+};
+NameShown nameShown(Driver& driver, int n) {
+    Sight::lookAgain();
+    NameShown shown;
+    const std::optional<Rect> face = Sight::areaInPicture(*driver.find(formatText("Panel_{0}/Face", n)));
+    const std::optional<Rect> words = Sight::areaInPicture(*driver.find(formatText("Panel_{0}/Label", n)));
+    if (!face || !words) return shown;
+    const Rect name = words->intersection(*face);
+    const Ref<Canvas> screen = driver.find("UI_Canvas")->get<Canvas>();
+    screen->setEnabled(false);
+    Node& sign = *driver.find(formatText("Panel_{0}", n));
+    const Bitmap all = Display::screenshot();
+    const String own = sign.path() + "/";
+    const auto others = [&](const Renderer& shape) { return !contains(shape.node().path() + "/", own); };
+    const Unseen away(*driver.find("Plane_Dokdo"), others);
+    const Bitmap alone = Display::screenshot();
+    const Bitmap none = (Unseen(sign), Display::screenshot());
+    screen->setEnabled(true);
+    const Vec2 scale = Vec2(float(all.width()), float(all.height())) / Screen::size();
+    // Well inside what the sign draws, away from its edges, which what lies behind it tints.
+    const auto inside = [&](int x, int y) {
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                if (!differ(alone, none, x + dx, y + dy)) return false;
+            }
+        }
+        return true;
+    };
+    for (int y = int(name.min().y * scale.y) + 1; y < int(name.max().y * scale.y) - 1; ++y) {
+        for (int x = int(name.min().x * scale.x) + 1; x < int(name.max().x * scale.x) - 1; ++x) {
+            const Color bare = alone.pixel(x, y);
+            if (bare.r + bare.g + bare.b < 2.4f || !inside(x, y)) continue;
+            ++shown.letters;
+            if (differ(all, alone, x, y)) ++shown.hidden;
+        }
+    }
+    return shown;
+}
+
+/// Expects every sign whose name lies in the view to show it whole, or hidden whole behind what stands before it, and
+/// clear of the mission's title: a name half behind a rock, another sign or the title reads as another word.
+void expectEveryNameWholeOrHidden(Driver& driver, const String& view) {
+    Sight::lookAgain();
+    const std::optional<Rect> title = Sight::screenArea(*driver.find("Title_Badge"));
+    for (int n = 1; n <= 5; ++n) {
+        const NameShown shown = nameShown(driver, n);
+        if (!shown.letters) continue;
+        EXPECT_TRUE(shown.hidden == 0 || shown.hidden == shown.letters)
+            << view << ": " << shown.hidden << " of the " << shown.letters << " pixels of sign " << n
+            << "'s letters hidden";
+        const std::optional<Rect> letters = Sight::screenArea(*driver.find(formatText("Panel_{0}/Label", n)));
+        if (shown.hidden == 0 && title && letters)
+            EXPECT_FALSE(letters->overlaps(*title)) << view << ": sign " << n << " under the title";
+    }
+}
+
 }  // namespace
 
 TEST(E162002110, APlacedIslandLeadsThroughFiveDocumentsAndTheDebate) {
@@ -274,18 +349,10 @@ TEST(E162002110, AtEachSiteTheSignsAndTheFlagStandApart) {
         const ScreenSize screen(width, height);
         Driver driver;
         enterMission(driver);
-        for (int n = 1; n <= 5; ++n) {
-            driver.wait(1.2f);  // the camera's flight to the overview
-            driver.tap(formatText("Panel_{0}", n));
-            driver.wait(1.5f);  // and to the site
+        visitEachSite(driver, [&](int n) {
             for (const String& fault : ScreenCheck::faults()) EXPECT_FALSE(contains(fault, "Plane_Dokdo/")) << fault;
             if (n == 4) expectTheNameReads(driver, 5, "at the peninsula rock");
-            const String document = formatText("QuizItem_{0}", n);
-            driver.until(document, 40);
-            driver.waitFor([&] { return driver.get<ObjectTouch>(document)->isButtonEnabled; }, document);
-            driver.tap(document);
-            next(driver);
-        }
+        });
     }
 }
 
@@ -320,10 +387,7 @@ TEST(E162002110, AtEachSiteItsOwnNameReadsBelowTheTitle) {
         const ScreenSize screen(width, height);
         Driver driver;
         enterMission(driver);
-        for (int n = 1; n <= 5; ++n) {
-            driver.wait(1.2f);  // the camera's flight to the overview
-            driver.tap(formatText("Panel_{0}", n));
-            driver.wait(1.5f);  // and to the site
+        visitEachSite(driver, [&](int n) {
             Sight::lookAgain();
             const std::optional<Rect> name = Sight::screenArea(*driver.find(formatText("Panel_{0}/Label", n)));
             const std::optional<Rect> title = Sight::screenArea(*driver.find("Title_Badge"));
@@ -331,12 +395,27 @@ TEST(E162002110, AtEachSiteItsOwnNameReadsBelowTheTitle) {
             EXPECT_EQ(name->intersection(Rect{0, 0, float(width), float(height)}), *name)
                 << "site " << n << " on the screen";
             EXPECT_FALSE(name->overlaps(*title)) << "site " << n << " under the title";
-            const String document = formatText("QuizItem_{0}", n);
-            driver.until(document, 40);
-            driver.waitFor([&] { return driver.get<ObjectTouch>(document)->isButtonEnabled; }, document);
-            driver.tap(document);
-            next(driver);
-        }
+        });
+    }
+}
+
+// At each site, from the overview and on the placed island, each sign's name shows whole or lies wholly behind what
+// stands before it, on 16:9, 16:10, 4:3 and 2:1 screens: at the peak, the cave rock and the gate rock the far signs'
+// names stood half behind the western islet's flank, the peak's tip, the eastern islet and each other.
+TEST(E162002110, InEveryViewEachSignsNameShowsWholeOrNotAtAll) {
+    for (const auto [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768), std::pair(2160, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        placeIsland(driver);
+        driver.wait(1);
+        expectEveryNameWholeOrHidden(driver, "on the placed island");
+        driver.tap("Btn_Go");
+        driver.waitFor([] { return Models::Instance()->Obj_Panels[0]->isGlowEffect; }, "the panels", 30);
+        driver.wait(1.2f);  // the camera's flight to the overview
+        expectEveryNameWholeOrHidden(driver, "from the overview");
+        visitEachSite(driver, [&](int n) { expectEveryNameWholeOrHidden(driver, formatText("at site {0}", n)); });
     }
 }
 
