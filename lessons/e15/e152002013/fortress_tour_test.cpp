@@ -9,6 +9,7 @@
 #include "engine/render/texture.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/panorama_caption.h"
+#include "tools/drive/random_play.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
@@ -442,6 +443,13 @@ TEST_F(E152002013, EachViewShowsADrawingOfWhatItNames) {
 // and the start button, and then of the gates' buttons.
 TEST_F(E152002013, TheMenusExitStandsWholeInEachEye) {
     expectTheMenusSideButtonsWholeAndClear("e152002013", {"Gate_0", "Gate_1", "Gate_2", "Gate_3"});
+}
+
+// The gates' names face the pupil from the frame the model comes back, also after the leaning device turned the model
+// while it was away: they came on turned with it, nearly edge-on, for a frame before they turned to the pupil, and
+// the south gate's letters stood 10 pixels high (random play, seed 23).
+TEST(E152002013Random, TheGatesNamesFaceThePupilAsTheTurnedModelComesBack) {
+    replayRandomPlay("e152002013", {.seed = 23, .seconds = 60, .letters = true});
 }
 
 }  // namespace
