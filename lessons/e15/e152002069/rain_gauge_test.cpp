@@ -7,6 +7,7 @@
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/video_clock.h"
 
 namespace vq {
 namespace {
@@ -108,6 +109,33 @@ TEST(E152002069, LeadsOnOnlyWhenAFilmOrTimelineHasEnded) {
     EXPECT_TRUE(driver.isVisible("Record"));
     driver.tap("Btn_Next_Read");
     driver.until("Check_Down");
+}
+
+// The opening film shows the gauge it is about, a dark iron cylinder standing on its stand, where a painted jar of
+// orange clay stood for it.
+TEST(E152002069, TheOpeningFilmShowsTheIronGauge) {
+    Driver driver;
+    driver.launch("e152002069");
+    driver.until("Btn_Markerless(Clone)");
+    driver.marker("RainGauge");
+    driver.until("Movie_UI");
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Movie_UI");
+    driver.waitFor([&] { return player->isPlaying(); }, "the film", 10);
+    const VideoPicture picture = videoPictureAt(MediaSource{.address = player->url()}, 1);
+    ASSERT_TRUE(picture);
+    const float scale = float(picture.width) / 640;
+    // Down the gauge's middle, between its bands, it is dark; round it nothing is of an orange brown.
+    int dark = 0, column = 0, orange = 0, all = 0;
+    for (int y = int(40 * scale); y < int(196 * scale); ++y)
+        for (int x = int(250 * scale); x < int(390 * scale); ++x, ++all) {
+            orange += picture.planes[2][y / 2 * picture.strides[2] + x / 2] - 128 > 24;
+            if (x >= int(310 * scale) && x < int(330 * scale) && y >= int(82 * scale) && y < int(96 * scale)) {
+                dark += picture.planes[0][y * picture.strides[0] + x] < 110;
+                ++column;
+            }
+        }
+    EXPECT_GT(dark, column * 9 / 10) << "no dark iron in the middle";
+    EXPECT_LT(orange, all / 50) << "the clay's orange";
 }
 
 // The written record laid beside the gauge reads, lying on the ground, on a small tablet's screen and on a phone's,
