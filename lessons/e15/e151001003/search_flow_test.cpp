@@ -8,6 +8,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/random_play.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::e151001003 {
@@ -80,6 +81,33 @@ TEST_F(E151001003, ThePupilWalksThroughTheHouseAndFindsEveryMould) {
     dwell("HomeBtn");
     EXPECT_TRUE(driver.isVisible("PlayMountBtn"));
     EXPECT_EQ(flow()->found(), 0);
+}
+
+// Each mould's search point, with its green mark, stands before what the mould grows on: the papered wall, the kitchen
+// table with its loaf, the counter with its basket of oranges, the window with its sill, the tiled wall. The rooms
+// were bare floors, and the points named a table, a basket and a window in the empty air.
+TEST_F(E151001003, EachMouldsPointStandsBeforeWhatItGrowsOn) {
+    enter("3D로 보기");
+    dwell("PlayRoomBtn");
+    const std::tuple<int, int, const char*> moulds[] = {{1, 1, "Room_1/Wallpaper"},
+                                                        {2, 2, "Room_2/Table"},
+                                                        {2, 3, "Room_2/Counter"},
+                                                        {3, 4, "Room_3/Window"},
+                                                        {4, 5, "Room_4/Tiles"}};
+    int room = 0;
+    for (const auto& [where, mould, thing] : moulds) {
+        if (where != room) {
+            dwell(formatText("Move_{0}/Btn", where));
+            driver.wait(6);
+            room = where;
+        }
+        driver.gaze(formatText("Look_{0}/Btn", mould));
+        driver.wait(0.3f);
+        ASSERT_TRUE(driver.isVisible(thing)) << thing;
+        const Rect area = *Sight::screenArea(*driver.find(thing));
+        const Vec3 mark = Camera::main()->worldToScreen(driver.find(formatText("Marker_{0}", mould))->position());
+        EXPECT_TRUE(area.contains(Vec2(mark.x, mark.y))) << "mould " << mould << "'s mark stands off " << thing;
+    }
 }
 
 // Random play that looked up in a room, the phone tilted, as the pupil may: the room's sign, hung right over the spot,
