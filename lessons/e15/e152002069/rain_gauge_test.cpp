@@ -12,11 +12,15 @@
 namespace vq {
 namespace {
 
-/// From the launch, by the gauge's marker, into the second phase, once its way on to the reading has come.
-void toTheFirstReading(Driver& driver) {
+/// From the launch, by the gauge's marker or without it, into the second phase, once its way on to the reading has
+/// come.
+void toTheFirstReading(Driver& driver, bool byMarker = true) {
     driver.launch("e152002069");
     driver.until("Btn_Markerless(Clone)");
-    driver.marker("RainGauge");
+    if (byMarker)
+        driver.marker("RainGauge");
+    else
+        driver.tap("Btn_Markerless(Clone)");
     driver.until("Btn_Phase_2");
     driver.tap("Btn_Phase_2");
     driver.until("Btn_Next_Read", 20);
@@ -138,8 +142,6 @@ TEST(E152002069, TheOpeningFilmShowsTheIronGauge) {
     EXPECT_LT(orange, all / 50) << "the clay's orange";
 }
 
-// The written record laid beside the gauge reads, lying on the ground, on a small tablet's screen and on a phone's,
-// where its words stood 7 to 8 px high.
 // The catalogue's first preview draws the iron gauge with its bands on its granite stand in the rain, whole inside the
 // card with its words on the tag, where a painted jar of another land stood for the gauge.
 TEST(E152002069, DrawsTheGaugeOnItsStandInItsFirstPreview) {
@@ -147,12 +149,21 @@ TEST(E152002069, DrawsTheGaugeOnItsStandInItsFirstPreview) {
     expectDrawnPreviews(driver, "e152002069", 3, {{0, "측우기와 측우대"}});
 }
 
+// The written record laid beside the gauge reads on a small tablet's screen and on a phone's, where its words stood 7
+// to 8 px high.
+
+// Without the card the view stands farther back, where lying flat the record's words stood 10 px high on a small
+// tablet; it now leans back to the pupil.
 TEST(E152002069, TheWrittenRecordReadsOnEachScreen) {
-    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}}, [](Driver& driver, int, int) {
-        toTheFirstReading(driver);
-        ASSERT_TRUE(driver.isVisible("Record/Writing"));
-        EXPECT_GE(letterPixels(*driver.get<Text3D>("Record/Writing"), *Camera::main()), ScreenCheck::smallestLetters);
-    });
+    for (const bool byMarker : {true, false}) {
+        SCOPED_TRACE(byMarker ? "on the card" : "without the card");
+        onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}}, [&](Driver& driver, int, int) {
+            toTheFirstReading(driver, byMarker);
+            ASSERT_TRUE(driver.isVisible("Record/Writing"));
+            EXPECT_GE(letterPixels(*driver.get<Text3D>("Record/Writing"), *Camera::main()),
+                      ScreenCheck::smallestLetters);
+        });
+    }
 }
 
 // While it rains on the gauge its mouth, where the rain goes in, stands whole below the clouds, where its rim lay
