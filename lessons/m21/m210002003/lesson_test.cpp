@@ -4,6 +4,8 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/random_play.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210002003 {
 
@@ -103,7 +105,8 @@ TEST(M210002003, ASituationPlaysItsConversationAndThenOffersItsLaw) {
 }
 
 // Each conversation is spoken by the two people on its card, in the order in which they talk: the first speaker's
-// name is the one over the figure that talks first.
+// name is the one over the figure that talks first. The thing that it is about stands on the table while it plays, and
+// none of another's: a blue block came up for every situation.
 TEST(M210002003, EachConversationIsSpokenByTheTwoPeopleOnItsCard) {
     Cards cards;
     auto& driver = cards.driver;
@@ -132,7 +135,11 @@ TEST(M210002003, EachConversationIsSpokenByTheTwoPeopleOnItsCard) {
                 speakers.add(space == String::npos ? parts[k] : parts[k].substr(space + 1));
             }
             EXPECT_EQ(speakers, people) << driver.text("Caption");
+            for (int other = 0; other < 3; ++other)
+                EXPECT_EQ(driver.isVisible(formatText("Prop_{0}_{1}", chapter, other)), other == topic) << other;
             driver.wait(4.5f);
+            for (int other = 0; other < 3; ++other)
+                EXPECT_FALSE(driver.isVisible(formatText("Prop_{0}_{1}", chapter, other))) << "at the end, " << other;
         }
     }
 }
