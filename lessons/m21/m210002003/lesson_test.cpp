@@ -161,6 +161,34 @@ TEST(M210002003, TheLawsButtonWaitsForACardsSituation) {
     EXPECT_FALSE(driver.isVisible("Btn_Legal"));
 }
 
+// A conversation cut short by another card goes on when its own card comes back, with the situations' signs shown
+// again: its words at the foot of the screen lie clear of the signs and of the card's name below them, on each
+// screen, where they struck through the signs' second lines.
+TEST(M210002003, AConversationGoingOnOverTheSignsLeavesThemToRead) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("m210002003");
+        driver.tap("시작하기");
+        driver.marker("SchoolCard");
+        driver.wait(0.5f);
+        driver.tap("Sign_0_1");
+        driver.wait(1.5f);
+        driver.marker("-");
+        driver.marker("StreetCard");
+        driver.wait(0.5f);
+        driver.marker("-");
+        driver.marker("SchoolCard");
+        driver.wait(0.5f);
+        ASSERT_TRUE(driver.isVisible("Caption"));
+        const Rect caption = *Sight::screenArea(*driver.find("CaptionBox"));
+        for (int topic = 0; topic < 3; ++topic) {
+            const String words = formatText("Sign_0_{0}/SignText", topic);
+            ASSERT_TRUE(driver.isVisible(words));
+            const Rect sign = *Sight::screenArea(*driver.find(words));
+            EXPECT_LT(caption.y + caption.height, sign.y) << words << " lies under the conversation's words";
+        }
+    });
+}
+
 /// The request to show a card comes back whenever no card is in view, and goes again with the card.
 TEST(M210002003, TheCardRequestReturnsWhenTheCardIsTakenAway) {
     Cards cards;
