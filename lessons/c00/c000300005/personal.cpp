@@ -124,6 +124,14 @@ Routine c000300005_Personal3Manager::Matching3Btn_C() {
 
 // Scene 4.
 
+void c000300005_Personal4Manager::update() {
+    FutureSceneManager::update();
+    bool armed = false;
+    for (const Ref<RayButton>& button : findComponents<RayButton>())
+        armed = armed || (button->node().activeInHierarchy() && button->node().layer() == insideLayer());
+    if (sightCanvas && sightCanvas->active() != (armed && !hintDone)) sightCanvas->setActive(armed && !hintDone);
+}
+
 Routine c000300005_Personal4Manager::PersonalScene4Start() {
     if (const Ref<FutureCommon> lesson = common()) scoreText->setText(toText(lesson->Scene3Score()));
     play("스타트01");
@@ -239,6 +247,7 @@ Routine c000300005_Personal4Manager::Anim5Completed_C() {
 }
 
 Routine c000300005_Personal4Manager::RankCou() {
+    hintDone = true;
     sightCanvas->hide();
     popOut(scoreCanvas);
     openFilm(videoCanvas, 1.4f);

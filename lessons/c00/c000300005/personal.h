@@ -93,6 +93,10 @@ public:
     void AddScore(int score) { addScene3Score(score, scoreText); }
 
 private:
+    bool hintDone = false;  ///< the film and the board have begun: no more buttons to look at
+
+    /// The hint to look at the buttons shows while one of them can be chosen.
+    void update() override;
     Routine startRoutine() override { return PersonalScene4Start(); }
     Routine PersonalScene4Start();
     Routine IconClick_C();
