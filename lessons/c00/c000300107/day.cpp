@@ -30,14 +30,22 @@ List<Vec3> positionsFrom(const List<Ref<Node>>& points, int first) {
     return out;
 }
 
-/// In the viewer a board comes up before the eyes, wherever the head has turned.
+/// In the viewer a board comes up before the eyes, wherever the head has turned, somewhat below where they look and
+/// tilted to face them: its top lies under the names of the children that the view was turned to, near the middle of
+/// the look, so that neither eye sees a name behind the board or on its edge.
 void placeBeforeTheEyes(const Ref<Node>& board, const Ref<Node>& eye) {
     if (!board || !eye) return;
-    Vec3 ahead = eye->forward();
-    ahead.y = 0;
+    constexpr float distance = 1.6f, below = 16;  // metres; degrees under the look
+    constexpr float degree = 3.14159265f / 180;
+    const Vec3 look = eye->forward();
+    Vec3 ahead(look.x, 0, look.z);
     ahead = ahead.length() < 0.001f ? Vec3(0, 0, 1) : ahead.normalized();
-    board->setPosition(eye->position() + ahead * 1.6f + Vec3(0, 0.05f, 0));
-    board->setEuler(Vec3(0, std::atan2(ahead.x, ahead.z) * 180 / 3.14159265f, 0));
+    // How far the look is turned down, from the level, within the bounds of a comfortable board.
+    const float lookDown = -std::asin(std::clamp(look.y, -1.0f, 1.0f)) / degree;
+    const float down = std::clamp(lookDown, -20.0f, 30.0f) + below;
+    board->setPosition(eye->position() +
+                       (ahead * std::cos(down * degree) - Vec3(0, std::sin(down * degree), 0)) * distance);
+    board->setEuler(Vec3(down, std::atan2(ahead.x, ahead.z) / degree, 0));
 }
 
 void setCircleStatus(bool on) {

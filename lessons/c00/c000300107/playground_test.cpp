@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "engine/render/text/text_layout.h"
 #include "engine/xr/gaze_onset.h"
+#include "engine/xr/stereo.h"
 #include "frameworks/safety_kit/quality.h"
 #include "frameworks/safety_kit/settings.h"
 #include "lessons/c00/c000300107/playground.h"
@@ -12,6 +14,7 @@
 #include "tools/drive/sight.h"
 #include "tools/drive/signs_in_walls.h"
 #include "tools/drive/video_clock.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300107 {
 
@@ -239,11 +242,13 @@ TEST_F(PlaygroundPupil, OnTheTabletAnEarlyTapOnTheGlowingShuttlecockLeavesTheCli
     EXPECT_TRUE(driver.isVisible("Tree_End_Title"));
 }
 
-/// Where a model's name tag stands on the screen: its plate, which faces the camera at the tag's foot.
-Rect tagOnScreen(Node& model) {
+/// Where a model's name tag stands on the screen: its plate, which faces the camera at the tag's foot, moved by `shift`
+/// in the world (as an eye aside from the camera sees it).
+Rect tagOnScreen(Node& model, Vec3 shift = {}) {
     const Camera& camera = *Camera::main();
     const Ref<SkinnedMeshRenderer> renderer = model.get<SkinnedMeshRenderer>();
-    const SkinnedMeshRenderer::CaptionPlace place = *renderer->captionPlace(camera);
+    SkinnedMeshRenderer::CaptionPlace place = *renderer->captionPlace(camera);
+    place.foot += shift;
     const Vec2 words = TextLayout::measure(renderer->model()->caption, {.size = 32, .bold = true});
     const float scale = place.letters / 32;
     const Vec3 low = place.foot + camera.node().right() * (-words.x / 2 - 16) * scale + camera.node().up() * 8 * scale;
@@ -321,6 +326,35 @@ String namesOnTheCard(Driver& driver, const String& scenario) {
     return on;
 }
 
+/// The names of the children in sight that lie on the closing card of `scenario` in either eye of the viewer, each
+/// with the eye and where it lies there: each eye sees the tags from its own place beside the head's middle.
+String namesOnTheCardInEachEye(Driver& driver, const String& scenario) {
+    Sight::lookAgain();
+    const std::map<Eye, Rect> card = areaInEachEye(*driver.find(scenario + "_End_Card"));
+    const Camera& camera = *Camera::main();
+    const Vec2 eye = Stereo::eyeSize();
+    String on;
+    for (const char* place : {"Swings", "Slide", "Tree", "Water_Tap", "Bench", "Fence", "Crowds"}) {
+        for (const Ref<Node>& child : driver.find(place)->descendants()) {
+            const Ref<SkinnedMeshRenderer> body = child->get<SkinnedMeshRenderer>();
+            if (!child->activeInHierarchy() || !body || !body->model() || body->model()->caption.empty()) continue;
+            const auto shown = body->captionPlace(camera);
+            if (!shown || shown->alpha <= 0 || camera.worldToScreen(shown->foot).z <= 0) continue;
+            for (const auto& [which, area] : card) {
+                const float side = which == Eye::Left ? -1 : 1;
+                const Vec3 aside = camera.node().right() * (side * StereoView::separation / 2);
+                Rect name = tagOnScreen(*child, -aside);
+                name.x += which == Eye::Right ? eye.x : 0;
+                const Rect view{which == Eye::Right ? eye.x : 0, 0, eye.x, eye.y};
+                if (name.overlaps(view) && name.overlaps(area))
+                    on += formatText("{0} in the {1} eye at {2}, {3}; ", child->name(),
+                                     which == Eye::Left ? "left" : "right", name.x, name.y);
+            }
+        }
+    }
+    return on;
+}
+
 /// Through the day on the tablet, every name in sight clear of each closing card as it comes and once the view has
 /// settled.
 void expectNamesClearOfEachCard(PlaygroundPupil& pupil) {
@@ -353,6 +387,43 @@ TEST_F(PlaygroundPupil, OnATabletOf4By3EveryNameInSightStandsClearOfEachClosingC
 TEST_F(PlaygroundPupil, OnAWidePhoneEveryNameInSightStandsClearOfEachClosingCard) {
     const ScreenSize screen(2160, 1080);
     expectNamesClearOfEachCard(*this);
+}
+
+/// Through the day in the viewer, every name in sight clear of each closing card in each eye, as it comes and once the
+/// view has settled; and the board that ends the day hides the playground behind it in each eye.
+void expectNamesClearOfEachCardInTheViewer(PlaygroundPupil& pupil) {
+    pupil.atCard = [&](const String& scenario) {
+        pupil.driver.step();
+        EXPECT_EQ(namesOnTheCardInEachEye(pupil.driver, scenario), "") << scenario << " as its card comes";
+        pupil.driver.wait(8);
+        EXPECT_EQ(namesOnTheCardInEachEye(pupil.driver, scenario), "") << scenario << " once the view has settled";
+    };
+    pupil.enter(true);
+    pupil.morning();
+    pupil.afternoon();
+    pupil.ending();
+    Sight::lookAgain();
+    const std::vector<DrawnShape> board = DrawnRecord::of(*pupil.driver.get<Image>("End_Board"));
+    EXPECT_EQ(board.size(), 2u) << "the board in each eye";
+    for (const DrawnShape& shape : board) EXPECT_GE(shape.alpha, 0.99f) << "the playground shows through the board";
+}
+
+// In the viewer the closing cards came up straight before the eyes, and the names of the teacher and the hurt children
+// that the view was turned to lay behind them or on their edges in each eye (the teacher's at the swings, the hurt
+// friend's at the slide and at the tree); the board that ends the day let the playground show through it. The cards
+// come up somewhat below the look, every name in sight clear of them in each eye, and the board is opaque.
+TEST_F(PlaygroundPupil, InTheViewerEveryNameInSightStandsClearOfEachClosingCardInEachEye) {
+    expectNamesClearOfEachCardInTheViewer(*this);
+}
+
+TEST_F(PlaygroundPupil, InTheViewerOnATabletOf4By3EveryNameInSightStandsClearOfEachClosingCardInEachEye) {
+    const ScreenSize screen(1024, 768);
+    expectNamesClearOfEachCardInTheViewer(*this);
+}
+
+TEST_F(PlaygroundPupil, InTheViewerOnAWidePhoneEveryNameInSightStandsClearOfEachClosingCardInEachEye) {
+    const ScreenSize screen(2160, 1080);
+    expectNamesClearOfEachCardInTheViewer(*this);
 }
 
 // The friend who kicked the ball at the bench stood as a football, which the closing view showed with his name. Every
