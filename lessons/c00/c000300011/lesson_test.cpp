@@ -134,3 +134,42 @@ TEST(c000300011, TheUrchinAndTheStarfishLookLikeThemselves) {
 
 }  // namespace
 }  // namespace vq::app::video_sequence
+
+namespace vq {
+namespace {
+
+/// The share of a drawing's painted pixels that are of the damselfish's slate blue, and that of a tropical fish's
+/// yellow.
+std::pair<float, float> damselfishAndYellowIn(const Texture& picture) {
+    const Bitmap painted = PictureStandIn{.color = picture.color, .size = picture.size, .draw = picture.draw}.paint();
+    int slate = 0, yellow = 0;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            const Color c = painted.pixel(x, y);
+            const float r = c.r * 255, g = c.g * 255, b = c.b * 255;
+            slate += std::abs(r - 45) < 22 && std::abs(g - 75) < 24 && std::abs(b - 108) < 26;
+            yellow += r > 200 && g > 150 && b < 90;
+        }
+    }
+    const float all = float(painted.width() * painted.height());
+    return {float(slate) / all, float(yellow) / all};
+}
+
+}  // namespace
+
+// The catalogue's card and the preview of the fish among the rocks draw the film's damselfish, small slate-blue fish,
+// where both showed the yellow-striped fish of the tropics that the film has none of.
+TEST(c000300011, TheCardAndTheFishesPreviewDrawTheDamselfish) {
+    Driver driver;
+    driver.launch("c000300011");
+    const List<Shared<Texture>> previews = Assets::folder<Texture>("Sarvo/ContImage/c000300011");
+    ASSERT_EQ(previews.size(), 3);
+    for (const Shared<Texture>& picture : {drawnThumbnail("Thumbnail/CO/c000300011"), previews[2]}) {
+        ASSERT_FALSE(picture->draw.empty()) << "an emoji: " << picture->emoji;
+        const auto [slate, yellow] = damselfishAndYellowIn(*picture);
+        EXPECT_GT(slate, 0.04f);
+        EXPECT_LT(yellow, 0.001f);
+    }
+}
+
+}  // namespace vq
