@@ -93,6 +93,38 @@ TEST(c000300010, TheEpilogueShowsDokdoUnderItsName) {
     driver.untilScene("Main", 3);
 }
 
+// 노을 진 독도, straight ahead in the epilogue, shows Dokdo's two islets with the sea between them, the western one
+// the taller, where one mountain stood for them.
+TEST(c000300010, TheEpilogueShowsDokdosTwoIslets) {
+    Driver driver;
+    const VideoPicture picture = firstPictureOf(driver, "Epilogue_Kangchi.mp4");
+    ASSERT_TRUE(picture);
+    const auto rock = [&](float yaw, float pitch) {
+        const auto c = lobby_videos::colourAt(picture, yaw, pitch);
+        return std::abs(c.u) < 8 && std::abs(c.v) < 8 && c.grey > 60 && c.grey < 200;
+    };
+    // The runs of rock across the view just over the water, each from its first yaw to its last.
+    List<std::pair<float, float>> islets;
+    for (float yaw = -20, from = 0; yaw <= 20.01f; yaw += 0.25f) {
+        const bool on = yaw < 20 && rock(yaw, 1.5f), before = rock(yaw - 0.25f, 1.5f);
+        if (on && !before) from = yaw;
+        if (!on && before && yaw - from >= 2) islets.add({from, yaw});
+    }
+    ASSERT_EQ(islets.size(), 2) << "the islets over the water";
+    EXPECT_GE(islets[1].first - islets[0].second, 1.5f) << "the sea between them";
+    // How high each stands, at its highest column.
+    const auto height = [&](std::pair<float, float> islet) {
+        float top = 0;
+        for (float yaw = islet.first; yaw <= islet.second; yaw += 0.25f)
+            for (float pitch = 0; pitch <= 16; pitch += 0.25f)
+                if (rock(yaw, pitch)) top = std::max(top, pitch);
+        return top;
+    };
+    EXPECT_GT(height(islets[0]), height(islets[1]) + 2) << "서도, to the west, the taller";
+    driver.key("back");
+    driver.untilScene("Main", 3);
+}
+
 }  // namespace
 }  // namespace vq::app::video_sequence
 
