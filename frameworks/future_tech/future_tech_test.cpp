@@ -481,6 +481,53 @@ TEST_P(FutureLevelCaption, ShowsWholeWhileThePupilLooksAtTheLevelButton) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, FutureLevelCaption, playsOnEachScreen(), playName);
 
+/// A task scene's first target, shown with the head at rest: the lesson, its scene and the target.
+struct TargetAtRest {
+    const char* code;
+    const char* scene;
+    const char* target;
+};
+
+/// A task scene's first target, in the viewer on a screen.
+class FutureTargetAtRest : public FuturePupil,
+                           public testing::WithParamInterface<std::tuple<TargetAtRest, std::pair<int, int>>> {
+protected:
+    const TargetAtRest lesson = std::get<0>(GetParam());
+    const ScreenSize screen{std::get<1>(GetParam()).first, std::get<1>(GetParam()).second};
+};
+
+// The first target that a task scene shows with the head at rest stands whole in each eye, off the middle where the
+// gaze rests: the customer's card button stood over the left edge of each eye ("손님 정보" cut to "님 정보"), as did
+// the robot to wake and its hint, and the vital sign in the street.
+TEST_P(FutureTargetAtRest, StandsWholeInEachEyeOffItsMiddle) {
+    begin(lesson.code, "Btn_VR");
+    Scenes::load(lesson.scene);
+    driver.untilScene(lesson.scene, 30);
+    driver.waitFor([&] { return armed(lesson.target); }, String(lesson.target) + " to be armed", 40);
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const Ref<Node> target = driver.find(lesson.target);
+    EXPECT_EQ(outsideEachEye(*target), List<String>());
+    // The resting gaze, which chooses what it meets, passes it by.
+    const Node& eye = Camera::main()->node();
+    const RayHit met = Physics::raycast(Ray(eye.position(), eye.forward()), 300, LayerMask::only(insideLayer()));
+    EXPECT_NE(met.node, target) << "on the line of sight";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lessons, FutureTargetAtRest,
+    testing::Combine(testing::Values(TargetAtRest{"c000300005", "Personal_Scene_3", "customer1InfoIcon"},
+                                     TargetAtRest{"c000300005", "Personal_Scene_4", "infoIcon"},
+                                     TargetAtRest{"c000300006", "Aicare_Scene_4", "robot_Trigger"},
+                                     TargetAtRest{"c000300004", "Disaster_Scene_5", "vitalSign/Point"}),
+                     testing::Values(std::pair(1024, 600), std::pair(1024, 768), std::pair(1280, 720),
+                                     std::pair(2160, 1080))),
+    [](const auto& info) {
+        const TargetAtRest& lesson = std::get<0>(info.param);
+        return String(lesson.scene) + "_" + toText(std::get<1>(info.param).first) + "x" +
+               toText(std::get<1>(info.param).second);
+    });
+
 /// A lesson's closing scene, in the viewer on a screen.
 class FutureBoardInTheViewer
     : public FuturePupil,

@@ -130,39 +130,6 @@ TEST_P(PersonalInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, PersonalInEachMode, playsOnEachScreen(), playName);
 
-/// The customers' scenes in the viewer, on a screen.
-class PersonalInTheViewer : public FuturePupil, public testing::WithParamInterface<std::pair<int, int>> {
-protected:
-    const ScreenSize screen{GetParam().first, GetParam().second};
-
-    /// Straight into the scene, up to the customer's card button, which then rests in sight before the pupil.
-    void intoTheScene(const String& scene, const String& button) {
-        Scenes::load(scene);
-        driver.untilScene(scene, 30);
-        driver.waitFor([&] { return armed(button); }, button + " to be armed", 30);
-        driver.wait(0.5f);
-        Sight::lookAgain();
-    }
-};
-
-// With the head at rest, the customer's card button stands whole in each eye, off the middle where the gaze rests:
-// it stood over the left edge of each eye, "손님 정보" cut to "님 정보".
-TEST_P(PersonalInTheViewer, TheCustomersCardButtonShowsWholeInEachEyeAtRest) {
-    begin("c000300005", "Btn_VR");
-    for (const auto& [scene, button] :
-         {std::pair("Personal_Scene_3", "customer1InfoIcon"), std::pair("Personal_Scene_4", "infoIcon")}) {
-        SCOPED_TRACE(scene);
-        intoTheScene(scene, button);
-        EXPECT_EQ(outsideEachEye(*driver.find(button)), List<String>());
-        EXPECT_EQ(onEyeMiddles(*driver.find(button)), List<String>());
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, PersonalInTheViewer,
-                         testing::Values(std::pair(1024, 600), std::pair(1024, 768), std::pair(1280, 720),
-                                         std::pair(2160, 1080)),
-                         [](const auto& info) { return toText(info.param.first) + "x" + toText(info.param.second); });
-
 // The hint to look at the buttons shows while one of them can be chosen, and not while the customer's card opens or
 // the data is gathered, where it stayed from the scene's start to the film.
 TEST_F(FuturePupil, PersonalsHintToLookShowsOnlyWhileAButtonWaits) {
