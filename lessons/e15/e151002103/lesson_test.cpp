@@ -114,6 +114,55 @@ TEST(E151002103Screen, TheMapsTitleLiesUnderNoPin) {
     }
 }
 
+/// The colour of the map's picture where the pin of `place` points, as the eye sees its tip before the board.
+Color mapUnderThePin(Driver& driver, const String& place) {
+    const Ref<Node> board = driver.find("Lobby/Gdo/Board");
+    const auto renderer = board->get<MeshRenderer>();
+    Texture& map = *renderer->texture();
+    const Vec3 eye = driver.find("Main Camera")->position(), tip = driver.find("Lobby/" + place)->position();
+    const Vec3 local = board->toLocalPoint(eye + (tip - eye) * ((board->position().z - eye.z) / (tip.z - eye.z)));
+    const Vec2 size = map.paintedSize(), extent = renderer->size().xy();
+    return map.pixel(int((local.x / extent.x + 0.5f) * size.x), int((local.y / extent.y + 0.5f) * size.y));
+}
+
+// The pins of the cities, the rivers, the plain and the valley stand on the land of the map, where Ulsan's stood out at
+// sea past the east coast and the Han River's off the west coast.
+TEST(E151002103Screen, ThePlacesOfTheLandStandOnTheLand) {
+    Driver driver;
+    video_lobby::startInMode(driver, "e151002103", false);
+    untilMap(driver);
+    for (const char* place : {"hantan", "han", "kimjae", "sumjin", "ulsan", "sunam"}) {
+        const Color under = mapUnderThePin(driver, place);
+        EXPECT_GT(under.g, under.b + 0.1f) << place << " stands on " << under.r << " " << under.g << " " << under.b;
+    }
+    const Color sea = mapUnderThePin(driver, "hanryo");
+    EXPECT_GT(sea.b, sea.g) << "the sea park lies off the south coast";
+}
+
+// Once every place has been watched to its end, each of the eight marks lies whole on the map, where the west coast's
+// stood half past the board's left edge.
+TEST(E151002103Screen, EveryWatchedPlacesMarkLiesOnTheMap) {
+    Driver driver;
+    video_lobby::startInMode(driver, "e151002103", false);
+    untilMap(driver);
+    for (const video_lobby::LobbyRegion& region : lobby().regions) {
+        select(driver, "Lobby/" + region.name);
+        driver.waitFor([&] { return isPlaying(driver); }, region.file, 5);
+        untilMap(driver);
+    }
+    driver.rest();
+    driver.wait(1);
+    const Rect map = Sight::screenArea(*driver.find("Lobby/Gdo/Board")).value();
+    for (const video_lobby::LobbyRegion& region : lobby().regions) {
+        const std::optional<Rect> mark = Sight::screenArea(*driver.find("Success_" + region.name));
+        ASSERT_TRUE(mark) << region.name;
+        EXPECT_GE(mark->x, map.x) << region.name;
+        EXPECT_LE(mark->max().x, map.max().x) << region.name;
+        EXPECT_GE(mark->y, map.y) << region.name;
+        EXPECT_LE(mark->max().y, map.max().y) << region.name;
+    }
+}
+
 class E151002103 : public testing::TestWithParam<bool> {};
 
 TEST_P(E151002103, WatchesPlacesOfTheMapByGazeAndMarksThoseSeenToTheEnd) {
