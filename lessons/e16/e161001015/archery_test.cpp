@@ -1,8 +1,11 @@
 #include "lessons/e16/e161001015/archery.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "common/vr/menu_lesson_test.h"
+#include "engine/render/display.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
@@ -173,6 +176,46 @@ TEST_F(E161001015, TheCountdownReadsOverTheField) {
         driver.waitFor([&] { return driver.text("AimText") == "3"; }, "the countdown at 3", 4);
         EXPECT_GE(letterContrast(*driver.get<Text>("AimText")), 3) << fruit;
         driver.waitFor([&] { return aim->m_nArrowState == 3; }, "the arrow stuck", 10);
+    }
+}
+
+/// How often the shade changes round a ring about the middle of what the eye sees of `body`, at 0.6 of its size: a
+/// band that crosses the fruit is met twice.
+int bandEdgesAround(Driver& driver, const String& body) {
+    Sight::lookAgain();
+    const std::optional<Rect> area = Sight::screenArea(*driver.find(body));
+    if (!area) return 0;
+    const Bitmap screen = Display::screenshot();
+    const Vec2 middle = area->center();
+    const float radius = 0.3f * std::min(area->width, area->height);
+    std::vector<float> shades;
+    for (int step = 0; step < 360; ++step) {
+        const float angle = float(step) * pi / 180;
+        const Color color =
+            screen.pixel(int(middle.x + radius * std::cos(angle)), int(middle.y + radius * std::sin(angle)));
+        shades.push_back(0.3f * color.r + 0.59f * color.g + 0.11f * color.b);
+    }
+    std::vector<float> sorted = shades;
+    std::sort(sorted.begin(), sorted.end());
+    const float usual = sorted[sorted.size() / 2];
+    int edges = 0;
+    bool banded = std::abs(shades.back() - usual) > 0.25f * usual;
+    for (const float shade : shades) {
+        const bool here = std::abs(shade - usual) > 0.25f * usual;
+        edges += here != banded;
+        banded = here;
+    }
+    return edges;
+}
+
+// Looked at, each watermelon shows the dark bands of its rind meeting on its top, and each oriental melon its pale
+// furrows, where a single thin band that hid in the rind left a plain green ball and a plain yellow egg.
+TEST_F(E161001015, TheWatermelonsAndTheOrientalMelonsShowTheirBands) {
+    startGame();
+    for (const char* fruit : {"Watermelon1", "Watermelon2", "OrientalMelon1", "OrientalMelon2"}) {
+        driver.gaze(fruit);
+        driver.wait(0.5f);
+        EXPECT_GE(bandEdgesAround(driver, String("Body_") + fruit), 14) << fruit;
     }
 }
 
