@@ -67,6 +67,22 @@ TEST(c000300023, TheWindowsHangClearOfTheButtonBelowTheView) {
                        });
 }
 
+// The woodblocks on their shelves stand up off the floor, clear of "처음으로" below the view, which lay over their
+// lowest row as the pupil faced them.
+TEST(c000300023, TheWoodblocksStandClearOfTheButtonBelowTheView) {
+    lookAtFirstPicture(
+        "c000300023", "c000300023_janggyeong_normal.mp4", [&](Driver& driver, const VideoPicture& picture) {
+            const Rect button = buttonOnTheSphere(driver, 45);
+            int shelves = 0;  // the dark wood of the shelves and the blocks, which the floor is not
+            for (float pitch = button.y; pitch <= button.max().y; pitch += 0.25f) {
+                for (float yaw = button.x; yaw <= button.max().x; yaw += 0.25f) {
+                    shelves += colourAt(picture, yaw, pitch).grey < 100;
+                }
+            }
+            EXPECT_EQ(shelves, 0) << "between " << button.y << " and " << button.max().y << " degrees up";
+        });
+}
+
 // The scroll in the north, where the pupil looks first, hangs on the wall clear of "처음으로" below the view, which lay
 // over it on the floor line: under the button the wall and the floor look as they do a step aside.
 TEST(c000300023, TheScrollInTheNorthHangsClearOfTheButtonBelowTheView) {
