@@ -259,6 +259,20 @@ TEST(EveryLessonsDetail, ShowsThreePreviewsOfItsOwn) {
     }
 }
 
+// Every preview of every lesson shows a picture over its words, never a word of them in the picture's place, as one
+// preview's words did once a comma among them cut them in two in the lesson's list, the second piece with no picture.
+TEST(EveryLessonsDetail, EachPreviewShowsAPictureOverItsWords) {
+    Catalogue catalogue;
+    catalogue.await();
+    for (const String& code : packedLessons()) {
+        for (const Shared<Texture>& preview : Assets::folder<Texture>("Sarvo/ContImage/" + code)) {
+            EXPECT_TRUE(preview->caption.empty() || !preview->emoji.empty() || !preview->draw.empty() ||
+                        !preview->over.empty())
+                << preview->name() << " shows \"" << preview->caption << "\" alone";
+        }
+    }
+}
+
 // The words that every card's detail page draws on its previews, cut to their tiles, stand 12 pixels high or more on
 // each screen, where on a small tablet some lessons' drawn words came to 9 pixels.
 TEST(EveryLessonsDetail, ItsDrawnPreviewsWordsAreReadable) {
