@@ -43,13 +43,15 @@ private:
 class UI_VR_Lobby : public Singleton<UI_VR_Lobby, video_lobby::RegionLobby> {
 public:
     List<Ref<Node>> succesPin;
+    Ref<Node> guide;  ///< the words over the map that ask for a pin, shown only while none is chosen
 
     UI_VR_Lobby();
 
 private:
+    void update() override;
     List<Ref<Node>> seenMarks() const override { return succesPin; }
 
-    VQ_EXPOSE(UI_VR_Lobby, succesPin)
+    VQ_EXPOSE(UI_VR_Lobby, succesPin, guide)
 };
 
 inline UI_VR_Lobby& lobby() { return *UI_VR_Lobby::Instance(); }

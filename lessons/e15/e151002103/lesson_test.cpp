@@ -270,6 +270,29 @@ TEST_P(E151002103, TheGazePointerWaitsForTheMap) {
     EXPECT_TRUE(driver.isVisible("GazePointer"));
 }
 
+// Once a pin is chosen the words over the map that ask for one are away, and they are back with the map: looked up to
+// from below in the flight to the west coast, low on the map, they stood aslant in letters 6 px high.
+TEST(E151002103Viewer, TheGuideOverTheMapIsAwayInTheFlight) {
+    Driver driver;
+    video_lobby::startInMode(driver, "e151002103", true);
+    untilMap(driver);
+    EXPECT_TRUE(driver.isVisible("Lobby/Gdo/Guide/Banner"));
+    select(driver, "Lobby/seohae");
+    driver.waitFor([&] { return driver.find("Main Camera")->localPosition().z > 5; }, "the flight", 3);
+    driver.turn(0, 45);
+    ASSERT_TRUE(driver.find("Lobby/Gdo")->activeInHierarchy()) << "still in the flight";
+    EXPECT_FALSE(driver.find("Lobby/Gdo/Guide")->activeInHierarchy());
+    Sight::lookAgain();
+    for (const String& fault : ScreenCheck::faults(true)) {
+        if (contains(fault, "Guide/")) ADD_FAILURE() << fault;
+    }
+    driver.rest();
+    driver.waitFor([&] { return isPlaying(driver); }, "the video", 5);
+    untilMap(driver);
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Lobby/Gdo/Guide/Banner"));
+}
+
 /// Each place's film shows its running clock uncovered as it starts, on a wide phone, a small tablet and a long phone,
 /// on the screen and in the viewer, a little below or above where the pupil's eyes rest on the pin that chose it,
 /// where six of them stood past the edge of each eye in the viewer, and the west coast's past the edge of the view.

@@ -21,4 +21,8 @@ UI_VR_Lobby::UI_VR_Lobby() {
     preparesDuringFlight = true;
 }
 
+void UI_VR_Lobby::update() {
+    if (guide) guide->setActive(selectIndex == -1);
+}
+
 }  // namespace vq::app::e151002103
