@@ -239,6 +239,26 @@ TEST_F(E161001015OnASmallTablet, ItsCaptionsReadInTheViewer) {
     reads();
 }
 
+class E161001015OnATablet : public E161001015 {
+protected:
+    const ScreenSize screen{1024, 768};
+};
+
+// In the viewer on a 4:3 tablet the marks of the fruits hit on the board over the field are large enough to read as the
+// eyes rest on it: they stood 11 px high.
+TEST_F(E161001015OnATablet, TheBoardsMarksOfHitFruitsReadInTheViewer) {
+    startGame("VR로 보기");
+    readyToShoot();
+    shootAt("OrientalMelon2");
+    ASSERT_TRUE(marked("OrientalMelon2"));
+    driver.rest();
+    driver.wait(1);
+    Sight::lookAgain();
+    for (const String& fault : ScreenCheck::faults(true)) {
+        if (contains(fault, "FruitBoard/")) ADD_FAILURE() << fault;
+    }
+}
+
 class E161001015InTheViewer : public E161001015, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
     const ScreenSize screen{GetParam().first, GetParam().second};
