@@ -293,6 +293,28 @@ TEST(E151002103Viewer, TheGuideOverTheMapIsAwayInTheFlight) {
     EXPECT_TRUE(driver.isVisible("Lobby/Gdo/Guide/Banner"));
 }
 
+// The west coast's film shows the grey-brown mud of its tidal flat at the pupil's feet, where a sandy beach stood for
+// it.
+TEST(E151002103Screen, TheTidalFlatsFilmShowsMudAtThePupilsFeet) {
+    Driver driver;
+    video_lobby::startInMode(driver, "e151002103", false);
+    untilMap(driver);
+    select(driver, "Lobby/seohae");
+    driver.waitFor([&] { return isPlaying(driver); }, "the film", 5);
+    const VideoPicture picture = videoPictureAt({.address = driver.get<VideoPlayer>("Video")->url()}, 1);
+    ASSERT_TRUE(picture);
+    long grey = 0, cells = 0;
+    for (float pitch = -75; pitch <= -45; pitch += 1) {
+        for (float yaw = -60; yaw <= 60; yaw += 1) {
+            const int x = int((yaw / 360 + 0.5f) * float(picture.width)),
+                      y = int((0.5f - pitch / 180) * float(picture.height));
+            grey += picture.planes[0][y * picture.strides[0] + x];
+            ++cells;
+        }
+    }
+    EXPECT_LT(grey / cells, 150) << "of 255";
+}
+
 /// Each place's film shows its running clock uncovered as it starts, on a wide phone, a small tablet and a long phone,
 /// on the screen and in the viewer, a little below or above where the pupil's eyes rest on the pin that chose it,
 /// where six of them stood past the edge of each eye in the viewer, and the west coast's past the edge of the view.
