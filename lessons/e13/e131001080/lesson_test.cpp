@@ -40,7 +40,9 @@ void startBeetleMission(Driver& driver, bool inViewer) {
     untilState(driver, ContentStates::MISSION_B_GAME);
 }
 
-/// Visits each stage's place, looks at its model there, and waits for the rig to fly back.
+/// Visits each stage's place, looks at its model there, and waits for the rig to fly back. At each place the pupil
+/// first looks straight ahead again and rests the eyes there, which choose nothing: the stage's model lies off the
+/// resting line of sight, where it lay for all but the dragonfly's eggs and was chosen by eyes that only rested.
 void findStages(Driver& driver, const List<std::array<const char*, 3>>& stages) {
     for (const auto& [hint, place, model] : stages) {
         select(driver, hint);
@@ -48,6 +50,9 @@ void findStages(Driver& driver, const List<std::array<const char*, 3>>& stages) 
             [&] { return distance(driver.find("ARCamRig")->position(), driver.find(place)->position()) < 0.01f; },
             String("the flight to ") + place, 10);
         EXPECT_TRUE(driver.find(model)->activeInHierarchy()) << model;
+        // Once the place's words are told and the pointer is back, the pupil looks straight ahead again.
+        driver.waitFor([&] { return driver.find("GazePointer")->activeInHierarchy(); }, "the gaze pointer", 60);
+        video_lobby::restHead(driver);
         select(driver, model);
         EXPECT_FALSE(driver.find(model)->active()) << model;
         driver.wait(5.6f);
