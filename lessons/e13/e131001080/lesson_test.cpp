@@ -21,12 +21,12 @@ void untilState(Driver& driver, ContentStates state) {
     driver.waitFor([&] { return currentState() == state; }, enumName(state), 60);
 }
 
-/// Launches the lesson on the screen and waits for the choice of missions.
-void toTheMissionChoice(Driver& driver) {
+/// Launches the lesson on the screen or in the viewer and waits for the choice of missions.
+void toTheMissionChoice(Driver& driver, bool inViewer = false) {
     driver.launch("e131001080");
     driver.until("btn_Start");
     driver.tap("btn_Start");
-    driver.tap("btn_Normal");
+    driver.tap(inViewer ? "btn_HMD" : "btn_Normal");
     untilState(driver, ContentStates::MISSION_SELECT);
 }
 
@@ -513,28 +513,35 @@ TEST_P(E131001080, EachMissionShowsItsWayOut) {
 
 /// The way out of the forest names itself in letters large enough to read, also as the pupil looks at it, at the
 /// mission choice and at each mission's start: its board stood so small and far that "나가기" came 9 pixels high on a
-/// 1024 x 600 screen when the pupil turned to it.
+/// 1024 x 600 screen when the pupil turned to it, and in each eye of that tablet's viewer the choice's stood just under
+/// 12 pixels high.
 TEST(E131001080Screens, TheWayOutReadsClearly) {
     struct Place {
         const char* mission;  // the choice's card that leads there, none for the choice itself
         const char* exit;
     };
-    for (const auto [width, height] : {std::pair(1024, 600), std::pair(1280, 720), std::pair(2340, 1080)}) {
+    for (const auto [width, height, viewer] : {std::tuple(1024, 600, false), std::tuple(1280, 720, false),
+                                               std::tuple(2340, 1080, false), std::tuple(1024, 600, true)}) {
         for (const Place& place :
              {Place{nullptr, "Btn_Exit_WhenSelect"}, Place{"Btn_Select_Beetle", "Btn_Exit_WhenBeetle"},
               Place{"Btn_Select_Dragon", "Btn_Exit_WhenDragonfly"}}) {
-            SCOPED_TRACE(formatText("{0} x {1}, {2}", width, height, place.exit));
+            SCOPED_TRACE(formatText("{0} x {1}{2}, {3}", width, height, viewer ? " in the viewer" : "", place.exit));
             const ScreenSize screen(width, height);
             Driver driver;
-            toTheMissionChoice(driver);
+            toTheMissionChoice(driver, viewer);
             if (place.mission) {
                 select(driver, place.mission);
                 driver.waitFor([&] { return currentState() != ContentStates::MISSION_SELECT; }, "the mission", 10);
                 driver.wait(2);  // the rig at the mission's start
             }
             const String title = String(place.exit) + "/Title";
-            driver.until(place.exit, 10);
-            EXPECT_GE(letterPixels(*driver.get<Text>(title)), ScreenCheck::smallestLetters);
+            if (viewer) {
+                // Beside the view, out of each eye until the pupil turns to it.
+                driver.waitFor([&] { return driver.find(place.exit)->activeInHierarchy(); }, place.exit, 10);
+            } else {
+                driver.until(place.exit, 10);
+                EXPECT_GE(letterPixels(*driver.get<Text>(title)), ScreenCheck::smallestLetters);
+            }
             faceRoughly(driver, place.exit, 3, 4, 60);
             driver.step();
             EXPECT_GE(letterPixels(*driver.get<Text>(title)), ScreenCheck::smallestLetters) << "looked at";
