@@ -11,6 +11,61 @@
 
 namespace vq::app::e132002005 {
 
+namespace {
+
+/// What the timeline's board draws beside its words, painted alone on a clear picture of the board's size.
+Bitmap boardFigures() {
+    const Shared<Texture> board = Assets::find<Texture>("Era_Board");
+    PictureStandIn figures{.size = board->paintedSize()};
+    for (const Figure& figure : board->draw) {
+        if (figure.text.empty()) figures.draw.add(figure);
+    }
+    return figures.paint();
+}
+
+/// Where the figures leave their ink between two columns of the board, in its pixels from its bottom left.
+Rect inkBetweenColumns(const Bitmap& figures, float left, float right) {
+    int low = figures.height(), high = -1, from = figures.width(), to = -1;
+    for (int y = 0; y < figures.height(); ++y) {
+        for (int x = int(std::max(0.0f, left)); x < int(std::min(float(figures.width()), right)); ++x) {
+            if (figures.pixel(x, y).a <= 0.1f) continue;
+            low = std::min(low, y), high = std::max(high, y), from = std::min(from, x), to = std::max(to, x);
+        }
+    }
+    return high < 0 ? Rect{} : Rect{float(from), float(low), float(to - from + 1), float(high - low + 1)};
+}
+
+/// How wide the ink is on the row that lies `fromTop` of the way down the ink's own height.
+float widthAt(const Bitmap& figures, const Rect& ink, float fromTop) {
+    const int y = int(ink.max().y - 1 - fromTop * (ink.height - 1));
+    int from = -1, to = -1;
+    for (int x = int(ink.x); x < int(ink.max().x); ++x) {
+        if (figures.pixel(x, y).a <= 0.1f) continue;
+        if (from < 0) from = x;
+        to = x;
+    }
+    return from < 0 ? 0 : float(to - from + 1);
+}
+
+/// The columns of the board that each age's name stands under, from the middle to its neighbours' middles.
+List<std::pair<float, float>> ageColumns(const char* const (&ages)[4]) {
+    const Shared<Texture> drawing = Assets::find<Texture>("Era_Board");
+    List<float> middles;
+    for (const char* age : ages) {
+        for (const auto& [text, ink] : paintedTexts(*drawing)) {
+            if (text == age) middles.add(ink.center().x);
+        }
+    }
+    List<std::pair<float, float>> columns;
+    for (int i = 0; i < middles.size(); ++i) {
+        columns.add({i == 0 ? 0 : (middles[i - 1] + middles[i]) / 2,
+                     i + 1 == middles.size() ? drawing->paintedSize().x : (middles[i] + middles[i + 1]) / 2});
+    }
+    return columns;
+}
+
+}  // namespace
+
 // Random play that turned the pots' row end-on, so that two labels met, and zoomed it until one ran past the bottom.
 TEST(E132002005, KeepsThePotsLabelsApartAndOnTheScreen) {
     for (const unsigned seed : {100u, 98246u}) {
@@ -163,8 +218,10 @@ TEST(E132002005, ViewsHistoryAndObservation) {
 TEST(E132002005, TheTimelinesCircleRingsTheLineBetweenItsAgesRelicAndName) {
     Driver driver;
     driver.launch("e132002005");
-    const char* ages[] = {"구석기", "신석기", "청동기", "삼국"};
-    const char* relics[] = {"🪓", "🏺", "🪨", "🏛️"};
+    const char* const ages[] = {"구석기", "신석기", "청동기", "삼국"};
+    const Bitmap figures = boardFigures();
+    const List<std::pair<float, float>> columns = ageColumns(ages);
+    ASSERT_EQ(columns.size(), 4);
     for (int subject = 0; subject < 4; ++subject) {
         SCOPED_TRACE(ages[subject]);
         driver.marker("-");
@@ -179,11 +236,11 @@ TEST(E132002005, TheTimelinesCircleRingsTheLineBetweenItsAgesRelicAndName) {
         // Where the age's name is painted on the board, as the camera shows it.
         const Shared<Texture> drawing = Assets::find<Texture>("Era_Board");
         const Vec2 drawn = drawing->paintedSize();
-        Rect name, relic;
+        Rect name;
         for (const auto& [text, ink] : paintedTexts(*drawing)) {
             if (text == ages[subject]) name = ink;
-            if (text == relics[subject]) relic = ink;
         }
+        const Rect relic = inkBetweenColumns(figures, columns[subject].first, columns[subject].second);
         ASSERT_GT(name.width, 0);
         ASSERT_GT(relic.width, 0) << "the age's relic on the board";
         const Mat4 board = driver.find("historyContent/Board")->worldMatrix();
@@ -198,6 +255,33 @@ TEST(E132002005, TheTimelinesCircleRingsTheLineBetweenItsAgesRelicAndName) {
         EXPECT_NEAR(ring->center().x, (relicLeft.x + relicRight.x) / 2, (right.x - left.x) / 6) << "the relic";
         EXPECT_LT(ring->max().y, std::min(relicLeft.y, relicRight.y)) << "clear of the relic";
     }
+}
+
+// Each age's relic on the timeline is drawn as it is: the hand axe a stone chipped to a point over its round butt, the
+// comb-pattern pot narrowing to a pointed foot, the dolmen a capstone on two stones with the chamber open between them,
+// and the observatory a tower narrowing to its top. A woodcutter's axe on its handle, an amphora, a lump of rock and a
+// temple of columns under its roof stood for them.
+TEST(E132002005, TheTimelineDrawsEachAgesRelicAsItIs) {
+    Driver driver;
+    driver.launch("e132002005");
+    const char* const ages[] = {"구석기", "신석기", "청동기", "삼국"};
+    const Bitmap figures = boardFigures();
+    const List<std::pair<float, float>> columns = ageColumns(ages);
+    ASSERT_EQ(columns.size(), 4);
+    for (const auto& [text, ink] : paintedTexts(*Assets::find<Texture>("Era_Board"))) {
+        EXPECT_TRUE(std::find(std::begin(ages), std::end(ages), text) != std::end(ages)) << text << " is an emoji";
+    }
+    List<Rect> inks;
+    for (const auto& [left, right] : columns) inks.add(inkBetweenColumns(figures, left, right));
+    const auto width = [&](int relic, float fromTop) { return widthAt(figures, inks[relic], fromTop); };
+    EXPECT_LT(width(0, 0.03f), 0.35f * inks[0].width) << "the hand axe's point";
+    EXPECT_GT(width(0, 0.7f), 0.8f * inks[0].width) << "its round butt, wide low down";
+    EXPECT_LT(width(1, 0.95f), 0.3f * inks[1].width) << "the pot's pointed foot";
+    EXPECT_GT(width(1, 0.05f), 0.9f * inks[1].width) << "its wide mouth";
+    EXPECT_GT(width(2, 0.15f), 0.9f * inks[2].width) << "the dolmen's capstone";
+    const int middle = int(inks[2].center().x), low = int(inks[2].y + 0.2f * inks[2].height);
+    EXPECT_LE(figures.pixel(middle, low).a, 0.1f) << "the open chamber between its standing stones";
+    EXPECT_LT(width(3, 0.3f), 0.7f * width(3, 0.85f)) << "the observatory narrowing from its foot to its top";
 }
 
 // The exit button stands clear of the panel of three modes, which reaches high at the right, on every shape of screen.
