@@ -228,6 +228,18 @@ inline Rect inkBetween(const PictureStandIn& picture, const PictureStandIn& with
     return top < 0 ? Rect{} : Rect{float(left), float(bottom), float(right - left + 1), float(top - bottom + 1)};
 }
 
+/// How wide the ink is that a picture leaves over the same picture without some of what it draws, on the row `y`
+/// of both, in pixels from their bottom: from its leftmost to its rightmost mark there.
+inline float inkWidthOnRow(const Bitmap& with, const Bitmap& without, int y) {
+    int left = -1, right = -1;
+    for (int x = 0; x < with.width(); ++x) {
+        if (with.pixel(x, y) == without.pixel(x, y)) continue;
+        if (left < 0) left = x;
+        right = x;
+    }
+    return left < 0 ? 0 : float(right - left + 1);
+}
+
 /// Where a picture's caption leaves its ink, in the picture's pixels from its bottom left: what painting it with a
 /// blank caption changes.
 inline Rect captionInk(const PictureStandIn& picture) {

@@ -299,6 +299,44 @@ TEST(E132002097, TheRocksDetailsNamesReadInTheViewerOfASmallTablet) {
     }
 }
 
+// Each activity's right tool shows as it was made once the pupil has chosen it: the spear a long shaft with its stone
+// point, the grinding slab much wider than high with its stone on it, and the comb-pattern pot narrowing from its wide
+// mouth to a pointed foot. A short dagger, a lump of rock and an amphora on its foot stood for them.
+TEST(E132002097, TheDialogsToolsAreDrawnAsTheyWereMade) {
+    Driver driver;
+    start(driver, true);
+    select(driver, "Btn_HUNTING");
+    untilState(driver, ContentStates::HUNTING);
+    const String spear = "HUNTING_DlgObject/Tools/BtnExam_HUNTING/Img_HUNTING_COLOR";
+    select(driver, "HUNTING_DlgObject/Tools/BtnExam_HUNTING");
+    EXPECT_TRUE(driver.isVisible(spear));
+    // Each picture painted with and without its drawing, its ink in its pixels from the bottom left.
+    struct Painted {
+        Bitmap with, without;
+        Rect ink;
+    };
+    const auto painted = [&](const String& image) {
+        const Texture& picture = *driver.get<Image>(image)->sprite();
+        const PictureStandIn drawing{.color = picture.color, .size = picture.size, .draw = picture.draw};
+        EXPECT_TRUE(paintedTexts(drawing).empty()) << image << " is an emoji";
+        PictureStandIn blank = drawing;
+        blank.draw = {};
+        return Painted{drawing.paint(), blank.paint(), inkBetween(drawing, blank)};
+    };
+    const Painted hunting = painted(spear);
+    EXPECT_GT(hunting.ink.width, 0.75f * hunting.with.width()) << "the spear's long shaft";
+    EXPECT_GT(hunting.ink.height, 0.75f * hunting.with.height());
+    const Painted grinding = painted("GRINDING_DlgObject/Tools/BtnExam_GRINDING/Img_GRINDING_COLOR");
+    EXPECT_GT(grinding.ink.width, 2.5f * grinding.ink.height) << "the slab, wide and low";
+    const Painted cooking = painted("COOKING_DlgObject/Tools/BtnExam_COOKING/Img_COOKING_COLOR");
+    const auto width = [&](float fromTop) {
+        return inkWidthOnRow(cooking.with, cooking.without,
+                             int(cooking.ink.max().y - 1 - fromTop * cooking.ink.height));
+    };
+    EXPECT_GT(width(0.05f), 0.9f * cooking.ink.width) << "the pot's wide mouth";
+    EXPECT_LT(width(0.95f), 0.3f * cooking.ink.width) << "its pointed foot";
+}
+
 // In each eye of a small tablet's viewer the tools' names in an activity's dialog read as the pupil looks at each: they
 // stood 11 pixels high.
 TEST(E132002097, TheDialogsToolsNamesReadInTheViewerOfASmallTablet) {
