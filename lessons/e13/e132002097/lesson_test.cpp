@@ -299,6 +299,25 @@ TEST(E132002097, TheRocksDetailsNamesReadInTheViewerOfASmallTablet) {
     }
 }
 
+// Before the painted rock, the pupil turns across the lobby to the pottery wall's mark and down to the way out: in each
+// eye of a small tablet's viewer the wall's title, the marks' signs, the river's pin and the exit's name stood 8 to 11
+// pixels high there. The far signs go until the pupil comes nearer, and the exit grows to read.
+TEST(E132002097, FromThePaintedRockTheFarSignsGoOrRead) {
+    const ScreenSize tablet(1024, 600);
+    Driver driver;
+    start(driver, true);
+    select(driver, "Mural_1/_muralGazeObject");
+    driver.waitFor([&] { return driver.find("ZoomIn_Btn_1")->activeInHierarchy(); }, "the rock's details", 40);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    // Seen nearly edge-on from here, the lobby's row would have to grow past its neighbours or go, and the pupil
+    // chooses the activities from here.
+    driver.allowScreenFault("Lobby/Lobby_Board/", "the lobby's activities, seen edge-on from the murals");
+    driver.gaze("Wall_Enter");
+    driver.gaze("Btn_Exit_Lobby");
+    driver.gaze("River_Pin");
+}
+
 // Each activity's right tool shows as it was made once the pupil has chosen it: the spear a long shaft with its stone
 // point, the grinding slab much wider than high with its stone on it, and the comb-pattern pot narrowing from its wide
 // mouth to a pointed foot. A short dagger, a lump of rock and an amphora on its foot stood for them.
