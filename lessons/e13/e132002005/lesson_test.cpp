@@ -47,8 +47,11 @@ float widthAt(const Bitmap& figures, const Rect& ink, float fromTop) {
     return from < 0 ? 0 : float(to - from + 1);
 }
 
+/// The ages of the timeline, from the oldest.
+const char* const ages[] = {"구석기", "신석기", "청동기", "삼국"};
+
 /// The columns of the board that each age's name stands under, from the middle to its neighbours' middles.
-List<std::pair<float, float>> ageColumns(const char* const (&ages)[4]) {
+List<std::pair<float, float>> ageColumns() {
     const Shared<Texture> drawing = Assets::find<Texture>("Era_Board");
     List<float> middles;
     for (const char* age : ages) {
@@ -218,9 +221,8 @@ TEST(E132002005, ViewsHistoryAndObservation) {
 TEST(E132002005, TheTimelinesCircleRingsTheLineBetweenItsAgesRelicAndName) {
     Driver driver;
     driver.launch("e132002005");
-    const char* const ages[] = {"구석기", "신석기", "청동기", "삼국"};
     const Bitmap figures = boardFigures();
-    const List<std::pair<float, float>> columns = ageColumns(ages);
+    const List<std::pair<float, float>> columns = ageColumns();
     ASSERT_EQ(columns.size(), 4);
     for (int subject = 0; subject < 4; ++subject) {
         SCOPED_TRACE(ages[subject]);
@@ -264,9 +266,8 @@ TEST(E132002005, TheTimelinesCircleRingsTheLineBetweenItsAgesRelicAndName) {
 TEST(E132002005, TheTimelineDrawsEachAgesRelicAsItIs) {
     Driver driver;
     driver.launch("e132002005");
-    const char* const ages[] = {"구석기", "신석기", "청동기", "삼국"};
     const Bitmap figures = boardFigures();
-    const List<std::pair<float, float>> columns = ageColumns(ages);
+    const List<std::pair<float, float>> columns = ageColumns();
     ASSERT_EQ(columns.size(), 4);
     for (const auto& [text, ink] : paintedTexts(*Assets::find<Texture>("Era_Board"))) {
         EXPECT_TRUE(std::find(std::begin(ages), std::end(ages), text) != std::end(ages)) << text << " is an emoji";
