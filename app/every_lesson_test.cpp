@@ -20,6 +20,7 @@
 #include "shell/core/string_static_extentions.h"
 #include "tools/drive/catalogue.h"
 #include "tools/drive/device_hand.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/folder_server.h"
 #include "tools/drive/legibility.h"
@@ -270,6 +271,18 @@ TEST(EveryLessonsDetail, EachPreviewShowsAPictureOverItsWords) {
                         !preview->over.empty())
                 << preview->name() << " shows \"" << preview->caption << "\" alone";
         }
+    }
+}
+
+// Every lesson's previews that show an emoji over a caption keep their pictures above the plate, their captions words
+// alone, where an emoji among the words was drawn as a letter between them.
+TEST(EveryLessonsDetail, ItsPreviewsCaptionsHoldWordsAlone) {
+    Catalogue catalogue;
+    catalogue.await();
+    for (const String& code : packedLessons()) {
+        if (code == "c000300998") continue;  // its card opens another application
+        SCOPED_TRACE(code);
+        expectPreviewCaptionsHoldWordsAlone(code);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -43,16 +44,16 @@ inline bool isPictograph(char32_t code) {
     return code >= 0x1F000 || (code >= 0x2600 && code < 0x27C0) || code == 0xFE0F;
 }
 
-/// The launched lesson's catalogue previews that show an emoji over a caption keep their pictures above the plate:
-/// their captions hold words alone, where an emoji within them is drawn as a letter among the words.
+/// The lesson's catalogue previews that show an emoji over a caption keep their pictures above the plate: their
+/// captions hold words alone, where an emoji within them is drawn as a letter among the words. The catalogue or the
+/// lesson is running.
 inline void expectPreviewCaptionsHoldWordsAlone(const String& lesson) {
     const List<Shared<Texture>> previews = Assets::folder<Texture>("Sarvo/ContImage/" + lesson);
     ASSERT_FALSE(previews.empty()) << lesson;
     for (const Shared<Texture>& preview : previews) {
-        for (const char32_t code : codePoints(preview->caption)) {
-            EXPECT_FALSE(isPictograph(code))
-                << preview->name() << "'s caption \"" << preview->caption << "\" holds an emoji";
-        }
+        const auto codes = codePoints(preview->caption);
+        EXPECT_FALSE(std::any_of(codes.begin(), codes.end(), isPictograph))
+            << preview->name() << "'s caption \"" << preview->caption << "\" holds an emoji";
     }
 }
 

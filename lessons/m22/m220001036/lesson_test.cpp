@@ -5,7 +5,6 @@
 
 #include "engine/render/display.h"
 #include "lessons/m22/m220001036/earth_helpers.h"
-#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/marker_guide.h"
@@ -261,13 +260,6 @@ TEST(M220001036, SeoulsNameReadsOnASmallTabletWithTheMoonCardFarOff) {
     driver.wait(0.3f);
     ASSERT_TRUE(driver.isVisible("SeoulLabel"));
     EXPECT_GE(letterPixels(*driver.get<Text>("SeoulLabel/Plate/Text")), ScreenCheck::smallestLetters);
-}
-
-// The previews' pictures stand above their plates, and the plates read as words.
-TEST(M220001036, ItsPreviewsCaptionsReadAsWords) {
-    Driver driver;
-    driver.launch("m220001036");
-    expectPreviewCaptionsHoldWordsAlone("m220001036");
 }
 
 }  // namespace vq::app::m220001036
