@@ -30,6 +30,9 @@ public:
     void setRichText(bool rich) { restyle(style_.rich, rich); }
     bool wrap() const { return style_.wrap; }
     void setWrap(bool wrap) { restyle(style_.wrap, wrap); }
+    bool evenRows() const { return style_.evenRows; }
+    /// Breaks each wrapped paragraph at the spaces where its rows come nearest one length, in as few rows as without.
+    void setEvenRows(bool even) { restyle(style_.evenRows, even); }
     bool truncate() const { return style_.truncate; }
     /// Drops the lines that do not fit the height.
     void setTruncate(bool truncate) { restyle(style_.truncate, truncate); }
@@ -82,8 +85,8 @@ private:
     std::optional<Vec2> wrappedSize_;  // the width asked for and the height found
 
     VQ_EXPOSE(Text, text, setText, fontSize, setFontSize, font, setFont, align, setAlign, bold, setBold, italic,
-              setItalic, richText, setRichText, wrap, setWrap, truncate, setTruncate, lineSpacing, setLineSpacing,
-              bestFit, setBestFit, minFontSize, setMinFontSize)
+              setItalic, richText, setRichText, wrap, setWrap, evenRows, setEvenRows, truncate, setTruncate,
+              lineSpacing, setLineSpacing, bestFit, setBestFit, minFontSize, setMinFontSize)
 };
 
 }  // namespace vq

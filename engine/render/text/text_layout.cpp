@@ -106,7 +106,67 @@ struct Paragraphs {
     bool brokeWord = false;
 };
 
-Paragraphs breakLines(const std::vector<Piece>& pieces, float fontSize, float width, float spacing) {
+/// The rows of one paragraph, `first` to `end` of the pieces, wrapped at `limit`.
+struct Row {
+    size_t first, end;
+    bool wrapped;
+};
+
+/// The paragraph's rows broken again at its spaces into as many rows as `rows` has, each no wider than `limit`, where
+/// the sum of the squares of their widths is least: with their total fixed, where they come nearest one length.
+/// Unchanged if no such breaks are found.
+void evenOut(std::vector<Row>& rows, const std::vector<Piece>& pieces, float fontSize, float limit) {
+    const size_t first = rows.front().first, end = rows.back().end, count = rows.size();
+    if (count < 2) return;
+    const auto advanceOf = [&](size_t i) { return pieces[i].glyph.advance * pieces[i].glyph.size * fontSize; };
+    std::vector<float> before(end - first + 1, 0);  // the advances before each piece, from the paragraph's start
+    for (size_t i = first; i < end; ++i) before[i - first + 1] = before[i - first] + advanceOf(i);
+    // A row may start at the paragraph's start and after a space that no other space follows.
+    std::vector<size_t> starts{first};
+    for (size_t i = first + 1; i < end; ++i) {
+        if (isBreakingSpace(pieces[i - 1].code) && !isBreakingSpace(pieces[i].code) && pieces[i].code != '\n') {
+            starts.push_back(i);
+        }
+    }
+    if (starts.size() < count) return;
+    const auto widthOf = [&](size_t from, size_t to) {  // without the blanks that end the row
+        while (to > from && pieces[to - 1].glyph.blank) --to;
+        return before[to - first] - before[from - first];
+    };
+    // cost[r][s]: the least sum of squares of r + 1 rows from the paragraph's start up to the start `s`.
+    constexpr float none = std::numeric_limits<float>::infinity();
+    const size_t breaks = starts.size();
+    std::vector<std::vector<float>> cost(count, std::vector<float>(breaks + 1, none));
+    std::vector<std::vector<size_t>> from(count, std::vector<size_t>(breaks + 1, 0));
+    const auto stop = [&](size_t s) { return s < breaks ? starts[s] : end; };
+    for (size_t s = 1; s <= breaks; ++s) {
+        const float width = widthOf(first, stop(s));
+        if (width <= limit) cost[0][s] = width * width;
+    }
+    for (size_t r = 1; r < count; ++r) {
+        for (size_t s = r + 1; s <= breaks; ++s) {
+            for (size_t t = r; t < s; ++t) {
+                if (cost[r - 1][t] == none) continue;
+                const float width = widthOf(starts[t], stop(s));
+                if (width > limit) continue;
+                if (const float total = cost[r - 1][t] + width * width; total < cost[r][s]) {
+                    cost[r][s] = total;
+                    from[r][s] = t;
+                }
+            }
+        }
+    }
+    if (cost[count - 1][breaks] == none) return;
+    const bool lastWrapped = rows.back().wrapped;
+    size_t s = breaks;
+    for (size_t r = count; r-- > 0;) {
+        const size_t t = r > 0 ? from[r][s] : 0;
+        rows[r] = {starts[t], stop(s), r + 1 < count || lastWrapped};
+        s = t;
+    }
+}
+
+Paragraphs breakLines(const std::vector<Piece>& pieces, float fontSize, float width, float spacing, bool even) {
     Paragraphs result;
     float top = 0;
     const auto addLine = [&](size_t first, size_t end, bool wrapped) {
@@ -127,19 +187,29 @@ Paragraphs breakLines(const std::vector<Piece>& pieces, float fontSize, float wi
     const float limit = width * 1.0001f;  // a box made as wide as the text measures must hold it
     size_t first = 0, lastBreak = 0;
     float x = 0, xAtBreak = 0;
+    std::vector<Row> paragraph;  // its rows so far
+    bool brokeWord = false;      // within it
+    const auto endParagraph = [&](size_t end, bool wrapped) {
+        paragraph.push_back({first, end, wrapped});
+        if (even && !brokeWord) evenOut(paragraph, pieces, fontSize, limit);
+        for (const Row& row : paragraph) addLine(row.first, row.end, row.wrapped);
+        paragraph.clear();
+        brokeWord = false;
+    };
     for (size_t i = 0; i < pieces.size(); ++i) {
         const auto& [glyph, code] = pieces[i];
         const float advance = glyph.advance * glyph.size * fontSize;
         if (code == '\n') {
-            addLine(first, i + 1, x > limit);
+            endParagraph(i + 1, x > limit);
             first = i + 1;
             x = 0;
             continue;
         }
         while (x + advance > limit && i > first && advance > 0 && !isBreakingSpace(code)) {
             const bool atWord = lastBreak > first;
+            brokeWord |= !atWord;
             result.brokeWord |= !atWord;
-            addLine(first, atWord ? lastBreak : i, true);
+            paragraph.push_back({first, atWord ? lastBreak : i, true});
             first = atWord ? lastBreak : i;
             x = atWord ? x - xAtBreak : 0;
         }
@@ -149,7 +219,7 @@ Paragraphs breakLines(const std::vector<Piece>& pieces, float fontSize, float wi
             xAtBreak = x;
         }
     }
-    addLine(first, pieces.size(), x > limit);
+    endParagraph(pieces.size(), x > limit);
     return result;
 }
 
@@ -158,7 +228,8 @@ float bestSize(const std::vector<Piece>& pieces, const TextStyle& style, Vec2 ro
     const float smallest = std::min(style.minSize, style.size);
     for (const bool mayBreakWords : {false, true}) {
         const auto fits = [&](float size) {
-            const Paragraphs text = breakLines(pieces, size, style.wrap ? room.x : unlimited, style.lineSpacing);
+            const Paragraphs text =
+                breakLines(pieces, size, style.wrap ? room.x : unlimited, style.lineSpacing, style.evenRows);
             return text.size.x <= room.x * 1.001f && text.size.y <= room.y * 1.001f &&
                    (mayBreakWords || !text.brokeWord);
         };
@@ -180,7 +251,7 @@ struct Measured {
     std::string text;
     int regularFace, boldFace;
     float size, limit, lineSpacing;
-    bool bold, rich;
+    bool bold, rich, evenRows;
 
     bool operator==(const Measured&) const = default;
 };
@@ -188,9 +259,10 @@ struct Measured {
 struct MeasuredHash {
     size_t operator()(const Measured& key) const {
         size_t hash = std::hash<std::string>{}(key.text);
-        for (const size_t part : {std::hash<int>{}(key.regularFace), std::hash<int>{}(key.boldFace),
-                                  std::hash<float>{}(key.size), std::hash<float>{}(key.limit),
-                                  std::hash<float>{}(key.lineSpacing), size_t{key.bold} << 1 | size_t{key.rich}}) {
+        for (const size_t part :
+             {std::hash<int>{}(key.regularFace), std::hash<int>{}(key.boldFace), std::hash<float>{}(key.size),
+              std::hash<float>{}(key.limit), std::hash<float>{}(key.lineSpacing),
+              size_t{key.evenRows} << 2 | size_t{key.bold} << 1 | size_t{key.rich}}) {
             hash = hash * 31 + part;
         }
         return hash;
@@ -203,7 +275,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
     const std::vector<Piece> pieces = shapeText(text, style);
     fontSize_ = style.bestFit ? bestSize(pieces, style, {box.width, box.height}) : style.size;
     const float width = style.wrap && box.width > 0 ? box.width : unlimited;
-    lines_ = breakLines(pieces, fontSize_, width, style.lineSpacing).lines;
+    lines_ = breakLines(pieces, fontSize_, width, style.lineSpacing, style.evenRows).lines;
     while (style.truncate && lines_.size() > 1 && lines_.back().height - lines_.back().top > box.height * 1.001f) {
         lines_.pop_back();
     }
@@ -237,10 +309,10 @@ Vec2 TextLayout::measure(std::string_view text, const TextStyle& style, float wi
     thread_local std::unordered_map<Measured, Vec2, MeasuredHash> kept;
     const float limit = style.wrap && width > 0 ? width : unlimited;
     const auto faceOf = [&](bool bold) { return style.font ? style.font->face(bold) : Typefaces::family("", bold); };
-    Measured key{std::string(text), faceOf(false), faceOf(true), style.size, limit,
-                 style.lineSpacing, style.bold,    style.rich};
+    Measured key{std::string(text), faceOf(false), faceOf(true), style.size,    limit,
+                 style.lineSpacing, style.bold,    style.rich,   style.evenRows};
     if (const auto known = kept.find(key); known != kept.end()) return known->second;
-    const Vec2 size = breakLines(shapeText(text, style), style.size, limit, style.lineSpacing).size;
+    const Vec2 size = breakLines(shapeText(text, style), style.size, limit, style.lineSpacing, style.evenRows).size;
     if (kept.size() >= mostKept) kept.clear();
     kept.emplace(std::move(key), size);
     return size;

@@ -26,8 +26,12 @@ struct TextStyle {
     TextAlign align = TextAlign::TopLeft;
     bool bold = false;
     bool italic = false;
-    bool rich = true;       ///< Obey <b>, <i>, <size=N> and <color=…>. Unbalanced tags show as text.
-    bool wrap = true;       ///< Break lines at the box's width, between words where possible.
+    bool rich = true;  ///< Obey <b>, <i>, <size=N> and <color=…>. Unbalanced tags show as text.
+    bool wrap = true;  ///< Break lines at the box's width, between words where possible.
+    /// Wrap each paragraph into as few rows as the box's width needs, but break them at the spaces where the rows come
+    /// nearest one length, as a title is set, rather than where each row runs out of room: no word is left alone on
+    /// the paragraph's last row. A paragraph that cannot be so broken at its spaces wraps as without it.
+    bool evenRows = false;
     bool truncate = false;  ///< Drop the lines after the first that do not fit the box's height.
     float lineSpacing = 1;  ///< Factor on the distance between lines.
     bool bestFit = false;   ///< Take the largest size from `minSize` to `size` at which the text fits the box.

@@ -15,9 +15,9 @@ namespace {
 
 using TextLines = std::vector<std::string>;
 
-TextLines wrappedLines(std::string_view text, float width) {
+TextLines wrappedLines(std::string_view text, float width, const TextStyle& style = {.size = 10}) {
     TextLines result;
-    const TextLayout layout(text, {.size = 10}, Rect(0, 0, width, 100));
+    const TextLayout layout(text, style, Rect(0, 0, width, 100));
     for (const TextLayout::Line& line : layout.lines()) {
         result.emplace_back(text.substr(line.firstByte, line.endByte - line.firstByte));
     }
@@ -121,6 +121,25 @@ TEST(TextLayoutTest, KoreanBreaksBetweenWordsAndInsideOnlyWhenItMust) {
     EXPECT_EQ(wrappedLines("가 용수철저울로", 40), (TextLines{"가 ", "용수철저", "울로"}));
     EXPECT_EQ(wrappedLines("하나\n\n둘\n", 100), (TextLines{"하나", "", "둘", ""}));
     EXPECT_EQ(wrappedLines("가나", 1), (TextLines{"가", "나"}));
+}
+
+// Even rows take as many as the greedy wrap, broken where they come nearest one length, each paragraph apart: the
+// greedy wrap left "재기" alone on its last row.
+TEST(TextLayoutTest, EvenRowsLeaveNoWordAloneOnAParagraphsLastRow) {
+    const TextStyle even{.size = 10, .evenRows = true};
+    EXPECT_EQ(wrappedLines("용수철 저울로 무게 재기", 52, even), (TextLines{"용수철 ", "저울로 ", "무게 재기"}));
+    EXPECT_EQ(wrappedLines("용수철 저울로 무게 재기\n용수철 저울로 무게 재기", 52, even),
+              (TextLines{"용수철 ", "저울로 ", "무게 재기", "용수철 ", "저울로 ", "무게 재기"}));
+    EXPECT_EQ(wrappedLines("물의 상태 변화\n용수철 저울로 무게 재기", 80, even),
+              (TextLines{"물의 상태 변화", "용수철 저울로 ", "무게 재기"}));
+    // Where a word must break, or a row is wider than the box, the paragraph wraps as it would without.
+    EXPECT_EQ(wrappedLines("가 용수철저울로", 40, even), wrappedLines("가 용수철저울로", 40));
+    EXPECT_EQ(wrappedLines("가나다라마바 사", 40, even), wrappedLines("가나다라마바 사", 40));
+
+    const TextLayout evened("용수철 저울로 무게 재기", even, Rect(0, 0, 52, 100));
+    for (const TextLayout::Line& line : evened.lines()) EXPECT_LE(line.width, 52);
+    EXPECT_FLOAT_EQ(evened.size().x, TextLayout::measure("용수철 저울로 무게 재기", even, 52).x);
+    EXPECT_LT(evened.size().x, TextLayout::measure("용수철 저울로 무게 재기", {.size = 10}, 52).x);
 }
 
 TEST(TextLayoutTest, MeasuresWhatItLaysOut) {

@@ -407,31 +407,37 @@ TEST(M231001073Screens, TheFrontModelsNamesReadThroughTheStages) {
     }
 }
 
-// On the screen no row of the descriptions holds a lone word, from the first board to the final view, on a small
-// tablet, a 4:3 one and a wide phone: the low's second line left "들어오고," alone on a row of its own, and the high's
-// and the final one their last words likewise.
+// No row of the descriptions holds a lone word, from the first board to the final view, on a small tablet, a 4:3 one
+// and a wide phone, on the screen and in each eye of the viewer, their letters large enough to read: the low's second
+// line left "들어오고," alone on a row of its own, and the high's and the final one their last words likewise, and in
+// the viewer, whose eye is narrower than the board on the screen, they did so again.
 TEST(M231001073Screens, TheDescriptionsLeaveNoWordAloneOnARow) {
-    onEachScreen({{1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
-        start(driver, false);
-        const auto expectNoWordAlone = [&](const char* when) {
-            untilShown(driver, "UI_Des", 5);
-            driver.wait(0.5f);
-            const auto& rows = driver.get<Text>("UI_Des/Txt_Des")->layout().lines();
-            float widest = 0;
-            for (const auto& row : rows) widest = std::max(widest, row.width);
-            for (const auto& row : rows) EXPECT_GE(row.width, widest / 4) << when << " at " << width << "x" << height;
-        };
-        selectByGaze(driver, "Btn_Step1_Start");
-        untilShown(driver, "Btn_Step1_Low", 5);
-        expectNoWordAlone("at the start");
-        for (const char* choice : {"Btn_Step1_Low", "Btn_Step1_High"}) {
-            selectByGaze(driver, choice);
-            expectNoWordAlone(choice);
-            driver.waitFor([&] { return shows(driver, choice); }, String(choice) + " toured", 60);
-        }
-        throughTheFronts(driver);
-        expectNoWordAlone("in the final view");
-    });
+    for (const bool inViewer : {false, true}) {
+        SCOPED_TRACE(inViewer ? "in the viewer" : "on the screen");
+        onEachScreen({{1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int, int) {
+            start(driver, inViewer);
+            const auto expectNoWordAlone = [&](const char* when) {
+                untilShown(driver, "UI_Des", 5);
+                driver.wait(0.5f);
+                Text& text = *driver.get<Text>("UI_Des/Txt_Des");
+                const auto& rows = text.layout().lines();
+                float widest = 0;
+                for (const auto& row : rows) widest = std::max(widest, row.width);
+                for (const auto& row : rows) EXPECT_GE(row.width, widest / 4) << when;
+                EXPECT_GE(letterPixels(text), ScreenCheck::smallestLetters) << when;
+            };
+            selectByGaze(driver, "Btn_Step1_Start");
+            untilShown(driver, "Btn_Step1_Low", 5);
+            expectNoWordAlone("at the start");
+            for (const char* choice : {"Btn_Step1_Low", "Btn_Step1_High"}) {
+                selectByGaze(driver, choice);
+                expectNoWordAlone(choice);
+                driver.waitFor([&] { return shows(driver, choice); }, String(choice) + " toured", 60);
+            }
+            throughTheFronts(driver);
+            expectNoWordAlone("in the final view");
+        });
+    }
 }
 
 // In the final view the way to point A, its name under it, stands clear of the way to point B below, on the screen and
