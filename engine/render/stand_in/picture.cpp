@@ -70,9 +70,8 @@ TextLayout captionLayout(const PictureStandIn& picture, Vec2 size, Color color) 
     TextLayout layout(picture.caption, style, box);
     if (layout.lines().size() != 2) return layout;
     // Two lines break between the title's parts, after a comma or a middle dot, where the shorter line holds a third
-    // of the longer or more; else at the space where they come nearest one length, as a title is set, not where the
-    // first ran out of room: no word is left alone below a full line. None leaves the mark to start a line, and none
-    // that shrinks the letters is taken.
+    // of the longer or more; else in even rows, as a title is set, not where the first ran out of room: no word is left
+    // alone below a full line. None leaves the mark to start a line, and none that shrinks the letters is taken.
     const std::string& caption = picture.caption;
     const auto startsWithMark = [&](size_t at) {
         return caption.compare(at, 1, ",") == 0 || caption.compare(at, 2, "·") == 0;
@@ -83,21 +82,23 @@ TextLayout captionLayout(const PictureStandIn& picture, Vec2 size, Color color) 
     const auto gapOf = [](const TextLayout& lines) {
         return std::abs(lines.lines()[0].width - lines.lines()[1].width);
     };
-    const auto even = [](const TextLayout& lines) {
-        const float first = lines.lines()[0].width, second = lines.lines()[1].width;
-        return std::min(first, second) * 3 >= std::max(first, second);
+    const auto fits = [&](const TextLayout& lines) {
+        return lines.lines().size() == 2 && lines.fontSize() >= layout.fontSize();
     };
-    std::optional<TextLayout> atAMark, atASpace;
+    std::optional<TextLayout> atAMark;
     for (size_t space = caption.find(' '); space != std::string::npos; space = caption.find(' ', space + 1)) {
-        if (startsWithMark(space + 1)) continue;
+        if (!endsWithMark(space) || startsWithMark(space + 1)) continue;
         TextLayout broken(caption.substr(0, space) + "\n" + caption.substr(space + 1), style, box);
-        if (broken.lines().size() != 2 || broken.fontSize() < layout.fontSize()) continue;
-        std::optional<TextLayout>& best = endsWithMark(space) && even(broken) ? atAMark : atASpace;
-        if (!best || gapOf(broken) < gapOf(*best)) best = std::move(broken);
+        if (!fits(broken)) continue;
+        const float first = broken.lines()[0].width, second = broken.lines()[1].width;
+        if (std::min(first, second) * 3 < std::max(first, second)) continue;
+        if (!atAMark || gapOf(broken) < gapOf(*atAMark)) atAMark = std::move(broken);
     }
     if (atAMark) return *atAMark;
-    if (atASpace && gapOf(*atASpace) < gapOf(layout)) return *atASpace;
-    return layout;
+    TextStyle evenStyle = style;
+    evenStyle.evenRows = true;
+    TextLayout even(caption, evenStyle, box);
+    return fits(even) && gapOf(even) < gapOf(layout) ? even : layout;
 }
 
 void paintCard(const PictureStandIn& picture, Painter& painter, Vec2 size) {

@@ -121,10 +121,13 @@ void evenOut(std::vector<Row>& rows, const std::vector<Piece>& pieces, float fon
     const auto advanceOf = [&](size_t i) { return pieces[i].glyph.advance * pieces[i].glyph.size * fontSize; };
     std::vector<float> before(end - first + 1, 0);  // the advances before each piece, from the paragraph's start
     for (size_t i = first; i < end; ++i) before[i - first + 1] = before[i - first] + advanceOf(i);
-    // A row may start at the paragraph's start and after a space that no other space follows.
+    // A row may start at the paragraph's start and after a space that no other space follows, unless a comma or a
+    // middle dot does, which belongs to the row before.
     std::vector<size_t> starts{first};
     for (size_t i = first + 1; i < end; ++i) {
-        if (isBreakingSpace(pieces[i - 1].code) && !isBreakingSpace(pieces[i].code) && pieces[i].code != '\n') {
+        const char32_t code = pieces[i].code;
+        if (isBreakingSpace(pieces[i - 1].code) && !isBreakingSpace(code) && code != '\n' && code != ',' &&
+            code != 0xB7) {
             starts.push_back(i);
         }
     }

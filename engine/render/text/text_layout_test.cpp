@@ -132,6 +132,9 @@ TEST(TextLayoutTest, EvenRowsLeaveNoWordAloneOnAParagraphsLastRow) {
               (TextLines{"용수철 ", "저울로 ", "무게 재기", "용수철 ", "저울로 ", "무게 재기"}));
     EXPECT_EQ(wrappedLines("물의 상태 변화\n용수철 저울로 무게 재기", 80, even),
               (TextLines{"물의 상태 변화", "용수철 저울로 ", "무게 재기"}));
+    // A middle dot or a comma after a space stays on the row before.
+    EXPECT_EQ(wrappedLines("가나 다라 · 마바", 60), (TextLines{"가나 다라 · ", "마바"}));
+    EXPECT_EQ(wrappedLines("가나 다라 · 마바", 60, even), (TextLines{"가나 ", "다라 · 마바"}));
     // Where a word must break, or a row is wider than the box, the paragraph wraps as it would without.
     EXPECT_EQ(wrappedLines("가 용수철저울로", 40, even), wrappedLines("가 용수철저울로", 40));
     EXPECT_EQ(wrappedLines("가나다라마바 사", 40, even), wrappedLines("가나다라마바 사", 40));
