@@ -161,6 +161,32 @@ TEST(E131002096InTheViewer, ADescriptionCardLiesWithinEachEyeOfA43Tablet) {
     });
 }
 
+/// In the viewer, as the pupil arrives at the shrine and the statue by either of the map's two buttons, the shrine's
+/// button lies whole in each eye, on a wide phone, a small and a 4:3 tablet and a long phone, where it lay past the
+/// left edge of each eye; and the eyes resting where they chose on the map, or ahead, choose nothing there.
+TEST(E131002096InTheViewer, TheShrinesButtonLiesWithinEachEyeOnArrival) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        video_lobby::startInMode(driver, "e131002096", true);
+        for (const char* chosen : {"Map/ZoomBtn_Ccd", "Map/ZoomBtn_Ulvo"}) {
+            SCOPED_TRACE(chosen);
+            untilState(driver, ContentStates::MAP);
+            select(driver, chosen);
+            untilState(driver, ContentStates::MAP_CCD_ULVO);
+            const Ref<Node> shrine = driver.find("Map_Ccd_Ulvo/ZoomBtn_Ccd");
+            driver.waitFor([&] { return shrine->activeInHierarchy(); }, "the shrine's button", 10);
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            const List<String> faults = outsideEachEye(*shrine);
+            EXPECT_TRUE(faults.empty()) << join(faults, "; ");
+            driver.holdStill(Driver::stillSeconds);
+            driver.rest();
+            driver.holdStill(Driver::stillSeconds);
+            ASSERT_EQ(currentState(), ContentStates::MAP_CCD_ULVO);
+            select(driver, "GlobalButtons/Btn_GoFirst");
+        }
+    });
+}
+
 /// The lobby's pin leaves with its clouds: it stood on, straight ahead behind the map's pins and the places' buttons.
 TEST_P(E131002096, ThePinLeavesWithTheClouds) {
     Driver driver;
