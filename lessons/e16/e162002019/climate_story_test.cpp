@@ -290,5 +290,52 @@ TEST(E162002019OnEachScreen, TheClimatesPanelLeavesTheMapAndTheCardInSight) {
     });
 }
 
+/// Whether any part of `area` on the screen lies on the world map, as the orbit camera sees its four corners.
+bool onTheWorldMap(Driver& driver, Rect area) {
+    const Ref<Node> map = driver.find("PlainSurface");
+    const Camera& camera = *driver.get<Camera>("OrbitCamera");
+    std::array<Vec2, 4> corners;
+    const std::array<Vec2, 4> round = {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)};
+    for (size_t i = 0; i < 4; ++i)
+        corners[i] = camera.worldToScreen(map->toWorldPoint({round[i].x * 16, 0, round[i].y * 8})).xy();
+    const auto inside = [&](Vec2 point) {
+        int sides = 0;
+        for (size_t i = 0; i < 4; ++i) {
+            const Vec2 a = corners[i], b = corners[(i + 1) % 4];
+            sides += (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x) > 0 ? 1 : -1;
+        }
+        return std::abs(sides) == 4;
+    };
+    for (int x = 0; x <= 40; ++x) {
+        for (int y = 0; y <= 10; ++y) {
+            if (inside({area.x + area.width * float(x) / 40, area.y + area.height * float(y) / 10})) return true;
+        }
+    }
+    return false;
+}
+
+// On every screen the button that sinks the temperature map, and the one that opens the climate's panel again, stand
+// under the climate's title beside the world map, their words readable, where on a small and a 4:3 tablet the
+// first lay over the map's west corner.
+TEST(E162002019OnEachScreen, TheLeftColumnsButtonsStandClearOfTheWorldMap) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e162002019");
+        driver.until("Btn_Quit");
+        driver.marker("Climate");
+        driver.waitFor([&] { return driver.get<CanvasGroup>("ClimateBar")->alpha() == 1; }, "the climate bar", 5);
+        driver.tap("Btn_Climate_4");
+        driver.until("Btn_PictureNext_4", 8);
+        for (const char* button : {"Btn_TempBack", "Btn_ClimateInfor"}) {
+            if (String(button) == "Btn_ClimateInfor") driver.tap("Btn_PanelClose_4");
+            driver.until(button, 4);
+            driver.wait(1);
+            Sight::lookAgain();
+            EXPECT_FALSE(onTheWorldMap(driver, *Sight::screenArea(*driver.find(button)))) << button;
+            EXPECT_GE(letterPixels(*driver.get<Text>(String(button) + "/Text")), ScreenCheck::smallestLetters)
+                << button;
+        }
+    });
+}
+
 }  // namespace
 }  // namespace vq::app::e162002019
