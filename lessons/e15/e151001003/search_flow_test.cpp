@@ -7,6 +7,7 @@
 #include "lessons/e15/e151001003/search_flow.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/random_play.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
@@ -28,6 +29,20 @@ protected:
             for (int x = 0; x < picture.width(); ++x)
                 count += picture.pixel(x, y).a > 0.5f && colour(picture.pixel(x, y));
         return float(count) / float(picture.width() * picture.height());
+    }
+
+    /// Walks through the rooms to each mould's point in turn, the first to the fifth, and hands over its number there.
+    void forEachMould(const std::function<void(int)>& atMould) {
+        int room = 0;
+        for (const auto& [where, mould] :
+             {std::pair(1, 1), std::pair(2, 2), std::pair(2, 3), std::pair(3, 4), std::pair(4, 5)}) {
+            if (where != room) {
+                dwell(formatText("Move_{0}/Btn", where));
+                driver.wait(6);
+                room = where;
+            }
+            atMould(mould);
+        }
     }
 
     /// How far the camera rig stands from a room's spot, on the floor.
@@ -89,24 +104,46 @@ TEST_F(E151001003, ThePupilWalksThroughTheHouseAndFindsEveryMould) {
 TEST_F(E151001003, EachMouldsPointStandsBeforeWhatItGrowsOn) {
     enter("3D로 보기");
     dwell("PlayRoomBtn");
-    const std::tuple<int, int, const char*> moulds[] = {{1, 1, "Room_1/Wallpaper"},
-                                                        {2, 2, "Room_2/Table"},
-                                                        {2, 3, "Room_2/Counter"},
-                                                        {3, 4, "Room_3/Window"},
-                                                        {4, 5, "Room_4/Tiles"}};
-    int room = 0;
-    for (const auto& [where, mould, thing] : moulds) {
-        if (where != room) {
-            dwell(formatText("Move_{0}/Btn", where));
-            driver.wait(6);
-            room = where;
-        }
+    const char* const things[] = {"Room_1/Wallpaper", "Room_2/Table", "Room_2/Counter", "Room_3/Window",
+                                  "Room_4/Tiles"};
+    forEachMould([&](int mould) {
+        const char* thing = things[mould - 1];
         driver.gaze(formatText("Look_{0}/Btn", mould));
         driver.wait(0.3f);
         ASSERT_TRUE(driver.isVisible(thing)) << thing;
         const Rect area = *Sight::screenArea(*driver.find(thing));
         const Vec3 mark = Camera::main()->worldToScreen(driver.find(formatText("Marker_{0}", mould))->position());
         EXPECT_TRUE(area.contains(Vec2(mark.x, mark.y))) << "mould " << mould << "'s mark stands off " << thing;
+    });
+}
+
+// A found mould's photo window opens whole in view, in 3D and in each eye of the viewer, on a small and a 4:3 tablet, a
+// wide phone and a long one, as the pupil still looks at its point, its close button's name readable and off that
+// point: the window opened 1.5 m above the point, and the pupil saw only its foot, the name and "닫기", and had to
+// look up.
+TEST_F(E151001003, AMouldsWindowOpensWholeInViewAndItsCloseButtonOffThePoint) {
+    for (const auto [width, height] :
+         {std::pair(1024, 600), std::pair(1024, 768), std::pair(1280, 720), std::pair(2160, 1080)}) {
+        for (const bool viewer : {true, false}) {
+            SCOPED_TRACE(formatText("{0} x {1} {2}", width, height, viewer ? "in the viewer" : "in 3D"));
+            const ScreenSize screen(width, height);
+            enter(viewer ? "VR로 보기" : "3D로 보기");
+            dwell("PlayRoomBtn");
+            forEachMould([&](int mould) {
+                const String window = formatText("MouldPopup_{0}", mould - 1);
+                dwell(formatText("Look_{0}/Btn", mould));
+                driver.until(window + "/Close", 3);
+                Sight::lookAgain();
+                const List<String> faults =
+                    viewer ? outsideEachEye(*driver.find(window)) : outsideTheScreen(*driver.find(window));
+                EXPECT_TRUE(faults.empty()) << window << ": " << join(faults, "; ");
+                EXPECT_GE(letterPixels(*driver.get<Text>(window + "/Close/Caption/Text")), ScreenCheck::smallestLetters)
+                    << window;
+                driver.holdStill(Driver::stillSeconds);
+                EXPECT_TRUE(driver.find(window)->activeInHierarchy()) << window << " closed under the resting eyes";
+                dwell(window + "/Close");
+            });
+        }
     }
 }
 
