@@ -119,8 +119,8 @@ TEST_F(E151001003, EachMouldsPointStandsBeforeWhatItGrowsOn) {
 
 // A found mould's photo window opens whole in view, in 3D and in each eye of the viewer, on a small and a 4:3 tablet, a
 // wide phone and a long one, as the pupil still looks at its point, its close button's name readable and off that
-// point: the window opened 1.5 m above the point, and the pupil saw only its foot, the name and "닫기", and had to
-// look up.
+// point, and the mould's name painted at the picture's foot readable too: the window opened 1.5 m above the point,
+// and the pupil saw only its foot, the name and "닫기", and had to look up.
 TEST_F(E151001003, AMouldsWindowOpensWholeInViewAndItsCloseButtonOffThePoint) {
     for (const auto [width, height] :
          {std::pair(1024, 600), std::pair(1024, 768), std::pair(1280, 720), std::pair(2160, 1080)}) {
@@ -139,6 +139,18 @@ TEST_F(E151001003, AMouldsWindowOpensWholeInViewAndItsCloseButtonOffThePoint) {
                 EXPECT_TRUE(faults.empty()) << window << ": " << join(faults, "; ");
                 EXPECT_GE(letterPixels(*driver.get<Text>(window + "/Close/Caption/Text")), ScreenCheck::smallestLetters)
                     << window;
+                // The mould's name, painted along the picture's foot, in each eye: a line of Hangul inks some nine
+                // tenths of its letters' height.
+                Shared<Texture> picture = driver.get<Image>(window + "/Picture")->sprite();
+                if (picture->atlas) picture = picture->atlas;
+                for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Image>(window + "/Picture"))) {
+                    for (const auto& [words, ink] : paintedTexts(*picture)) {
+                        if (!contains(words, "곰팡이")) continue;
+                        EXPECT_GE(ink.height * shape.whole.height / picture->paintedSize().y / 0.9f,
+                                  ScreenCheck::smallestLetters)
+                            << window << "'s name in eye " << int(shape.eye);
+                    }
+                }
                 driver.holdStill(Driver::stillSeconds);
                 EXPECT_TRUE(driver.find(window)->activeInHierarchy()) << window << " closed under the resting eyes";
                 dwell(window + "/Close");
