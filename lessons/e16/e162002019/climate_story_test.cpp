@@ -254,17 +254,22 @@ Rect cardOnScreen(Driver& driver) {
     return Rect::between(low, high);
 }
 
+/// The lesson launched, its marker laid and the fourth climate chosen, its panel open.
+void openTheFourthClimate(Driver& driver) {
+    driver.launch("e162002019");
+    driver.until("Btn_Quit");
+    driver.marker("Climate");
+    driver.waitFor([&] { return driver.get<CanvasGroup>("ClimateBar")->alpha() == 1; }, "the climate bar", 5);
+    driver.tap("Btn_Climate_4");
+    driver.until("Btn_PictureNext_4", 8);
+}
+
 // On every screen, the marker laid before the camera, a climate's panel at the right leaves in sight the world map
 // with its risen temperature map, and at the house the card that the house stands on, where on a small tablet it
 // covered the east half of the map and the right third of the card.
 TEST(E162002019OnEachScreen, TheClimatesPanelLeavesTheMapAndTheCardInSight) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
-        driver.launch("e162002019");
-        driver.until("Btn_Quit");
-        driver.marker("Climate");
-        driver.waitFor([&] { return driver.get<CanvasGroup>("ClimateBar")->alpha() == 1; }, "the climate bar", 5);
-        driver.tap("Btn_Climate_4");
-        driver.until("Btn_PictureNext_4", 8);
+        openTheFourthClimate(driver);
         driver.wait(1);  // the temperature map has risen
         Sight::lookAgain();
         const Rect panel = *Sight::screenArea(*driver.find("PanelContent_4"));
@@ -319,12 +324,7 @@ bool onTheWorldMap(Driver& driver, Rect area) {
 // first lay over the map's west corner.
 TEST(E162002019OnEachScreen, TheLeftColumnsButtonsStandClearOfTheWorldMap) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
-        driver.launch("e162002019");
-        driver.until("Btn_Quit");
-        driver.marker("Climate");
-        driver.waitFor([&] { return driver.get<CanvasGroup>("ClimateBar")->alpha() == 1; }, "the climate bar", 5);
-        driver.tap("Btn_Climate_4");
-        driver.until("Btn_PictureNext_4", 8);
+        openTheFourthClimate(driver);
         for (const char* button : {"Btn_TempBack", "Btn_ClimateInfor"}) {
             if (String(button) == "Btn_ClimateInfor") driver.tap("Btn_PanelClose_4");
             driver.until(button, 4);
