@@ -279,4 +279,24 @@ TEST(E131001001, ThePteranodonsWingsNarrowToTheirTipsOnEitherSide) {
     EXPECT_EQ(wings[1], 1);
 }
 
+// The tyrannosaur's head was a brown box over a pale slab, like a closed book on its neck. Its jaws stand open on two
+// rows of sharp teeth now, the upper ones pointing down and the lower ones up, as its information tells of.
+TEST(E131001001, TheTyrannosaursJawsOpenOnSharpTeeth) {
+    Driver driver;
+    driver.launch("e131001001");
+    driver.marker("SC31_001_mark2");
+    driver.until("Dino_2");
+    const Shared<Model> model = driver.get<SkinnedMeshRenderer>("Dino_2")->model();
+    ASSERT_TRUE(model);
+    int down = 0, up = 0;
+    for (const ModelPart& part : model->parts) {
+        if (part.shape != Shape::Cone || !part.to || part.at.x < 0.5f) continue;  // the head, ahead of the neck
+        const Vec3 tooth = *part.to - part.at;
+        if (tooth.length() > 0.1f || std::abs(tooth.y) < 0.8f * tooth.length()) continue;
+        ++(tooth.y < 0 ? down : up);
+    }
+    EXPECT_GE(down, 4) << "teeth of the upper jaw";
+    EXPECT_GE(up, 4) << "teeth of the lower jaw";
+}
+
 }  // namespace vq::app::e131001001
