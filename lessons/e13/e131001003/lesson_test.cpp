@@ -293,4 +293,37 @@ TEST(E131001003, TheComparisonShowsHowTheFemaleAndTheMaleDiffer) {
     });
 }
 
+// The lions and the sticklebacks stood facing the pupil, the lioness a round head on legs and each fish a ball, so that
+// neither the lion's long body behind its mane nor the male fish's red belly showed. Both pairs stand half turned to
+// the side now, on their page and before the camera.
+TEST(E131001003, TheLionsAndTheSticklebacksShowTheirSides) {
+    Driver driver;
+    driver.launch("e131001003");
+    // How far a model stands turned from facing the pupil, about the camera's up, on average over its idling.
+    const auto turnFromThePupil = [&](const String& name) {
+        float sum = 0;
+        constexpr int frames = 180;
+        for (int frame = 0; frame < frames; ++frame) {
+            driver.step();
+            const Vec3 face =
+                Camera::main()->node().rotation().inverse() * (driver.find(name)->rotation() * -Vec3::forward);
+            sum += std::abs(std::atan2(face.x, -face.z)) * 57.3f;
+        }
+        return sum / frames;
+    };
+    for (const char* animal : {"Lion", "Fish"}) {
+        const String page = animal == String("Lion") ? "SC31_004_mark2" : "SC31_004_mark3";
+        driver.marker(page);
+        driver.until(String(animal) + "_MaleModel");
+        for (const char* sex : {"_FemaleModel", "_MaleModel"}) {
+            EXPECT_GT(turnFromThePupil(animal + String(sex)), 30) << animal << sex << " on its page";
+        }
+        driver.marker("-");
+        driver.wait(3);
+        for (const char* sex : {"_FemaleModel", "_MaleModel"}) {
+            EXPECT_GT(turnFromThePupil(animal + String(sex)), 30) << animal << sex << " before the camera";
+        }
+    }
+}
+
 }  // namespace vq::app::e131001003
