@@ -245,4 +245,26 @@ TEST(E131001004, TheStagesThatNoEmojiShowsAreDrawnNotShownAsOtherThings) {
     });
 }
 
+// The grown dragonfly stood on two legs, like a pin on its page and on the stand of its finished life cycle. The
+// insects that walk, the dragonfly's nymph, the grown dragonfly and the grown stag beetle, stand on six.
+TEST(E131001004, EachInsectThatWalksStandsOnSixLegs) {
+    Driver driver;
+    driver.launch("e131001004");
+    driver.tap("마커 없이 보기");
+    for (int k = 1; k <= 7; ++k) {
+        const String insect = "Insect_" + toText(k);
+        driver.until(insect);
+        if (k == 2 || k == 3 || k == 7) {
+            const Shared<Model> model = driver.get<SkinnedMeshRenderer>(insect)->model();
+            ASSERT_TRUE(model);
+            int legs = 0;
+            for (const ModelPart& part : model->parts) {
+                if (part.to && std::min(part.at.y, part.to->y) < 0.05f) ++legs;  // a rod that reaches the ground
+            }
+            EXPECT_EQ(legs, 6) << insect;
+        }
+        if (k < 7) driver.tap("nextMarkerButton");
+    }
+}
+
 }  // namespace vq::app::e131001004
