@@ -299,4 +299,21 @@ TEST(E131001001, TheTyrannosaursJawsOpenOnSharpTeeth) {
     EXPECT_GE(up, 4) << "teeth of the lower jaw";
 }
 
+// The lambeosaurus's head ended in a round snout under a red card that floated behind it. Its information tells of a
+// bill broad and flat like a duck's: the foremost part of its head is flat, twice as wide as it is high or more.
+TEST(E131001001, TheLambeosaurusHasADucksFlatBill) {
+    Driver driver;
+    driver.launch("e131001001");
+    driver.marker("SC31_001_mark5");
+    driver.until("Dino_5");
+    const Shared<Model> model = driver.get<SkinnedMeshRenderer>("Dino_5")->model();
+    ASSERT_TRUE(model);
+    const ModelPart* front = nullptr;
+    for (const ModelPart& part : model->parts) {
+        if (!part.to && (!front || part.at.x + part.size.x / 2 > front->at.x + front->size.x / 2)) front = &part;
+    }
+    ASSERT_TRUE(front);
+    EXPECT_GE(front->size.z, 2 * front->size.y) << "the snout is as high as it is wide";
+}
+
 }  // namespace vq::app::e131001001
