@@ -316,4 +316,23 @@ TEST(E131001001, TheLambeosaurusHasADucksFlatBill) {
     EXPECT_GE(front->size.z, 2 * front->size.y) << "the snout is as high as it is wide";
 }
 
+// The stegosaurus carried one row of plates down the middle of its back, where its information tells of two rows.
+TEST(E131001001, TheStegosaurusCarriesTwoRowsOfPlates) {
+    Driver driver;
+    driver.launch("e131001001");
+    driver.marker("SC31_001_mark1");
+    driver.until("Dino_1");
+    const Shared<Model> model = driver.get<SkinnedMeshRenderer>("Dino_1")->model();
+    ASSERT_TRUE(model);
+    int rows[2] = {0, 0};
+    for (const ModelPart& part : model->parts) {
+        // A plate stands on the back, on one side of the middle.
+        if (part.shape == Shape::Cone && !part.to && part.at.y > 0.75f && std::abs(part.at.z) > 0.02f) {
+            ++rows[part.at.z > 0];
+        }
+    }
+    EXPECT_GE(rows[0], 4);
+    EXPECT_GE(rows[1], 4);
+}
+
 }  // namespace vq::app::e131001001
