@@ -64,4 +64,12 @@ TEST(E132001004, TheFineSandAndMudStandAsThemselves) {
     }
 }
 
+// Round Dokdo and Hongdo the gulls are white gulls with grey, black-tipped wings and a yellow beak, where a dove
+// holding a green olive branch stood for them.
+TEST(E132001004, TheGullsLookLikeGulls) {
+    viewer360::Tourist pupil("e132001004");
+    pupil.expectAGullRound({"sc32_004_PG1_1"}, "괭이갈매기");
+    pupil.expectAGullRound({"sc32_004_PG2_1", "sc32_004_PG2_2", "sc32_004_PG2_3"}, "갈매기");
+}
+
 }  // namespace vq::app::e132001004

@@ -110,19 +110,7 @@ TEST(E142002001, ShowsEachPlaceInTheFullViewAndTheViewer) {
 // beak, where a dove with a green olive branch in its beak stood for it.
 TEST(E142002001, TheFishingVillagesGullLooksLikeAGull) {
     viewer360::Tourist pupil("e142002001");
-    for (const char* photo : {"so42_001_PG2_1", "so42_001_PG2_2"}) {
-        SCOPED_TRACE(photo);
-        const List<viewer360::Tourist::Ink> ink = pupil.inkOfSight(photo, "갈매기");
-        ASSERT_GT(ink.size(), 200);
-        EXPECT_LT(viewer360::shareOf(ink, [](const Color& c) { return c.g > c.r + 0.04f && c.g > c.b; }), 0.02f)
-            << "green leaves";
-        EXPECT_GT(viewer360::shareOf(ink, [](const Color& c) { return c.r < 0.2f && c.g < 0.2f && c.b < 0.22f; }),
-                  0.01f)
-            << "black tips of the wings";
-        EXPECT_GT(viewer360::shareOf(ink, [](const Color& c) { return c.r > 0.92f && c.g > 0.92f && c.b > 0.92f; }),
-                  0.25f)
-            << "a white head and breast";
-    }
+    pupil.expectAGullRound({"so42_001_PG2_1", "so42_001_PG2_2"}, "갈매기");
 }
 
 // The fishing village's harbour is small fishing boats moored along a quay with a red and white lighthouse at the end
