@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/xr/marker_dataset.h"
 #include "frameworks/grade3_kit/room_test.h"
 #include "lessons/m23/m231001068/lesson.h"
 #include "tools/drive/driver.h"
@@ -159,6 +160,74 @@ TEST(M231001068, HeatsTheNineSamplesToTheResultsTableAndStartsOver) {
     driver.tap("Btn_Close");
     driver.tap("Btn_Yes");
     driver.untilScene("Main");
+}
+
+namespace {
+
+/// What the paper disc in the middle of a printed metal card shows: its pixels that are not the paper's white.
+struct DiscInk {
+    List<Color> colours;
+    Rect bounds;  ///< where they lie, in pixels
+};
+
+DiscInk inkOnTheDisc(const MarkerDesign& design) {
+    const Bitmap card = design.paint();
+    const Vec2 middle(float(card.width()) / 2, float(card.height()) / 2);
+    const float radius = 0.9f * MarkerDesign::discRadius(card.width(), card.height());
+    DiscInk ink;
+    Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
+    for (int y = 0; y < card.height(); ++y) {
+        for (int x = 0; x < card.width(); ++x) {
+            const Color c = card.pixel(x, y);
+            if (distance(Vec2(float(x), float(y)), middle) > radius || std::min({c.r, c.g, c.b}) > 0.9f) continue;
+            ink.colours.add(c);
+            low = Vec2(std::min(low.x, float(x)), std::min(low.y, float(y)));
+            high = Vec2(std::max(high.x, float(x)), std::max(high.y, float(y)));
+        }
+    }
+    ink.bounds = Rect::between(low, high);
+    return ink;
+}
+
+float shareOf(const List<Color>& colours, bool (*passes)(const Color&)) {
+    int count = 0;
+    for (const Color& c : colours) count += passes(c);
+    return colours.empty() ? 0 : float(count) / float(colours.size());
+}
+
+bool isYellow(const Color& c) { return c.r > 0.75f && c.g > 0.55f && c.b < 0.45f; }
+bool isGrey(const Color& c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 0.1f; }
+bool isCopper(const Color& c) { return c.r > c.g + 0.12f && c.g > c.b; }
+
+}  // namespace
+
+// The printed cards show the metals they choose: a pad of fine grey wire for the steel wool, a curled silvery strip for
+// the magnesium ribbon, and a low heap of reddish-brown powder for the copper, where a yellow kitchen sponge, a yellow
+// awareness ribbon and a plain brown ball stood for them.
+TEST(M231001068, TheMetalsCardsShowTheMetals) {
+    Driver driver;
+    driver.launch("m231001068");
+    const String stem = Storage::streamingDirectory() + "/" + MarkerDataset::folder + "/m231001068";
+    const std::optional<MarkerDataset> dataset = MarkerDataset::read(Files::tryReadText(stem + ".xml").value_or(""),
+                                                                     Files::tryReadText(stem + ".dat").value_or(""));
+    ASSERT_TRUE(dataset);
+    const auto ink = [&](const char* name) {
+        for (const MarkerDesign& design : dataset->markers)
+            if (design.name == name) return inkOnTheDisc(design);
+        ADD_FAILURE() << "no card " << name;
+        return DiscInk{};
+    };
+    for (const char* metal : {"Iron", "Magnesium"}) {
+        SCOPED_TRACE(metal);
+        const DiscInk drawn = ink(metal);
+        ASSERT_GT(drawn.colours.size(), 300);
+        EXPECT_LT(shareOf(drawn.colours, isYellow), 0.02f);
+        EXPECT_GT(shareOf(drawn.colours, isGrey), 0.8f);
+    }
+    const DiscInk powder = ink("Guri");
+    ASSERT_GT(powder.colours.size(), 300);
+    EXPECT_GT(shareOf(powder.colours, isCopper), 0.5f);
+    EXPECT_GT(powder.bounds.width, 1.6f * powder.bounds.height) << "a low heap, not a ball";
 }
 
 /// A second metal's card, shown while the first metal's masses are still to be chosen, takes the pupil to the second
