@@ -272,7 +272,7 @@ TEST(M231001068, TheSteelWoolLiesOnTheBeakersFloor) {
 
 /// Over the copper the lamp stands where the tripod's feet do and its flame burns between the wick and the crucible on
 /// the ring, where the lamp hung above the tripod's feet, its wick ran up through the crucible's floor and the flame
-/// rose out of the powder.
+/// rose out of the powder. The flame spreads under the floor and round the crucible's foot, where the pupil sees it.
 TEST(M231001068, TheLampsFlameBurnsUnderTheCrucible) {
     Driver driver;
     toTheMetalsChoice(driver);
@@ -289,6 +289,12 @@ TEST(M231001068, TheLampsFlameBurnsUnderTheCrucible) {
         EXPECT_LT(lamp.max().y, crucible.min().y) << "the wick";
         const float flame = driver.find("Effect_Guri")->position().y;
         EXPECT_TRUE(flame > lamp.max().y && flame < crucible.min().y) << "the flame at " << flame;
+        // Looking down on the crucible, the pupil sees the flame where it spreads wider than the crucible's foot and
+        // licks up round it: one that only filled the gap under the floor lay wholly behind the crucible.
+        const Bounds fire = driver.get<Particles>("Effect_Guri")->bounds();
+        EXPECT_GT(std::min(fire.size.x, fire.size.z), std::max(crucible.size.x, crucible.size.z))
+            << "the flame's width";
+        EXPECT_GT(fire.max().y, crucible.min().y + 0.2f * crucible.size.y) << "the flame's top";
     });
 }
 
