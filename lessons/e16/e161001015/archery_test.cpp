@@ -6,6 +6,8 @@
 
 #include "common/vr/menu_lesson_test.h"
 #include "engine/render/display.h"
+#include "engine/render/drawn_record.h"
+#include "engine/render/renderer.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
@@ -310,6 +312,63 @@ INSTANTIATE_TEST_SUITE_P(Screens, E161001015InTheViewer,
 // eye of the viewer, where they stood on its lower corners.
 TEST_F(E161001015, TheMenusHomeAndExitKeepClearOfTheFruitBoard) {
     expectTheMenusSideButtonsWholeAndClear("e161001015", {"BoardBack"});
+}
+
+/// How many pixels of the node's pictures, as the screen shows them now, the bow changes: the screen drawn with and
+/// without it, within what the node's graphics take of it, in any eye.
+int bowPixelsOn(Driver& driver, const String& name) {
+    Sight::lookAgain();
+    List<Rect> areas;
+    for (const Ref<Graphic>& graphic : driver.find(name)->getAllInChildren<Graphic>()) {
+        for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+            if (shape.alpha > 0.05f) areas.add(shape.area);
+        }
+    }
+    const Ref<Node> bow = driver.find("Bow");
+    const Bitmap held = Display::screenshot();
+    bow->hide();
+    const Bitmap without = Display::screenshot();
+    bow->show();
+    int changed = 0;
+    for (int y = 0; y < held.height(); ++y) {
+        for (int x = 0; x < held.width(); ++x) {
+            const Vec2 pixel(x + 0.5f, y + 0.5f);
+            if (std::none_of(areas.begin(), areas.end(), [&](const Rect& area) { return area.contains(pixel); }))
+                continue;
+            const Color a = held.pixel(x, y), b = without.pixel(x, y);
+            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f;
+        }
+    }
+    return changed;
+}
+
+// The bow held low at the right, its limb and grip in sight, lies clear of the exit and the way home, of the fruit
+// board over the field and of the countdown beside the aim, on the screen and in each eye of the viewer, where held at
+// the eye line it lay across the exit's button and its caption and over the board's last slot.
+TEST_F(E161001015, TheBowKeepsClearOfTheMenuTheBoardAndTheCountdown) {
+    for (const auto& [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768), std::pair(2160, 1080)}) {
+        for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+            SCOPED_TRACE(formatText("{0} x {1}, {2}", width, height, mode));
+            const ScreenSize screen(width, height);
+            startGame(mode);
+            const auto expectClearOf = [&](std::initializer_list<const char*> names) {
+                Sight::lookAgain();
+                for (const char* part : {"BowLimbTop", "BowGrip"}) {
+                    const std::vector<DrawnShape> drawn = DrawnRecord::of(*driver.get<Renderer>(part));
+                    EXPECT_EQ(drawn.size(), String(mode) == "VR로 보기" ? 2 : 1) << part << " is out of sight";
+                }
+                for (const char* name : names) EXPECT_LE(bowPixelsOn(driver, name), 2) << "the bow lies on " << name;
+            };
+            driver.gaze(driver.find("TitleMenu"));
+            driver.wait(1);
+            expectClearOf({"ExitBtn", "HomeBtn", "BoardBack"});
+            readyToShoot();
+            driver.gaze("Orange2");
+            driver.waitFor([&] { return driver.text("AimText") == "3"; }, "the countdown at 3", 6);
+            expectClearOf({"AimText"});
+        }
+    }
 }
 
 TEST_F(E161001015, WithoutAGyroscopeAFingerAimsAtTheMenu) {
