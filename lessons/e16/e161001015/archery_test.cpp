@@ -8,6 +8,8 @@
 #include "engine/render/display.h"
 #include "engine/render/drawn_record.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/assets.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
@@ -219,6 +221,80 @@ TEST_F(E161001015, TheWatermelonsAndTheOrientalMelonsShowTheirBands) {
         driver.wait(0.5f);
         EXPECT_GE(bandEdgesAround(driver, String("Body_") + fruit), 14) << fruit;
     }
+}
+
+/// What of a picture shows the oriental melon: the box round its yellow pixels, how many there are, and how many pale
+/// ones of its furrows lie within that box.
+struct MelonInk {
+    Rect yellow;
+    int yellows = 0, pales = 0;
+};
+
+MelonInk melonInk(const Bitmap& picture) {
+    MelonInk ink;
+    int left = picture.width(), right = -1, low = picture.height(), high = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const Color c = picture.pixel(x, y);
+            if (c.a < 0.5f || !(c.r > 0.85f && c.g > 0.6f && c.b < 0.35f)) continue;
+            ++ink.yellows;
+            left = std::min(left, x), right = std::max(right, x), low = std::min(low, y), high = std::max(high, y);
+        }
+    }
+    if (right < 0) return ink;
+    ink.yellow = Rect(float(left), float(low), float(right - left + 1), float(high - low + 1));
+    for (int y = low; y <= high; ++y) {
+        for (int x = left; x <= right; ++x) {
+            const Color c = picture.pixel(x, y);
+            ink.pales += c.a > 0.5f && c.r > 0.9f && c.g > 0.9f && c.b > 0.75f;
+        }
+    }
+    return ink;
+}
+
+/// The picture shows a yellow oblong, wider than high, crossed by pale furrows.
+void expectAnOrientalMelon(const Bitmap& picture, const String& what) {
+    const MelonInk ink = melonInk(picture);
+    ASSERT_GT(ink.yellows, 400) << what << " shows nothing yellow";
+    EXPECT_GT(ink.yellow.width, 1.3f * ink.yellow.height) << what << " is not oblong";
+    EXPECT_GT(ink.pales, ink.yellows / 20) << what << " shows no pale furrows";
+}
+
+// The oriental melons on the fruit board, their tags over the field and the catalogue's preview of the fruits show the
+// lesson's drawing of a yellow oblong melon with pale furrows, as the model is, where the emoji of a green netted melon
+// stood for it.
+TEST_F(E161001015, TheOrientalMelonsPictureIsAYellowFurrowedOne) {
+    startGame();
+    const Shared<Texture> drawing = Assets::find<Texture>("OrientalMelon");
+    ASSERT_TRUE(drawing) << "the lesson draws no oriental melon";
+    expectAnOrientalMelon(drawing->paint(), "the drawing");
+    const auto expectTheDrawingOn = [&](const String& place) {
+        Sight::lookAgain();
+        EXPECT_FALSE(contains(driver.text(place), "🍈")) << place;
+        const List<Ref<Image>> pictures = driver.find(place)->getAllInChildren<Image>();
+        EXPECT_TRUE(std::any_of(
+            pictures.begin(), pictures.end(),
+            [&](const Ref<Image>& image) { return image->sprite() == drawing && Sight::isVisible(image->node()); }))
+            << place << " does not show the drawing";
+    };
+    driver.gaze(driver.find("TitleMenu"));
+    driver.wait(1);
+    for (const char* melon : {"OrientalMelon1", "OrientalMelon2"}) expectTheDrawingOn("SlotFruit_" + String(melon));
+    for (const char* melon : {"OrientalMelon1", "OrientalMelon2"}) {
+        driver.gaze(melon);
+        driver.wait(0.5f);
+        expectTheDrawingOn("Tag_" + String(melon));
+    }
+    bool previewed = false;
+    for (const Shared<Texture>& preview : Assets::folder<Texture>("Sarvo/ContImage/e161001015")) {
+        EXPECT_FALSE(contains(preview->emoji + preview->caption, "🍈")) << preview->name();
+        for (const Figure& figure : preview->draw) EXPECT_FALSE(contains(figure.text, "🍈")) << preview->name();
+        const Bitmap painted = preview->paint();
+        if (melonInk(painted).yellows <= 400) continue;
+        previewed = true;
+        expectAnOrientalMelon(painted, preview->name());
+    }
+    EXPECT_TRUE(previewed) << "no preview shows the oriental melon";
 }
 
 class E161001015OnASmallTablet : public E161001015 {
