@@ -447,6 +447,44 @@ TEST_F(E161001015, TheBowKeepsClearOfTheMenuTheBoardAndTheCountdown) {
     }
 }
 
+// Looking up to the fruit board after a hit, the popup that tells it lies clear of the board's fruits and of the mark
+// of the one hit, on the screen and in each eye of the viewer, where it lay over the top of the fruits, in the viewer
+// over three of them whole.
+TEST_F(E161001015, TheHitsPopupLeavesTheBoardsFruitsInSight) {
+    for (const auto& [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768), std::pair(2160, 1080)}) {
+        for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+            SCOPED_TRACE(formatText("{0} x {1}, {2}", width, height, mode));
+            const ScreenSize screen(width, height);
+            startGame(mode);
+            readyToShoot();
+            shootAt("OrientalMelon2");
+            driver.gaze(driver.find("TitleMenu"));
+            driver.wait(0.5f);
+            ASSERT_TRUE(driver.isVisible("Popup_Hit"));
+            Sight::lookAgain();
+            const std::vector<DrawnShape> popup = DrawnRecord::of(*driver.get<Image>("PopupBack"));
+            ASSERT_FALSE(popup.empty());
+            List<String> fruits;
+            for (const char* fruit :
+                 {"Watermelon1", "Watermelon2", "Orange1", "Orange2", "OrientalMelon1", "OrientalMelon2"}) {
+                fruits.add(String("SlotFruit_") + fruit);
+            }
+            fruits.add("Shot_OrientalMelon2");
+            for (const String& fruit : fruits) {
+                for (const Ref<Graphic>& graphic : driver.find(fruit)->getAllInChildren<Graphic>()) {
+                    for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+                        for (const DrawnShape& over : popup) {
+                            EXPECT_FALSE(over.eye == shape.eye && over.body().overlaps(shape.area))
+                                << "the popup lies on " << graphic->node().path();
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(E161001015, WithoutAGyroscopeAFingerAimsAtTheMenu) {
     Device::profile().gyroscope = false;
     driver.launch("e161001015");
