@@ -27,6 +27,21 @@ protected:
         EXPECT_TRUE(aim->m_bPlaying);
     }
 
+    /// The game started on a small tablet, a 4:3 one, a wide phone and a 16:9 screen, in 3D and in the viewer, and
+    /// played by `play`, which is given the mode.
+    template <class Play>
+    void onEachScreenInEachMode(const Play& play) {
+        for (const auto& [width, height] :
+             {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768), std::pair(2160, 1080)}) {
+            for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+                SCOPED_TRACE(formatText("{0} x {1}, {2}", width, height, mode));
+                const ScreenSize screen(width, height);
+                startGame(mode);
+                play(mode);
+            }
+        }
+    }
+
     /// Through the opening narration, then a first look at the fruits asks for the aiming one; after it the aim shoots.
     void readyToShoot() {
         driver.waitFor([&] { return aim->nNarationState == -1; }, "the opening narration", 60);
@@ -422,67 +437,55 @@ int bowPixelsOn(Driver& driver, const String& name) {
 // board over the field and of the countdown beside the aim, on the screen and in each eye of the viewer, where held at
 // the eye line it lay across the exit's button and its caption and over the board's last slot.
 TEST_F(E161001015, TheBowKeepsClearOfTheMenuTheBoardAndTheCountdown) {
-    for (const auto& [width, height] :
-         {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768), std::pair(2160, 1080)}) {
-        for (const char* mode : {"3D로 보기", "VR로 보기"}) {
-            SCOPED_TRACE(formatText("{0} x {1}, {2}", width, height, mode));
-            const ScreenSize screen(width, height);
-            startGame(mode);
-            const auto expectClearOf = [&](std::initializer_list<const char*> names) {
-                Sight::lookAgain();
-                for (const char* part : {"BowLimbTop", "BowGrip"}) {
-                    const std::vector<DrawnShape> drawn = DrawnRecord::of(*driver.get<Renderer>(part));
-                    EXPECT_EQ(drawn.size(), String(mode) == "VR로 보기" ? 2 : 1) << part << " is out of sight";
-                }
-                for (const char* name : names) EXPECT_LE(bowPixelsOn(driver, name), 2) << "the bow lies on " << name;
-            };
-            driver.gaze(driver.find("TitleMenu"));
-            driver.wait(1);
-            expectClearOf({"ExitBtn", "HomeBtn", "BoardBack"});
-            readyToShoot();
-            driver.gaze("Orange2");
-            driver.waitFor([&] { return driver.text("AimText") == "3"; }, "the countdown at 3", 6);
-            expectClearOf({"AimText"});
-        }
-    }
+    onEachScreenInEachMode([&](const char* mode) {
+        const auto expectClearOf = [&](std::initializer_list<const char*> names) {
+            Sight::lookAgain();
+            for (const char* part : {"BowLimbTop", "BowGrip"}) {
+                const std::vector<DrawnShape> drawn = DrawnRecord::of(*driver.get<Renderer>(part));
+                EXPECT_EQ(drawn.size(), String(mode) == "VR로 보기" ? 2 : 1) << part << " is out of sight";
+            }
+            for (const char* name : names) EXPECT_LE(bowPixelsOn(driver, name), 2) << "the bow lies on " << name;
+        };
+        driver.gaze(driver.find("TitleMenu"));
+        driver.wait(1);
+        expectClearOf({"ExitBtn", "HomeBtn", "BoardBack"});
+        readyToShoot();
+        driver.gaze("Orange2");
+        driver.waitFor([&] { return driver.text("AimText") == "3"; }, "the countdown at 3", 6);
+        expectClearOf({"AimText"});
+    });
 }
 
 // Looking up to the fruit board after a hit, the popup that tells it lies clear of the board's fruits and of the mark
 // of the one hit, on the screen and in each eye of the viewer, where it lay over the top of the fruits, in the viewer
 // over three of them whole.
 TEST_F(E161001015, TheHitsPopupLeavesTheBoardsFruitsInSight) {
-    for (const auto& [width, height] :
-         {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768), std::pair(2160, 1080)}) {
-        for (const char* mode : {"3D로 보기", "VR로 보기"}) {
-            SCOPED_TRACE(formatText("{0} x {1}, {2}", width, height, mode));
-            const ScreenSize screen(width, height);
-            startGame(mode);
-            readyToShoot();
-            shootAt("OrientalMelon2");
-            driver.gaze(driver.find("TitleMenu"));
-            driver.wait(0.5f);
-            ASSERT_TRUE(driver.isVisible("Popup_Hit"));
-            Sight::lookAgain();
-            const std::vector<DrawnShape> popup = DrawnRecord::of(*driver.get<Image>("PopupBack"));
-            ASSERT_FALSE(popup.empty());
-            List<String> fruits;
-            for (const char* fruit :
-                 {"Watermelon1", "Watermelon2", "Orange1", "Orange2", "OrientalMelon1", "OrientalMelon2"}) {
-                fruits.add(String("SlotFruit_") + fruit);
-            }
-            fruits.add("Shot_OrientalMelon2");
-            for (const String& fruit : fruits) {
-                for (const Ref<Graphic>& graphic : driver.find(fruit)->getAllInChildren<Graphic>()) {
-                    for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
-                        for (const DrawnShape& over : popup) {
-                            EXPECT_FALSE(over.eye == shape.eye && over.body().overlaps(shape.area))
-                                << "the popup lies on " << graphic->node().path();
-                        }
+    onEachScreenInEachMode([&](const char*) {
+        readyToShoot();
+        shootAt("OrientalMelon2");
+        driver.gaze(driver.find("TitleMenu"));
+        driver.wait(0.5f);
+        ASSERT_TRUE(driver.isVisible("Popup_Hit"));
+        Sight::lookAgain();
+        const std::vector<DrawnShape> popup = DrawnRecord::of(*driver.get<Image>("PopupBack"));
+        ASSERT_FALSE(popup.empty());
+        List<String> fruits;
+        for (const char* fruit :
+             {"Watermelon1", "Watermelon2", "Orange1", "Orange2", "OrientalMelon1", "OrientalMelon2"}) {
+            fruits.add(String("SlotFruit_") + fruit);
+        }
+        fruits.add("Shot_OrientalMelon2");
+        for (const String& fruit : fruits) {
+            for (const Ref<Graphic>& graphic : driver.find(fruit)->getAllInChildren<Graphic>()) {
+                for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+                    for (const DrawnShape& over : popup) {
+                        EXPECT_FALSE(over.eye == shape.eye && over.body().overlaps(shape.area))
+                            << "the popup lies on " << graphic->node().path();
                     }
                 }
             }
         }
-    }
+    });
 }
 
 TEST_F(E161001015, WithoutAGyroscopeAFingerAimsAtTheMenu) {
