@@ -133,6 +133,30 @@ TEST_P(RoadsPupil, OnASmallTabletTheDetectorGamesNamesRead) {
     }
 }
 
+// The vehicles that make way for the ambulance were coloured blocks on the road, the motorbikes grey bricks: each
+// stands on its wheels, the cars, the van, the bus and the truck with the windows of their cabs, the ambulance with
+// its windscreen, on the screen and in the viewer.
+TEST_P(RoadsPupil, EachVehicleStandsOnItsWheelsWithItsWindows) {
+    scenario::startAtChapter(driver, "c000300032", "LF01_3_1", vr());
+    driver.until("Detector/Lens", 30);
+    List<String> vehicles;
+    for (int n = 1; n <= 6; ++n) vehicles.add(formatText("Car_{0}/Body", n));
+    for (int n = 1; n <= 4; ++n) vehicles.add(formatText("Cars/Group/Bike_{0}", n));
+    vehicles.add("Ambulance/Body");
+    for (const String& vehicle : vehicles) {
+        driver.gaze(vehicle);
+        driver.wait(0.3f);
+        int wheels = 0;
+        for (const Ref<Node>& part : driver.find(vehicle)->descendants())
+            if (part->name().starts_with("Wheel_") && driver.isVisible(part)) ++wheels;
+        EXPECT_GE(wheels, 2) << vehicle;
+        if (vehicle.find("Bike") == String::npos) {
+            const String glass = vehicle.starts_with("Ambulance") ? "/Windscreen" : "/Cab";
+            EXPECT_TRUE(driver.isVisible(vehicle + glass)) << vehicle;
+        }
+    }
+}
+
 // In the viewer on a small tablet the avatars' pictures carry no words under the 12 pixels that a pupil reads: each
 // picture's caption stood some 7 pixels high, a smudge under the avatar's name.
 TEST(RoadsAvatars, ThePicturesOnTheChoiceCarryNoWordsTooSmallToRead) {
