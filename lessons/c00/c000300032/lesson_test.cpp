@@ -157,6 +157,22 @@ TEST_P(RoadsPupil, EachVehicleStandsOnItsWheelsWithItsWindows) {
     }
 }
 
+// On a small tablet the names painted on the three services' buttons stood some 10 pixels high, on the screen and in
+// each eye: each name reads beside its sign. Above them, where the films play, a blank white field filled the panel
+// until the first film came: the connected road stands there.
+TEST_P(RoadsPupil, OnASmallTabletTheServicesNamesReadUnderThePictureOfTheirRoad) {
+    const ScreenSize screen(1024, 600);
+    scenario::startAtChapter(driver, "c000300032", "LF01_4_1", vr());
+    driver.until("Service_movie/Buttons/Btn_3", 30);
+    driver.gaze("Service_movie/Buttons/Btn_2");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Service_movie/Films/Screen") &&
+                driver.get<Image>("Service_movie/Films/Screen")->sprite())
+        << "before the first film";
+    scenario::expectNoCaptionTooSmallToRead(
+        driver, {"Service_movie/Buttons/Btn_1", "Service_movie/Buttons/Btn_2", "Service_movie/Buttons/Btn_3"});
+}
+
 // In the viewer on a small tablet the avatars' pictures carry no words under the 12 pixels that a pupil reads: each
 // picture's caption stood some 7 pixels high, a smudge under the avatar's name.
 TEST(RoadsAvatars, ThePicturesOnTheChoiceCarryNoWordsTooSmallToRead) {
