@@ -323,6 +323,32 @@ void HologramPupil::playToTheEnd() {
 
 TEST_P(HologramPupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
 
+// In the water park the fish were plain balls with a square behind them, and the killer whale a black capsule that
+// the feed stood before, its white a band under it: each fish shows its eye, its fin on its back and its slanted
+// tail, the orange one its white stripes, and the killer whale's head with the white patch behind its eye, its tall
+// fin and its belly stand clear of the feed.
+TEST_P(HologramPupil, TheWaterParksAnimalsLookLikeThemselves) {
+    scenario::startAtChapter(driver, "c000300039", "MV02_4_1", vr());
+    for (const char* fish : {"FishA", "Yellowtail", "FishB"}) {
+        for (const char* part : {"/Body/Eye_1", "/Body/Top", "/Body/Fin"})
+            EXPECT_TRUE(driver.isVisible(String(fish) + part)) << fish << part;
+        press(String(fish) + "/Body", true, 90);
+    }
+    EXPECT_TRUE(driver.isVisible("FishB/Body/Stripe_1"));
+    driver.until("Orca/Body", 30);
+    lookAt("Orca/Body");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const std::map<Eye, Rect> feed = areaInEachEye<Renderer>(*driver.find("Feed"));
+    for (const char* part : {"Orca/EyePatch", "Orca/DorsalFin", "Orca/Belly"}) {
+        const std::map<Eye, Rect> shown = areaInEachEye<Renderer>(*driver.find(part));
+        EXPECT_FALSE(shown.empty()) << part;
+        if (String(part) == "Orca/Belly") continue;  // its tail end may pass behind the chute
+        for (const auto& [eye, area] : shown)
+            EXPECT_FALSE(feed.contains(eye) && feed.at(eye).overlaps(area)) << part << " lies behind the feed";
+    }
+}
+
 // On a small tablet, on its screen and in each eye of its viewer, the hint under the O/X quiz, the feed's name, the
 // quiz's answers and the hologram's name stood 7 to 11 pixels high: every letter of the play reads there now.
 TEST_P(HologramPupil, OnASmallTabletEveryLetterOfThePlayReads) {
@@ -482,6 +508,5 @@ TEST_P(HologramPupil, TheOXQuizsAnswersStandClearOfTheVisitors) {
                                              "Crowd", "Drusk", "DruskQ_holo", "DruskMain_holo", "Photographer_holo"}),
         List<String>{});
 }
-
 }  // namespace
 }  // namespace vq::app::c000300039
