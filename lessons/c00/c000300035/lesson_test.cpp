@@ -115,6 +115,33 @@ void EmergencyPupil::playToTheEnd() {
 
 TEST_P(EmergencyPupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
 
+// At the first aid the kit was a plain red box and its tools blocks and drums of colour, the patients capsules without
+// heads: the kit carries its white cross, each tool shows what makes it what it names, and each patient has a head.
+TEST_P(EmergencyPupil, TheKitsToolsAndThePatientsLookLikeThemselves) {
+    scenario::startAtChapter(driver, "c000300035", "HC02_3_2", vr());
+    driver.until("Kit", 60);
+    EXPECT_TRUE(driver.isVisible("Kit/CrossBar_1"));
+    for (const char* patient : {"Break", "Blood", "Burn"}) {
+        driver.gaze(String("Patients/") + patient + "/Body");
+        driver.wait(0.3f);
+        EXPECT_TRUE(driver.isVisible(String("Patients/") + patient + "/Body/Head")) << patient;
+    }
+    press("Kit", true, 60);
+    driver.waitFor([&] { return driver.find("Tools/Syringe")->activeInHierarchy(); }, "the tools", 30);
+    for (const auto& [tool, part] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"Splint", "Strap_1"},
+                                                                    {"Medical_Bandage", "Hole"},
+                                                                    {"Needle_Scissors", "Ring_1"},
+                                                                    {"Blood_Pack", "Label"},
+                                                                    {"Syringe", "Needle"},
+                                                                    {"Saline_Bottle", "Cap"},
+                                                                    {"Medical_Towel", "Fold"}}) {
+        driver.gaze(String("Tools/") + tool);
+        driver.wait(0.3f);
+        EXPECT_TRUE(driver.isVisible(String("Tools/") + tool + "/" + part)) << tool;
+    }
+}
+
 // At the accident each patient's card, which names the injury being treated, stands above the patient's mark, on the
 // screen and in each eye of the viewer: the mark's plate lay over the card's foot.
 TEST_P(EmergencyPupil, EachPatientsCardStandsClearOfItsMark) {
