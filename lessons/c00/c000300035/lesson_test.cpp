@@ -115,6 +115,34 @@ void EmergencyPupil::playToTheEnd() {
 
 TEST_P(EmergencyPupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
 
+// The stent, a small tube of metal mesh, was a spider's web on the operation's button and on the mark that it takes
+// once placed: each draws the tube of mesh.
+TEST(EmergencyStent, ItsPicturesDrawATubeOfMeshNotASpidersWeb) {
+    Driver driver;
+    scenario::startAtChapter(driver, "c000300035", "HC02_4_3", false);
+    const auto expectTheTube = [](const Shared<Texture>& picture, const String& where) {
+        ASSERT_TRUE(picture) << where;
+        EXPECT_EQ(picture->emoji.find("🕸"), String::npos) << where;
+        EXPECT_FALSE(picture->draw.empty()) << where;
+    };
+    const Ref<c000300035_HC02_4_3_RemoteOp> operation = driver.get<c000300035_HC02_4_3_RemoteOp>();
+    expectTheTube(driver.get<Image>("Btn_Stent/Icon")->sprite(), "the button");
+    expectTheTube(operation->stantSprite2, "placed");
+}
+
+// The card that tells what a stent is, once the patient's state is checked: on a small tablet its drawing's name reads
+// on its plate, on the screen and in each eye.
+TEST_P(EmergencyPupil, OnASmallTabletTheStentsCardReads) {
+    const ScreenSize screen(1024, 600);
+    scenario::startAtChapter(driver, "c000300035", "HC02_4_1", vr());
+    driver.until("StatusCheck", 60);
+    lookAt("StatusCheck");
+    press("StatusCheck/Btn_Check", true, 90);
+    driver.until("Stant/Picture", 60);
+    driver.wait(1);
+    scenario::expectNoCaptionTooSmallToRead(driver, {"Stant/Picture"});
+}
+
 // At the first aid the kit was a plain red box and its tools blocks and drums of colour, the patients capsules without
 // heads: the kit carries its white cross, each tool shows what makes it what it names, and each patient has a head.
 TEST_P(EmergencyPupil, TheKitsToolsAndThePatientsLookLikeThemselves) {
