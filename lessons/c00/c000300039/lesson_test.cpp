@@ -493,6 +493,20 @@ TEST(HologramModeChoice, TheGazesDotRestsClearOfTheWords) {
     scenario::expectTheGazesDotRestsClearOfTheModeChoice(driver, "c000300039");
 }
 
+// Among the visitors in whom the painter hides, the one at the back of the crowd was a grey capsule without a head:
+// every visitor shows a head.
+TEST_P(HologramPupil, EveryVisitorHasAHead) {
+    scenario::startAtChapter(driver, "c000300039", "MV02_3_2", vr());
+    untilChapter("MV02_3_2", 10);
+    driver.waitFor([&] { return driver.find("Crowd")->activeInHierarchy(); }, "the crowd", 60);
+    driver.wait(1);
+    for (const Ref<Node>& visitor : driver.find("Spectators")->children()) {
+        driver.gaze(visitor->name() + "/Body");
+        driver.wait(0.3f);
+        EXPECT_TRUE(driver.isVisible(visitor->name() + "/Head")) << visitor->name();
+    }
+}
+
 // The O/X quiz's ❌ disc stood before a visitor and the ⭕ one's words on another's head: both discs lie on the floor
 // before the visitors, clear of each of them and of the painter's and the photographer's names, on the screen and in
 // each eye.
