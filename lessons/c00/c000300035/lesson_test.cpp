@@ -143,6 +143,42 @@ TEST_P(EmergencyPupil, OnASmallTabletTheStentsCardReads) {
     scenario::expectNoCaptionTooSmallToRead(driver, {"Stant/Picture"});
 }
 
+/// The height of the tallest line of a picture's caption, in the picture's pixels: the longest run of rows on which
+/// painting it with a blank caption changes something.
+float tallestCaptionLine(const PictureStandIn& picture) {
+    PictureStandIn blank = picture;
+    blank.caption = " ";
+    const Bitmap with = picture.paint(), without = blank.paint();
+    int run = 0, tallest = 0;
+    for (int y = 0; y < with.height(); ++y) {
+        bool inked = false;
+        for (int x = 0; x < with.width() && !inked; ++x) inked = !(with.pixel(x, y) == without.pixel(x, y));
+        run = inked ? run + 1 : 0;
+        tallest = std::max(tallest, run);
+    }
+    return float(tallest);
+}
+
+// On the card of what the kit holds, the seven tools' names painted under its picture in two lines stood some 10
+// pixels high on a small tablet: there the picture's name reads, and the tools are named in the card's words, on the
+// screen and in each eye.
+TEST_P(EmergencyPupil, OnASmallTabletTheKitsToolsRead) {
+    const ScreenSize screen(1024, 600);
+    scenario::startAtChapter(driver, "c000300035", "HC02_2_2", vr());
+    driver.until("MedicalInfo/Picture", 60);
+    driver.gaze("MedicalInfo/Picture");
+    driver.wait(1);
+    Sight::lookAgain();
+    const Shared<Texture> picture = driver.get<Image>("MedicalInfo/Picture")->sprite();
+    const float line = tallestCaptionLine(*picture);
+    ASSERT_GT(line, 0);
+    const std::map<Eye, Rect> shown = areaInEachEye(*driver.find("MedicalInfo/Picture"));
+    ASSERT_FALSE(shown.empty());
+    for (const auto& [eye, area] : shown)
+        EXPECT_GE(line * area.height / picture->paintedSize().y / 0.9f, ScreenCheck::smallestLetters);
+    EXPECT_GE(letterPixels(*driver.get<Text>("MedicalInfo/Text")), ScreenCheck::smallestLetters);
+}
+
 // At the first aid the kit was a plain red box and its tools blocks and drums of colour, the patients capsules without
 // heads: the kit carries its white cross, each tool shows what makes it what it names, and each patient has a head.
 TEST_P(EmergencyPupil, TheKitsToolsAndThePatientsLookLikeThemselves) {
