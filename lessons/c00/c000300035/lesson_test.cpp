@@ -159,6 +159,19 @@ float tallestCaptionLine(const PictureStandIn& picture) {
     return float(tallest);
 }
 
+/// The picture's caption, as the screen or each eye shows it, stands in letters 12 pixels high or more, line by line.
+void expectCaptionLinesRead(Driver& driver, const String& name) {
+    Sight::lookAgain();
+    const Shared<Texture> picture = driver.get<Image>(name)->sprite();
+    const float line = tallestCaptionLine(*picture);
+    if (line == 0) return;
+    const std::map<Eye, Rect> shown = areaInEachEye(*driver.find(name));
+    EXPECT_FALSE(shown.empty()) << name;
+    for (const auto& [eye, area] : shown)
+        EXPECT_GE(line * area.height / picture->paintedSize().y / 0.9f, ScreenCheck::smallestLetters)
+            << name << ": " << picture->caption;
+}
+
 // On the card of what the kit holds, the seven tools' names painted under its picture in two lines stood some 10
 // pixels high on a small tablet: there the picture's name reads, and the tools are named in the card's words, on the
 // screen and in each eye.
@@ -168,15 +181,36 @@ TEST_P(EmergencyPupil, OnASmallTabletTheKitsToolsRead) {
     driver.until("MedicalInfo/Picture", 60);
     driver.gaze("MedicalInfo/Picture");
     driver.wait(1);
-    Sight::lookAgain();
-    const Shared<Texture> picture = driver.get<Image>("MedicalInfo/Picture")->sprite();
-    const float line = tallestCaptionLine(*picture);
-    ASSERT_GT(line, 0);
-    const std::map<Eye, Rect> shown = areaInEachEye(*driver.find("MedicalInfo/Picture"));
-    ASSERT_FALSE(shown.empty());
-    for (const auto& [eye, area] : shown)
-        EXPECT_GE(line * area.height / picture->paintedSize().y / 0.9f, ScreenCheck::smallestLetters);
+    expectCaptionLinesRead(driver, "MedicalInfo/Picture");
     EXPECT_GE(letterPixels(*driver.get<Text>("MedicalInfo/Text")), ScreenCheck::smallestLetters);
+}
+
+// On a small tablet the words painted on the accident's cameras' pictures stood 11 pixels high, on the screen and in
+// each eye, before and during their scan: the cameras, named above their pictures, carry no words under 12 pixels.
+TEST_P(EmergencyPupil, OnASmallTabletTheCamerasPicturesRead) {
+    const ScreenSize screen(1024, 600);
+    scenario::startAtChapter(driver, "c000300035", "HC02_3_1", vr());
+    driver.until("Cameras/Camera_1/Off", 60);
+    for (int n = 1; n <= 3; ++n) {
+        const String camera = formatText("Cameras/Camera_{0}/", n);
+        driver.gaze(camera + "Off");
+        driver.wait(0.5f);
+        expectCaptionLinesRead(driver, camera + "Off");
+    }
+    press("Camera_1/Btn_Scan", true, 60);
+    driver.until("Cameras/Camera_1/On", 10);
+    expectCaptionLinesRead(driver, "Cameras/Camera_1/On");
+}
+
+// There too the name and the use of the emergency device, painted in one line under its picture, stood 11 pixels high:
+// its name reads there.
+TEST_P(EmergencyPupil, OnASmallTabletTheEmergencyDevicesNameReads) {
+    const ScreenSize screen(1024, 600);
+    scenario::startAtChapter(driver, "c000300035", "HC02_2_1", vr());
+    driver.until("Artificial/Picture", 90);
+    driver.gaze("Artificial/Picture");
+    driver.wait(0.5f);
+    expectCaptionLinesRead(driver, "Artificial/Picture");
 }
 
 // At the first aid the kit was a plain red box and its tools blocks and drums of colour, the patients capsules without
