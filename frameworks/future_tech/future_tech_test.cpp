@@ -528,6 +528,84 @@ INSTANTIATE_TEST_SUITE_P(
                toText(std::get<1>(info.param).second);
     });
 
+/// A scene that shows the running score, in the viewer on a screen.
+class FutureScoreAtRest
+    : public FuturePupil,
+      public testing::WithParamInterface<std::tuple<std::pair<const char*, const char*>, std::pair<int, int>>> {
+protected:
+    const ScreenSize screen{std::get<1>(GetParam()).first, std::get<1>(GetParam()).second};
+};
+
+// With the head at rest, the running score shows whole in each eye, clear of the scene's panels, targets and labels:
+// its caption stood over the left edge of each eye ("미션 점수" cut to "션 점수").
+TEST_P(FutureScoreAtRest, StandsWholeInEachEyeClearOfWhatTheSceneShows) {
+    const auto [code, scene] = std::get<0>(GetParam());
+    begin(code, "Btn_VR");
+    Scenes::load(scene);
+    driver.untilScene(scene, 30);
+    // Up to the scene's first target that can be chosen, when its panels stand open.
+    const auto anyArmed = [&] {
+        for (const Ref<RayButton>& button : findComponents<RayButton>())
+            if (button->node().name() != "Exit" && armed(button->node().path())) return true;
+        return false;
+    };
+    for (int second = 0; second < 30 && !anyArmed(); ++second) driver.wait(1);
+    driver.wait(1.5f);
+    // The display as a first score opens it.
+    const Ref<Node> score = driver.find("scoreCanvas");
+    score->setLocalScale(Vec3(0.00135f, 0.00135f, 0.00135f));
+    score->show();
+    driver.step();
+    Sight::lookAgain();
+    EXPECT_EQ(outsideEachEye(*score), List<String>());
+    const std::map<Eye, Rect> display = areaInEachEye(*score);
+    const auto under = [&](const Node& node) {
+        if (&node == &*score) return true;
+        for (Ref<Node> at = node.parent(); at; at = at->parent())
+            if (at == score) return true;
+        return false;
+    };
+    std::set<String> met;
+    const auto meets = [&](const DrawnShape& shape) {
+        const Rect both = display.contains(shape.eye) ? display.at(shape.eye).intersection(shape.area) : Rect();
+        return shape.alpha > 0.05f && both.width > 1 && both.height > 1;
+    };
+    for (const Ref<Graphic>& graphic : findComponents<Graphic>()) {
+        if (under(graphic->node()) || !Sight::isVisible(graphic->node())) continue;
+        for (const DrawnShape& shape : DrawnRecord::of(*graphic))
+            if (shape.eye != Eye::None && meets(shape)) met.insert(graphic->node().path());
+    }
+    for (const Ref<RayButton>& button : findComponents<RayButton>()) {
+        if (!Sight::isVisible(button->node())) continue;
+        for (const Ref<Renderer>& model : button->node().getAllInChildren<Renderer>())
+            for (const DrawnShape& shape : DrawnRecord::of(*model))
+                if (shape.eye != Eye::None && meets(shape)) met.insert(model->node().path());
+    }
+    List<String> covered;
+    for (const String& name : met) covered.add(name);
+    EXPECT_EQ(covered, List<String>()) << "under the score";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lessons, FutureScoreAtRest,
+    testing::Combine(
+        testing::Values(std::pair("c000300002", "Weather_Scene_2"), std::pair("c000300001", "Flu_Scene_3"),
+                        std::pair("c000300001", "Flu_Scene_4"), std::pair("c000300001", "Flu_Scene_5"),
+                        std::pair("c000300001", "Flu_Scene_6"), std::pair("c000300002", "Weather_Scene_3"),
+                        std::pair("c000300002", "Weather_Scene_4"), std::pair("c000300002", "Weather_Scene_5"),
+                        std::pair("c000300003", "Space_Scene_3"), std::pair("c000300003", "Space_Scene_5"),
+                        std::pair("c000300003", "Space_Scene_6"), std::pair("c000300004", "Disaster_Scene_4"),
+                        std::pair("c000300004", "Disaster_Scene_5"), std::pair("c000300004", "Disaster_Scene_6"),
+                        std::pair("c000300004", "Disaster_Scene_7"), std::pair("c000300004", "Disaster_Scene_8"),
+                        std::pair("c000300005", "Personal_Scene_3"), std::pair("c000300005", "Personal_Scene_4"),
+                        std::pair("c000300006", "Aicare_Scene_3"), std::pair("c000300006", "Aicare_Scene_4"),
+                        std::pair("c000300006", "Aicare_Scene_6")),
+        testing::Values(std::pair(1024, 600), std::pair(1024, 768), std::pair(1280, 720), std::pair(2160, 1080))),
+    [](const auto& info) {
+        return String(std::get<0>(info.param).second) + "_" + toText(std::get<1>(info.param).first) + "x" +
+               toText(std::get<1>(info.param).second);
+    });
+
 /// A lesson's closing scene, in the viewer on a screen.
 class FutureBoardInTheViewer
     : public FuturePupil,
