@@ -326,8 +326,9 @@ String namesOnTheCard(Driver& driver, const String& scenario) {
     return on;
 }
 
-/// The names of the children in sight that lie on the closing card of `scenario` in either eye of the viewer, each
-/// with the eye and where it lies there: each eye sees the tags from its own place beside the head's middle.
+/// The names of the children in sight that lie on the closing card of `scenario` in either eye of the viewer, or are
+/// cut at the eye's edge, each with the eye and where it lies there: each eye sees the tags from its own place beside
+/// the head's middle.
 String namesOnTheCardInEachEye(Driver& driver, const String& scenario) {
     Sight::lookAgain();
     const std::map<Eye, Rect> card = areaInEachEye(*driver.find(scenario + "_End_Card"));
@@ -348,6 +349,10 @@ String namesOnTheCardInEachEye(Driver& driver, const String& scenario) {
                 const Rect view{which == Eye::Right ? eye.x : 0, 0, eye.x, eye.y};
                 if (name.overlaps(view) && name.overlaps(area))
                     on += formatText("{0} in the {1} eye at {2}, {3}; ", child->name(),
+                                     which == Eye::Left ? "left" : "right", name.x, name.y);
+                else if (name.overlaps(view) && (name.x < view.x - 2 || name.max().x > view.max().x + 2 ||
+                                                 name.y < view.y - 2 || name.max().y > view.max().y + 2))
+                    on += formatText("{0} cut at the edge of the {1} eye at {2}, {3}; ", child->name(),
                                      which == Eye::Left ? "left" : "right", name.x, name.y);
             }
         }
@@ -411,7 +416,9 @@ void expectNamesClearOfEachCardInTheViewer(PlaygroundPupil& pupil) {
 // In the viewer the closing cards came up straight before the eyes, and the names of the teacher and the hurt children
 // that the view was turned to lay behind them or on their edges in each eye (the teacher's at the swings, the hurt
 // friend's at the slide and at the tree); the board that ends the day let the playground show through it. The cards
-// come up somewhat below the look, every name in sight clear of them in each eye, and the board is opaque.
+// come up somewhat below the look, every name in sight clear of them in each eye, and the board is opaque. At the
+// tree the hurt friend's name, and at the tap the slipped friend's, were cut at the right edge of each eye: each name
+// now shows whole or not at all.
 TEST_F(PlaygroundPupil, InTheViewerEveryNameInSightStandsClearOfEachClosingCardInEachEye) {
     expectNamesClearOfEachCardInTheViewer(*this);
 }
