@@ -58,17 +58,19 @@ inline List<String> hintFaults(const Node& looked) {
     std::set<String> faults;
     for (const Drawn& hint : hints) {
         const String name = hint.button->node().path() + "'s hint";
-        const auto within = [&](Rect outer) {
-            const Rect inside = hint.area.intersection(outer);
-            return inside.width >= hint.area.width - 2 && inside.height >= hint.area.height - 2;
+        const auto within = [](Rect part, Rect outer) {
+            const Rect inside = part.intersection(outer);
+            return inside.width >= part.width - 2 && inside.height >= part.height - 2;
         };
-        if (&hint.button->node() == &looked && !within(hint.picture))
+        if (&hint.button->node() == &looked && !within(hint.area, hint.picture))
             faults.insert(name + " runs past the edge" + where(hint));
+        // Of a button at the edge of the eye, the plate is drawn only as far as that edge: so is the hint.
+        const Rect seen = hint.area.intersection(hint.picture);
         for (const Drawn& plate : plates) {
             if (plate.eye != hint.eye || !meet(hint.area, plate.area)) continue;
             if (plate.button != hint.button)
                 faults.insert(name + " lies on " + plate.button->node().path() + where(hint));
-            else if (!within(plate.area))
+            else if (!within(seen, plate.area))
                 faults.insert(name + " lies over the edge of its plate" + where(hint));
         }
         for (const Drawn& caption : captions) {

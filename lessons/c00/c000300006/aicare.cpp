@@ -108,7 +108,11 @@ Routine c000300006_AICare3Manager::workRight(int order) {
     if (--(order == 1 ? order1Count : order2Count) != 0) co_return;
     popIn(order == 1 ? order1_Function_Img : order2_Function_Img, 1, false);
     co_await seconds(0.5f);
-    for (const Ref<Node>& icon : workIcon) icon->setLocalScale({0, 0.35f, 0.35f});
+    // Gone at once: a plate of no width still draws its outline.
+    for (const Ref<Node>& icon : workIcon) {
+        icon->setLocalScale({0, 0.35f, 0.35f});
+        icon->hide();
+    }
     co_await seconds(2);
     workIcons->hide();
     if (order == 1) {

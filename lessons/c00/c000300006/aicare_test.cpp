@@ -1,6 +1,7 @@
 #include "lessons/c00/c000300006/aicare.h"
 #include "frameworks/future_tech/pupil_test.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300006 {
 
@@ -66,6 +67,68 @@ INSTANTIATE_TEST_SUITE_P(Modes, AICareInEachMode, playsOnEachScreen(), playName)
 }  // namespace vq::app::c000300006
 
 namespace vq::app::c000300006 {
+
+/// The care centre in the viewer, on a screen.
+class AICareCentreInTheViewer : public FuturePupil, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    const ScreenSize screen{GetParam().first, GetParam().second};
+
+    /// What of the robots, their hints and their tags lies past the edge of an eye, as the viewer draws them now.
+    List<String> robotsOutsideEachEye() {
+        driver.step();
+        Sight::lookAgain();
+        List<String> outside;
+        for (const char* side : {"Left", "Right"}) {
+            const String robot = String("robot_") + side;
+            outside.addAll(outsideEachEye<Renderer>(*driver.find(robot)));
+            outside.addAll(outsideEachEye(*driver.find(robot + "_Name")));
+            if (driver.find(robot + "/Fx")->activeInHierarchy())
+                outside.addAll(outsideEachEye(*driver.find(robot + "/Fx")));
+        }
+        return outside;
+    }
+};
+
+// With the head at rest the two robots, their hints to look and their tags stand whole in each eye, and the order, the
+// hints, the tags and the works never meet (the screen check at each step): the robots stood at the edges of each eye,
+// cut with their hints and tags, even on a wide phone. The order's ticks for the robot and its works show, where they
+// lay behind the order's card, and the works, once done, leave no outline behind.
+TEST_P(AICareCentreInTheViewer, TheRobotsTheirHintsAndTagsStandWholeClearOfTheOrderAndTheWorks) {
+    begin("c000300006", "Btn_VR");
+    Scenes::load("Aicare_Scene_3");
+    driver.untilScene("Aicare_Scene_3");
+    driver.waitFor([&] { return armed("robot_Left"); }, "the robots to be armed", 40);
+    driver.wait(0.6f);
+    EXPECT_EQ(robotsOutsideEachEye(), List<String>()) << "choosing a robot";
+    choose("robot_Left");
+    driver.waitFor([&] { return armed("Work_1"); }, "the works to be armed", 20);
+    driver.rest();
+    driver.wait(0.6f);
+    EXPECT_EQ(robotsOutsideEachEye(), List<String>()) << "among the works";
+    EXPECT_TRUE(driver.isVisible("order1_Kind_Img/Mark")) << Sight::whyHidden(*driver.find("order1_Kind_Img/Mark"));
+    for (const char* work : {"Work_1", "Work_3"}) choose(work, 20);
+    driver.waitFor([&] { return armed("Work_6"); }, "the last work", 20);
+    driver.gaze("Work_6");
+    const Ref<Node> done = driver.find("order1_Function_Img");
+    driver.waitFor([&] { return done->activeInHierarchy() && done->worldScale().x > 0.29f; }, "the works' tick", 10);
+    driver.rest();
+    driver.step();
+    Sight::lookAgain();
+    EXPECT_TRUE(driver.isVisible("order1_Function_Img/Mark"))
+        << Sight::whyHidden(*driver.find("order1_Function_Img/Mark"));
+    driver.wait(0.6f);
+    Sight::lookAgain();
+    for (int i = 0; i < 9; ++i) EXPECT_FALSE(driver.isVisible("workIcons/Work_" + toText(i))) << "the works are done";
+    driver.waitFor([&] { return armed("robot_Right"); }, "the second order", 30);
+    driver.rest();
+    driver.wait(0.6f);
+    EXPECT_EQ(robotsOutsideEachEye(), List<String>()) << "at the second order";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AICareCentreInTheViewer,
+                         testing::Values(std::pair(1024, 600), std::pair(1024, 768), std::pair(1280, 720),
+                                         std::pair(2160, 1080)),
+                         [](const auto& info) { return toText(info.param.first) + "x" + toText(info.param.second); });
 
 class AICareSearch : public FuturePupil {};
 
