@@ -33,6 +33,8 @@ TEST(M220001030, TheBarEasesToTheLightsAmountAndTheBubblesComeAsItArrives) {
         driver.wait(3);
         EXPECT_NEAR(bar->value(), amount, 1e-3f);
         EXPECT_TRUE(driver.isVisible("OxygenLabel"));
+        EXPECT_TRUE(driver.isVisible("Slider_Amount"));
+        EXPECT_FALSE(driver.isVisible("Handle")) << "a knob on the bar as if the pupil could drag it";
     }
 
     driver.tap("Btn_Exit");
@@ -95,6 +97,31 @@ TEST(M220001030, TheLightsStandAsOneColumnOfOneWidth) {
         EXPECT_NEAR(area->x, weak->x, 1);
         EXPECT_NEAR(area->width, weak->width, 1);
         EXPECT_LT(area->max().y, weak->y) << "below the weak light";
+    }
+}
+
+// The light comes from a desk lamp that stands on the desk beside the beaker, its bulb glowing in the mouth of its
+// shade on the beaker's side, where a bare ball of light floated in the air.
+TEST(M220001030, TheLightShinesFromADeskLampBesideTheBeaker) {
+    Driver driver;
+    driver.launch("m220001030");
+    driver.tap("시작하기");
+    driver.marker("Plant");
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.isVisible("LampStand")) << "the lamp waits beside the beaker before a light is chosen";
+    const Bounds lamp = driver.find("LampStand")->get<Renderer>()->bounds(),
+                 glass = driver.find("Glass")->get<Renderer>()->bounds();
+    const float near = glass.size.x / 10;
+    EXPECT_NEAR(lamp.min().y, glass.min().y, near) << "the lamp's foot on the desk beside the beaker's";
+    EXPECT_GT(lamp.min().x, glass.max().x) << "the lamp clear of the glass";
+    for (const auto& [light, bulb] : {std::pair{"약한 빛", "LampBulb_0"}, std::pair{"강한 빛", "LampBulb_2"}}) {
+        SCOPED_TRACE(light);
+        driver.tap(light);
+        ASSERT_TRUE(driver.isVisible(bulb));
+        const Vec3 at = driver.find(bulb)->position();
+        EXPECT_NEAR(at.x, lamp.min().x, near) << "the bulb in the mouth of the shade, on the beaker's side";
+        EXPECT_TRUE(at.y > lamp.min().y + glass.size.y / 2 && at.y < lamp.max().y) << "the bulb up in the shade";
+        EXPECT_FALSE(driver.isVisible("LampOff"));
     }
 }
 
