@@ -13,6 +13,7 @@ TEST(M210001007, ThePerfumeSpreadsThenTheWaterEvaporatesAndTheSummaryOpens) {
     driver.launch("m210001007");
     driver.tap("시작하기");
     EXPECT_TRUE(driver.isVisible("MarkerHint"));
+    marker_kit::expectCardsPictureIn(driver, "MarkerHint", "🫧");
     EXPECT_EQ(driver.text("Caption"), "병 속의 향수 입자는 뚜껑이 닫혀 있어 밖으로 나오지 못해요. 뚜껑을 열어 볼까요?");
     driver.marker("ParticleCard");
     driver.wait(0.5f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/marker_kit/card_test.h"
 #include "lessons/m22/m220001030/progress_bar.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
@@ -10,6 +11,7 @@ TEST(M220001030, TheBarEasesToTheLightsAmountAndTheBubblesComeAsItArrives) {
     Driver driver;
     driver.launch("m220001030");
     driver.tap("시작하기");
+    marker_kit::expectCardsPictureIn(driver, "MarkerHint", "🌿");
     driver.marker("Plant");
     driver.wait(0.5f);
     const auto bar = driver.get<Slider>("Slider_Amount");
