@@ -50,13 +50,16 @@ TEST(E131001081, PlaysAllThreeExperiments) {
     const std::pair<const char*, const char*> plates[] = {
         {"Paper", ""}, {"Glass", "유리판 버튼을 선택해 보세요."}, {"Plastic", "아크릴판 버튼을 선택해 보세요."}};
     for (const auto& [plate, asked] : plates) {
+        const String button = String("Btn_") + plate;
         if (*asked) {
+            // While the narration asks for the next plate, its button waits; it is offered as the narration ends.
             driver.until(asked);
-            EXPECT_TRUE(driver.get<Button>(String("Btn_") + plate)->interactable) << "asked for while not offered";
+            driver.tapUnusable(button);
+            EXPECT_FALSE(driver.isVisible(String("Obj_Magic_Sample_") + plate));
+            driver.untilUsable(button);
+            EXPECT_FALSE(driver.isVisible("UI_Mission_Des")) << "offered before the narration ended";
         }
-        driver.waitFor([&] { return driver.get<Button>(String("Btn_") + plate)->interactable; },
-                       String(plate) + " to be offered");
-        driver.tap(String("Btn_") + plate);
+        driver.tap(button);
         driver.wait(2);
         EXPECT_TRUE(driver.isVisible(String("Obj_Magic_Sample_") + plate));
         EXPECT_NEAR(clipHeight(driver), 1.55f, 0.1f);

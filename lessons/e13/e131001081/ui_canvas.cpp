@@ -40,14 +40,12 @@ void UI_Canvas::instruct(const String& des, const String& clip, Callback<> then)
 
 void UI_Canvas::InitMissionButton() {
     const Models& parts = models();
-    // The next plate's button is offered as the text asks for it, not only once the narration has ended.
+    // The next plate's button is offered once the narration that asks for it has ended.
     wirePlate(Btn_Paper, {}, parts.Obj_Magic_Sample_Paper, [this] {
-        enable(Btn_Glass);
-        instruct(MissionDes::MissionDes_Force2, "Sound_NA_MagnetForce_2");
+        instruct(MissionDes::MissionDes_Force2, "Sound_NA_MagnetForce_2", [this] { enable(Btn_Glass); });
     });
     wirePlate(Btn_Glass, parts.Obj_Magic_Sample_Paper, parts.Obj_Magic_Sample_Glass, [this] {
-        enable(Btn_Plastic);
-        instruct(MissionDes::MissionDes_Force3, "Sound_NA_MagnetForce_3");
+        instruct(MissionDes::MissionDes_Force3, "Sound_NA_MagnetForce_3", [this] { enable(Btn_Plastic); });
     });
     wirePlate(Btn_Plastic, parts.Obj_Magic_Sample_Glass, parts.Obj_Magic_Sample_Plastic, [this] { showForceResult(); });
     wirePlate(Btn_Iron, parts.Obj_Magic_Sample_Plastic, parts.Obj_Magic_Sample_Iron, [this] { showForceResult(); });
