@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/marker_kit/card_test.h"
+#include "tools/drive/catalogue.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
@@ -113,6 +114,12 @@ TEST(M210001007, TheResultLeavesTheRoomAndItsRisenParticlesInSight) {
             }
         }
     });
+}
+
+// The catalogue's first preview draws the perfume's particles spreading out of the open bottle through the room, as
+// the lesson shows them, where a cherry blossom stood for them; its words read on every screen.
+TEST(M210001007, TheFirstPreviewDrawsThePerfumeSpreadingThroughTheRoom) {
+    expectDrawnPreviewWordsReadable("m210001007", 0);
 }
 
 }  // namespace vq::app::m210001007
