@@ -1113,13 +1113,19 @@ bool isDrawnMarksOnly(const String& words) {
 }
 
 /// The camera that drew the shape: the main camera if it shows the shape's layer in the picture the shape lies in, else
-/// another that does (an inset's), else the main camera. In the viewer either eye's picture is the main camera's.
+/// another that does (an inset's), else the main camera. In the viewer either eye's picture is the main camera's. A
+/// canvas's graphics are drawn on its layer, whatever their own nodes' layers, and a camera draws only what lies before
+/// it: the words of a label that a camera of the lesson's own shows on a panel set far aside are that camera's, not
+/// those of the scene's camera, which shows every layer but looks elsewhere.
 Ref<Camera> cameraThatDrew(const DrawnShape& shape, const Node& node) {
+    const Ref<Graphic> graphic = shape.owner.as<Graphic>();
+    const Ref<Canvas> canvas = graphic ? graphic->canvas() : Ref<Canvas>();
+    const int layer = canvas ? canvas->node().layer() : node.layer();
     const auto drew = [&](const Ref<Camera>& camera) {
         const Rect pixels = camera->pixelRect();
-        return !camera->targetTexture && camera->cullingMask.contains(node.layer()) && pixels.x == shape.picture.x &&
+        return !camera->targetTexture && camera->cullingMask.contains(layer) && pixels.x == shape.picture.x &&
                pixels.y == shape.picture.y && pixels.width == shape.picture.width &&
-               pixels.height == shape.picture.height;
+               pixels.height == shape.picture.height && camera->sees(Bounds{node.position(), Vec3()});
     };
     const Ref<Camera> main = Camera::main();
     if (main && (shape.eye != Eye::None || drew(main))) return main;

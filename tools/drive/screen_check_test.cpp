@@ -1166,6 +1166,36 @@ TEST(ScreenCheck, SmallLettersInTheWorldCountAsThePupilFacesThemAndOnAHeadUpPane
     EXPECT_THAT(faults(), HasSubstr("the letters of Camera/Hud/Note are"));
 }
 
+// A box that a camera of the lesson's own shows at the foot of the screen, set far aside from the scene's camera, which
+// shows every layer but looks elsewhere: its names' letters are judged as that camera draws them, too small where
+// they are and not where they read, not as specks a hundred metres off the scene's camera.
+TEST(ScreenCheck, LettersThatALessonsOwnCameraShowsAsideAreJudgedAsThatCameraDrawsThem) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, position: [0, 1.6, 0], Camera: {}}
+- BoxCamera:
+    position: [100, 0, -4]
+    Camera: {clear: Depth, order: 10, cullingMask: Panel, eye: None}
+- Small:
+    Canvas: {mode: World}
+    layer: Panel
+    size: [300, 80]
+    scale: 0.004
+    position: [99, -1.6, 0]
+    children: [{Name: {use: theme/label, text: 수소 H, fontSize: 12, anchor: fill}}]
+- Large:
+    Canvas: {mode: World}
+    layer: Panel
+    size: [300, 80]
+    scale: 0.004
+    position: [101, -1.6, 0]
+    children: [{Name: {use: theme/label, text: 산소 O, fontSize: 40, anchor: fill}}]
+)");
+    ASSERT_TRUE(driver.isVisible("Small/Name"));
+    ASSERT_TRUE(driver.isVisible("Large/Name"));
+    EXPECT_THAT(faults(), AllOf(HasSubstr("the letters of Small/Name are"), Not(HasSubstr("Large"))));
+}
+
 // A sign that turns with the camera every frame faces the pupil who turns to read it: seen at the side of a view that
 // looks down past it, where it leans back with the camera, its letters are judged as they stand once faced, where they
 // were judged leaning, a tenth smaller, and a sign 12 pixels high faced was taken for 11.
