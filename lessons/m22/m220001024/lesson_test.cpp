@@ -107,6 +107,23 @@ TEST(M220001024, TheAtomsNamesPointAtNothingButTheirAtoms) {
     });
 }
 
+// The atoms' names read 12 pixels high or more where the box's own camera shows them at the foot of the screen, with
+// the card and without it, on a wide phone too: there the hydrogen's and the oxygen's came to under 12 pixels, and the
+// check took them for the scene camera's, a hundred metres off and a pixel high.
+TEST(M220001024, TheAtomsNamesReadOnEachScreen) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.checksLetterSizes = true;
+        for (const bool withMarker : {true, false}) {
+            start(driver, withMarker);
+            driver.until("Atom_1");
+            driver.wait(1);
+            EXPECT_TRUE(driver.isVisible("수소 H"));
+            EXPECT_TRUE(driver.isVisible("산소 O"));
+        }
+    });
+}
+
 // The names in the atoms' box stand upright on the screen, where they turned with the molecule's camera, which looks
 // down on the desk, and leaned back from the box's own camera: "수소 H" at the left stood slanted as if in italics, and
 // "산소 O" at the right leaned the other way.
