@@ -257,7 +257,8 @@ TEST(M231001075Captions, TheAnalysisBannerStandsApartFromTheWordsAboveIt) {
 }
 
 // The speed check's pictures a second apart and its graph read on a small tablet and in each eye of the viewer: the
-// seconds under the pictures and the graph's scale and axes stood 11 to 12 pixels high.
+// seconds under the pictures and the graph's scale and axes stood 11 to 12 pixels high, and the strip's caption and the
+// distance under it, read with the head turned to them from the button that opened the check, under 12.
 TEST(M231001075Captions, TheSpeedChecksTimesAndScaleAreLargeEnoughToRead) {
     const auto readable = [](Driver& driver, const String& root, std::initializer_list<const char*> texts) {
         for (const char* text : texts) {
@@ -269,13 +270,16 @@ TEST(M231001075Captions, TheSpeedChecksTimesAndScaleAreLargeEnoughToRead) {
     };
     for (const bool isHMD : {false, true}) {
         SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
-        onEachScreen({{1024, 600}}, [&](Driver& driver, int, int) {
+        onEachScreen({{1024, 600}, {1024, 768}}, [&](Driver& driver, int, int) {
             start(driver, isHMD);
             pick(driver, "Root_Gloves");
             driver.gaze("UI_Popup_Detail/Txt_Title_Tolberd_Gloves");
+            driver.checksScreen = Driver::ScreenChecks::Always;
+            driver.checksLetterSizes = true;
             selectByGaze(driver, "Btn_SpeedCheck");
             readable(driver, "Img_SequenceImages_Tolberd_Gloves",
-                     {"Frame_0/Time", "Frame_1/Time", "Frame_2/Time", "Frame_3/Time", "Frame_4/Time"});
+                     {"Caption", "Frame_0/Time", "Frame_1/Time", "Frame_2/Time", "Frame_3/Time", "Frame_4/Time",
+                      "Distance"});
             selectByGaze(driver, "Btn_Graph");
             readable(driver, "Img_Graph_Tolberd_Gloves", {"Label_Y", "Label_X", "Tick_7.0", "Tick_7.5", "Tick_8.0"});
         });
