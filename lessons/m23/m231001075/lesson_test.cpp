@@ -161,6 +161,29 @@ TEST(M231001075Handheld, ADragTurnsTheView) {
     EXPECT_NE(driver.find("CameraRig")->rotation(), before);
 }
 
+// The cleaner robot, carried low before the eyes, shows as a robot from behind: a body wider than it stands, with a
+// solar panel at each side, on the screen and in each eye of the viewer, where a white capsule stood on end like an
+// egg.
+TEST(M231001075Robot, ShowsItsBodyWithASolarPanelAtEachSide) {
+    for (const bool isHMD : {false, true}) {
+        SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+        Driver driver;
+        start(driver, isHMD);
+        video_lobby::restHead(driver);
+        Sight::lookAgain();
+        const auto body = areaInEachEye<Renderer>(*driver.find("CleanerRobot/Body"));
+        const auto left = areaInEachEye<Renderer>(*driver.find("CleanerRobot/Panel_Left"));
+        const auto right = areaInEachEye<Renderer>(*driver.find("CleanerRobot/Panel_Right"));
+        ASSERT_EQ(body.size(), isHMD ? 2u : 1u) << "the body is seen";
+        for (const auto& [eye, area] : body) {
+            ASSERT_TRUE(left.contains(eye) && right.contains(eye)) << "its panels are seen";
+            EXPECT_LT(left.at(eye).max().x, area.center().x);
+            EXPECT_GT(right.at(eye).x, area.center().x);
+            EXPECT_GT(right.at(eye).max().x - left.at(eye).x, 2 * area.height) << "the robot stands taller than wide";
+        }
+    }
+}
+
 /// From 4:3 to 21:9, and in each eye of the viewer, the world's way out and to the storage lie over the radar that the
 /// head carries, wherever the head turns them under it: the radar's circle drew over the exit's caption.
 class M231001075OnEachScreen : public testing::TestWithParam<std::tuple<int, int, bool>> {};
