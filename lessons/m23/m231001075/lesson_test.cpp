@@ -409,6 +409,25 @@ TEST(M231001075InTheViewer, TheBriefingAndTheMissionStandWholeInEachEyeAtRest) {
     });
 }
 
+// The briefing's speed keeps its number and its unit on one line, on the screen and in each eye of the viewer: on a 4:3
+// tablet in the viewer "초속 7" ended a line and "km가" began the next.
+TEST(M231001075Captions, TheBriefingsSpeedKeepsItsNumberWithItsUnit) {
+    for (const bool isHMD : {false, true}) {
+        SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+        onEachScreen({{1024, 768}, {1024, 600}, {1280, 720}, {2160, 1080}}, [&](Driver& driver, int, int) {
+            driver.launch("m231001075");
+            driver.until("Btn_Start", 30);
+            driver.tap("Btn_Start");
+            driver.tap(isHMD ? "Btn_HMD" : "Btn_3D");
+            untilState(driver, ContentStates::MAIN_1_01, "the briefing", 3);
+            driver.until("UI_Briefing/Text");
+            const Ref<Text> text = driver.get<Text>("UI_Briefing/Text");
+            ASSERT_NE(text->text().find("초속 7"), String::npos) << text->text();
+            EXPECT_FALSE(partsOnLines(*text, "7", "km")) << join(shownLines(*text), " / ");
+        });
+    }
+}
+
 TEST(M231001075Scripts, TheWarningBlinksAndTheImageHidesTwoSecondsAfterEachShow) {
     Driver driver;
     driver.scene(R"(
