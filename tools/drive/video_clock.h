@@ -15,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/stand_in/panorama.h"
+#include "engine/render/stand_in/picture.h"
 #include "engine/ui/image.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
@@ -232,24 +233,83 @@ inline List<String> whatCoversTheClockRoundTheViewer(Driver& driver, VideoPlayer
     return whatCoversRoundTheViewer(driver, player, camera, clockPlate(*nearest), perDegree);
 }
 
+/// The running clocks of the 360 stand-in that `player` plays, in degrees as the areas of its picture's landmarks and
+/// name: yaw from the picture's ahead, as `clip` turns it, to the right, and pitch up from the horizon.
+inline List<Rect> clocksInDegrees(VideoPlayer& player, const VideoClip& clip) {
+    const MediaSource source = player.clip() ? player.clip()->source() : MediaSource{.address = player.url()};
+    List<Rect> clocks;
+    for (const PicturesDiffer& differ : wherePicturesDifferEach(source, 1.5, 5.5)) {
+        const Rect plate = clockPlate(differ);
+        const float perDegree = float(differ.later.width) / 360;
+        const float turn = std::remainder(clip.ahead, 360.0f);
+        clocks.add(Rect::between({plate.x / perDegree - 180 - turn, 90 - plate.max().y / perDegree},
+                                 {plate.max().x / perDegree - 180 - turn, 90 - plate.y / perDegree}));
+    }
+    return clocks;
+}
+
+/// Whether one of `clocks` lies over `area`, both in degrees, either way round the pupil.
+inline bool anyClockOver(const List<Rect>& clocks, const Rect& area) {
+    for (const Rect& clock : clocks) {
+        for (const float round : {-360.0f, 0.0f, 360.0f}) {
+            if (clock.overlaps({area.x + round, area.y, area.width, area.height})) return true;
+        }
+    }
+    return false;
+}
+
+/// The picture that `clip` describes, as the stand-in paints it round the pupil.
+inline PictureStandIn standInOf(const VideoClip& clip) {
+    return {.emoji = clip.emoji, .caption = clip.caption, .horizon = clip.horizon, .landmarks = clip.landmarks};
+}
+
 /// Whether a running clock of the 360 stand-in that `player` plays lies over the place's name that its first picture
 /// paints in its sky, as `clip` describes the picture; false if none ticks. The picture is the same round the eye on
 /// every screen.
 inline bool clockOverTheCaption(VideoPlayer& player, const VideoClip& clip) {
-    const MediaSource source = player.clip() ? player.clip()->source() : MediaSource{.address = player.url()};
-    const std::optional<Rect> caption = captionArea(PictureStandIn{
-        .emoji = clip.emoji, .caption = clip.caption, .horizon = clip.horizon, .landmarks = clip.landmarks});
-    if (!caption) return false;
-    for (const PicturesDiffer& differ : wherePicturesDifferEach(source, 1.5, 5.5)) {
-        const Rect plate = clockPlate(differ);
-        const float perDegree = float(differ.later.width) / 360;
-        // In degrees, as the caption's area: yaw from the picture's ahead to the right, pitch up from the horizon.
-        const float turn = std::remainder(clip.ahead, 360.0f);
-        const Rect clock = Rect::between({plate.x / perDegree - 180 - turn, 90 - plate.max().y / perDegree},
-                                         {plate.max().x / perDegree - 180 - turn, 90 - plate.y / perDegree});
-        for (const float round : {-360.0f, 0.0f, 360.0f}) {
-            if (clock.overlaps({caption->x + round, caption->y, caption->width, caption->height})) return true;
+    const std::optional<Rect> caption = captionArea(standInOf(clip));
+    return caption && anyClockOver(clocksInDegrees(player, clip), *caption);
+}
+
+/// Whether a running clock of the 360 stand-in that `player` plays lies over the ink of a drawing, an emoji or a name
+/// of the landmarks that its picture paints round the pupil, as `clip` describes the picture, the emblem in the north
+/// among them; false if none ticks. Of a drawing only its ink counts, not the clear of its frame of 640 x 480.
+inline bool clockOverALandmark(VideoPlayer& player, const VideoClip& clip) {
+    const List<Rect> clocks = clocksInDegrees(player, clip);
+    const PictureStandIn picture = standInOf(clip);
+    // The areas come a landmark after another, its picture's before its name's, the emblem in the north last.
+    const List<Rect> areas = landmarkAreas(picture);
+    int next = 0;
+    for (const Landmark& mark : picture.landmarks) {
+        if (mark.hasPicture()) {
+            const Rect area = areas[next++];
+            if (mark.draw.empty()) {
+                if (anyClockOver(clocks, area)) return true;
+                continue;
+            }
+            const Bitmap ink = PictureStandIn{.draw = mark.draw}.paint();
+            for (const Rect& clock : clocks) {
+                for (const float round : {-360.0f, 0.0f, 360.0f}) {
+                    const Rect over = Rect::between(
+                        {std::max(clock.x, area.x + round), std::max(clock.y, area.y)},
+                        {std::min(clock.max().x, area.max().x + round), std::min(clock.max().y, area.max().y)});
+                    if (over.width <= 0 || over.height <= 0) continue;
+                    // In the drawing's pixels from its top left; the bitmap's rows run up from its foot.
+                    const float across = float(ink.width()) / area.width, down = float(ink.height()) / area.height;
+                    for (int y = int((area.max().y - over.max().y) * down); y < int((area.max().y - over.y) * down);
+                         ++y) {
+                        for (int x = int((over.x - area.x - round) * across);
+                             x < int((over.max().x - area.x - round) * across); ++x) {
+                            if (ink.pixel(x, ink.height() - 1 - y).a > 0.5f) return true;
+                        }
+                    }
+                }
+            }
         }
+        if (!mark.caption.empty() && anyClockOver(clocks, areas[next++])) return true;
+    }
+    for (; next < areas.size(); ++next) {
+        if (anyClockOver(clocks, areas[next])) return true;
     }
     return false;
 }

@@ -9,6 +9,7 @@
 #include "lessons/e14/e141002098/lesson.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/lesson_videos.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/video_clock.h"
@@ -384,9 +385,18 @@ TEST(E141002098Map, TheMapTitleCanBeRead) { video_lobby::expectTheMapTitleCanBeR
 /// Each film of the walk through the temple shows its running clock uncovered as it starts, on a wide phone, a small
 /// tablet and a long phone, on the screen and in the viewer, a little above or below where the pupil's eyes rest on the
 /// pin or button that started it, where the hall's yard's and the hall's clocks stood past the edge of the view, and in
-/// the viewer the gate's, the four kings' and the side's past the edge of each eye.
+/// the viewer the gate's, the four kings' and the side's past the edge of each eye; and it stands clear of what the
+/// film shows there, where it lay over the first guardian king, over the side of the hall and over the Buddha inside
+/// it.
 TEST_P(E141002098, EachFilmsClockShowsUncoveredAsItStarts) {
     onEachScreen({{1280, 720}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        const auto expectTheClockUncovered = [&](Driver& driver, VideoPlayer& player, const String& what) {
+            vq::expectTheClockUncovered(driver, player, what);
+            const String file = player.url().substr(player.url().rfind('/') + 1);
+            const Shared<VideoClip> clip = shippedVideo("e141002098", file);
+            EXPECT_FALSE(clockOverALandmark(player, *clip)) << "the clock of " << what;
+            EXPECT_FALSE(clockOverTheCaption(player, *clip)) << "the clock of " << what;
+        };
         openTheMap(driver, GetParam());
         for (const auto [pin, state] :
              {std::pair("Pin_Chunwangmoon", CS::CHUNWANGMOON), std::pair("Pin_FourMan", CS::FOURMAN),
