@@ -248,11 +248,11 @@ inline List<Rect> clocksInDegrees(VideoPlayer& player, const VideoClip& clip) {
     return clocks;
 }
 
-/// Whether one of `clocks` lies over `area`, both in degrees, either way round the pupil.
-inline bool anyClockOver(const List<Rect>& clocks, const Rect& area) {
-    for (const Rect& clock : clocks) {
+/// Whether one of `areas` lies over `area`, all in degrees, either way round the pupil.
+inline bool anyOver(const List<Rect>& areas, const Rect& area) {
+    for (const Rect& one : areas) {
         for (const float round : {-360.0f, 0.0f, 360.0f}) {
-            if (clock.overlaps({area.x + round, area.y, area.width, area.height})) return true;
+            if (one.overlaps({area.x + round, area.y, area.width, area.height})) return true;
         }
     }
     return false;
@@ -268,7 +268,7 @@ inline PictureStandIn standInOf(const VideoClip& clip) {
 /// every screen.
 inline bool clockOverTheCaption(VideoPlayer& player, const VideoClip& clip) {
     const std::optional<Rect> caption = captionArea(standInOf(clip));
-    return caption && anyClockOver(clocksInDegrees(player, clip), *caption);
+    return caption && anyOver(clocksInDegrees(player, clip), *caption);
 }
 
 /// Whether a running clock of the 360 stand-in that `player` plays lies over the ink of a drawing, an emoji or a name
@@ -284,7 +284,7 @@ inline bool clockOverALandmark(VideoPlayer& player, const VideoClip& clip) {
         if (mark.hasPicture()) {
             const Rect area = areas[next++];
             if (mark.draw.empty()) {
-                if (anyClockOver(clocks, area)) return true;
+                if (anyOver(clocks, area)) return true;
                 continue;
             }
             const Bitmap ink = PictureStandIn{.draw = mark.draw}.paint();
@@ -306,12 +306,23 @@ inline bool clockOverALandmark(VideoPlayer& player, const VideoClip& clip) {
                 }
             }
         }
-        if (!mark.caption.empty() && anyClockOver(clocks, areas[next++])) return true;
+        if (!mark.caption.empty() && anyOver(clocks, areas[next++])) return true;
     }
     for (; next < areas.size(); ++next) {
-        if (anyClockOver(clocks, areas[next])) return true;
+        if (anyOver(clocks, areas[next])) return true;
     }
     return false;
+}
+
+/// How many pairs of the pictures and names that the 360 stand-in described by `clip` paints round the pupil, the
+/// emblem in the north among them, lie over one another, by their areas; none where each stands clear of the rest.
+inline int landmarksOverOneAnother(const VideoClip& clip) {
+    const List<Rect> areas = landmarkAreas(standInOf(clip));
+    int pairs = 0;
+    for (int one = 0; one < areas.size(); ++one) {
+        for (int other = one + 1; other < areas.size(); ++other) pairs += anyOver({areas[one]}, areas[other]);
+    }
+    return pairs;
 }
 
 /// Fails for each thing that covers the running clock of the 360 stand-in that `player` plays, as the main camera looks

@@ -4,6 +4,7 @@
 #include "lessons/e14/e141002060/drone_flight.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/lesson_videos.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -110,6 +111,10 @@ TEST_P(E141002060, EachFilmsClockShowsUncoveredAsItStarts) {
             driver.waitFor([&] { return flight.blinks(flight.control("ButtonAutoLiftOff")); }, "the first pictures",
                            10);
             expectClock("the place");
+            // What the film shows ahead stands alone, where the place's emblem stood behind it, the harbour's anchor
+            // over a sailing boat.
+            const String url = flight.ascent()->url();
+            EXPECT_EQ(landmarksOverOneAnother(*shippedVideo("e141002060", url.substr(url.rfind('/') + 1))), 0);
             // In the viewer the pupil turns to the flight's buttons at the right to lift off.
             if (viewer) continue;
             driver.tap("ButtonAutoLiftOff3D");
