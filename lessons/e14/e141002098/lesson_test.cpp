@@ -309,20 +309,24 @@ float shareOnScreen(Color colour) {
 // temple of another land and a castle stood for them; and each place's film shows, where the pupil comes in looking,
 // what is there: the gate's red columns, the four guardian kings' gold crowns and belts, the hall's red columns, the
 // golden Buddha inside it, where a door, a shield, praying hands and a lotus flower stood; the rooms of the kings and
-// of the Buddha are of wood, where they were white rooms.
+// of the Buddha are of wood, where they were white rooms. At the map the temple's layout is drawn as its board shows
+// it, and the temple's own popup draws the red camellia of its words, where a world map and a hibiscus stood.
 TEST(E141002098Places, EachBuildingShowsItsDrawingInItsFilmAndPopup) {
     Driver driver;
     openTheMap(driver, false);
-    const auto expectDrawn = [&](const String& button, const String& popup) {
+    const auto expectDrawn = [&](const String& button, const String& popup, std::optional<Color> ink = {}) {
         SCOPED_TRACE(popup);
         driver.waitFor([&] { return driver.find(button)->activeInHierarchy(); }, button, 30);
         select(driver, button);
         ASSERT_TRUE(driver.isVisible(popup + "/Picture"));
         EXPECT_EQ(driver.text(popup + "/Picture"), "");
+        if (ink) EXPECT_GT(shareOnScreen(*ink), 0.002f);
         select(driver, popup + "/Close");
     };
     const Color columns = Color::hex(0x8b2e1f), crowns = Color::hex(0xd6b24a), gold = Color::hex(0xe0b040),
                 wood = Color::hex(0xb9855a);
+    expectDrawn("Btn_Plan", "Popup_Plan");
+    expectDrawn("Btn_Sununsa", "Popup_Sununsa", Color::hex(0xd7263d));
     select(driver, "Pin_Chunwangmoon");
     untilState(driver, CS::CHUNWANGMOON);
     EXPECT_GT(shareOnScreen(columns), 0.002f) << "the gate";
