@@ -115,4 +115,11 @@ TEST(E131002003, TheCandlestickRockStandsAsASlenderPillar) {
     EXPECT_GE(top - bottom + 1, 2.5f * float(right - left + 1)) << right - left + 1 << " across";
 }
 
+// The gulls round the islets are white gulls with grey, black-tipped wings and a yellow beak, where a dove holding a
+// green olive branch stood for them.
+TEST(E131002003, TheGullsRoundTheIsletsLookLikeGulls) {
+    viewer360::Tourist pupil("e131002003");
+    pupil.expectAGullRound({"dokdo"}, "괭이갈매기");
+}
+
 }  // namespace vq::app::e131002003
