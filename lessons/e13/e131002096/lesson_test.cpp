@@ -16,6 +16,20 @@ namespace {
 
 constexpr auto select = video_lobby::selectByGaze;
 
+/// How near the node's pictures, as the viewer last drew them, come to a side of either eye, as a share of the eye's
+/// width: below 0 where they run past it; 1 if no eye drew them.
+float nearestSideOfAnEye(const Node& node) {
+    float nearest = 1;
+    for (const Ref<Graphic>& graphic : node.getAllInChildren<Graphic>()) {
+        for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+            if (shape.eye == Eye::None || shape.alpha <= 0.05f) continue;
+            const Rect &eye = shape.picture, &whole = shape.whole;
+            nearest = std::min({nearest, (whole.x - eye.x) / eye.width, (eye.max().x - whole.max().x) / eye.width});
+        }
+    }
+    return nearest;
+}
+
 void untilState(Driver& driver, ContentStates state) {
     driver.waitFor([&] { return currentState() == state; }, enumName(state), 30);
 }
@@ -162,9 +176,10 @@ TEST(E131002096InTheViewer, ADescriptionCardLiesWithinEachEyeOfA43Tablet) {
 }
 
 /// In the viewer, as the pupil arrives at the shrine and the statue by either of the map's two buttons, the shrine's
-/// button lies whole in each eye, on a wide phone, a small and a 4:3 tablet and a long phone, where it lay past the
-/// left edge of each eye; and the eyes resting where they chose on the map, or ahead, choose nothing there.
-TEST(E131002096InTheViewer, TheShrinesButtonLiesWithinEachEyeOnArrival) {
+/// button and the statue's lie whole in each eye, on a wide phone, a small and a 4:3 tablet and a long phone, where
+/// the shrine's lay past the left edge of each eye and the statue's, come by the shrine's pin, at the right edge of a
+/// 4:3 tablet's; and the eyes resting where they chose on the map, or ahead, choose nothing there.
+TEST(E131002096InTheViewer, TheShrinesAndTheStatuesButtonsLieWithinEachEyeOnArrival) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
         video_lobby::startInMode(driver, "e131002096", true);
         for (const char* chosen : {"Map/ZoomBtn_Ccd", "Map/ZoomBtn_Ulvo"}) {
@@ -176,8 +191,11 @@ TEST(E131002096InTheViewer, TheShrinesButtonLiesWithinEachEyeOnArrival) {
             driver.waitFor([&] { return shrine->activeInHierarchy(); }, "the shrine's button", 10);
             driver.wait(0.5f);
             Sight::lookAgain();
-            const List<String> faults = outsideEachEye(*shrine);
-            EXPECT_TRUE(faults.empty()) << join(faults, "; ");
+            for (const char* button : {"Map_Ccd_Ulvo/ZoomBtn_Ccd", "Map_Ccd_Ulvo/ZoomBtn_Ulvo"}) {
+                const List<String> faults = outsideEachEye(*driver.find(button));
+                EXPECT_TRUE(faults.empty()) << button << ": " << join(faults, "; ");
+                EXPECT_GE(nearestSideOfAnEye(*driver.find(button)), 0.1f) << button << " stands at a side of an eye";
+            }
             driver.holdStill(Driver::stillSeconds);
             driver.rest();
             driver.holdStill(Driver::stillSeconds);
