@@ -279,6 +279,42 @@ TEST(E131001001, ThePteranodonsWingsNarrowToTheirTipsOnEitherSide) {
     EXPECT_EQ(wings[1], 1);
 }
 
+// The pteranodon looked like a tent or a paper hat before the camera, its two wings raised steeply over its back, and
+// like a flat cap on a post on the sorting board. Over its page and before the camera it flies, its wings of skin
+// spread almost flat and wider than it is long; the board, which sees it from the side, shows it standing on four
+// limbs with its wings folded to its sides.
+TEST(E131001001, ThePteranodonFliesOverItsPageAndStandsOnFourLimbsOnTheBoard) {
+    Driver driver;
+    driver.launch("e131001001");
+    driver.marker("SC31_001_mark3");
+    driver.until("Dino_3");
+    const Shared<Model> flying = driver.get<SkinnedMeshRenderer>("Dino_3")->model();
+    ASSERT_TRUE(flying);
+    float left = 0, right = 0;
+    for (const ModelPart& part : flying->parts) {
+        if (part.shape != Shape::Cone || part.to || std::abs(part.at.z) < 0.2f) continue;  // a wing's membrane
+        const Quat turn = Quat::euler(part.rotation);
+        EXPECT_GT(std::abs((turn * Vec3(0, 0, 1)).y), std::cos(toRadians(30.0f)))
+            << "a wing stands up like a tent's side";
+        const Vec3 tip = part.at + turn * Vec3(0, part.size.y / 2, 0);
+        left = std::min(left, tip.z), right = std::max(right, tip.z);
+    }
+    EXPECT_GE(right - left, 1.6f) << "the wings' span, where the pteranodon is about 1.6 long";
+
+    driver.tap("분류하기");
+    driver.until("Figure_3");
+    const Shared<Model> standing = driver.get<SkinnedMeshRenderer>("Figure_3/Model")->model();
+    ASSERT_TRUE(standing);
+    int limbs = 0;
+    for (const ModelPart& part : standing->parts) {
+        if (part.to && std::min(part.at.y, part.to->y) < 0.1f) ++limbs;
+        const float reach = part.to ? std::max(std::abs(part.at.z), std::abs(part.to->z))
+                                    : std::abs(part.at.z) + std::max(part.size.x, part.size.z) / 2;
+        EXPECT_LT(reach, 0.3f) << "a wing spread to the side, which the board sees edge on";
+    }
+    EXPECT_EQ(limbs, 4) << "limbs that reach the ground";
+}
+
 // The tyrannosaur's head was a brown box over a pale slab, like a closed book on its neck. Its jaws stand open on two
 // rows of sharp teeth now, the upper ones pointing down and the lower ones up, as its information tells of.
 TEST(E131001001, TheTyrannosaursJawsOpenOnSharpTeeth) {
