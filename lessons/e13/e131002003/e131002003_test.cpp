@@ -122,10 +122,12 @@ TEST(E131002003, TheGullsRoundTheIsletsLookLikeGulls) {
     pupil.expectAGullRound({"dokdo"}, "괭이갈매기");
 }
 
-// The catalogue's second preview shows the gull that the tour shows round the islets, whole over the sea, where a dove
-// holding a green olive branch stood for it.
-TEST(E131002003, ItsSecondPreviewShowsTheToursGull) {
+// The title's emblem and the catalogue's second preview show the gull that the tour shows round the islets, whole,
+// where a dove holding a green olive branch stood for it.
+TEST(E131002003, ItsTitleAndItsSecondPreviewShowTheToursGull) {
     viewer360::Tourist pupil("e131002003");
+    pupil.until("home_dokdo/Content/Emblem/Picture");
+    const Shared<Texture> emblem = pupil.get<Image>("home_dokdo/Content/Emblem/Picture")->sprite();
     toThePhoto(pupil);
     const Shared<Texture> photo = pupil.get<Renderer>("View_Small360")->material()->texture();
     ASSERT_TRUE(photo);
@@ -134,25 +136,30 @@ TEST(E131002003, ItsSecondPreviewShowsTheToursGull) {
         if (sight.caption == "괭이갈매기") gull = &sight;
     ASSERT_TRUE(gull);
     ASSERT_FALSE(gull->draw.empty());
-    const List<Shared<Texture>> previews = Assets::folder<Texture>("Sarvo/ContImage/e131002003");
-    ASSERT_EQ(previews.size(), 3);
-    const Texture& preview = *previews[1];
-    EXPECT_EQ(preview.emoji, "");
-    const Bitmap card = PictureStandIn{.color = preview.color, .size = preview.size, .draw = preview.draw}.paint();
     PictureStandIn alone;
-    alone.size = Vec2(float(card.width()), float(card.height()));
+    alone.size = Vec2(640, 480);
     alone.draw = gull->draw;
     const Bitmap bird = alone.paint();
-    int inked = 0, shown = 0;
-    for (int y = 0; y < bird.height(); ++y)
-        for (int x = 0; x < bird.width(); ++x) {
-            const Color c = bird.pixel(x, y), was = card.pixel(x, y);
-            if (c.a < 0.9f) continue;
-            ++inked;
-            if (std::abs(c.r - was.r) + std::abs(c.g - was.g) + std::abs(c.b - was.b) < 0.1f) ++shown;
-        }
-    ASSERT_GT(inked, 2000);
-    EXPECT_GT(float(shown) / float(inked), 0.97f) << "of the gull shows on the card";
+    // The share of the gull's drawing that shows unchanged on the picture, painted at the drawing's size.
+    const auto shownOn = [&](const Texture& picture) {
+        EXPECT_EQ(picture.emoji, "");
+        const Bitmap card = PictureStandIn{.color = picture.color, .size = alone.size, .draw = picture.draw}.paint();
+        int inked = 0, shown = 0;
+        for (int y = 0; y < bird.height(); ++y)
+            for (int x = 0; x < bird.width(); ++x) {
+                const Color c = bird.pixel(x, y), was = card.pixel(x, y);
+                if (c.a < 0.9f) continue;
+                ++inked;
+                if (std::abs(c.r - was.r) + std::abs(c.g - was.g) + std::abs(c.b - was.b) < 0.1f) ++shown;
+            }
+        EXPECT_GT(inked, 2000);
+        return float(shown) / float(std::max(inked, 1));
+    };
+    ASSERT_TRUE(emblem);
+    EXPECT_GT(shownOn(*emblem), 0.97f) << "of the gull shows on the title";
+    const List<Shared<Texture>> previews = Assets::folder<Texture>("Sarvo/ContImage/e131002003");
+    ASSERT_EQ(previews.size(), 3);
+    EXPECT_GT(shownOn(*previews[1]), 0.97f) << "of the gull shows on the second preview";
 }
 
 }  // namespace vq::app::e131002003
