@@ -7,6 +7,17 @@
 #include "tools/drive/sight.h"
 
 namespace vq::app::e131001001 {
+namespace {
+
+/// The lesson launched and the page of dinosaur `number` laid, the model of the dinosaur that stands over it.
+Shared<Model> dinosaurOnItsPage(Driver& driver, int number) {
+    driver.launch("e131001001");
+    driver.marker(formatText("SC31_001_mark{0}", number));
+    driver.until(formatText("Dino_{0}", number));
+    return driver.get<SkinnedMeshRenderer>(formatText("Dino_{0}", number))->model();
+}
+
+}  // namespace
 
 TEST(E131001001, ObservesADinosaurTurnsItAndFollowsItsPage) {
     Driver driver;
@@ -265,10 +276,7 @@ TEST(E131001001, TheDinosaursThatNoEmojiShowsAreDrawnNotShownAsOtherAnimals) {
 // are two wings of skin now, broad at the body and narrowing to their tips, one to either side.
 TEST(E131001001, ThePteranodonsWingsNarrowToTheirTipsOnEitherSide) {
     Driver driver;
-    driver.launch("e131001001");
-    driver.marker("SC31_001_mark3");
-    driver.until("Dino_3");
-    const Shared<Model> model = driver.get<SkinnedMeshRenderer>("Dino_3")->model();
+    const Shared<Model> model = dinosaurOnItsPage(driver, 3);
     ASSERT_TRUE(model);
     int wings[2] = {0, 0};
     for (const ModelPart& part : model->parts) {
@@ -285,10 +293,7 @@ TEST(E131001001, ThePteranodonsWingsNarrowToTheirTipsOnEitherSide) {
 // limbs with its wings folded to its sides.
 TEST(E131001001, ThePteranodonFliesOverItsPageAndStandsOnFourLimbsOnTheBoard) {
     Driver driver;
-    driver.launch("e131001001");
-    driver.marker("SC31_001_mark3");
-    driver.until("Dino_3");
-    const Shared<Model> flying = driver.get<SkinnedMeshRenderer>("Dino_3")->model();
+    const Shared<Model> flying = dinosaurOnItsPage(driver, 3);
     ASSERT_TRUE(flying);
     float left = 0, right = 0;
     for (const ModelPart& part : flying->parts) {
@@ -319,10 +324,7 @@ TEST(E131001001, ThePteranodonFliesOverItsPageAndStandsOnFourLimbsOnTheBoard) {
 // rows of sharp teeth now, the upper ones pointing down and the lower ones up, as its information tells of.
 TEST(E131001001, TheTyrannosaursJawsOpenOnSharpTeeth) {
     Driver driver;
-    driver.launch("e131001001");
-    driver.marker("SC31_001_mark2");
-    driver.until("Dino_2");
-    const Shared<Model> model = driver.get<SkinnedMeshRenderer>("Dino_2")->model();
+    const Shared<Model> model = dinosaurOnItsPage(driver, 2);
     ASSERT_TRUE(model);
     int down = 0, up = 0;
     for (const ModelPart& part : model->parts) {
@@ -339,10 +341,7 @@ TEST(E131001001, TheTyrannosaursJawsOpenOnSharpTeeth) {
 // bill broad and flat like a duck's: the foremost part of its head is flat, twice as wide as it is high or more.
 TEST(E131001001, TheLambeosaurusHasADucksFlatBill) {
     Driver driver;
-    driver.launch("e131001001");
-    driver.marker("SC31_001_mark5");
-    driver.until("Dino_5");
-    const Shared<Model> model = driver.get<SkinnedMeshRenderer>("Dino_5")->model();
+    const Shared<Model> model = dinosaurOnItsPage(driver, 5);
     ASSERT_TRUE(model);
     const ModelPart* front = nullptr;
     for (const ModelPart& part : model->parts) {
@@ -355,10 +354,7 @@ TEST(E131001001, TheLambeosaurusHasADucksFlatBill) {
 // The stegosaurus carried one row of plates down the middle of its back, where its information tells of two rows.
 TEST(E131001001, TheStegosaurusCarriesTwoRowsOfPlates) {
     Driver driver;
-    driver.launch("e131001001");
-    driver.marker("SC31_001_mark1");
-    driver.until("Dino_1");
-    const Shared<Model> model = driver.get<SkinnedMeshRenderer>("Dino_1")->model();
+    const Shared<Model> model = dinosaurOnItsPage(driver, 1);
     ASSERT_TRUE(model);
     int rows[2] = {0, 0};
     for (const ModelPart& part : model->parts) {
