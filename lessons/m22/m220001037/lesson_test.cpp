@@ -158,6 +158,73 @@ TEST(M220001037, TheMoonsShadowStandsOutInTheTotalSolarEclipse) {
     });
 }
 
+// Where a shadow lies against a ball, in the frame of the sky: the ball's middle and radius, and how far the middle
+// lies from the shadow's axis, which runs along x away from the sun, measured from the shape's corners.
+struct Against {
+    float radius, shadowRadius, offAxis;
+    bool reaches;
+};
+
+Against against(Driver& driver, const char* ball, const char* shadow) {
+    const Node& sky = *driver.find("Sky");
+    const auto corners = [&](const char* name) {
+        std::vector<Vec3> points;
+        const Ref<MeshRenderer> shape = driver.get<MeshRenderer>(name);
+        for (const Vec3 corner : shape->sharedMesh()->vertices)
+            points.push_back(sky.toLocalPoint(shape->node().toWorldPoint(corner)));
+        return points;
+    };
+    Vec3 middle;
+    const std::vector<Vec3> round = corners(ball);
+    for (const Vec3& point : round) middle = middle + point / float(round.size());
+    float radius = 0;
+    for (const Vec3& point : round) radius = std::max(radius, distance(point, middle));
+    float axisY = 0, axisZ = 0, shadowRadius = 0, from = 1e9f, to = -1e9f;
+    const std::vector<Vec3> tube = corners(shadow);
+    for (const Vec3& point : tube) {
+        axisY += point.y / float(tube.size()), axisZ += point.z / float(tube.size());
+        from = std::min(from, point.x), to = std::max(to, point.x);
+    }
+    for (const Vec3& point : tube)
+        shadowRadius = std::max(shadowRadius, Vec2(point.y - axisY, point.z - axisZ).length());
+    return {radius, shadowRadius, Vec2(middle.y - axisY, middle.z - axisZ).length(),
+            from < middle.x + radius && to > middle.x - radius};
+}
+
+// In each eclipse the shadow lies on what it darkens as the step's words tell: partly in the partial eclipses, whole
+// in the total ones. In the partial lunar eclipse the moon stood whole and bright before the earth's shadow, and in
+// the partial solar eclipse the moon's shadow passed beside the earth, touching neither.
+TEST(M220001037, EachEclipsesShadowLiesOnWhatItDarkens) {
+    Driver driver;
+    driver.launch("m220001037");
+    driver.tap("시작하기");
+    driver.marker("Orbit");
+    const struct {
+        int step;
+        const char *ball, *shadow;
+        bool whole;
+    } eclipses[] = {{1, "Earth", "SunShadow", false},
+                    {2, "Earth", "SunShadow", true},
+                    {4, "MoonBall", "EarthShadow", false},
+                    {5, "MoonBall", "EarthShadow", true}};
+    for (const auto& eclipse : eclipses) {
+        SCOPED_TRACE(formatText("step {0}", eclipse.step + 1));
+        driver.tap(formatText("Btn_Step_{0}", eclipse.step));
+        driver.wait(1);
+        ASSERT_TRUE(driver.isVisible(eclipse.shadow));
+        const Against lie = against(driver, eclipse.ball, eclipse.shadow);
+        EXPECT_TRUE(lie.reaches) << eclipse.shadow << " stops short of " << eclipse.ball;
+        // A ball the shadow holds whole, or one that it takes only in part, neither missing it nor holding it whole.
+        const float inner = std::abs(lie.shadowRadius - lie.radius), outer = lie.shadowRadius + lie.radius;
+        if (eclipse.whole)
+            EXPECT_LT(lie.offAxis, inner) << eclipse.ball << " lies " << lie.offAxis << " m off the shadow's axis";
+        else
+            EXPECT_TRUE(lie.offAxis > inner + 0.01f && lie.offAxis < outer - 0.01f)
+                << eclipse.ball << " lies " << lie.offAxis << " m off the shadow's axis, partly in it from " << inner
+                << " m to " << outer << " m";
+    }
+}
+
 // The stepper marks the step shown: its number's button alone is lit, whether the pupil comes by the arrows or by the
 // numbers, where all six stood alike whatever the step.
 TEST(M220001037, TheStepShownIsLitOnTheStepper) {
