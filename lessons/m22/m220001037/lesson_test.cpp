@@ -100,6 +100,7 @@ TEST(M220001037, TheNamePlatesStandApartAtEveryStep) {
             EXPECT_FALSE(meet(moon, earth)) << "the moon's plate is on the earth's";
             EXPECT_FALSE(meet(moon, sun)) << "the moon's plate is on the sun's";
             EXPECT_FALSE(meet(area(driver, "MoonBall"), earth)) << "the earth's plate hides the moon";
+            EXPECT_FALSE(meet(moon, area(driver, "Earth"))) << "the moon's plate hides the earth";
             for (const Rect& plate : {sun, earth, moon})
                 EXPECT_FALSE(meet(plate, info)) << "a plate runs under the words";
             for (const char* label : {"SunLabel", "EarthLabel", "MoonLabel"})
