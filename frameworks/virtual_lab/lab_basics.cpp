@@ -150,7 +150,7 @@ void HideTimer::update() {
     if (IsTimeToHide()) node().hide();
 }
 
-void FaintWhileUnusable::update() {
+void FaintWhileUnusable::fit() {
     const Ref<CanvasGroup> group = node().get<CanvasGroup>();
     if (!group) return;
     const Ref<Collider> collider = node().get<Collider>();

@@ -153,7 +153,9 @@ public:
     float faintAlpha = 0.4f;
 
 private:
-    void update() override;
+    void onEnable() override { fit(); }
+    void update() override { fit(); }
+    void fit();
 
     VQ_EXPOSE(FaintWhileUnusable, faintAlpha)
 };

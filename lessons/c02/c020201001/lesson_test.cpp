@@ -13,6 +13,20 @@ TEST_P(FreeFallLab02, PlaysFromTheChoiceToTheCatalogueThroughTheFirstScene) {
     EXPECT_FALSE(Stereo::isActive());
 }
 
+// The pump's button comes on faint, as the narration that hands it to the pupil has yet to run, where for its first
+// frame it stood full, looking ready, and then went faint.
+TEST_P(FreeFallLab02, ThePumpsButtonComesOnFaint) {
+    begin("c020201001");
+    use("Btn_Start");
+    use("Btn_Fall", 40);
+    face("Btn_Vacuum");
+    const Ref<Node> pump = driver.find("Btn_Vacuum");
+    driver.waitFor([&] { return pump->activeInHierarchy(); }, "the pump's button", 20);
+    Sight::lookAgain();
+    ASSERT_FALSE(pump->get<Collider>()->enabled());
+    EXPECT_LT(Sight::opacity(*pump), 0.6f) << "the pump's button looks ready as it comes on";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, FreeFallLab02, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 // On a small tablet every step's words read clearly, on its screen and in each eye of its viewer: the pump's warning
