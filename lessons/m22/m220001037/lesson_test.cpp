@@ -21,7 +21,8 @@ int shownStep(Driver& driver) {
     return shown;
 }
 
-Vec3 moon(Driver& driver) { return driver.find("Moon")->localPosition(); }
+// The moon's middle in the frame of the sky, whose middle is the earth's.
+Vec3 moon(Driver& driver) { return driver.find("Sky")->toLocalPoint(driver.find("Moon")->toWorldPoint(Vec3())); }
 
 bool meet(const Rect& a, const Rect& b) { return a.overlaps(b); }
 
@@ -223,6 +224,35 @@ TEST(M220001037, EachEclipsesShadowLiesOnWhatItDarkens) {
             EXPECT_TRUE(lie.offAxis > inner + 0.01f && lie.offAxis < outer - 0.01f)
                 << eclipse.ball << " lies " << lie.offAxis << " m off the shadow's axis, partly in it from " << inner
                 << " m to " << outer << " m";
+    }
+}
+
+// From step to step the moon goes round the earth along its orbit from where it stands, by the arrows and by the
+// numbers, where it leapt back to its first place at each step and from there slid straight to the next, through the
+// earth from the total solar eclipse to the total lunar one.
+TEST(M220001037, TheMoonGoesRoundItsOrbitFromStepToStep) {
+    Driver driver;
+    driver.launch("m220001037");
+    driver.tap("시작하기");
+    driver.marker("Orbit");
+    driver.wait(1);
+    const float orbit = moon(driver).length();
+    for (const char* button : {"다음", "Btn_Step_2", "Btn_Step_5", "이전", "Btn_Step_1", "Btn_Step_0"}) {
+        SCOPED_TRACE(button);
+        Vec3 before = moon(driver);
+        driver.tap(button);
+        float farthestLeap = 0, nearest = orbit, farthest = orbit;
+        for (int frame = 0; frame < 72; ++frame) {  // past the move of 0.8 s
+            driver.step();
+            const Vec3 now = moon(driver);
+            farthestLeap = std::max(farthestLeap, distance(now, before));
+            nearest = std::min(nearest, now.length()), farthest = std::max(farthest, now.length());
+            before = now;
+        }
+        // The tap takes a few frames: over them, as over each frame after, the moon goes a few centimetres at most.
+        EXPECT_LT(farthestLeap, 0.12f) << "the moon leaps";
+        EXPECT_GT(nearest, orbit - 0.02f) << "the moon leaves its orbit toward the earth";
+        EXPECT_LT(farthest, orbit + 0.02f) << "the moon leaves its orbit";
     }
 }
 
