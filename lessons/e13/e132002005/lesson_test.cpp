@@ -325,34 +325,36 @@ TEST(E132002005, MarkerFreeSubjectsStayAtTheCamera) {
     EXPECT_TRUE(driver.isVisible("Btn_Observe"));
 }
 
-// The board of the ages lies clear of the panel at the left and of the row of buttons at the right, with or
-// without the card.
+// The board of the ages lies clear of the panel at the left, of the row of modes at the right and of the marker-free
+// buttons at the foot, with or without the card, on every shape of screen: at 2160 x 1080 and 1024 x 600 the
+// previous button's top touched the board's lower right corner.
 TEST(E132002005, TheBoardOfTheAgesIsNotCoveredByThePanels) {
-    Driver driver;
-    driver.launch("e132002005");
-    driver.marker("SO32_005_mark2");
-    driver.until("Model_1");
-    driver.tap("Btn_History");
-    driver.until("historyContent");
-    driver.step();
-    const Ref<Node> board = driver.find("Board");
-    const Ref<Camera> camera = Camera::main();
-    Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
-    for (float x : {-0.5f, 0.5f})
-        for (float y : {-0.5f, 0.5f}) {
-            const Vec3 point = camera->worldToScreen(board->toWorldPoint(Vec3(x, y, 0)));
-            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
-        }
-    for (const char* panel : {"Infos", "eventMode"}) {
-        const Ref<UiRect> rect = driver.get<UiRect>(panel);
-        for (int i = 0; i <= 12; ++i)
-            for (int j = 0; j <= 6; ++j) {
-                const Vec2 point{low.x + (high.x - low.x) * i / 12, low.y + (high.y - low.y) * j / 6};
-                EXPECT_FALSE(rect->containsScreenPoint(point))
-                    << panel << " covers the board at " << point.x << ", " << point.y;
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        for (const bool markerFree : {false, true}) {
+            SCOPED_TRACE(markerFree ? "marker-free" : "on the card");
+            driver.launch("e132002005");
+            if (markerFree) {
+                driver.tap("마커 없이 보기");
+                driver.until("Model_0");
+                driver.tap("nextMarkerButton");
+            } else {
+                driver.marker("SO32_005_mark2");
             }
-    }
+            driver.until("Model_1");
+            driver.tap("Btn_History");
+            driver.until("historyContent");
+            driver.step();
+            const Rect board = *Sight::screenArea(*driver.find("Board"));
+            for (const char* other :
+                 {"Infos", "eventMode", "prevMarkerButton", "markerlessButton", "nextMarkerButton"}) {
+                if (!driver.isVisible(other)) continue;
+                // A few pixels apart, so that a button's rim does not touch the board.
+                const Rect rect = *Sight::screenArea(*driver.find(other));
+                const Rect apart{rect.x - 4, rect.y - 4, rect.width + 8, rect.height + 8};
+                EXPECT_FALSE(apart.overlaps(board)) << other << " meets the board";
+            }
+        }
+    });
 }
 
 // The names of what the pupil observes, the star over the tower and the people under the dolmen, read on a small
