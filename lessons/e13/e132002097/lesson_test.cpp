@@ -310,12 +310,39 @@ TEST(E132002097, FromThePaintedRockTheFarSignsGoOrRead) {
     driver.waitFor([&] { return driver.find("ZoomIn_Btn_1")->activeInHierarchy(); }, "the rock's details", 40);
     driver.checksScreen = Driver::ScreenChecks::Always;
     driver.checksLetterSizes = true;
-    // Seen nearly edge-on from here, the lobby's row would have to grow past its neighbours or go, and the pupil
-    // chooses the activities from here.
-    driver.allowScreenFault("Lobby/Lobby_Board/", "the lobby's activities, seen edge-on from the murals");
     driver.gaze("Wall_Enter");
     driver.gaze("Btn_Exit_Lobby");
     driver.gaze("River_Pin");
+    // The pupil chooses the activities from the rock and from the pottery wall too: seen nearly edge-on from 66° out
+    // to the side, their names stood 8 to 12 pixels high.
+    const auto readTheRow = [&](const char* where) {
+        for (const char* card : {"Btn_HUNTING", "Btn_FISHING", "Btn_GRINDING", "Btn_COOKING"}) {
+            const String name = String(card) + "/Shake/Name";
+            video_lobby::readCaptionAndLookAway(driver, name, [&] {
+                driver.step();
+                EXPECT_GE(letterPixels(*driver.get<Text>(name)), ScreenCheck::smallestLetters) << card << where;
+            });
+        }
+    };
+    readTheRow(" from the rock");
+    select(driver, "Wall_Enter");
+    driver.waitFor([&] { return driver.find("Wall_Marker_1")->get<Collider>()->enabled(); }, "the wall's markers", 10);
+    readTheRow(" from the wall");
+}
+
+// Before the painted rock or the pottery wall, near the lobby's row, the pupil who looks ahead again rests the gaze
+// beside the row and chooses nothing: a step nearer its middle, it would fall on the hunt's card or the cooking's.
+TEST(E132002097, BeforeTheRockOrTheWallTheRestingGazeChoosesNoActivity) {
+    for (const char* spot : {"Mural_1/_muralGazeObject", "Wall_Enter"}) {
+        SCOPED_TRACE(spot);
+        Driver driver;
+        start(driver, true);
+        select(driver, spot);
+        driver.wait(6);
+        video_lobby::restHead(driver);
+        driver.holdStill(Driver::stillSeconds);
+        EXPECT_EQ(currentState(), ContentStates::LOBBY);
+    }
 }
 
 // Each activity's right tool shows as it was made once the pupil has chosen it: the spear a long shaft with its stone
@@ -560,13 +587,14 @@ TEST(E132002097, TheLobbysRockAndPotteryTitlesLieWholeOrOutOfSight) {
                        to = target->position() - Camera::main()->node().position();
             return toDegrees(std::remainder(std::atan2(to.x, to.z) - std::atan2(ahead.x, ahead.z), 2 * float(M_PI)));
         };
-        float gain = 4;  // pixels a degree, its sign found by trying, halved each time the view swings past
+        float gain = 4;  // pixels a degree, its sign found by trying, halved each time the view swings past the target
         for (int tries = 0; tries < 40 && std::abs(offset()) > 1; ++tries) {
             const float before = offset(), most = Screen::size().x / 6;
             driver.strokeAt(Screen::size() / 2, {Vec2(std::clamp(before * gain, -most, most), 0)});
             driver.wait(0.1f);
             const float after = offset();
-            if ((after > 0) != (before > 0)) {
+            // Past the middle of the view, not round behind the pupil, where the offset's sign turns too.
+            if ((after > 0) != (before > 0) && std::abs(before) < 90 && std::abs(after) < 90) {
                 gain /= 2;
             } else if (std::abs(after) > std::abs(before)) {
                 gain = -gain;
