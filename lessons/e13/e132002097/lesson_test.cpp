@@ -484,6 +484,29 @@ TEST(E132002097, TheLobbysExitReadsInTheViewerOnASmallTablet) {
     EXPECT_TRUE(driver.isVisible("Btn_Exit_Lobby/Face/Caption/Text"));
 }
 
+// Before the painted rock and before the pottery wall, the lobby's exit below reads as the pupil looks down to it in
+// each eye of a small tablet's viewer and of a 4:3 one, where from the wall its word stood under 12 px high, seen
+// from the side.
+TEST(E132002097, FromTheRockAndTheWallTheLobbysExitReads) {
+    for (const auto [width, height] : {std::pair(1024, 600), std::pair(1024, 768)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        start(driver, true);
+        for (const char* spot : {"Mural_1/_muralGazeObject", "Wall_Enter"}) {
+            SCOPED_TRACE(formatText("{0} x {1}, {2}", width, height, spot));
+            select(driver, spot);
+            driver.wait(6);
+            driver.checksLetterSizes = true;
+            driver.gaze("Btn_Exit_Lobby");
+            driver.step();
+            EXPECT_GE(letterPixels(*driver.get<Text>("Btn_Exit_Lobby/Face/Caption/Text")),
+                      ScreenCheck::smallestLetters);
+            driver.checksLetterSizes = false;
+            video_lobby::restHead(driver);
+        }
+    }
+}
+
 // In the viewer the lobby's row of four activities ran past both sides of each eye as the pupil looked ahead: the
 // hunt's card was cut at the left, the cooking's at the right, where it met the other eye's hunt. It lies whole in
 // each eye from a 4:3 tablet to a 2:1 phone, its names still read on a small tablet.
