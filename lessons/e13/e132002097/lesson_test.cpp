@@ -484,6 +484,30 @@ TEST(E132002097, TheLobbysExitReadsInTheViewerOnASmallTablet) {
     EXPECT_TRUE(driver.isVisible("Btn_Exit_Lobby/Face/Caption/Text"));
 }
 
+// At the river's pin, the pupil who looks round across the way to the grinding place, the cooking place and the
+// pottery wall whose lines it opened sees no smudge of their grain, fire or lines: in the viewer they stood 5 to 10
+// pixels high from there, 16 to 56 m off.
+TEST(E132002097, FromTheRiversPinTheFarThingsGo) {
+    for (const auto [width, height] : {std::pair(1024, 600), std::pair(1280, 720), std::pair(2160, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        start(driver, true);
+        select(driver, "Wall_Enter");
+        driver.waitFor([&] { return driver.find("Wall_Marker_1")->get<Collider>()->enabled(); }, "the wall's markers",
+                       10);
+        select(driver, "Wall_Marker_1");
+        select(driver, "Wall_Marker_2");
+        select(driver, "River_Pin");
+        driver.wait(3);
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.checksLetterSizes = true;
+        // The row stays choosable from here, where its names cannot read: the pupil would have to be brought nearer.
+        driver.allowScreenFault("Lobby/Lobby_Board/", "the lobby's activities, 16 m off from the river's pin");
+        for (const char* far : {"Grinding/Slab", "Cooking/Fire", "Wall_Image"}) driver.gaze(far);
+    }
+}
+
 // Before the painted rock and before the pottery wall, the lobby's exit below reads as the pupil looks down to it in
 // each eye of a small tablet's viewer and of a 4:3 one, where from the wall its word stood under 12 px high, seen
 // from the side.
