@@ -18,22 +18,32 @@
 
 namespace vq::app::scenario {
 
-/// Each of these pictures, as the screen or each eye shows it, carries no caption in letters under 12 pixels high.
-inline void expectNoCaptionTooSmallToRead(Driver& driver, std::initializer_list<const char*> names) {
+/// Of these pictures, as the screen or each eye shows them, those that are not seen or whose caption has a line in
+/// letters under 12 pixels high, each with its caption and the height of its tallest line.
+inline List<String> captionsTooSmallToRead(Driver& driver, std::initializer_list<String> names) {
     Sight::lookAgain();
-    for (const char* name : names) {
+    List<String> small;
+    for (const String& name : names) {
         Shared<Texture> picture = driver.get<Image>(name)->sprite();
         if (picture->atlas) picture = picture->atlas;
-        const float ink = captionInkHeight(*picture);
-        if (ink == 0) continue;
+        const float line = tallestCaptionLine(*picture);
+        if (line == 0) continue;
         const std::map<Eye, Rect> shown = areaInEachEye(*driver.find(name));
-        EXPECT_FALSE(shown.empty()) << name;
+        if (shown.empty()) small.add(name + ": not seen");
         for (const auto& [eye, area] : shown) {
             // A line of Hangul inks some nine tenths of its letters' height.
-            EXPECT_GE(ink * area.height / picture->paintedSize().y / 0.9f, ScreenCheck::smallestLetters)
-                << name << ": " << picture->caption;
+            const float letters = line * area.height / picture->paintedSize().y / 0.9f;
+            if (letters < ScreenCheck::smallestLetters)
+                small.add(formatText("{0}: {1} ({2} px)", name, picture->caption, int(letters)));
         }
     }
+    return small;
+}
+
+/// Each of these pictures, as the screen or each eye shows it, carries no caption with a line in letters under 12
+/// pixels high.
+inline void expectNoCaptionTooSmallToRead(Driver& driver, std::initializer_list<String> names) {
+    EXPECT_EQ(captionsTooSmallToRead(driver, names), List<String>{});
 }
 
 /// A pupil who plays a scenario lesson, in the viewer by gaze (the parameter true) or in 3D by touch. Before a menu's

@@ -5,10 +5,12 @@
 #include "engine/render/drawn_record.h"
 #include "frameworks/scenario/entry.h"
 #include "frameworks/scenario/pipe_set.h"
+#include "frameworks/scenario/pupil_test.h"
 #include "frameworks/scenario/space_games.h"
 #include "frameworks/scenario/widgets.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/gaze_dot.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/scripted_server.h"
 #include "tools/drive/sight.h"
 
@@ -355,6 +357,28 @@ TEST_F(Scenario, WhatAChapterHungBeforeTheEyesLeavesWithItsSceneAndTheRigStays) 
     EXPECT_TRUE(driver.find("VRControl") == rig && driver.find("UICameraL") == camera) << "the rig is kept";
     for (const char* name : {"Near", "Far", "Alarm"}) EXPECT_FALSE(rig->findDescendant(name)) << name;
     EXPECT_TRUE(driver.find("Later")->parent() == camera);
+}
+
+// A caption painted in two lines is read line by line: the whole of its ink stands as high as letters that read on a
+// small tablet, but each of its lines does not; a caption in one line of the same plate reads.
+TEST_F(Scenario, APicturesCaptionOfTwoLinesReadsOnlyWhereEachLineDoes) {
+    const ScreenSize screen(1024, 600);
+    open([](UnitControl& uc, ScriptFrame&) { uc.__SchedulePause(); }, R"(
+- assets:
+    Texture:
+      two_lines: {emoji: 🧰, caption: 부목 · 붕대 · 가위 · 주사기 · 혈액 팩 · 식염수 · 의료 수건, color: "#fff5f5", size: [640, 300]}
+      one_line: {emoji: 🧰, caption: 의료 키트, color: "#fff5f5", size: [640, 300]}
+- Two: {use: scenario/panel, picture: two_lines, size: [700, 400], at: [-0.4, 0.1, 3.1], active: true}
+- One: {use: scenario/panel, picture: one_line, size: [700, 400], at: [0.4, 0.1, 3.1], active: true}
+)");
+    driver.wait(0.5f);
+    const Shared<Texture> two = driver.get<Image>("Two/Picture")->sprite();
+    const Rect shown = *Sight::screenArea(*driver.find("Two/Picture"));
+    ASSERT_LT(tallestCaptionLine(*two) * 1.5f, captionInkHeight(*two)) << "the caption lies in two lines";
+    EXPECT_GE(captionInkHeight(*two) * shown.height / two->paintedSize().y / 0.9f, ScreenCheck::smallestLetters)
+        << "its whole ink reads";
+    EXPECT_EQ(captionsTooSmallToRead(driver, {"Two/Picture", "One/Picture"}).size(), 1u);
+    EXPECT_EQ(captionsTooSmallToRead(driver, {"One/Picture"}), List<String>{});
 }
 
 TEST(ScenarioTaps, PressAndReleaseCountOnlyInOneCellOf80Pixels) {

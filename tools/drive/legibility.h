@@ -258,4 +258,21 @@ inline Rect drawingInk(const PictureStandIn& picture) {
 /// How high a picture's caption leaves its ink, in the picture's pixels.
 inline float captionInkHeight(const PictureStandIn& picture) { return captionInk(picture).height; }
 
+/// How high the tallest line of a picture's caption leaves its ink, in the picture's pixels: the longest run of rows
+/// on which painting it with a blank caption changes something. A caption of two lines is as tall as one of its lines,
+/// where its whole ink stands twice as high.
+inline float tallestCaptionLine(const PictureStandIn& picture) {
+    PictureStandIn blank = picture;
+    blank.caption = " ";
+    const Bitmap with = picture.paint(), without = blank.paint();
+    int run = 0, tallest = 0;
+    for (int y = 0; y < with.height(); ++y) {
+        bool inked = false;
+        for (int x = 0; x < with.width() && !inked; ++x) inked = !(with.pixel(x, y) == without.pixel(x, y));
+        run = inked ? run + 1 : 0;
+        tallest = std::max(tallest, run);
+    }
+    return float(tallest);
+}
+
 }  // namespace vq

@@ -143,35 +143,6 @@ TEST_P(EmergencyPupil, OnASmallTabletTheStentsCardReads) {
     scenario::expectNoCaptionTooSmallToRead(driver, {"Stant/Picture"});
 }
 
-/// The height of the tallest line of a picture's caption, in the picture's pixels: the longest run of rows on which
-/// painting it with a blank caption changes something.
-float tallestCaptionLine(const PictureStandIn& picture) {
-    PictureStandIn blank = picture;
-    blank.caption = " ";
-    const Bitmap with = picture.paint(), without = blank.paint();
-    int run = 0, tallest = 0;
-    for (int y = 0; y < with.height(); ++y) {
-        bool inked = false;
-        for (int x = 0; x < with.width() && !inked; ++x) inked = !(with.pixel(x, y) == without.pixel(x, y));
-        run = inked ? run + 1 : 0;
-        tallest = std::max(tallest, run);
-    }
-    return float(tallest);
-}
-
-/// The picture's caption, as the screen or each eye shows it, stands in letters 12 pixels high or more, line by line.
-void expectCaptionLinesRead(Driver& driver, const String& name) {
-    Sight::lookAgain();
-    const Shared<Texture> picture = driver.get<Image>(name)->sprite();
-    const float line = tallestCaptionLine(*picture);
-    if (line == 0) return;
-    const std::map<Eye, Rect> shown = areaInEachEye(*driver.find(name));
-    EXPECT_FALSE(shown.empty()) << name;
-    for (const auto& [eye, area] : shown)
-        EXPECT_GE(line * area.height / picture->paintedSize().y / 0.9f, ScreenCheck::smallestLetters)
-            << name << ": " << picture->caption;
-}
-
 // On the card of what the kit holds, the seven tools' names painted under its picture in two lines stood some 10
 // pixels high on a small tablet: there the picture's name reads, and the tools are named in the card's words, on the
 // screen and in each eye.
@@ -181,7 +152,7 @@ TEST_P(EmergencyPupil, OnASmallTabletTheKitsToolsRead) {
     driver.until("MedicalInfo/Picture", 60);
     driver.gaze("MedicalInfo/Picture");
     driver.wait(1);
-    expectCaptionLinesRead(driver, "MedicalInfo/Picture");
+    scenario::expectNoCaptionTooSmallToRead(driver, {"MedicalInfo/Picture"});
     EXPECT_GE(letterPixels(*driver.get<Text>("MedicalInfo/Text")), ScreenCheck::smallestLetters);
 }
 
@@ -195,11 +166,11 @@ TEST_P(EmergencyPupil, OnASmallTabletTheCamerasPicturesRead) {
         const String camera = formatText("Cameras/Camera_{0}/", n);
         driver.gaze(camera + "Off");
         driver.wait(0.5f);
-        expectCaptionLinesRead(driver, camera + "Off");
+        scenario::expectNoCaptionTooSmallToRead(driver, {camera + "Off"});
     }
     press("Camera_1/Btn_Scan", true, 60);
     driver.until("Cameras/Camera_1/On", 10);
-    expectCaptionLinesRead(driver, "Cameras/Camera_1/On");
+    scenario::expectNoCaptionTooSmallToRead(driver, {"Cameras/Camera_1/On"});
 }
 
 // There too the name and the use of the emergency device, painted in one line under its picture, stood 11 pixels high:
@@ -210,7 +181,7 @@ TEST_P(EmergencyPupil, OnASmallTabletTheEmergencyDevicesNameReads) {
     driver.until("Artificial/Picture", 90);
     driver.gaze("Artificial/Picture");
     driver.wait(0.5f);
-    expectCaptionLinesRead(driver, "Artificial/Picture");
+    scenario::expectNoCaptionTooSmallToRead(driver, {"Artificial/Picture"});
 }
 
 // At the first aid the kit was a plain red box and its tools blocks and drums of colour, the patients capsules without
