@@ -46,6 +46,15 @@ inline void expectNoCaptionTooSmallToRead(Driver& driver, std::initializer_list<
     EXPECT_EQ(captionsTooSmallToRead(driver, names), List<String>{});
 }
 
+/// What the screen or each eye shows of the named object meets nothing of the mission board, which the view carries.
+inline void expectClearOfTheMissionBoard(Driver& driver, const String& name, const String& when = "") {
+    Sight::lookAgain();
+    const std::map<Eye, Rect> board = areaInEachEye(*driver.find("MissionInfo")),
+                              shown = areaInEachEye(*driver.find(name));
+    for (const auto& [eye, area] : shown)
+        EXPECT_FALSE(board.contains(eye) && board.at(eye).overlaps(area)) << name << " meets the mission board" << when;
+}
+
 /// A pupil who plays a scenario lesson, in the viewer by gaze (the parameter true) or in 3D by touch. Before a menu's
 /// choice the view rests for 6 s, and nothing may be chosen by that alone.
 class ScenarioPupil : public testing::TestWithParam<bool> {
@@ -113,12 +122,7 @@ protected:
             driver.waitFor([&] { return driver.isVisible(button); }, button, 60);
             lookAt(button);
             driver.wait(0.5f);
-            Sight::lookAgain();
-            const std::map<Eye, Rect> board = areaInEachEye(*driver.find("MissionInfo"));
-            int met = 0;
-            for (const auto& [eye, area] : areaInEachEye(*driver.find(heading)))
-                if (board.contains(eye) && board.at(eye).overlaps(area)) ++met;
-            EXPECT_EQ(met, 0) << "the heading meets the mission board as the pupil looks at " << button;
+            expectClearOfTheMissionBoard(driver, heading, " as the pupil looks at " + button);
             press(button);
         }
     }

@@ -229,6 +229,19 @@ TEST(RoadsModeChoice, OnASmallTabletTheViewButtonsWordsRead) {
                      {.seed = 5, .seconds = 6, .screen = Driver::ScreenChecks::InLessons, .letters = true});
 }
 
+// In 3D at rest, on every screen, the mission board, which the view carries, covered the top left corner of the panel
+// that tells of the ambulance detected: the panel stands clear of it.
+TEST(RoadsDetector, AtRestInThreeDimensionsTheDetectedAmbulancesPanelStandsClearOfTheMissionBoard) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        Main::Clear();
+        scenario::startAtChapter(driver, "c000300032", "LF01_3_1", false);
+        driver.waitFor([&] { return driver.get<Button>("Detector/Lens")->isUsable(); }, "the detector's lens", 90);
+        driver.tap("Detector/Lens");
+        driver.until("EmergencyDetector", 60);
+        scenario::expectClearOfTheMissionBoard(driver, "EmergencyDetector");
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(, RoadsPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
