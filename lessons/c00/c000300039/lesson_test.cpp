@@ -323,10 +323,24 @@ void HologramPupil::playToTheEnd() {
 
 TEST_P(HologramPupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
 
-// In the water park the fish were plain balls with a square behind them, and the killer whale a black capsule that
-// the feed stood before, its white a band under it: each fish shows its eye, its fin on its back and its slanted
-// tail, the orange one its white stripes, and the killer whale's head with the white patch behind its eye, its tall
-// fin and its belly stand clear of the feed.
+// In the water park, looking down at the orca, in 3D on every screen, the mission board, which the view carries,
+// covered the title of the orca's panel: the panel stands clear of it, in 3D and in the viewer, whole in each eye.
+TEST_P(HologramPupil, LookingAtTheOrcaItsPanelStandsClearOfTheMissionBoard) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Main::Clear();
+        scenario::startAtChapter(driver, "c000300039", "MV02_4_1", vr());
+        for (const char* animal : {"FishA/Body", "Yellowtail/Body", "FishB/Body"}) press(animal, false, 90);
+        driver.until("Killer_Whale", 60);
+        driver.until("Orca/Body", 30);
+        lookAt("Orca/Body");
+        driver.wait(0.5f);
+        scenario::expectClearOfTheMissionBoard(driver, "Killer_Whale", " looking at the orca");
+        if (vr()) EXPECT_EQ(outsideEachEye(*driver.find("Killer_Whale")), List<String>());
+    }
+}
+
 TEST_P(HologramPupil, TheWaterParksAnimalsLookLikeThemselves) {
     scenario::startAtChapter(driver, "c000300039", "MV02_4_1", vr());
     for (const char* fish : {"FishA", "Yellowtail", "FishB"}) {
