@@ -515,6 +515,26 @@ TEST_P(BlockchainPupilOnASmallTablet, TheLinkedChainsSignsStandClearOfTheMission
     }
 }
 
+// In the app's chain, on a small tablet, the picture that a block's window shows carries no words under 12 pixels, on
+// the screen and in each eye, before block C is found falsified and after.
+TEST_P(BlockchainPupilOnASmallTablet, TheBlocksWindowsPicturesCarryNoWordsTooSmallToRead) {
+    scenario::startAtChapter(driver, "c000300040", "DM01_3_1", vr());
+    press("BlockChainOpen/Btn", true, 90);
+    press("Blocks/Block_A", true, 60);
+    driver.until("Windows/A_UI/Picture", 5);
+    lookAt("Windows/A_UI/Picture");
+    scenario::expectNoCaptionTooSmallToRead(driver, {"Windows/A_UI/Picture"});
+    press("Windows/A_UI/Btn_True", true, 10);
+    press("Blocks/Block_C", true, 10);
+    driver.until("Windows/C_UI/Before", 5);
+    lookAt("Windows/C_UI/Before");
+    scenario::expectNoCaptionTooSmallToRead(driver, {"Windows/C_UI/Before"});
+    press("Windows/C_UI/Btn_False", true, 10);
+    driver.waitFor([&] { return driver.isVisible("Windows/C_UI/After"); }, "the falsified record", 5);
+    lookAt("Windows/C_UI/After");
+    scenario::expectNoCaptionTooSmallToRead(driver, {"Windows/C_UI/After"});
+}
+
 INSTANTIATE_TEST_SUITE_P(, BlockchainPupilOnASmallTablet, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
