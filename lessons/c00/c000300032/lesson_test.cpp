@@ -181,26 +181,9 @@ TEST(RoadsAvatars, ThePicturesOnTheChoiceCarryNoWordsTooSmallToRead) {
     driver.launch("c000300032");
     driver.until("Btn_VR", 60);
     driver.tap("Btn_VR");
-    for (int n = 1; n <= 3; ++n) {
-        const String name = formatText("Row/Avatar_{0}/Picture", n);
-        driver.until(name, 90);
-        const Shared<Texture> picture = driver.get<Image>(name)->sprite();
-        // The caption's ink: what the picture paints with its words and does not without them.
-        PictureStandIn unworded = *picture;
-        if (!unworded.caption.empty()) unworded.caption = " ";
-        const Bitmap worded = picture->paint(), bare = unworded.paint();
-        int lowest = worded.height(), highest = -1;
-        for (int y = 0; y < worded.height(); ++y) {
-            for (int x = 0; x < worded.width(); ++x) {
-                const Color a = worded.pixel(x, y), b = bare.pixel(x, y);
-                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.1f) continue;
-                lowest = std::min(lowest, y), highest = std::max(highest, y);
-            }
-        }
-        if (highest < 0) continue;
-        const float shown = Sight::screenArea(*driver.find(name))->height / picture->paintedSize().y;
-        EXPECT_GE(float(highest - lowest + 1) * shown, ScreenCheck::smallestLetters) << name;
-    }
+    driver.until("Row/Avatar_3/Picture", 90);
+    scenario::expectNoCaptionTooSmallToRead(driver,
+                                            {"Row/Avatar_1/Picture", "Row/Avatar_2/Picture", "Row/Avatar_3/Picture"});
 }
 
 // The traffic researcher and the road manager on the choice wore space suits, the pictures of the space lessons: each

@@ -267,14 +267,7 @@ TEST_P(EmergencyPupil, TheOperationsButtonsPicturesCarryNoWordsTooSmallToRead) {
         const String icon = button + "/Icon";
         driver.waitFor([&] { return driver.isVisible(icon); }, icon, 60);
         driver.wait(0.5f);
-        Sight::lookAgain();
-        const Shared<Texture> picture = driver.get<Image>(icon)->sprite();
-        if (picture->caption.empty()) return;
-        const std::map<Eye, Rect> seen = areaInEachEye(*driver.find(icon));
-        ASSERT_FALSE(seen.empty()) << icon << " is not seen";
-        for (const auto& [eye, area] : seen)
-            EXPECT_GE(captionInkHeight(*picture) * area.height / picture->paintedSize().y, ScreenCheck::smallestLetters)
-                << icon << ": " << picture->caption;
+        scenario::expectNoCaptionTooSmallToRead(driver, {icon});
     };
     expectNoWordsTooSmall("RemoteOp/Btn_Blood");
     press("RemoteOp/Btn_Blood", true, 60);
