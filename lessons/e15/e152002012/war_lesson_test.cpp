@@ -237,6 +237,32 @@ TEST_F(WarLesson, TheStoriesPlacesLieOnThePeninsulaOrOffItsCoast) {
     for (const auto& place : places) EXPECT_EQ(onLand(driver, place.story, place.place), place.land) << place.place;
 }
 
+// The route down the middle of the map shows its way in marks that run along it as the North drives south, where it
+// was a plain red bar that no scroll changed.
+TEST_F(WarLesson, TheRoutesMarksRunAlongItAsTheTanksDrive) {
+    // Whether the route shows red at each of 62 places along it, from its south end, as its picture lies now.
+    const auto marks = [&] {
+        const Shared<Material> line = driver.get<MeshRenderer>("RouteLine_0")->sharedMaterial();
+        const Shared<Texture> picture = line->texture();
+        List<bool> red;
+        for (int place = 0; place < 62; ++place) {
+            const float v = float(place) / 62 + line->textureOffset().y;
+            const Color seen = picture->pixel(picture->width() / 2, int((v - std::floor(v)) * picture->height()));
+            red.add(seen.r > seen.g + 0.3f);
+        }
+        return red;
+    };
+    toFirstStory();
+    driver.tap("Btn_VideoClose");
+    untilNarration("1950년 6월 25일 새벽, 북한군이 38도선을 넘어 남쪽으로 쳐들어왔어요.");
+    const List<bool> first = marks();
+    int gaps = 0;
+    for (int place = 1; place < first.size(); ++place) gaps += first[place - 1] && !first[place];
+    EXPECT_GE(gaps, 6) << "pale gaps between the route's marks";
+    untilStage();
+    EXPECT_NE(marks(), first) << "the marks have moved along the route";
+}
+
 // The catalogue's previews draw each story on the peninsula: the tanks crossing the 38th parallel, the Nakdong line
 // and the landing at Incheon, the Chinese army coming over the Yalu, and the truce line, where an emoji stood for each.
 TEST(WarLessonCatalogue, ThePreviewsDrawEachStoryOnThePeninsula) {
