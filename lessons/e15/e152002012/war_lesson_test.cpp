@@ -7,6 +7,8 @@
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/held_video.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e152002012 {
@@ -219,6 +221,25 @@ TEST_F(WarLesson, TheRetreatAndTheTruceGoOnByTapsOnTheMap) {
     EXPECT_EQ(picture->localScale().x, 0);
     untilNarration("전쟁으로 많은 사람이 목숨을 잃고 이산가족이 생겼으며, 국토는 폐허가 되었어요.");
     untilStage();
+}
+
+// On a small tablet the truce's picture, shown over the map after the tap on the truce line, carries its name in
+// letters 12 pixels high or more, where they stood some 7 pixels high, the picture half as wide as the map.
+TEST_F(WarLesson, OnASmallTabletTheTrucesPictureIsNamedReadably) {
+    const ScreenSize screen(1024, 600);
+    driver.marker("WarTruce");
+    driver.untilUsable("TouchHint3_0", 30);
+    driver.tap("TouchHint3_0");
+    const Ref<Node> picture = driver.find("TrucePicture");
+    driver.waitFor([&] { return picture->localScale().x > 79.9f; }, "the picture grown");
+    Sight::lookAgain();
+    const std::optional<Rect> shown = Sight::screenArea(*picture);
+    ASSERT_TRUE(shown);
+    const Shared<Texture> drawing = driver.get<MeshRenderer>("TrucePicture")->sharedMaterial()->texture();
+    const std::optional<TextLayout> name = drawing->cardCaption();
+    ASSERT_TRUE(name);
+    EXPECT_GE(name->fontSize() * shown->height / drawing->paintedSize().y, ScreenCheck::smallestLetters)
+        << drawing->caption;
 }
 
 // The map is the peninsula in its seas: the forces start and fight on its land, and the fleet waits off its coast and
