@@ -396,6 +396,37 @@ TEST(C000300118Choice, NamesTheWaysInLargeEnoughOnASmallTablet) {
     }
 }
 
+// On a small tablet the names painted at the foot of the gallery's three sound pictures stood some 11 pixels high in
+// each eye of the viewer as the pupil looked at each, smaller than the control's beside the sea: they read now, on the
+// screen and in each eye.
+TEST(C000300118Pictures, TheirNamesReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    for (const char* mode : {"Btn_Flat", "Btn_Stereo"}) {
+        Driver driver;
+        driver.launch("c000300118");
+        driver.waitFor([&] { return driver.find(mode)->activeInHierarchy(); }, mode, 60);
+        driver.gaze(mode);
+        driver.wait(2.3f);
+        driver.untilScene("SoundGallery");
+        driver.until("Picture_Forest", 30);
+        for (const char* picture : {"Picture_Forest", "Picture_Sea", "Picture_Rain"}) {
+            driver.gaze(picture);
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            const Shared<Texture> drawing = driver.get<RawImage>(picture)->texture;
+            // The name along the foot, under the emoji.
+            const List<Figure> words = drawing->draw.where([](const Figure& figure) { return figure.at.y > 300; });
+            ASSERT_EQ(words.size(), 1) << picture;
+            const std::map<Eye, Rect> shown = areaInEachEye(*driver.find(picture));
+            ASSERT_FALSE(shown.empty()) << mode << ", " << picture;
+            for (const auto& [eye, area] : shown)
+                if (eye != Eye::None)  // not the photo's camera
+                    EXPECT_GE(words.first().size * area.height / drawing->paintedSize().y, ScreenCheck::smallestLetters)
+                        << mode << ", " << words.first().text;
+        }
+    }
+}
+
 // On a small tablet the caption of the control beside the sea picture that brings it up close stood 6 to 9 pixels
 // high, just under 12 as the pupil looked at the picture, and the sea's description up close 10 to 12: they read now,
 // on the screen and in each eye of the viewer.
