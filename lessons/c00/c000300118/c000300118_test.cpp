@@ -351,6 +351,21 @@ TEST_F(C000300118, TheCuratorsPlateLeavesTheMusicsButtonsNamed) {
     }
 }
 
+// On a small tablet the words under the photo just taken, that it was saved to the album, stood under 12 pixels in
+// each eye of the viewer as the pupil looked at them: they read now, on the screen and in each eye.
+TEST_F(C000300118, OnASmallTabletThePhotosWordsRead) {
+    const ScreenSize screen(1024, 600);
+    for (const char* mode : {"Btn_Flat", "Btn_Stereo"}) {
+        untilTheMusicChanged(mode);
+        choose("Back_Daily");
+        choose("Btn_Photo");
+        driver.gaze("PhotoPanel/Caption");
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>("PhotoPanel/Caption")), ScreenCheck::smallestLetters) << mode;
+    }
+}
+
 // The photo just taken lies over the sea's picture and no further, on the screen and in each eye of the viewer, as the
 // pupil looks on from its button and then to the zoom's button: its card lay over the left of that button.
 TEST_F(C000300118, ThePhotoLeavesTheZoomsButtonBesideItClear) {
