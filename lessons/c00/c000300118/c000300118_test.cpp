@@ -393,6 +393,16 @@ TEST_F(C000300118, ThePhotoLeavesTheZoomsButtonBesideItClear) {
 namespace vq::app::c000300118 {
 namespace {
 
+/// The lesson launched and the gallery entered by the way `mode` chosen by gaze, its pictures on the walls.
+void enterTheGallery(Driver& driver, const char* mode) {
+    driver.launch("c000300118");
+    driver.waitFor([&] { return driver.find(mode)->activeInHierarchy(); }, mode, 60);
+    driver.gaze(mode);
+    driver.wait(2.3f);
+    driver.untilScene("SoundGallery");
+    driver.until("Picture_Forest", 30);
+}
+
 // On a small tablet's screen the three ways in are named large enough to read, and so is the hint on how to choose,
 // which stood under 12 pixels high as the head rose a little.
 TEST(C000300118Choice, NamesTheWaysInLargeEnoughOnASmallTablet) {
@@ -418,12 +428,7 @@ TEST(C000300118Pictures, TheirNamesReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     for (const char* mode : {"Btn_Flat", "Btn_Stereo"}) {
         Driver driver;
-        driver.launch("c000300118");
-        driver.waitFor([&] { return driver.find(mode)->activeInHierarchy(); }, mode, 60);
-        driver.gaze(mode);
-        driver.wait(2.3f);
-        driver.untilScene("SoundGallery");
-        driver.until("Picture_Forest", 30);
+        enterTheGallery(driver, mode);
         for (const char* picture : {"Picture_Forest", "Picture_Sea", "Picture_Rain"}) {
             driver.gaze(picture);
             driver.wait(0.5f);
@@ -449,12 +454,7 @@ TEST(C000300118Zoom, TheControlBesideTheSeaReadsOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     for (const char* mode : {"Btn_Flat", "Btn_Stereo"}) {
         Driver driver;
-        driver.launch("c000300118");
-        driver.waitFor([&] { return driver.find(mode)->activeInHierarchy(); }, mode, 60);
-        driver.gaze(mode);
-        driver.wait(2.3f);
-        driver.untilScene("SoundGallery");
-        driver.until("Picture_Forest", 30);
+        enterTheGallery(driver, mode);
         // As the curator asks, the pupil looks at the sea picture, with the control beside it; then at the control.
         for (const char* look : {"Picture_Sea", "Picture_Sea/Btn_Zoom"}) {
             driver.gaze(look);
