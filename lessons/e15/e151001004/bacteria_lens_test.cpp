@@ -81,6 +81,24 @@ TEST_F(E151001004, TheLensFindsABacteriumThatThePupilThenReadsAbout) {
     EXPECT_FALSE(driver.find("ecoli_model")->active());
 }
 
+// Through the search, the reset-view button stands in sight and takes a tap, which brings the orbit camera back to the
+// marker's own view: it lay under the exit button in the corner, neither seen nor reached.
+TEST_F(E151001004, TheResetViewButtonBringsTheMarkersViewBack) {
+    introduce();
+    driver.untilUsable("Btn_ResetView");
+    const Ref<ArCamZoomRotation> orbit = driver.get<ArCamZoomRotation>("OrbitCamera");
+    const Ref<ArMarkerObject> marker = driver.get<ArMarkerObject>("ArObject_Bacteria");
+    orbit->x = marker->_x + 40;  // a view turned away, as a free orbit leaves it
+    orbit->y = marker->_y + 20;
+    orbit->distance = marker->_dis * 2;
+    driver.tap("Btn_ResetView");
+    EXPECT_EQ(orbit->x, marker->_x);
+    EXPECT_EQ(orbit->y, marker->_y);
+    EXPECT_EQ(orbit->distance, marker->_dis);
+    EXPECT_TRUE(driver.isVisible("Btn_Quit"));
+    EXPECT_TRUE(driver.isVisible("Btn_Capture"));
+}
+
 TEST_F(E151001004, ReFindingCancelsTheViewButtonAndLosingTheMarkerHidesTheContentAndTheLens) {
     driver.marker("Bacteria");
     driver.wait(1);
