@@ -84,7 +84,6 @@ void StoryManager::OnTrackableStateChanged(TrackingStatus, TrackingStatus) {
     const TrackingStatus status = _targetBehaviour->status();
     const bool found = status == TrackingStatus::Detected || status == TrackingStatus::Tracked ||
                        status == TrackingStatus::ExtendedTracked;
-    _lensHolder->setActive(found);
     if (!found) {
         _arMarkerObject->ContentHide();
         return;
@@ -108,6 +107,9 @@ Routine StoryManager::coStartPlay() {
 }
 
 void StoryManager::update() {
+    // The lens goes with the marker's content, whether the marker was lost or the pupil closed the content, and comes
+    // back with it: it stood on the hint to show the card, with the last find in it.
+    _lensHolder->setActive(_arMarkerObject->content->active());
     if (!_isFindStart) return;
     const RayHit hit = Physics::raycast(_mainCamera->screenRay(_leansImg->node().position().xy()));
     if (!hit) return;

@@ -38,7 +38,7 @@ public:
     Ref<ImageTarget> _targetBehaviour;
     Ref<Camera> _mainCamera;
     Ref<Image> _leansImg;
-    Ref<Node> _lensHolder;  // hidden while the marker is away
+    Ref<Node> _lensHolder;  // hidden while the marker's content is
     Ref<Button> _bacteriaBtn;
     Ref<Image> _leansBGImg, _leansWBGImg;
     Ref<ArMarkerObject> _arMarkerObject;

@@ -138,6 +138,21 @@ void toTheFirstFind(Driver& driver) {
     driver.until("Btn_ReFind", 60);
 }
 
+/// Closing the marker's content takes the lens away with it, off the hint to show the card, and the card laid again
+/// brings both back: the grown lens stayed, with its last find, over the hint.
+TEST(E151001004Screens, ClosingTheContentTakesTheLensAway) {
+    Driver driver;
+    toTheFirstFind(driver);
+    driver.tap("Btn_CloseContent");
+    driver.until("카메라로 마커를 비춰 주세요");
+    EXPECT_FALSE(driver.isVisible("Lens"));
+    driver.marker("-");
+    driver.wait(0.5f);
+    driver.marker("Bacteria");
+    driver.until("Lens", 2);
+    EXPECT_TRUE(driver.isVisible("Dish"));
+}
+
 /// What the lens shows of each bacterium lies on its glass, the circle of radius 112 of its picture, as the lens shows
 /// it grown over the first find: the tails of the rod and of the spiral ran out past the lens's rim.
 TEST(E151001004Screens, EachBacteriumInTheLensStaysOnItsGlass) {
