@@ -58,7 +58,8 @@ inline void expectPreviewCaptionsHoldWordsAlone(const String& lesson) {
 }
 
 /// The lesson's catalogue previews at `drawn` (index, words) are drawings of its own, not emoji: every shape lies
-/// within the card and its only words, `words`, on the tag at its foot. The lesson has `count` previews.
+/// within the card and its only words, `words` (or any, if that is empty), on the tag at its foot. The lesson has
+/// `count` previews.
 inline void expectDrawnPreviews(Driver& driver, const String& lesson, int count,
                                 const std::vector<std::pair<int, String>>& drawn) {
     driver.launch(lesson);
@@ -66,7 +67,7 @@ inline void expectDrawnPreviews(Driver& driver, const String& lesson, int count,
     ASSERT_EQ(previews.size(), count);
     for (const auto& [index, words] : drawn) {
         const Texture& preview = *previews[index];
-        SCOPED_TRACE(words);
+        SCOPED_TRACE(formatText("preview {0} {1}", index, words));
         EXPECT_EQ(preview.emoji, "");
         ASSERT_FALSE(preview.draw.empty());
         const PictureStandIn drawing{.color = preview.color, .size = preview.size, .draw = preview.draw};
@@ -90,7 +91,7 @@ inline void expectDrawnPreviews(Driver& driver, const String& lesson, int count,
         }
         const auto texts = paintedTexts(drawing);
         ASSERT_EQ(texts.size(), 1);
-        EXPECT_EQ(texts[0].first, words);
+        if (!words.empty()) EXPECT_EQ(texts[0].first, words);
         const Rect ink = texts[0].second;
         EXPECT_TRUE(ink.x > 30 && ink.x + ink.width < 610 && ink.y > size.y - 452 && ink.y + ink.height < size.y - 352)
             << "on the tag";

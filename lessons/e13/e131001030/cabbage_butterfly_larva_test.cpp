@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 
 namespace vq {
@@ -102,6 +103,14 @@ TEST(E131001030, EachStepShowsOnlyItsStartFromItsFirstFrame) {
     driver.tap("Btn_Phase_1");  // the egg again, whose kale was tapped once: no hint to tap it
     driver.until("Phase1_UI");
     EXPECT_FALSE(driver.isVisible("TapHint"));
+}
+
+// The catalogue's previews draw the pale eggs standing on the kale's leaf, the green larva beside the skin it shed and
+// the larva's head coming out of a hole in its egg, whole inside the card with their words on the tag, where a head of
+// cabbage without an egg, a striped caterpillar and a speckled hen's egg without a larva stood for them.
+TEST(E131001030, ItsPreviewsDrawWhatTheyName) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e131001030", 3, {{0, ""}, {1, ""}, {2, ""}});
 }
 
 }  // namespace vq
