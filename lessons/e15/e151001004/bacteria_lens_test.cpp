@@ -238,11 +238,12 @@ TEST(E151001004Screens, EachDescribedModelStandsBesideItsPicture) {
     });
 }
 
-/// The catalogue shows the cluster of round cells and the chain of short rods as the lesson draws them, where a plain
-/// yellow dot stood for the cluster and a glass of milk for the rods.
+/// The catalogue shows the rod with its tails, the cluster of round cells and the chain of short rods as the lesson
+/// draws them, where a round blob of a germ stood for the rod, a plain yellow dot for the cluster and a glass of milk
+/// for the rods.
 TEST(E151001004Screens, ItsPreviewsDrawTheBacteriaTheyName) {
     Driver driver;
-    expectDrawnPreviews(driver, "e151001004", 3, {{1, "포도상 구균"}, {2, "젖산균"}});
+    expectDrawnPreviews(driver, "e151001004", 3, {{0, ""}, {1, "포도상 구균"}, {2, "젖산균"}});
 }
 
 }  // namespace
