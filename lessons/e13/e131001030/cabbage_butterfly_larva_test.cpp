@@ -113,4 +113,15 @@ TEST(E131001030, ItsPreviewsDrawWhatTheyName) {
     expectDrawnPreviews(driver, "e131001030", 3, {{0, ""}, {1, ""}, {2, ""}});
 }
 
+// The film of the larva eating shows it as the stages do, a green row of segments on the kale's leaf, where a
+// caterpillar striped black and yellow stood for it.
+TEST(E131001030, ItsFilmDrawsTheLarvaOnItsLeaf) {
+    Driver driver;
+    driver.launch("e131001030");
+    const Shared<VideoClip> film = Assets::find<VideoClip>("LarvaMovie");
+    ASSERT_TRUE(film);
+    EXPECT_EQ(film->emoji, "");
+    EXPECT_FALSE(film->draw.empty());
+}
+
 }  // namespace vq
