@@ -104,10 +104,11 @@ TEST(E100001095, TheReadingsLeaveTheProtractorsArcClear) {
 
 // The catalogue's first preview draws the meter in the sun, the stick and its shadow on the scaled board and the thread
 // from the stick's top to the shadow's tip on the protractor, whole inside the card with its words on the tag, where a
-// set square stood for it.
-TEST(E100001095, DrawsTheMeterInTheSunInItsFirstPreview) {
+// set square stood for it; the second the day's three lines as the result draws them, where a rising chart stood for
+// them, and the third the stick's shadow along the scale, where a ruler without a shadow stood for it.
+TEST(E100001095, DrawsTheMeterTheDayAndTheShadowInItsPreviews) {
     Driver driver;
-    expectDrawnPreviews(driver, "e100001095", 3, {{0, "태양 고도 재기"}});
+    expectDrawnPreviews(driver, "e100001095", 3, {{0, "태양 고도 재기"}, {1, ""}, {2, ""}});
 }
 
 TEST(E100001095, MeasuresTheSunThroughTheDay) {
