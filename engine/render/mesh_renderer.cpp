@@ -25,9 +25,14 @@ void MeshRenderer::setSize(Vec3 size) {
     primitive_ = {};
 }
 
+void MeshRenderer::setOpen(bool open) {
+    open_ = open;
+    primitive_ = {};
+}
+
 Shared<Mesh> MeshRenderer::sharedMesh() {
     if (mesh_) return mesh_;
-    if (!primitive_ && shape_ != Shape::None) primitive_ = Mesh::primitive(shape_, size_);
+    if (!primitive_ && shape_ != Shape::None) primitive_ = Mesh::primitive(shape_, size_, open_);
     return primitive_;
 }
 

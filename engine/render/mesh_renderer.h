@@ -12,6 +12,9 @@ public:
     /// The primitive's full extents. Unlike the node's scale, it leaves the children alone.
     Vec3 size() const;
     void setSize(Vec3 size);
+    /// A cylinder without its top, as a glass whose contents show from above: `open: true`. Off by default.
+    bool open() const { return open_; }
+    void setOpen(bool open);
 
     /// This renderer's own copy of the mesh, made once; call `changed()` on it after writing.
     Shared<Mesh> mesh();
@@ -35,11 +38,13 @@ protected:
 private:
     Shape shape_ = Shape::None;
     Vec3 size_;
+    bool open_ = false;
     Shared<Mesh> mesh_;
     Shared<Mesh> primitive_;  // built when first drawn
     bool ownMesh_ = false;
 
-    VQ_EXPOSE(MeshRenderer, shape, setShape, size, setSize, color, setColor, texture, setTexture, setMesh)
+    VQ_EXPOSE(MeshRenderer, shape, setShape, size, setSize, open, setOpen, color, setColor, texture, setTexture,
+              setMesh)
 };
 
 }  // namespace vq

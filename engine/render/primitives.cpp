@@ -89,8 +89,19 @@ void addSphere(Mesh& mesh, int sides) {
     addSweepWithEvenV(mesh, profile, sides);
 }
 
+/// A cylinder without its top, for a glass or a cup: over the rim its wall comes down inside to a floor, all facing
+/// out of the glass's own body, so that from above the mouth shows a rim and what lies within.
+void addOpenCylinder(Mesh& mesh, int sides) {
+    constexpr float inside = 0.485f, floor = -0.48f;
+    addDisc(mesh, -1, sides);
+    addSweep(mesh, {{0.5f, -0.5f, 1, 0, 0}, {0.5f, 0.5f, 1, 0, 1}}, sides);
+    addSweep(mesh, {{0.5f, 0.5f, 0, 1, 1}, {inside, 0.5f, 0, 1, 1}}, sides);
+    addSweep(mesh, {{inside, 0.5f, -1, 0, 1}, {inside, floor, -1, 0, 0}}, sides);
+    addSweep(mesh, {{inside, floor, 0, 1, 0}, {0, floor, 0, 1, 0}}, sides);
+}
+
 /// Builds the shape to fill a box of 1 each way. Capsule and torus need `size` to stay round once stretched.
-void addUnitShape(Mesh& mesh, Shape shape, Vec3 size) {
+void addUnitShape(Mesh& mesh, Shape shape, Vec3 size, bool open) {
     constexpr int sides = 32;
     const Vec3 right(1, 0, 0), up(0, 1, 0), ahead(0, 0, 1);
     const float across = std::min(size.x, size.z);
@@ -110,6 +121,10 @@ void addUnitShape(Mesh& mesh, Shape shape, Vec3 size) {
             for (Vec3& normal : mesh.normals) normal = Vec3(-normal.x, -normal.y, normal.z);
             break;
         case Shape::Cylinder:
+            if (open) {
+                addOpenCylinder(mesh, sides);
+                break;
+            }
             addSweep(mesh, {{0.5f, -0.5f, 1, 0, 0}, {0.5f, 0.5f, 1, 0, 1}}, sides);
             addDisc(mesh, 1, sides);
             addDisc(mesh, -1, sides);
@@ -148,7 +163,7 @@ Vec3 Mesh::defaultSize(Shape shape) {
     }
 }
 
-Shared<Mesh> Mesh::primitive(Shape shape, Vec3 size) {
+Shared<Mesh> Mesh::primitive(Shape shape, Vec3 size, bool open) {
     if (size.x == 0 && size.y == 0 && size.z == 0) size = defaultSize(shape);
     // A flat shape may be given no thickness; its normals still need one.
     const float least = std::max({std::abs(size.x), std::abs(size.y), std::abs(size.z)}) * 1e-6f;
@@ -163,11 +178,12 @@ Shared<Mesh> Mesh::primitive(Shape shape, Vec3 size) {
         List<Vec2> uvs;
         List<List<int>> subMeshes;
     };
-    using Key = std::tuple<Shape, uint32_t, uint32_t, uint32_t>;
+    open = open && shape == Shape::Cylinder;
+    using Key = std::tuple<Shape, bool, uint32_t, uint32_t, uint32_t>;
     static std::mutex lock;
     static auto& made = *new std::map<Key, Made>();
     constexpr size_t keptSizes = 256;
-    const Key key{shape, std::bit_cast<uint32_t>(size.x), std::bit_cast<uint32_t>(size.y),
+    const Key key{shape, open, std::bit_cast<uint32_t>(size.x), std::bit_cast<uint32_t>(size.y),
                   std::bit_cast<uint32_t>(size.z)};
     Shared<Mesh> mesh = make<Mesh>();
     {
@@ -180,7 +196,7 @@ Shared<Mesh> Mesh::primitive(Shape shape, Vec3 size) {
             return mesh;
         }
     }
-    addUnitShape(*mesh, shape, size);
+    addUnitShape(*mesh, shape, size, open);
     for (Vec3& vertex : mesh->vertices) vertex = Vec3(vertex.x * size.x, vertex.y * size.y, vertex.z * size.z);
     for (Vec3& normal : mesh->normals) {
         normal = Vec3(normal.x / size.x, normal.y / size.y, normal.z / size.z);

@@ -696,6 +696,35 @@ TEST_F(Render, PrimitivesFaceOutwardsAndFillTheirSize) {
     }
 }
 
+// An open cylinder is a glass without a lid: from above, a ball at its floor shows through the mouth, where a closed
+// one hides it; from the side both look the same, and it still fills its size and faces out of its own body.
+TEST_F(Render, AnOpenCylinderShowsWhatItHoldsFromAbove) {
+    const Shared<Mesh> mesh = Mesh::primitive(Shape::Cylinder, Vec3(4, 6, 2), true);
+    EXPECT_LT((mesh->bounds().size - Vec3(4, 6, 2)).length(), 0.001f);
+    const List<int>& corners = mesh->triangles();
+    for (int i = 0; i < int(corners.size()); i += 3) {
+        const Vec3 a = mesh->vertices[corners[i]], b = mesh->vertices[corners[i + 1]],
+                   c = mesh->vertices[corners[i + 2]];
+        ASSERT_GT(dot(cross(b - a, c - a), mesh->normals[corners[i]]), 0);
+    }
+    EXPECT_EQ(Mesh::primitive(Shape::Cylinder, Vec3(4, 6, 2))->vertices,
+              Mesh::primitive(Shape::Cylinder, Vec3(4, 6, 2), false)->vertices)
+        << "closed unless asked";
+
+    Ref<MeshRenderer> glass = addShape(Shape::Cylinder, Vec3(0, -6, 0), Vec3(3, 2, 3), red);
+    addShape(Shape::Sphere, Vec3(0, -6.5f, 0), Vec3(1, 1, 1), green);
+    camera->node().setEuler({90, 0, 0});
+    EXPECT_TRUE(looks(middle(), red)) << "the lid hides the ball";
+    glass->setOpen(true);
+    EXPECT_TRUE(looks(middle(), green)) << "the ball through the mouth";
+    EXPECT_TRUE(looks(at(Display::screenshot(), 0.5f, 0.3f), red)) << "the inside wall about it";
+
+    camera->node().setPosition(Vec3(0, -6, -8));
+    camera->node().setEuler({0, 0, 0});
+    EXPECT_TRUE(looks(middle(), red)) << "its wall from the side";
+    EXPECT_TRUE(looks(at(Display::screenshot(), 0.5f, 0.1f), black)) << "nothing above it";
+}
+
 TEST_F(Render, ASphereShowsItsInsideOnlyOnceTurned) {
     Ref<MeshRenderer> sphere = addShape(Shape::Sphere, Vec3(), Vec3(9, 9, 9), red);
     EXPECT_TRUE(looks(middle(), black));

@@ -12,8 +12,8 @@ namespace vq {
 namespace {
 
 /// A cone of full extents `size` cut flat at `top` of its foot's width, with both its ends, swept as the primitives
-/// are.
-Shared<Mesh> cutCone(Vec3 size, float top) {
+/// are. An `open` one has no top: over a thin rim its wall comes down inside to a floor, as an open cylinder's does.
+Shared<Mesh> cutCone(Vec3 size, float top, bool open) {
     constexpr int sides = 32;
     struct Ring {
         float radius, y, out, up, v;
@@ -47,7 +47,15 @@ Shared<Mesh> cutCone(Vec3 size, float top) {
     const float foot = 0.5f, head = top / 2;
     sweep({{0, -0.5f, 0, -1, 0}, {foot, -0.5f, 0, -1, 0}});
     sweep({{foot, -0.5f, 1, foot - head, 0}, {head, 0.5f, 1, foot - head, 1}});
-    sweep({{head, 0.5f, 0, 1, 1}, {0, 0.5f, 0, 1, 1}});
+    if (!open) {
+        sweep({{head, 0.5f, 0, 1, 1}, {0, 0.5f, 0, 1, 1}});
+        return mesh;
+    }
+    constexpr float inside = 0.97f, floor = -0.48f;
+    const float floorRadius = std::lerp(foot, head, floor + 0.5f) * inside;
+    sweep({{head, 0.5f, 0, 1, 1}, {head * inside, 0.5f, 0, 1, 1}});
+    sweep({{head * inside, 0.5f, -1, head - foot, 1}, {floorRadius, floor, -1, head - foot, 0}});
+    sweep({{floorRadius, floor, 0, 1, 0}, {0, floor, 0, 1, 0}});
     return mesh;
 }
 
@@ -81,9 +89,10 @@ private:
             middle = (part.at + *part.to) / 2;
             turn = Quat::fromTo(Vec3(0, 1, 0), *part.to - part.at);
         }
-        const Shared<Mesh> shape = part.emoji.empty() && part.shape == Shape::Cone && part.top > 0
-                                       ? cutCone(size, part.top)
-                                       : Mesh::primitive(part.emoji.empty() ? part.shape : Shape::Quad, size);
+        const Shared<Mesh> shape =
+            part.emoji.empty() && part.shape == Shape::Cone && part.top > 0
+                ? cutCone(size, part.top, part.open)
+                : Mesh::primitive(part.emoji.empty() ? part.shape : Shape::Quad, size, part.open);
         const Mat4 place = Mat4::compose(middle, turn, Vec3::one);
         append(part, *shape, place, false);
         if (part.mirror) append(part, *shape, Mat4::compose({}, {}, Vec3(-1, 1, 1)) * place, true);

@@ -21,11 +21,12 @@ struct ModelPart {
     bool mirror = false;     ///< Adds its mirror image on the other side of x = 0.
     bool glow = false;       ///< Not shaded: a flame, a lamp, a star.
     float top = 0;           ///< Cuts a cone flat where it is this share of its foot's width: a flask's shoulders.
+    bool open = false;       ///< Leaves a cylinder or a cut cone without its top, as a cup whose contents show.
     Shared<Texture> texture;
     String emoji;  ///< Makes it a flat cut-out that faces -z.
     String name;   ///< For blend shapes.
 
-    VQ_EXPOSE(ModelPart, shape, size, at, color, rotation, to, mirror, glow, top, texture, emoji, name)
+    VQ_EXPOSE(ModelPart, shape, size, at, color, rotation, to, mirror, glow, top, open, texture, emoji, name)
 };
 
 /// What a stand-in's blend shape does at weight 100.
