@@ -6,6 +6,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/launcher.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/open_mouth.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -778,6 +779,19 @@ TEST(M220001027, TheArrowsOfTheSteppersReadOnASmallTablet) {
         readable("MassStepper/Btn_Down");
         readable("MassStepper/Btn_Up");
     });
+}
+
+// The beakers are open at the top, on the hot plate and in the comparison: seen from above, the water shows through
+// each mouth, where a milky lid lay over it.
+TEST(M220001027, TheBeakersAreOpenAtTheTop) {
+    Driver driver;
+    driver.launch("m220001027");
+    driver.tap("시작하기");
+    driver.marker("HotPlate");
+    driver.wait(0.5f);
+    expectOpenAtTheTop(driver, "Beaker");
+    toTheComparison(driver);
+    for (const char* glass : {"BeakerGlass_0", "BeakerGlass_1", "BeakerGlass_2"}) expectOpenAtTheTop(driver, glass);
 }
 
 }  // namespace vq::app::m220001027

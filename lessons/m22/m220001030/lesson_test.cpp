@@ -3,6 +3,7 @@
 #include "frameworks/marker_kit/card_test.h"
 #include "lessons/m22/m220001030/progress_bar.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/open_mouth.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m220001030 {
@@ -125,6 +126,17 @@ TEST(M220001030, TheLightShinesFromADeskLampBesideTheBeaker) {
         EXPECT_TRUE(at.y > lamp.min().y + glass.size.y / 2 && at.y < lamp.max().y) << "the bulb up in the shade";
         EXPECT_FALSE(driver.isVisible("LampOff"));
     }
+}
+
+// The beaker is open at the top: seen from above, the water and the weed show through its mouth, where a milky lid
+// lay over them.
+TEST(M220001030, TheBeakerIsOpenAtTheTop) {
+    Driver driver;
+    driver.launch("m220001030");
+    driver.tap("시작하기");
+    driver.marker("Plant");
+    driver.wait(0.5f);
+    expectOpenAtTheTop(driver, "Glass");
 }
 
 }  // namespace vq::app::m220001030

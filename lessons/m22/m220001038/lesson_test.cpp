@@ -10,6 +10,7 @@
 #include "frameworks/marker_kit/card_test.h"
 #include "lessons/m22/m220001038/slider_zones.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/open_mouth.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -404,6 +405,17 @@ TEST(M220001038, TheThermometerReadsColdUntilTheWaterIsHeated) {
     EXPECT_LT(filled(), 0.2f);
     slide(driver, heatHandle, 1);
     EXPECT_GT(filled(), 0.8f);
+}
+
+// The beaker over the lamp is open at the top: seen from above, the water and its particles show through the mouth,
+// where a milky lid lay over them.
+TEST(M220001038, TheBeakerIsOpenAtTheTop) {
+    Driver driver;
+    driver.launch("m220001038");
+    driver.tap("시작하기");
+    driver.marker("Beaker");
+    driver.wait(0.5f);
+    expectOpenAtTheTop(driver, "GlassWall");
 }
 
 }  // namespace vq::app::m220001038

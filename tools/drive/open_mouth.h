@@ -1,0 +1,58 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/node.h"
+#include "tools/drive/driver.h"
+
+namespace vq {
+
+/// Where the eye's line through the middle of a vessel's mouth first meets a face of the vessel that is drawn toward
+/// it: in shares of the vessel's height below its top, 0 on the top itself, as a lid is met. An open vessel is met
+/// only past its rim, inside on its far wall or floor; nothing where the line meets none.
+inline std::optional<float> depthSeenThroughMouth(Node& vessel) {
+    const Ref<MeshRenderer> renderer = vessel.get<MeshRenderer>();
+    const Ref<Camera> camera = Camera::main();
+    if (!renderer || !camera || !renderer->sharedMesh()) return {};
+    // In the vessel's own space, where it stands upright whatever way its card lies.
+    const Bounds bounds = renderer->localBounds();
+    const Vec3 eye = vessel.toLocalPoint(camera->node().position());
+    const Ray ray(eye, Vec3(bounds.center.x, bounds.max().y, bounds.center.z) - eye);
+    const Mesh& mesh = *renderer->sharedMesh();
+    std::optional<float> nearest;
+    for (const List<int>& corners : mesh.subMeshes) {
+        for (int i = 0; i + 2 < int(corners.size()); i += 3) {
+            const Vec3 a = mesh.vertices[corners[i]], b = mesh.vertices[corners[i + 1]],
+                       c = mesh.vertices[corners[i + 2]];
+            const Vec3 facing = cross(b - a, c - a);
+            const float toward = dot(facing, ray.direction);
+            if (toward >= 0) continue;  // its back, which is not drawn
+            const float distance = dot(facing, a - ray.origin) / toward;
+            if (distance <= 0 || (nearest && distance >= *nearest)) continue;
+            // Within the triangle, or on its edge, as the middle of a lid is.
+            const Vec3 point = ray.pointAt(distance);
+            const float slack = -1e-4f * facing.length() * bounds.size.length();
+            if (dot(cross(b - a, point - a), facing) < slack || dot(cross(c - b, point - b), facing) < slack ||
+                dot(cross(a - c, point - c), facing) < slack)
+                continue;
+            nearest = distance;
+        }
+    }
+    if (!nearest) return {};
+    return (bounds.max().y - ray.pointAt(*nearest).y) / bounds.size.y;
+}
+
+/// The vessel `name` is in view and open at the top: the eye's line through its mouth goes on past the rim.
+inline void expectOpenAtTheTop(Driver& driver, const String& name) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(driver.isVisible(name));
+    const std::optional<float> depth = depthSeenThroughMouth(*driver.find(name));
+    ASSERT_TRUE(depth) << "the glass's far wall or floor through the mouth";
+    EXPECT_GT(*depth, 0.02f) << "a lid across the mouth";
+}
+
+}  // namespace vq
