@@ -89,15 +89,16 @@ void addSphere(Mesh& mesh, int sides) {
     addSweepWithEvenV(mesh, profile, sides);
 }
 
-/// A cylinder without its top, for a glass or a cup: over the rim its wall comes down inside to a floor, all facing
-/// out of the glass's own body, so that from above the mouth shows a rim and what lies within.
+/// A cylinder without its top, for a glass or a cup: over a thin rim its wall comes down inside, facing in, so that
+/// from above the mouth shows the far wall and what lies within. The inside comes first, as it lies behind the outside
+/// wherever both are seen. Its foot is drawn from below only, as a closed one's is: from above, what stands in it and
+/// what it stands on show through the mouth.
 void addOpenCylinder(Mesh& mesh, int sides) {
-    constexpr float inside = 0.485f, floor = -0.48f;
-    addDisc(mesh, -1, sides);
-    addSweep(mesh, {{0.5f, -0.5f, 1, 0, 0}, {0.5f, 0.5f, 1, 0, 1}}, sides);
+    constexpr float inside = 0.485f;
+    addSweep(mesh, {{inside, 0.5f, -1, 0, 1}, {inside, -0.5f, -1, 0, 0}}, sides);
     addSweep(mesh, {{0.5f, 0.5f, 0, 1, 1}, {inside, 0.5f, 0, 1, 1}}, sides);
-    addSweep(mesh, {{inside, 0.5f, -1, 0, 1}, {inside, floor, -1, 0, 0}}, sides);
-    addSweep(mesh, {{inside, floor, 0, 1, 0}, {0, floor, 0, 1, 0}}, sides);
+    addSweep(mesh, {{0.5f, -0.5f, 1, 0, 0}, {0.5f, 0.5f, 1, 0, 1}}, sides);
+    addDisc(mesh, -1, sides);
 }
 
 /// Builds the shape to fill a box of 1 each way. Capsule and torus need `size` to stay round once stretched.

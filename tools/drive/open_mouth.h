@@ -13,7 +13,8 @@ namespace vq {
 
 /// Where the eye's line through the middle of a vessel's mouth first meets a face of the vessel that is drawn toward
 /// it: in shares of the vessel's height below its top, 0 on the top itself, as a lid is met. An open vessel is met
-/// only past its rim, inside on its far wall or floor; nothing where the line meets none.
+/// only past its rim, on its far wall inside; nothing where the line meets none, as through an open glass's mouth and
+/// out through its foot, which faces down.
 inline std::optional<float> depthSeenThroughMouth(Node& vessel) {
     const Ref<MeshRenderer> renderer = vessel.get<MeshRenderer>();
     const Ref<Camera> camera = Camera::main();
@@ -46,13 +47,13 @@ inline std::optional<float> depthSeenThroughMouth(Node& vessel) {
     return (bounds.max().y - ray.pointAt(*nearest).y) / bounds.size.y;
 }
 
-/// The vessel `name` is in view and open at the top: the eye's line through its mouth goes on past the rim.
+/// The vessel `name`, a shape, is in view and open at the top: the eye's line through its mouth goes on past the rim.
 inline void expectOpenAtTheTop(Driver& driver, const String& name) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(driver.isVisible(name));
+    ASSERT_TRUE(driver.find(name)->get<MeshRenderer>()) << "not a shape";
     const std::optional<float> depth = depthSeenThroughMouth(*driver.find(name));
-    ASSERT_TRUE(depth) << "the glass's far wall or floor through the mouth";
-    EXPECT_GT(*depth, 0.02f) << "a lid across the mouth";
+    if (depth) EXPECT_GT(*depth, 0.02f) << "a lid across the mouth";
 }
 
 }  // namespace vq

@@ -12,7 +12,7 @@ namespace vq {
 namespace {
 
 /// A cone of full extents `size` cut flat at `top` of its foot's width, with both its ends, swept as the primitives
-/// are. An `open` one has no top: over a thin rim its wall comes down inside to a floor, as an open cylinder's does.
+/// are. An `open` one has no top: over a thin rim its wall comes down inside, as an open cylinder's does.
 Shared<Mesh> cutCone(Vec3 size, float top, bool open) {
     constexpr int sides = 32;
     struct Ring {
@@ -45,17 +45,15 @@ Shared<Mesh> cutCone(Vec3 size, float top, bool open) {
         }
     };
     const float foot = 0.5f, head = top / 2;
+    if (open) {
+        // The inside first, as it lies behind the outside wherever both are seen.
+        constexpr float inside = 0.97f;
+        sweep({{head * inside, 0.5f, -1, head - foot, 1}, {foot * inside, -0.5f, -1, head - foot, 0}});
+        sweep({{head, 0.5f, 0, 1, 1}, {head * inside, 0.5f, 0, 1, 1}});
+    }
     sweep({{0, -0.5f, 0, -1, 0}, {foot, -0.5f, 0, -1, 0}});
     sweep({{foot, -0.5f, 1, foot - head, 0}, {head, 0.5f, 1, foot - head, 1}});
-    if (!open) {
-        sweep({{head, 0.5f, 0, 1, 1}, {0, 0.5f, 0, 1, 1}});
-        return mesh;
-    }
-    constexpr float inside = 0.97f, floor = -0.48f;
-    const float floorRadius = std::lerp(foot, head, floor + 0.5f) * inside;
-    sweep({{head, 0.5f, 0, 1, 1}, {head * inside, 0.5f, 0, 1, 1}});
-    sweep({{head * inside, 0.5f, -1, head - foot, 1}, {floorRadius, floor, -1, head - foot, 0}});
-    sweep({{floorRadius, floor, 0, 1, 0}, {0, floor, 0, 1, 0}});
+    if (!open) sweep({{head, 0.5f, 0, 1, 1}, {0, 0.5f, 0, 1, 1}});
     return mesh;
 }
 
