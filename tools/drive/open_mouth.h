@@ -47,11 +47,16 @@ inline std::optional<float> depthSeenThroughMouth(Node& vessel) {
     return (bounds.max().y - ray.pointAt(*nearest).y) / bounds.size.y;
 }
 
-/// The vessel `name`, a shape, is in view and open at the top: the eye's line through its mouth goes on past the rim.
+/// The vessel `name`, a shape or a model, is seen from above and open at the top: the eye's line through its mouth goes
+/// on past the rim.
 inline void expectOpenAtTheTop(Driver& driver, const String& name) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(driver.isVisible(name));
-    ASSERT_TRUE(driver.find(name)->get<MeshRenderer>()) << "not a shape";
+    const Ref<MeshRenderer> shape = driver.find(name)->get<MeshRenderer>();
+    ASSERT_TRUE(shape) << "not a shape";
+    // Seen from below its rim, a lid would face away from the eye and not be met.
+    ASSERT_GT(driver.find(name)->toLocalPoint(Camera::main()->node().position()).y, shape->localBounds().max().y)
+        << "the mouth not seen from above";
     const std::optional<float> depth = depthSeenThroughMouth(*driver.find(name));
     if (depth) EXPECT_GT(*depth, 0.02f) << "a lid across the mouth";
 }

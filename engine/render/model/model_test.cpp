@@ -208,6 +208,38 @@ TEST(ModelTest, ACutConeNarrowsToItsTopAndIsClosed) {
     EXPECT_NEAR(mesh->bounds().size.y, 1, 1e-5);
 }
 
+// An open cylinder or cut cone, as a cup, has no lid: nothing lies across its top, where its wall turns over a thin
+// rim and comes down inside; its foot stays closed, and every face still looks out of the cup's body.
+TEST(ModelTest, AnOpenCupHasNoLid) {
+    for (const float top : {0.0f, 0.5f}) {
+        SCOPED_TRACE(top);
+        const auto model = make<Model>();
+        model->parts = {{.shape = top > 0 ? Shape::Cone : Shape::Cylinder,
+                         .size = {2, 1, 2},
+                         .at = {0, 0.5f, 0},
+                         .top = top,
+                         .open = true}};
+        const ModelData& data = *model->data();
+        const float rim = top > 0 ? top : 1;
+        int middles[2] = {0, 0}, inside = 0;
+        for (const ModelData::Vertex& corner : data.vertices) {
+            const float out = Vec2(corner.position.x, corner.position.z).length();
+            const int end = corner.position.y > 0.5f ? 1 : 0;
+            if (out < 1e-5f) ++middles[end];
+            inside += end == 1 && out > 0.9f * rim && out < rim - 1e-4f && corner.normal.y < 0.5f;
+        }
+        EXPECT_GT(middles[0], 0) << "the foot closed";
+        EXPECT_EQ(middles[1], 0) << "a lid";
+        EXPECT_GT(inside, 0) << "the wall inside the rim";
+        const List<int>& corners = data.mesh->subMeshes[0];
+        for (int i = 0; i + 2 < corners.size(); i += 3) {
+            const auto& a = data.vertices[corners[i]];
+            const Vec3 b = data.vertices[corners[i + 1]].position, c = data.vertices[corners[i + 2]].position;
+            ASSERT_GT(dot(cross(b - a.position, c - a.position), a.normal), 0);
+        }
+    }
+}
+
 // The tag stands above the model's top, unless it is moved off by an offset in the node's own units, as a tag kept
 // beside a part that something passes along; it is as large either way.
 TEST(ModelTest, ACaptionsTagStandsAboveTheTopOrWhereItIsMoved) {
