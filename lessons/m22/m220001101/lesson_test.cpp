@@ -8,6 +8,7 @@
 #include "lessons/m22/m220001101/laboratory.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/open_mouth.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -349,6 +350,17 @@ TEST_P(LaboratoryOnTheScreen, EachPrecipitateShowsItsColourInItsGlass) {
     }
 }
 
+/// The second room's glasses are open at the top: seen from above, each solution shows through its mouth, where a milky
+/// lid lay over it.
+TEST_P(LaboratoryOnTheScreen, TheSecondRoomsGlassesAreOpenAtTheTop) {
+    playFirstRoom();
+    driver.holdStill(6);
+    openTheBag();
+    driver.gaze("GlassModel_1");
+    driver.wait(0.5f);
+    for (const char* glass : {"GlassModel_0", "GlassModel_1", "GlassModel_2"}) expectOpenAtTheTop(driver, glass);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screen, LaboratoryOnTheScreen, testing::Values(false));
 
 // On a tablet without a gyroscope, by touch: the skip, the door before the mission's end, the bottle straight to the
@@ -536,6 +548,32 @@ TEST_P(TubesNumbers, ReadAtTheDrop) {
             EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
         }
     }
+}
+
+/// The water tank, the beakers for the drop and the test tubes are open at the top: seen from above, what each holds
+/// shows through its mouth, where a milky lid lay over it.
+TEST(M220001101, TheGlassesAreOpenAtTheTop) {
+    Driver driver;
+    toTheWaterStep(driver, "Btn_Screen");
+    driver.gaze("TankBody");
+    driver.wait(0.5f);
+    expectOpenAtTheTop(driver, "TankBody");
+    choose(driver, "Btn_WaterDone");
+    driver.holdStill(6);
+    choose(driver, "Btn_Bag");
+    driver.wait(1.5f);
+    driver.gaze("DropGlass_1");
+    driver.wait(0.5f);
+    for (const char* glass : {"DropGlass_0", "DropGlass_1", "DropGlass_2"}) expectOpenAtTheTop(driver, glass);
+    driver.holdStill(6);
+    choose(driver, "Btn_Pipette");
+    driver.wait(1.5f);
+    driver.holdStill(6);
+    choose(driver, "Btn_Zoom");
+    driver.wait(1.5f);
+    driver.gaze("TubeGlass_1");
+    driver.wait(0.5f);
+    for (const char* tube : {"TubeGlass_0", "TubeGlass_1", "TubeGlass_2"}) expectOpenAtTheTop(driver, tube);
 }
 
 INSTANTIATE_TEST_SUITE_P(M220001101OnTablets, TubesNumbers,
