@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m210001005/buoyancy.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/open_mouth.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m210001005 {
@@ -157,6 +158,14 @@ TEST(M210001005, EachVisitCopiesTheModelAfreshAndNoCopyMovesNothing) {
     driver.step();
     slideTo(driver, 0.2f);
     EXPECT_FALSE(driver.isVisible("Explain"));
+}
+
+// The beaker is open at the top: seen from above, its water and the weight hanging in it show through the mouth, where
+// a milky lid lay over them.
+TEST(M210001005, TheBeakerIsOpenAtTheTop) {
+    Driver driver;
+    start(driver);
+    expectOpenAtTheTop(driver, "Beaker");
 }
 
 }  // namespace vq::app::m210001005

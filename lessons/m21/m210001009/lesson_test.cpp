@@ -4,6 +4,7 @@
 #include "lessons/m21/m210001009/state_change.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/open_mouth.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m210001009 {
@@ -235,6 +236,18 @@ TEST(M210001009, EachActivityKeepsItsTemperatureAcrossAVisitToTheOther) {
     EXPECT_EQ(driver.text("StepTempValue"), "36");
     EXPECT_TRUE(driver.isVisible("StepMark_4"));
     EXPECT_LT((driver.find("S_Water")->localScale() - water).length(), 1e-3f);
+}
+
+// Each activity's beaker is open at the top: seen from above, the ice, the water and the thermometer show through its
+// mouth, where a milky lid lay over them.
+TEST(M210001009, TheBeakersAreOpenAtTheTop) {
+    Driver driver;
+    start(driver);
+    for (const auto& [p, tab] : {std::pair{"C_", "Btn_TabCont"}, {"S_", "Btn_TabStep"}}) {
+        if (driver.isVisible(tab)) driver.tap(tab);  // the other activity's tab
+        driver.wait(0.3f);
+        expectOpenAtTheTop(driver, String(p) + "Beaker");
+    }
 }
 
 }  // namespace vq::app::m210001009
