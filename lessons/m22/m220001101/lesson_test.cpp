@@ -63,6 +63,16 @@ void lookAround(Driver& driver, const String& from) {
     }
 }
 
+/// With the eyes still between, the pipette chosen to drop the solutions, then the close look at the tubes.
+void dropAndZoom(Driver& driver) {
+    driver.holdStill(6);
+    choose(driver, "Btn_Pipette");
+    driver.wait(1.5f);
+    driver.holdStill(6);
+    choose(driver, "Btn_Zoom");
+    driver.wait(1.5f);
+}
+
 /// The first room from the bottle to the zoomed tubes, whose labels the quiz asks for.
 void playToTheLabels(Driver& driver) {
     EXPECT_TRUE(driver.find("Btn_Bottle")->activeInHierarchy());
@@ -78,12 +88,7 @@ void playToTheLabels(Driver& driver) {
     choose(driver, "Btn_Bag");
     driver.wait(1.5f);
     EXPECT_TRUE(driver.find("DropLabels")->activeInHierarchy());
-    driver.holdStill(6);
-    choose(driver, "Btn_Pipette");
-    driver.wait(1.5f);
-    driver.holdStill(6);
-    choose(driver, "Btn_Zoom");
-    driver.wait(1.5f);
+    dropAndZoom(driver);
     EXPECT_EQ(driver.find("Tube_1")->layer(), 9);
     driver.holdStill(6);
 }
@@ -565,12 +570,7 @@ TEST(M220001101, TheGlassesAreOpenAtTheTop) {
     driver.gaze("DropGlass_1");
     driver.wait(0.5f);
     for (const char* glass : {"DropGlass_0", "DropGlass_1", "DropGlass_2"}) expectOpenAtTheTop(driver, glass);
-    driver.holdStill(6);
-    choose(driver, "Btn_Pipette");
-    driver.wait(1.5f);
-    driver.holdStill(6);
-    choose(driver, "Btn_Zoom");
-    driver.wait(1.5f);
+    dropAndZoom(driver);
     driver.gaze("TubeGlass_1");
     driver.wait(0.5f);
     for (const char* tube : {"TubeGlass_0", "TubeGlass_1", "TubeGlass_2"}) expectOpenAtTheTop(driver, tube);
