@@ -194,7 +194,7 @@ Routine changectrl::sunRoutine() {
 
 Routine changectrl::rainRoutine() {
     const Ref<Particles> cloud = mediasc->cloud;
-    cloud->size = FloatRange(12);
+    cloud->size = FloatRange(8);
     cloud->simulationSpeed = 2;
     co_await seconds(2);
     mediasc->rainning->play();
@@ -220,7 +220,7 @@ Routine changectrl::rainRoutine() {
 
 Routine changectrl::snowRoutine() {
     const Ref<Particles> cloud = mediasc->cloud;
-    cloud->size = FloatRange(12);
+    cloud->size = FloatRange(8);
     cloud->simulationSpeed = 2;
     co_await seconds(2);
     mediasc->snowing->play();

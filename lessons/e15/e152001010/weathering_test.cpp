@@ -260,6 +260,45 @@ TEST(E152001010Screens, TheBirdsWordsStandOnOneLine) {
     }
 }
 
+// The rain cloud hangs whole below the condition's card on every screen, the rain falling from it
+// onto the pagoda, where on a phone and a small tablet the cloud's top third lay under the card.
+TEST(E152001010Screens, TheRainCloudHangsClearOfTheConditionsCard) {
+    for (const auto [width, height] :
+         {std::pair(1024, 600), std::pair(1024, 768), std::pair(1280, 720), std::pair(2160, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        chooseCondition(driver, "Btn_Rain");
+        driver.wait(3);
+        ASSERT_TRUE(driver.isVisible("StateText"));
+        ASSERT_TRUE(driver.isVisible("WeatherCloud"));
+        const auto card = Sight::screenArea(*driver.find("StateCard"));
+        // Where the cloud shows, with the card set aside: what of the screen changes once the cloud is gone too.
+        driver.find("StateCard")->setActive(false);
+        const Bitmap withCloud = Display::screenshot();
+        driver.find("WeatherCloud")->setActive(false);
+        const Bitmap without = Display::screenshot();
+        float top = -1, bottom = float(height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const Color a = withCloud.pixel(x, y), b = without.pixel(x, y);
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.1f) continue;
+                top = std::max(top, float(y + 1));
+                bottom = std::min(bottom, float(y));
+            }
+        }
+        ASSERT_GT(top, bottom) << "the cloud shows nowhere";
+        EXPECT_LE(top, card->y) << "the cloud from " << bottom << " up to " << top << " runs under the card from "
+                                << card->y;
+        const Rect cloud(0, bottom, float(width), top - bottom);
+        const auto rain = Sight::screenArea(*driver.find("AcidRain"));
+        const auto pagoda = Sight::screenArea(*driver.find("Wongak"));
+        ASSERT_TRUE(rain && pagoda);
+        EXPECT_TRUE(rain->overlaps(*pagoda)) << "the rain misses the pagoda";
+        EXPECT_TRUE(rain->overlaps(cloud)) << "the rain does not come from the cloud";
+    }
+}
+
 // The case lifted as the opening's explanation fades in leaves it shown (a hide acts only on a panel fully shown); the
 // menu that the lift brings stands clear of it, its glass button above the panel's top.
 TEST(E152001010Opening, TheMenuStandsClearOfAnExplanationLeftShown) {
