@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/display.h"
 #include "lessons/m22/m220001024/element_placement.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -251,6 +252,46 @@ TEST(M220001024, ADroppedAtomHidesItsSlotsGhost) {
             EXPECT_LT(ghost.x, atom.x * 0.99f) << "the ghost of " << name << " reaches the atom's surface";
         }
     }
+}
+
+// Each empty slot of the ammonia reads against what lies under it with the marker laid, its ghost plainly darker than
+// the ground there, where the lowest hydrogen's pale see-through ghost lay over the white disc printed on the card and
+// showed nearly nothing of itself.
+TEST(M220001024, TheAmmoniasEmptySlotsReadOnTheMarkersWhiteDisc) {
+    onEachScreen({{1024, 768}, {1280, 720}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        start(driver, true);
+        driver.wait(0.5f);
+        driver.tap("Btn_Ammonia");
+        driver.wait(2);
+        for (int i = 0; i < 4; ++i) {
+            const String name = formatText("Slot_Ammonia_{0}", i);
+            SCOPED_TRACE(name);
+            const std::optional<Rect> area = Sight::screenArea(*driver.find(name));
+            ASSERT_TRUE(area);
+            const Ref<MeshRenderer> ghost = driver.get<MeshRenderer>(name);
+            const Bitmap with = Display::screenshot();
+            ghost->setEnabled(false);
+            const Bitmap without = Display::screenshot();
+            ghost->setEnabled(true);
+            // The middle of the slot, as the pupil sees it and as the ground is without it.
+            std::vector<float> seen, ground;
+            const Rect middle(area->x + area->width / 4, area->y + area->height / 4, area->width / 2, area->height / 2);
+            for (int y = int(middle.y); y < int(middle.max().y); ++y) {
+                for (int x = int(middle.x); x < int(middle.max().x); ++x) {
+                    seen.push_back(relativeLuminance(with.pixel(x, y)));
+                    ground.push_back(relativeLuminance(without.pixel(x, y)));
+                }
+            }
+            ASSERT_FALSE(seen.empty());
+            const auto median = [](std::vector<float>& values) {
+                std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+                return values[values.size() / 2];
+            };
+            const float slot = median(seen), under = median(ground);
+            EXPECT_GE((std::max(slot, under) + 0.05f) / (std::min(slot, under) + 0.05f), 1.3f)
+                << "the ghost at " << slot << " over the ground at " << under;
+        }
+    });
 }
 
 // Every right atom's ✔ stands in sight, clear of the atoms, on the card and without it: the mark of the ammonia's
