@@ -256,8 +256,9 @@ float shareApart(const PictureStandIn& one, const PictureStandIn& other) {
 
 // One emoji showed the female and the male of each animal alike as the pupil compared them: a lion with a mane over
 // "the lioness has no mane", a drake's green head over "the female's plain brown feathers", one fish for the plump and
-// the red belly. Each pair is drawn apart now, whole within its card and clear of its words, and the details of the
-// lion and the mandarin, which tell of the female, show her.
+// the red belly. Each pair is drawn apart now, whole within its card and clear of its words; the details of the lion
+// and the mandarin, which tell of the female, show her, and the stickleback's, a generic fish before, shows the spined,
+// red-bellied male whose nest it tells of.
 TEST(E131001003, TheComparisonShowsHowTheFemaleAndTheMaleDiffer) {
     onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int, int) {
         driver.launch("e131001003");
@@ -281,14 +282,15 @@ TEST(E131001003, TheComparisonShowsHowTheFemaleAndTheMaleDiffer) {
             }
             driver.tap("watchingButton");
         }
-        for (const auto& [detail, female] :
-             {std::pair{"Pic_8", "Lion_FemalePicture"}, {"Pic_14", "Mandarin_FemalePicture"}}) {
+        for (const auto& [detail, card] : {std::pair{"Pic_8", "Lion_FemalePicture"},
+                                           {"Pic_14", "Mandarin_FemalePicture"},
+                                           {"Pic_12", "Fish_MalePicture"}}) {
             const Shared<Texture> picture = Assets::find<Texture>(detail);
             ASSERT_TRUE(picture);
-            EXPECT_EQ(picture->emoji, "") << detail << " shows the male";
+            EXPECT_EQ(picture->emoji, "") << detail << " shows an emoji, not the animal it tells of";
             EXPECT_GE(image_target::expectDrawnWithinAndClearOfItsWords(*picture),
-                      image_target::expectDrawnWithinAndClearOfItsWords(*Assets::find<Texture>(female)))
-                << detail << " draws less than the female's card";
+                      image_target::expectDrawnWithinAndClearOfItsWords(*Assets::find<Texture>(card)))
+                << detail << " draws less than " << card;
         }
     });
 }
