@@ -122,4 +122,29 @@ TEST(M210001007, TheFirstPreviewDrawsThePerfumeSpreadingThroughTheRoom) {
     expectDrawnPreviewWordsReadable("m210001007", 0);
 }
 
+// The catalogue's card draws the lesson's room, with the perfume spreading from its bottle and the dish of water, above
+// its title, which the card lays on two lines on its plate, where a cherry blossom stood for the lesson.
+TEST(M210001007, ItsCardDrawsTheRoomAboveItsTitle) {
+    Catalogue catalogue;
+    catalogue.await();
+    const Shared<Texture> card = catalogue.thumbnailOf("m210001007");
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->emoji, "");
+    ASSERT_FALSE(card->over.empty());
+    const std::optional<TextLayout> title = card->cardCaption();
+    ASSERT_TRUE(title);
+    ASSERT_EQ(title->lines().size(), 2u);
+    // The title's first line from the picture's top, where the drawing's lowest point must stay above.
+    const float titleTop = card->paintedSize().y - title->lines()[0].top;
+    for (const Figure& figure : card->over) {
+        float lowest = 0;
+        if (figure.rect.size() >= 4) lowest = figure.rect[1] + figure.rect[3];
+        if (figure.circle.size() >= 3) lowest = figure.circle[1] + figure.circle[figure.circle.size() - 1];
+        for (const List<float>* points : {&figure.polygon, &figure.line, &figure.arrow}) {
+            for (int at = 1; at < points->size(); at += 2) lowest = std::max(lowest, (*points)[at]);
+        }
+        EXPECT_LT(lowest, titleTop) << "a figure reaches down to " << lowest << ", the title stands from " << titleTop;
+    }
+}
+
 }  // namespace vq::app::m210001007
