@@ -122,7 +122,8 @@ bool onLand(Driver& driver, Vec3 point) {
 }
 
 // The map's lands have coasts that bend, and each fossil's two finds, the glaciers' traces and the mountains lie on
-// land, where four bare rectangles stood for the continents and one of the finds of the lystrosaurus lay in the sea.
+// land, where four bare rectangles stood for the continents and one of the finds of the lystrosaurus lay in the sea;
+// each mountain range is a row of peaks that lines up with the other across the sea, where a lone mound stood for it.
 TEST(M210001015, TheMapsMarksLieOnLandsThatAreNoRectangles) {
     Map map;
     auto& driver = map.driver;
@@ -151,13 +152,32 @@ TEST(M210001015, TheMapsMarksLieOnLandsThatAreNoRectangles) {
         ASSERT_TRUE(driver.isVisible(mark)) << mark;
         EXPECT_TRUE(onLand(driver, driver.find(mark)->position())) << mark << " lies in the sea";
     }
-    for (const auto& [menu, traces, count] : {std::tuple{"빙하", "Glacier_{0}", 3}, {"산맥", "Ridge_{0}", 2}}) {
-        driver.tap(menu);
-        for (int n = 0; n < count; ++n) {
-            const String trace = formatText(traces, n);
-            ASSERT_TRUE(driver.isVisible(trace)) << trace;
-            EXPECT_TRUE(onLand(driver, driver.find(trace)->position())) << trace << " lies in the sea";
+    driver.tap("빙하");
+    for (int n = 0; n < 3; ++n) {
+        const String trace = formatText("Glacier_{0}", n);
+        ASSERT_TRUE(driver.isVisible(trace)) << trace;
+        EXPECT_TRUE(onLand(driver, driver.find(trace)->position())) << trace << " lies in the sea";
+    }
+    // Each mountain range is a row of peaks on its land, and the row on one side of the sea runs on into the other's.
+    driver.tap("산맥");
+    List<Vec3> peaks;
+    for (int range = 0; range < 2; ++range) {
+        const Ref<Node> ridge = driver.find(formatText("Ridge_{0}", range));
+        ASSERT_TRUE(driver.isVisible(ridge)) << ridge->path();
+        const List<Ref<MeshRenderer>> shapes = ridge->getAllInChildren<MeshRenderer>();
+        EXPECT_GE(shapes.size(), 3) << ridge->path() << " is no row of peaks";
+        for (const Ref<MeshRenderer>& peak : shapes) {
+            EXPECT_TRUE(driver.isVisible(Ref<Node>(&peak->node()))) << peak->node().path();
+            EXPECT_TRUE(onLand(driver, peak->node().position())) << peak->node().path() << " stands in the sea";
+            peaks.add(driver.find("Land")->toLocalPoint(peak->node().position()));
         }
+    }
+    ASSERT_FALSE(peaks.empty());
+    const Vec3 along = peaks.last() - peaks.first();
+    for (const Vec3 peak : peaks) {
+        const Vec3 off = peak - peaks.first();
+        const float aside = std::abs(along.x * off.z - along.z * off.x) / std::hypot(along.x, along.z);
+        EXPECT_LT(aside, 0.1f * std::hypot(along.x, along.z)) << "the ranges do not line up across the sea";
     }
 }
 
