@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/display.h"
 #include "engine/xr/desk.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -73,6 +74,32 @@ TEST(C010202012, TheRowOfStepsStandsAboveTheDesktopsMarkerStrip) {
         ASSERT_FALSE(Desk::hint().empty());
         const Rect bar = *Sight::screenArea(*driver.find("Bar"));  // y up
         EXPECT_GE(bar.y, Desk::hintHeight(float(height))) << width << " x " << height;
+    });
+}
+
+// Under the grown cloud the rain falls in streaks that the pupil sees across the mountain, where its drops were drawn
+// a hair wide and only the one big drop was seen falling.
+TEST(C010202012, TheRainUnderTheCloudIsSeen) {
+    onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int width, int height) {
+        driver.launch("c010202012");
+        driver.tap("마커 없이 보기");
+        driver.until("Title_1");
+        driver.tap("Toggle_3");
+        driver.until("Rain");
+        driver.wait(1.5f);
+        Sight::lookAgain();
+        const Rect rain = *Sight::screenArea(*driver.find("Rain"));
+        const Rect drop = *Sight::screenArea(*driver.find("Drop"));
+        const Bitmap screen = Display::screenshot();
+        int streaks = 0;
+        for (int y = int(rain.y); y < int(rain.max().y); ++y) {
+            for (int x = int(rain.x); x < int(rain.max().x); ++x) {
+                if (drop.contains(Vec2(float(x), float(y)))) continue;
+                const Color color = screen.pixel(x, y);
+                streaks += color.r > 0.45f && color.b > 0.75f && color.b - color.g > 0.1f;
+            }
+        }
+        EXPECT_GT(float(streaks) / (rain.width * rain.height), 0.0075f) << width << " x " << height;
     });
 }
 
