@@ -2,6 +2,7 @@
 
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "tools/drive/drawn_previews.h"
+#include "tools/drive/open_mouth.h"
 
 namespace vq::app::e100001094 {
 
@@ -106,6 +107,26 @@ TEST(E100001094, TheTitleTheCardAndItsGuideShowTheDropper) {
     const Shared<Texture> sprite = driver.get<Image>("UI_Marker/Frame/Picture")->sprite();
     EXPECT_EQ(sprite ? sprite->name() : "", dropper);
     expectDrawnMarkerCard("e100001094", "Dropper", {Color::hex(0xc2452f), Color::hex(0x59a6f2)});
+}
+
+// The petri dish and the beakers of the mixing stand open at the top: seen from above, the water dropped in them shows
+// through the mouth within the rim, where a milky lid lay over it.
+TEST(E100001094, TheDishAndTheBeakersAreOpenAtTheTop) {
+    Driver driver;
+    driver.launch("e100001094");
+    state_lesson::tapWhenEnabled(driver, "Btn_Start");
+    driver.marker("Dropper");
+    for (const char* target : {"Obj_Spuit_Rubber", "Obj_Hand_Touch", "Obj_Hand_Touch"}) tapWhenLive(driver, target);
+    driver.until("Obj_Schale");
+    driver.wait(0.5f);
+    expectOpenAtTheTop(driver, "Obj_Schale/Glass");
+    tapWhenLive(driver, "Obj_Hand_Touch");
+    driver.until("UI_Detail_Spuit7");
+    driver.wait(7.5f);
+    driver.key("space");
+    driver.until("Obj_Step2_Beaker");
+    driver.wait(0.5f);
+    expectOpenAtTheTop(driver, "Obj_Step2_Beaker/Glass");
 }
 
 }  // namespace vq::app::e100001094
