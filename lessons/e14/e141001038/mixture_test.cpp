@@ -3,6 +3,7 @@
 #include "lessons/e14/e141001038/mixture.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/marker_guide.h"
+#include "tools/drive/open_mouth.h"
 
 namespace vq::app::e141001038 {
 namespace {
@@ -230,6 +231,18 @@ TEST(E141001038, AWrongToolRunsAndThenAsksAgain) {
 
 // The filter's two hints over the table are large enough to read on a 1024 x 600 tablet, where their letters were 9 px
 // high; a wrong tool shows them as the right one does.
+// The filter's beakers stand open at the top: seen from above, the mixture in the first and the floor of the second
+// show through the mouth, where a milky lid lay over each.
+TEST(E141001038, TheFiltersBeakersAreOpenAtTheTop) {
+    Driver driver;
+    Pupil pupil{driver};
+    pupil.startWithoutTheMarker();
+    pupil.choose("ButtonMenuToolFilteringBoiling");
+    driver.wait(0.5f);
+    for (const char* beaker : {"filter_system_Beaker1", "FilterBeaker2"})
+        expectOpenAtTheTop(driver, String(beaker) + "/Vessel/Glass");
+}
+
 TEST(E141001038, TheFiltersHintsCanBeReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     Driver driver;
