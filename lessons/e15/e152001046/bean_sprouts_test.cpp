@@ -3,6 +3,7 @@
 #include "frameworks/phase_scene/ar_scene.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/open_mouth.h"
 #include "tools/drive/sight.h"
 
 namespace vq {
@@ -122,6 +123,18 @@ TEST(E152001046, SetsUpFourJarsAndWatchesThemGrow) {
 
 /// On a wide screen and on a small tablet, before each pair of cards of the set-up a label tells what they give a jar,
 /// in letters of 12 pixels: the black box and the brown cup told nothing of the shade and the dry.
+// The four jars stand open at the top: seen from above, the beans on their floors show through the mouth, where a
+// milky lid lay over each.
+TEST(E152001046, TheJarsAreOpenAtTheTop) {
+    Driver driver;
+    driver.launch("e152001046");
+    driver.until("Btn_Markerless(Clone)");
+    driver.marker("BeanSprouts");
+    openSetup(driver);
+    driver.wait(0.5f);
+    for (int jar = 1; jar <= 4; ++jar) expectOpenAtTheTop(driver, "Bottle" + toText(jar) + "/Jar/Glass");
+}
+
 TEST(E152001046OnEachScreen, EachPairOfCardsIsNamed) {
     for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 600)}) {
         const ScreenSize screen(width, height);
