@@ -8,6 +8,7 @@
 #include "lessons/e15/e152001011/indicator_plate.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/open_mouth.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
@@ -113,6 +114,12 @@ TEST(E152001011Screens, TheDroppersCardsNameEachIndicatorAndSolutionLargeEnoughT
 // The beet, the red cabbage and the black bean stood as a red, a purple and a black dot on the dropper's card, over the
 // beaker and in the colour chart, like the colours that they turn. Each indicator's plant is drawn in all three places,
 // one picture of it, and the dots show nowhere.
+// The glasses of the indicator and of the solution on show stand open at the top: seen from above, what each holds
+// shows through the mouth, where a milky lid lay over it.
+TEST_F(E152001011, TheGlassesOnShowAreOpenAtTheTop) {
+    for (const char* glass : {"BeakerGlass", "AcidGlass"}) expectOpenAtTheTop(driver, glass);
+}
+
 TEST_F(E152001011, EachIndicatorShowsItsPlant) {
     const List<String> dots{"🔴", "🟣", "⚫"}, rows{"Beat", "Rose", "Cabbage", "BlackBean"};
     const auto showsADot = [&](const String& text) {
