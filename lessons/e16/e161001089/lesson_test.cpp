@@ -3,6 +3,7 @@
 #include "engine/core/screen.h"
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e16/e161001089/ui_canvas.h"
+#include "tools/drive/open_mouth.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -87,6 +88,23 @@ TEST(E161001089, MakesOxygenAndWatchesTheIncenseGlowGrow) {
     driver.until("UI_CharacterMenu", 60);
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// The jar of the powder and the beaker of the peroxide stand open at the top: seen from above as the spoon takes from
+// one and the other pours, what each holds shows through the mouth, where a milky lid lay over it.
+TEST(E161001089, TheJarAndTheBeakerAreOpenAtTheTop) {
+    Driver driver;
+    openMenu(driver);
+    tapWhenEnabled(driver, "Btn_O2");
+    driver.waitFor([&] { return driver.get<ObjectTouch>("TriAngleFlask")->isButtonEnabled; }, "the flask", 60);
+    driver.tap("TriAngleFlask");
+    tapWhenEnabled(driver, "Btn_Water");
+    driver.until("Btn_Garu", 30);
+    expectOpenAtTheTop(driver, "Stage_2_black/Jar_2/Jar_Glass");
+    driver.tap("Btn_Garu");
+    tapWhenEnabled(driver, "Btn_Element");
+    driver.wait(3);
+    expectOpenAtTheTop(driver, "Stage_3_Beaker/Cup");
 }
 
 // In the gas step the flask's body ends at its shoulder, under the clear neck, where it was one cone whose point stood
