@@ -6,6 +6,7 @@
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/open_mouth.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
@@ -249,6 +250,14 @@ TEST_P(M212001055, TheSixExperimentsInTurnThenTheQuiz) {
     EXPECT_EQ(comparisons, expected);
     EXPECT_EQ(seenComparisons, expected);
     quiz();
+}
+
+// The candle's jar stands open at the top: seen from above as the pupil turns to it, the wax and its wick show through
+// the mouth, where a milky lid lay over them.
+TEST_P(M212001055, TheCandlesJarIsOpenAtTheTop) {
+    start();
+    driver.gaze("Candle");
+    expectOpenAtTheTop(driver, "Candle/Jar");
 }
 
 // On a small tablet the names over the things in the house came to 7 and 8 pixels from where the pupil stands to
