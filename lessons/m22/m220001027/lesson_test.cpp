@@ -562,6 +562,44 @@ TEST(M220001027, TheEmptiedPapersLeaveTheBeakersNamesWhole) {
     }
 }
 
+namespace {
+
+// Where on the screen a beaker's mouth lies: the box about its rim.
+Rect mouthOnScreen(Driver& driver, const String& glass) {
+    const Ref<Node> node = driver.find(glass);
+    const Bounds bounds = node->get<MeshRenderer>()->localBounds();
+    Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
+    for (int step = 0; step < 24; ++step) {
+        const float turn = float(step) * 2 * float(M_PI) / 24;
+        const Vec3 rim = bounds.center + Vec3(std::cos(turn) * bounds.size.x / 2, bounds.size.y / 2,
+                                              std::sin(turn) * bounds.size.z / 2);
+        const Vec3 seen = Camera::main()->worldToScreen(node->toWorldPoint(rim));
+        low = Vec2(std::min(low.x, seen.x), std::min(low.y, seen.y));
+        high = Vec2(std::max(high.x, seen.x), std::max(high.y, seen.y));
+    }
+    return Rect::between(low, high);
+}
+
+}  // namespace
+
+// In the comparison each beaker's name lies below it on the bench, clear of its mouth, and reads on each screen:
+// before, the three names stood over the mouths and hid what the water held.
+TEST(M220001027, TheBeakersNamesLieClearOfTheirMouths) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        toTheComparison(driver);
+        for (int beaker = 0; beaker < 3; ++beaker) {
+            const String name = formatText("Name_{0}", beaker);
+            const Ref<Text> text = driver.get<Text>(name);
+            ASSERT_TRUE(driver.isVisible(text->node())) << name;
+            const auto plate = Sight::screenArea(*driver.find(name + "/Plate"));
+            ASSERT_TRUE(plate) << name;
+            EXPECT_FALSE(plate->overlaps(mouthOnScreen(driver, formatText("BeakerGlass_{0}", beaker))))
+                << driver.text(name) << " over its beaker's mouth";
+            EXPECT_GE(letterPixels(*text), 12) << driver.text(name);
+        }
+    });
+}
+
 TEST(M220001027, ThreeBeakersMeltAtEachStepLightTheirDotsAndTheLastStepOpensTheQuiz) {
     Driver driver;
     driver.launch("m220001027");
