@@ -19,16 +19,20 @@ Shared<Material> liquid(Driver& driver, const String& vessel) {
 
 float level(Driver& driver, const String& vessel) { return liquid(driver, vessel)->getFloat("_Height"); }
 
+/// From the start, the dropper's card laid, through the first practice drops to the petri dish.
+void toTheDish(Driver& driver) {
+    driver.launch("e100001094");
+    state_lesson::tapWhenEnabled(driver, "Btn_Start");
+    driver.marker("Dropper");
+    for (const char* target : {"Obj_Spuit_Rubber", "Obj_Hand_Touch", "Obj_Hand_Touch"}) tapWhenLive(driver, target);
+    driver.until("Obj_Schale");
+}
+
 }  // namespace
 
 TEST(E100001094, PractisesAndMixesThreeColours) {
     Driver driver;
-    driver.launch("e100001094");
-    state_lesson::tapWhenEnabled(driver, "Btn_Start");
-    driver.marker("Dropper");
-
-    for (const char* target : {"Obj_Spuit_Rubber", "Obj_Hand_Touch", "Obj_Hand_Touch"}) tapWhenLive(driver, target);
-    driver.until("Obj_Schale");
+    toTheDish(driver);
     EXPECT_EQ(level(driver, "Spuit1"), 0.5f);
     tapWhenLive(driver, "Obj_Hand_Touch");
     driver.wait(3.5f);
@@ -113,11 +117,7 @@ TEST(E100001094, TheTitleTheCardAndItsGuideShowTheDropper) {
 // through the mouth within the rim, where a milky lid lay over it.
 TEST(E100001094, TheDishAndTheBeakersAreOpenAtTheTop) {
     Driver driver;
-    driver.launch("e100001094");
-    state_lesson::tapWhenEnabled(driver, "Btn_Start");
-    driver.marker("Dropper");
-    for (const char* target : {"Obj_Spuit_Rubber", "Obj_Hand_Touch", "Obj_Hand_Touch"}) tapWhenLive(driver, target);
-    driver.until("Obj_Schale");
+    toTheDish(driver);
     driver.wait(0.5f);
     expectOpenAtTheTop(driver, "Obj_Schale/Glass");
     tapWhenLive(driver, "Obj_Hand_Touch");

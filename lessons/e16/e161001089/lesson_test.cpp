@@ -33,16 +33,21 @@ void startTheGas(Driver& driver, const char* gas) {
     tapWhenEnabled(driver, "Btn_Element");
 }
 
+/// From the menu to the oxygen experiment, its flask set up.
+void toTheOxygenFlask(Driver& driver) {
+    openMenu(driver);
+    tapWhenEnabled(driver, "Btn_O2");
+    driver.waitFor([&] { return driver.get<ObjectTouch>("TriAngleFlask")->isButtonEnabled; }, "the flask", 60);
+    driver.tap("TriAngleFlask");
+}
+
 float gasFill() { return models().Stage_4_InBottle->get<Renderer>()->sharedMaterial()->getFloat("_Ani"); }
 
 }  // namespace
 
 TEST(E161001089, MakesOxygenAndWatchesTheIncenseGlowGrow) {
     Driver driver;
-    openMenu(driver);
-    tapWhenEnabled(driver, "Btn_O2");
-    driver.waitFor([&] { return driver.get<ObjectTouch>("TriAngleFlask")->isButtonEnabled; }, "the flask", 60);
-    driver.tap("TriAngleFlask");
+    toTheOxygenFlask(driver);
 
     tapWhenEnabled(driver, "Btn_Water");
     driver.wait(4);
@@ -94,10 +99,7 @@ TEST(E161001089, MakesOxygenAndWatchesTheIncenseGlowGrow) {
 // one and the other pours, what each holds shows through the mouth, where a milky lid lay over it.
 TEST(E161001089, TheJarAndTheBeakerAreOpenAtTheTop) {
     Driver driver;
-    openMenu(driver);
-    tapWhenEnabled(driver, "Btn_O2");
-    driver.waitFor([&] { return driver.get<ObjectTouch>("TriAngleFlask")->isButtonEnabled; }, "the flask", 60);
-    driver.tap("TriAngleFlask");
+    toTheOxygenFlask(driver);
     tapWhenEnabled(driver, "Btn_Water");
     driver.until("Btn_Garu", 30);
     expectOpenAtTheTop(driver, "Stage_2_black/Jar_2/Jar_Glass");
