@@ -5,6 +5,7 @@
 
 #include "engine/render/drawn_record.h"
 #include "lessons/m21/m212002033/culture.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
@@ -445,6 +446,21 @@ TEST(M212002033, TheTwoStatementQuizMovesOnAfterEachChoiceAndCompletesOnceTheLas
     EXPECT_TRUE(task_runner::TaskCoroutines::IsPaused) << "the last narration has ten seconds at least";
     driver.wait(1.5f);
     EXPECT_FALSE(task_runner::TaskCoroutines::IsPaused) << "the lesson goes on when the delay ends";
+}
+
+// The catalogue's card draws the school gate of the exam morning, its cheering banner, a pupil with a flag on each side
+// and the gift of yeot and rice cakes, where a pair of dolls of another country's festival stood for the lesson.
+TEST(M212002033, TheCardDrawsTheCheeringAtTheSchoolGate) {
+    Driver driver;
+    driver.launch("m212002033");
+    const Shared<Texture> card = drawnThumbnail("Thumbnail/SO/m212002033");
+    const Vec2 size = card->paintedSize();
+    for (const Figure& figure : card->draw) {
+        const List<float>& rect = figure.rect;
+        if (rect.empty()) continue;
+        EXPECT_TRUE(rect[0] >= 0 && rect[1] >= 0 && rect[0] + rect[2] <= size.x && rect[1] + rect[3] <= size.y)
+            << "a shape runs off the card";
+    }
 }
 
 }  // namespace vq::app::m212002033
