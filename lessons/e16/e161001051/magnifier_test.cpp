@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "lessons/e16/e161001051/touch_puzzle.h"
+#include "tools/drive/catalogue.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
@@ -393,6 +395,21 @@ TEST(E161001051Helpers, PinchToZoomScaleStaysInItsBoundsAndADragOnlyTurns) {
     driver.strokeAt(Vec2(200, 200), {Vec2(100, 0), Vec2(100, 0)});
     EXPECT_EQ(zoom->Scale, scale);
     EXPECT_NEAR(WithoutGyroController::WrapAngle(driver.find("Gem")->localEuler().y), -0.09f * 200, 0.5f);
+}
+
+// The catalogue's preview of the lock draws the room's coin box and its four brass wheels, where a red toolbox stood
+// for it.
+TEST(E161001051, ThePreviewOfTheLockDrawsTheCoinBoxsFourWheels) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e161001051", 3, {{2, ""}});
+    const List<Shared<Texture>> previews = Assets::folder<Texture>("Sarvo/ContImage/e161001051");
+    ASSERT_EQ(previews.size(), 3);
+    EXPECT_EQ(previews[2]
+                  ->draw.where([](const Figure& figure) { return figure.rect.size() == 4 && figure.rect[3] == 150; })
+                  .size(),
+              4)
+        << "its four wheels";
+    expectDrawnPreviewWordsReadable("e161001051", 2);
 }
 
 }  // namespace
