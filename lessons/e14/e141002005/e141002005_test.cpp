@@ -43,4 +43,23 @@ TEST(E141002005, ShowsEachPlaceInTheFullViewAndTheViewer) {
     pupil.seeEachPlacesViews(3);
 }
 
+// The old Nanjido of the first place's first picture is a drawn low river island of flowers and reeds with the river
+// round it, where a palm tree's island stood for it; the energy town's village, its first photo and its home cell, is
+// drawn houses and fields, where a signboard's emoji showed nothing on it.
+TEST(E141002005, DrawsTheOldIslandAndTheVillage) {
+    viewer360::Tourist pupil("e141002005");
+    const Shared<Texture> cell = pupil.get<Image>("cell_2/btn_img_")->sprite();
+    ASSERT_TRUE(cell);
+    for (const Figure& figure : cell->draw) {
+        EXPECT_TRUE(figure.text.empty() || figure.text == "소매곡리 마을") << "an emoji on the cell: " << figure.text;
+    }
+    pupil.expectEachDrawn({{2, "소매곡리 마을", 1}});
+    pupil.tap("cell_1");
+    const Shared<Texture> island = pupil.get<Image>("ScrollViewDescPG_1/Viewport/Content/imgdesc_1")->sprite();
+    ASSERT_TRUE(island);
+    EXPECT_EQ(island->emoji, "");
+    EXPECT_FALSE(island->draw.empty());
+    for (const Figure& figure : island->draw) EXPECT_EQ(figure.text, "") << "an emoji in the drawing";
+}
+
 }  // namespace vq::app::e141002005
