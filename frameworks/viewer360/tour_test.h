@@ -329,16 +329,21 @@ inline float shareOf(const List<Tourist::Ink>& ink, const std::function<bool(con
     return ink.empty() ? 0 : float(count) / float(ink.size());
 }
 
+/// The ink looks like a gull: white head and breast, wings tipped black, and no green olive branch as a dove of peace
+/// carries.
+inline void expectGullInk(const List<Tourist::Ink>& ink) {
+    ASSERT_GT(ink.size(), 200);
+    EXPECT_LT(shareOf(ink, [](const Color& c) { return c.g > c.r + 0.04f && c.g > c.b; }), 0.02f) << "green leaves";
+    EXPECT_GT(shareOf(ink, [](const Color& c) { return c.r < 0.2f && c.g < 0.2f && c.b < 0.22f; }), 0.01f)
+        << "black tips of the wings";
+    EXPECT_GT(shareOf(ink, [](const Color& c) { return c.r > 0.92f && c.g > 0.92f && c.b > 0.92f; }), 0.25f)
+        << "a white head and breast";
+}
+
 inline void Tourist::expectAGullRound(const List<String>& photos, const String& caption) {
     for (const String& photo : photos) {
         SCOPED_TRACE(photo);
-        const List<Ink> ink = inkOfSight(photo, caption);
-        ASSERT_GT(ink.size(), 200);
-        EXPECT_LT(shareOf(ink, [](const Color& c) { return c.g > c.r + 0.04f && c.g > c.b; }), 0.02f) << "green leaves";
-        EXPECT_GT(shareOf(ink, [](const Color& c) { return c.r < 0.2f && c.g < 0.2f && c.b < 0.22f; }), 0.01f)
-            << "black tips of the wings";
-        EXPECT_GT(shareOf(ink, [](const Color& c) { return c.r > 0.92f && c.g > 0.92f && c.b > 0.92f; }), 0.25f)
-            << "a white head and breast";
+        expectGullInk(inkOfSight(photo, caption));
     }
 }
 

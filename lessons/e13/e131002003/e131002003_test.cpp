@@ -162,4 +162,31 @@ TEST(E131002003, ItsTitleAndItsSecondPreviewShowTheToursGull) {
     EXPECT_GT(shownOn(*previews[1]), 0.97f) << "of the gull shows on the second preview";
 }
 
+// The catalogue's card draws Dokdo's two rocky islets in the sea and, to their right, the tour's black-tailed gull on
+// its post, where a mountain's and a dove's emoji stood for them.
+TEST(E131002003, TheCardDrawsTheIsletsAndTheGull) {
+    viewer360::Tourist pupil("e131002003");
+    const Shared<Texture> card = drawnThumbnail("Thumbnail/SO/e131002003");
+    ASSERT_FALSE(card->draw.empty());
+    // What the card draws over its sky and sea, above the plate of its name (its bitmap's bottom row first): the
+    // islets left, the gull right.
+    PictureStandIn bare = *card;
+    bare.draw = {card->draw.first()};
+    const PictureStandIn whole = *card;
+    const Bitmap painted = whole.paint();
+    const float scale = painted.width() / whole.paintedSize().x;
+    List<viewer360::Tourist::Ink> islets, gull;
+    for (const viewer360::Tourist::Ink& pixel : viewer360::Tourist::differingPixels(painted, bare.paint())) {
+        if (painted.height() - pixel.y < 165 * scale) (pixel.x < 256 * scale ? islets : gull).add(pixel);
+    }
+    viewer360::expectGullInk(gull);
+    EXPECT_GT(viewer360::shareOf(islets,
+                                 [](const Color& c) {
+                                     return c.r > 0.25f && c.r < 0.7f && std::abs(c.r - c.g) < 0.06f &&
+                                            std::abs(c.g - c.b) < 0.1f;
+                                 }),
+              0.6f)
+        << "grey rock";
+}
+
 }  // namespace vq::app::e131002003
