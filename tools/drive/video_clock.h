@@ -271,6 +271,19 @@ inline bool clockOverTheCaption(VideoPlayer& player, const VideoClip& clip) {
     return caption && anyOver(clocksInDegrees(player, clip), *caption);
 }
 
+/// What covers the place's name that the 360 stand-in that `player` plays paints in its sky, as `clip` describes the
+/// picture, round the eye of `camera` as it looks now: as `whatCoversRoundTheViewer` tells; nothing of a picture with
+/// no name.
+inline List<String> whatCoversTheCaptionRoundTheViewer(Driver& driver, VideoPlayer& player, const Camera& camera,
+                                                       const VideoClip& clip) {
+    const std::optional<Rect> caption = captionArea(standInOf(clip));
+    if (!caption) return {};
+    // From degrees off the picture's ahead to the video's degrees from its top left, as `clocksInDegrees` turns back.
+    const float turn = std::remainder(clip.ahead, 360.0f);
+    return whatCoversRoundTheViewer(
+        driver, player, camera, {caption->x + 180 + turn, 90 - caption->max().y, caption->width, caption->height}, 1);
+}
+
 /// Whether a running clock of the 360 stand-in that `player` plays lies over the ink of a drawing, an emoji or a name
 /// of the landmarks that its picture paints round the pupil, as `clip` describes the picture, the emblem in the north
 /// among them; false if none ticks. Of a drawing only its ink counts, not the clear of its frame of 640 x 480.

@@ -269,6 +269,35 @@ TEST(E141002060Screen, TheSmallMapLiesWholeLeftOfTheSideButtons) {
     }
 }
 
+// Each place's film paints the place's name in its sky, right of what stands ahead: as the pupil comes to the place on
+// the screen, holding the tablet level, from 4:3 to 2:1, nothing covers it, where the small map up to the right lay
+// over it on every screen.
+TEST(E141002060Screen, TheSmallMapLeavesEachPlacesNameClear) {
+    for (const auto [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768), std::pair(2160, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        for (const char* place : {"ButtonMenuCity", "ButtonMenuFarm", "ButtonMenuSea"}) {
+            SCOPED_TRACE(place);
+            Flight flight{.viewer = false};
+            Driver& driver = flight.driver;
+            flight.launch();
+            flight.visit(place);
+            driver.rest();
+            driver.wait(1);
+            Sight::lookAgain();
+            const String url = flight.ascent()->url();
+            const Shared<VideoClip> clip = shippedVideo("e141002060", url.substr(url.rfind('/') + 1));
+            // The long names of the farm and the sea reach past the right edge of the narrower screens, wherever the
+            // map lies: that is the film's, not the map's.
+            for (const String& over :
+                 whatCoversTheCaptionRoundTheViewer(driver, *flight.ascent(), *Camera::main(), *clip)) {
+                if (over != "off the screen") ADD_FAILURE() << "the place's name under " << over;
+            }
+        }
+    }
+}
+
 // The practice flight on the screen, reached by the stage bar: the stick climbs faster the further it goes and turns
 // the drone; a turn asks for the landing, which ends the practice on the ground with only the way home.
 TEST(E141002060Screen, PracticeFlightTurnsOnTheStickAndLands) {
