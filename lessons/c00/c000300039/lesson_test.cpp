@@ -323,21 +323,34 @@ void HologramPupil::playToTheEnd() {
 
 TEST_P(HologramPupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
 
-// In the water park, looking down at the orca, in 3D on every screen, the mission board, which the view carries,
-// covered the title of the orca's panel: the panel stands clear of it, in 3D and in the viewer, whole in each eye.
-TEST_P(HologramPupil, LookingAtTheOrcaItsPanelStandsClearOfTheMissionBoard) {
+// In the water park the mission board, which the view carries, met the panel of the animal to feed as the pupil looked
+// at it, in 3D on every screen: the orca's title and the fish's panels, the yellowtail's text in the viewer too. Each
+// panel stands clear of it now, and of the feed's tag, in 3D and in the viewer, whole in each eye.
+TEST_P(HologramPupil, LookingAtEachAnimalItsPanelStandsClearOfTheMissionBoard) {
+    const std::vector<std::pair<const char*, const char*>> animals = {{"FishA/Body", "FishInfoA"},
+                                                                      {"Yellowtail/Body", "FishInfoYellow"},
+                                                                      {"FishB/Body", "FishInfoB"},
+                                                                      {"Orca/Body", "Killer_Whale"}};
     for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
         const ScreenSize screen(width, height);
         Main::Clear();
         scenario::startAtChapter(driver, "c000300039", "MV02_4_1", vr());
-        for (const char* animal : {"FishA/Body", "Yellowtail/Body", "FishB/Body"}) press(animal, false, 90);
-        driver.until("Killer_Whale", 60);
-        driver.until("Orca/Body", 30);
-        lookAt("Orca/Body");
-        driver.wait(0.5f);
-        scenario::expectClearOfTheMissionBoard(driver, "Killer_Whale", " looking at the orca");
-        if (vr()) EXPECT_EQ(outsideEachEye(*driver.find("Killer_Whale")), List<String>());
+        for (const auto& [animal, panel] : animals) {
+            driver.until(panel, 60);
+            driver.until(animal, 30);
+            lookAt(animal);
+            driver.wait(0.5f);
+            const String when = String(" looking at ") + animal;
+            scenario::expectClearOfTheMissionBoard(driver, panel, when);
+            const std::map<Eye, Rect> tag = areaInEachEye(*driver.find("Feed/Tag")),
+                                      shown = areaInEachEye(*driver.find(panel));
+            for (const auto& [eye, area] : shown)
+                EXPECT_FALSE(tag.contains(eye) && tag.at(eye).overlaps(area))
+                    << panel << " meets the feed's tag" << when;
+            if (vr()) EXPECT_EQ(outsideEachEye(*driver.find(panel)), List<String>()) << when;
+            press(animal, false, 90);
+        }
     }
 }
 
