@@ -535,6 +535,22 @@ TEST_P(BlockchainPupilOnASmallTablet, TheBlocksWindowsPicturesCarryNoWordsTooSma
     scenario::expectNoCaptionTooSmallToRead(driver, {"Windows/C_UI/After"});
 }
 
+// In the app's chain, on a small tablet, the pictures of blocks A to D named each block in letters 10 pixels high on
+// the screen and under 10 in each eye: the pupil who looks at each reads its name on it, and no words of its picture
+// stand smaller.
+TEST_P(BlockchainPupilOnASmallTablet, TheBlocksPicturesNameThemInWordsThatRead) {
+    scenario::startAtChapter(driver, "c000300040", "DM01_3_1", vr());
+    press("BlockChainOpen/Btn", true, 90);
+    for (const char* block : {"Blocks/Block_A", "Blocks/Block_B", "Blocks/Block_C", "Blocks/Block_D"}) {
+        driver.waitFor([&] { return driver.find(block)->activeInHierarchy(); }, block, 10);
+        lookAt(block);
+        driver.wait(0.3f);
+        scenario::expectNoCaptionTooSmallToRead(driver, {block});
+        EXPECT_GE(letterPixels(*driver.get<Text>(String(block) + "/Plate/Text")), ScreenCheck::smallestLetters)
+            << block;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, BlockchainPupilOnASmallTablet, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
