@@ -46,6 +46,27 @@ float gapOnBoard(Driver& driver, const char* board, const char* left, const char
     return across(right).first - across(left).second;
 }
 
+/// How low and how high a piece reaches over its board, in the board's own measure, from the board's top.
+std::pair<float, float> heightOnBoard(Driver& driver, const char* board, const char* piece) {
+    const Ref<Node> on = driver.find(board);
+    const auto span = [&](const char* name) {
+        const Ref<Renderer> renderer = driver.get<Renderer>(name);
+        const Bounds bounds = renderer->localBounds();
+        float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 local((corner & 1 ? bounds.max() : bounds.min()).x, (corner & 2 ? bounds.max() : bounds.min()).y,
+                             (corner & 4 ? bounds.max() : bounds.min()).z);
+            const float y = on->toLocalPoint(renderer->node().toWorldPoint(local)).y;
+            low = std::min(low, y);
+            high = std::max(high, y);
+        }
+        return std::pair(low, high);
+    };
+    const float top = span((String(board) + "/Board").c_str()).second;
+    const auto [low, high] = span(piece);
+    return {low - top, high - top};
+}
+
 /// From the title through the opening quiz to the mission introduction, answering the second question wrongly.
 void openTheKitchen(Driver& driver) {
     driver.launch("m231001065");
@@ -168,6 +189,43 @@ TEST(M231001065, TheKnifeLeavesTheSteakInTwoPiecesApart) {
     driver.tap("Btn_Stake_Cut");
     driver.until("UI_MeatQuiz1");
     EXPECT_GT(gapOnBoard(driver, "Steak_Board", "Obj_Meat/Left", "Obj_Meat/Right"), 0.015f);
+}
+
+// Each knife lies flat on its board beside the food, goes down into it to cut, and lies down again, where both
+// hung in the air over their boards from the start to the end.
+TEST(M231001065, EachKnifeLiesOnItsBoardBesideItsCut) {
+    Driver driver;
+    openTheKitchen(driver);
+    const auto lying = [&](const char* board, const char* knife) {
+        const auto [low, high] = heightOnBoard(driver, board, knife);
+        EXPECT_GT(low, -0.002f) << knife;
+        EXPECT_LT(high, 0.02f) << knife << " lies flat, a handle's thickness over the board";
+    };
+    const auto cuts = [&](const char* board, const char* knife, const char* food) {
+        driver.waitFor(
+            [&] { return heightOnBoard(driver, board, knife).first < heightOnBoard(driver, board, food).second; },
+            "the knife down in the food", 8);
+    };
+    lying("Steak_Board", "Obj_Meat_Knife/Knife");
+    lying("Bread_Board", "Obj_Bread_Knife/Knife");
+    driver.tap("Btn_Stake");
+    driver.until("Btn_Stake_Cut");
+    driver.tap("Btn_Stake_Cut");
+    cuts("Steak_Board", "Obj_Meat_Knife/Knife", "Obj_Meat/Right");
+    driver.until("UI_MeatQuiz1");
+    driver.wait(1);
+    lying("Steak_Board", "Obj_Meat_Knife/Knife");
+
+    driver.tap("Btn_P");
+    driver.tap("Btn_Confirm");
+    driver.tap("btn_previous");
+    driver.until("UI_MissionSelect");
+    playMission(driver, "Btn_Bread", std::span(breadSteps).first(6));
+    driver.until("Btn_Bread_Cut");
+    driver.tap("Btn_Bread_Cut");
+    cuts("Bread_Board", "Obj_Bread_Knife/Knife", "Obj_Bread_0/Half");
+    driver.until("UI_BreadQuiz4");
+    lying("Bread_Board", "Obj_Bread_Knife/Knife");
 }
 
 // Butter melts into a flat pool in the pan, and flour pours white from its bag only while the bag is tipped, where
