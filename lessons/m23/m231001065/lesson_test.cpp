@@ -346,3 +346,18 @@ TEST(M231001065, TheSummarysDescriptionStandsBelowItsTitle) {
 }
 
 }  // namespace vq::app::m231001065
+
+namespace vq::app::m231001065 {
+
+// The summary's pages cover the final result that opened them, where its card stood out above and below the pages.
+TEST(M231001065, TheSummaryCoversTheFinalResultBehindIt) {
+    Driver driver;
+    toTheSummary(driver);
+    driver.until("Page_1");
+    const Rect pages = *Sight::screenArea(*driver.find("UI_MissionResultDetail/Pages"));
+    const Rect result = *Sight::screenArea(*driver.find("UI_MissionResult/Image"));
+    EXPECT_EQ(pages.intersection(result), result) << "the result from " << result.y << " to " << result.max().y
+                                                  << ", the pages from " << pages.y << " to " << pages.max().y;
+}
+
+}  // namespace vq::app::m231001065
