@@ -90,7 +90,9 @@ TEST(M210001014, EachRockShowsTheGrainsOfItsNakedEyeView) {
             Shared<Texture> picture = driver.get<Image>(view)->sprite();
             if (picture->atlas) picture = picture->atlas;
             PictureStandIn unworded = *picture;
-            unworded.draw = unworded.draw.where([](const Figure& figure) { return figure.text.empty(); });
+            // The caption and the plate under it.
+            unworded.draw =
+                unworded.draw.where([](const Figure& figure) { return figure.text.empty() && figure.rect.empty(); });
             const Bitmap seen = unworded.paint();
             const Bitmap carried = PictureStandIn(*grains).paint();
             ASSERT_EQ(carried.width(), seen.width()) << rock;
@@ -217,6 +219,46 @@ TEST(M210001014, EachViewsCaptionReadsAtTwelvePixels) {
             driver.tap("처음으로");
         }
     });
+}
+
+// The caption at the foot of each view of a rock reads on a dark plate of its own, where its white letters ran over
+// the granite's black, grey and pink grains and the basalt's specks.
+TEST(M210001014, EachViewsCaptionStandsOnAPlainPlate) {
+    Driver driver;
+    driver.launch("m210001014");
+    driver.tap("시작하기");
+    driver.marker("RockSampleCard");
+    driver.wait(0.5f);
+    for (const auto [button, views, slider] : {std::tuple("화산암 보러 가기", "View_volcanic_", "VolcanicSlider"),
+                                               std::tuple("심성암 보러 가기", "View_plutonic_", "PlutonicSlider")}) {
+        driver.tap(button);
+        for (int colour = 0; colour < 2; ++colour) {
+            if (colour == 1) slideToLight(driver, slider);
+            for (int step = 0; step < 3; ++step) {
+                if (step > 0) driver.tap("Btn_ZoomPlus");
+                const String view = views + toText(colour) + "_" + toText(step);
+                ASSERT_TRUE(driver.isVisible(view));
+                Shared<Texture> picture = driver.get<Image>(view)->sprite();
+                if (picture->atlas) picture = picture->atlas;
+                const auto inks = paintedTexts(*picture);
+                ASSERT_EQ(inks.size(), 1) << view;
+                PictureStandIn unworded = *picture;
+                unworded.draw = unworded.draw.where([](const Figure& figure) { return figure.text.empty(); });
+                const Bitmap seen = unworded.paint();
+                // Round the caption's ink, a few pixels wider on each side.
+                const Rect around = inks[0].second;
+                const Color plate = seen.pixel(int(around.x) - 4, int(around.y) - 4);
+                int unlike = 0;
+                for (int y = int(around.y) - 4; y <= int(around.max().y) + 4; ++y) {
+                    for (int x = int(around.x) - 4; x <= int(around.max().x) + 4; ++x)
+                        unlike += !(seen.pixel(x, y) == plate);
+                }
+                EXPECT_EQ(unlike, 0) << view;
+                EXPECT_LT(plate.r + plate.g + plate.b, 0.6f) << view;
+            }
+        }
+        driver.tap("처음으로");
+    }
 }
 
 }  // namespace vq::app::m210001014
