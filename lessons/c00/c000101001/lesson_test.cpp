@@ -23,6 +23,24 @@ TEST(C000101001, TheVolcanosTagsOpenPopupsThatPauseTurning) {
     leave(driver);
 }
 
+// The rocks' slides show each rock drawn, the basalt dark and pitted by its gas holes, the granite pale with its large
+// grains, where a plain black and a plain white disc stood for them.
+TEST(C000101001, TheRocksSlidesDrawEachRock) {
+    Driver driver;
+    viewSingleModel(driver, "c000101001");
+    driver.tap("Tag1");
+    for (const char* page : {"Page_1", "Page_2"}) {
+        const String picture = String("TextureSPopup/FullSlide/Window/Pages/") + page + "/Picture";
+        driver.until(picture, 1);
+        const Ref<Image> image = driver.get<Image>(picture);
+        ASSERT_TRUE(image && image->sprite()) << page;
+        EXPECT_TRUE(image->sprite()->emoji.empty()) << page << " shows " << image->sprite()->emoji;
+        EXPECT_FALSE(image->sprite()->over.empty()) << page << " is drawn";
+        if (driver.isVisible("Btn_Next")) driver.tap("Btn_Next");
+    }
+    driver.tap("Btn_Close");
+}
+
 // The caption goes as a tag's pop-up opens, and does not stand half under its window on a small tablet.
 TEST(C000101001, TheCaptionGoesAsATagsPopupOpens) {
     const ScreenSize screen(1024, 600);
