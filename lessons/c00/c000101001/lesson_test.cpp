@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 #include "frameworks/model_viewer/viewer_test.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -23,22 +27,28 @@ TEST(C000101001, TheVolcanosTagsOpenPopupsThatPauseTurning) {
     leave(driver);
 }
 
-// The rocks' slides show each rock drawn, the basalt dark and pitted by its gas holes, the granite pale with its large
-// grains, where a plain black and a plain white disc stood for them.
-TEST(C000101001, TheRocksSlidesDrawEachRock) {
+// The slides draw the lava glowing as it flows down a dark slope, the basalt dark and pitted by its gas holes and the
+// granite pale with its large grains, where a flame, a plain black and a plain white disc stood for them.
+TEST(C000101001, TheSlidesDrawTheLavaAndTheRocks) {
     Driver driver;
     viewSingleModel(driver, "c000101001");
-    driver.tap("Tag1");
-    for (const char* page : {"Page_1", "Page_2"}) {
-        const String picture = String("TextureSPopup/FullSlide/Window/Pages/") + page + "/Picture";
-        driver.until(picture, 1);
-        const Ref<Image> image = driver.get<Image>(picture);
-        ASSERT_TRUE(image && image->sprite()) << page;
-        EXPECT_TRUE(image->sprite()->emoji.empty()) << page << " shows " << image->sprite()->emoji;
-        EXPECT_FALSE(image->sprite()->over.empty()) << page << " is drawn";
-        if (driver.isVisible("Btn_Next")) driver.tap("Btn_Next");
+    for (const auto& [tag, popup, pages] : {std::tuple("Tag0", "TextureHPopup", std::vector<int>{2}),
+                                            std::tuple("Tag1", "TextureSPopup", std::vector<int>{1, 2})}) {
+        driver.tap(tag);
+        for (int page = 1; page <= pages.back(); ++page) {
+            const String picture = formatText("{0}/FullSlide/Window/Pages/Page_{1}/Picture", popup, page);
+            driver.until(picture, 1);
+            if (std::ranges::find(pages, page) != pages.end()) {
+                const Ref<Image> image = driver.get<Image>(picture);
+                ASSERT_TRUE(image && image->sprite()) << picture;
+                EXPECT_TRUE(image->sprite()->emoji.empty()) << picture << " shows " << image->sprite()->emoji;
+                EXPECT_FALSE(image->sprite()->over.empty()) << picture << " is drawn";
+            }
+            if (page < pages.back()) driver.tap("Btn_Next");
+        }
+        while (!driver.isVisible("Btn_Close")) driver.tap("Btn_Next");
+        driver.tap("Btn_Close");
     }
-    driver.tap("Btn_Close");
 }
 
 // The caption goes as a tag's pop-up opens, and does not stand half under its window on a small tablet.
