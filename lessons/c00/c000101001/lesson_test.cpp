@@ -51,6 +51,27 @@ TEST(C000101001, TheSlidesDrawTheLavaAndTheRocks) {
     }
 }
 
+// The lava runs down the volcano's side unbroken, where the lower slope rose over the round tips of its two stretches
+// at the bend and showed green between them.
+TEST(C000101001, TheLavaRunsDownUnbroken) {
+    Driver driver;
+    driver.launch("c000101001");
+    driver.tap("마커 없이 보기");
+    driver.wait(3);
+    Sight::lookAgain();
+    const Bitmap shot = Display::screenshot();
+    // Along the flow's middle, over the bend where the two stretches meet.
+    const Vec3 bend(0.16f, 0.42f, -0.38f), above(0.05f, 0.86f, -0.15f), below(0.3f, 0.1f, -0.78f);
+    for (float along = -0.2f; along <= 0.2f; along += 0.01f) {
+        const Vec3 point = along < 0 ? bend + (above - bend) * -along : bend + (below - bend) * along;
+        const Vec3 seen = Camera::main()->worldToScreen(shownModel()->toWorldPoint(point));
+        const Color pixel = shot.pixel(int(seen.x), int(seen.y));
+        EXPECT_TRUE(pixel.r > 0.6f && pixel.r > 1.6f * pixel.g && pixel.b < 0.35f)
+            << "at " << along << " of the flow from its bend the screen shows " << pixel.r << ", " << pixel.g << ", "
+            << pixel.b;
+    }
+}
+
 // The caption goes as a tag's pop-up opens, and does not stand half under its window on a small tablet.
 TEST(C000101001, TheCaptionGoesAsATagsPopupOpens) {
     const ScreenSize screen(1024, 600);
