@@ -72,6 +72,35 @@ TEST(C000101001, TheLavaRunsDownUnbroken) {
     }
 }
 
+// The granite beside the volcano shows its large grains, black flecks of mica in the pale stone, where it stood as a
+// plain white egg.
+TEST(C000101001, TheGraniteShowsItsGrains) {
+    Driver driver;
+    driver.launch("c000101001");
+    driver.tap("마커 없이 보기");
+    driver.wait(3);
+    driver.pinch(6);
+    driver.wait(1);
+    Sight::lookAgain();
+    const Bitmap shot = Display::screenshot();
+    const Ref<Camera> camera = Camera::main();
+    const Vec3 middle(-0.5f, 0.12f, -0.8f);
+    const Vec3 seen = camera->worldToScreen(shownModel()->toWorldPoint(middle));
+    const float half =
+        std::abs(camera->worldToScreen(shownModel()->toWorldPoint(middle + Vec3(0.05f, 0, 0))).x - seen.x);
+    ASSERT_GT(half, 8) << "the granite is too small to judge";
+    int dark = 0, pale = 0;
+    for (int y = int(seen.y - half); y <= int(seen.y + half); ++y) {
+        for (int x = int(seen.x - half); x <= int(seen.x + half); ++x) {
+            const Color pixel = shot.pixel(x, y);
+            dark += std::max({pixel.r, pixel.g, pixel.b}) < 0.3f;
+            pale += std::min({pixel.r, pixel.g, pixel.b}) > 0.6f;
+        }
+    }
+    EXPECT_GT(pale, dark) << "the granite is pale";
+    EXPECT_GE(dark, 4) << "black grains in the granite";
+}
+
 // The caption goes as a tag's pop-up opens, and does not stand half under its window on a small tablet.
 TEST(C000101001, TheCaptionGoesAsATagsPopupOpens) {
     const ScreenSize screen(1024, 600);
