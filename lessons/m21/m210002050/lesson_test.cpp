@@ -431,6 +431,26 @@ TEST_P(M210002050OnEachScreen, TheMapAndItsPanelLieWholeOnTheScreen) {
     }
 }
 
+// The sea fills the view to each edge of the screen, where the camera's paler ground showed in a band along the top
+// and the foot and, on a wide phone, in wide bands down both sides.
+TEST_P(M210002050OnEachScreen, TheSeaFillsTheViewToEachEdge) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    driver.launch("m210002050");
+    StampTour(driver).start("가나");
+    driver.until("MapTitle");
+    Sight::lookAgain();
+    const Bitmap shot = Display::screenshot();
+    const Color ground = Camera::main()->backgroundColor;
+    const int width = shot.width(), height = shot.height();
+    for (const auto& [x, y] : {std::pair(1, height / 2), std::pair(width - 2, height / 2), std::pair(width / 3, 1),
+                               std::pair(width / 3, height - 2), std::pair(1, 1), std::pair(width - 2, height - 2)}) {
+        const Color pixel = shot.pixel(x, y);
+        EXPECT_GT(std::abs(pixel.r - ground.r) + std::abs(pixel.g - ground.g) + std::abs(pixel.b - ground.b), 0.06f)
+            << "the camera's ground shows at " << x << ", " << y;
+    }
+}
+
 // The stamp book's title stands apart from the two tabs beside it: they were 8 units apart, its last letter against
 // the first tab.
 TEST_P(M210002050OnEachScreen, TheStampBooksTitleStandsClearOfItsTabs) {
