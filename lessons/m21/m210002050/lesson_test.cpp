@@ -341,8 +341,9 @@ TEST(M210002050, AFestivalsPraiseHoldsNoEmptyBandOnceItsStampIsPressed) {
 // Each region's lists show each festival and each specialty by a picture of itself, where a kimono stood for the
 // ramie cloth, a tropical fish and a pufferfish for the dried pollack and the tilefish, a statue of another island for
 // the stone grandfather, a peach for the flat persimmon, a pair of another country's dolls for the festival of the tale
-// of Chunhyang and a wind chime of that country for the Dano festival; the pupil strikes the great bronze bell and
-// pushes Chunhyang's swing, drawn, where a hand bell and the dolls stood for them.
+// of Chunhyang and a wind chime of that country for the Dano festival; the pupil strikes the great bronze bell, pushes
+// Chunhyang's swing and turns the potter's wheel under a tea bowl, drawn, where a hand bell, the dolls and another
+// country's amphora stood for them.
 TEST(M210002050, EachFestivalAndSpecialtyShowsAPictureOfItself) {
     Driver driver;
     driver.launch("m210002050");
@@ -366,8 +367,9 @@ TEST(M210002050, EachFestivalAndSpecialtyShowsAPictureOfItself) {
         driver.tap(formatText("RegionList_I_{0}/Window/Btn_Close", region));
     }
     driver.tap("Btn_TabFestival");
-    // What the pupil touches: the bell and Chunhyang's swing, drawn.
-    for (const auto& [region, spot, activity] : {std::tuple(0, 0, "1"), std::tuple(2, 1, "11")}) {
+    // What the pupil touches: the bell, Chunhyang's swing and the potter's wheel, drawn.
+    for (const auto& [region, spot, activity] :
+         {std::tuple(0, 0, "1"), std::tuple(2, 1, "11"), std::tuple(3, 3, "10")}) {
         driver.tap(formatText("FestLayer_{0}", region));
         driver.tap(formatText("Spot_{0}_{1}", region, spot));
         const String face = String("Face_") + activity;
