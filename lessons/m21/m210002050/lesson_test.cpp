@@ -572,6 +572,36 @@ TEST(M210002050OnASmallTablet, TheStampBooksSlotsAreLargeEnoughToRead) {
     driver.wait(1);
 }
 
+// On a small tablet the marks of a completed region, on the narrowest card too, came to 10 pixels: both maps' are read
+// there now.
+TEST(M210002050OnASmallTablet, ARegionsMarksAreLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    driver.launch("m210002050");
+    StampTour tour(driver);
+    tour.start("가나");
+    driver.tap("FestLayer_5");
+    driver.tap("Spot_5_0");
+    tour.stamp("StampBtn_i_24", false, 24);
+    if (driver.isVisible("RegionList_F_5")) driver.tap("RegionList_F_5/Window/Btn_Close");
+    driver.until("FTotal1_5");
+    EXPECT_GE(letterPixels(*driver.find("FTotal1_5")->getInChildren<Text>()), 12);
+    driver.tap("Btn_TabItem");
+    driver.tap("ItemLayer_5");
+    for (int item = 31; item < 34; ++item) {
+        if (!driver.isVisible("RegionList_I_5")) driver.tap("ItemLayer_5");
+        driver.tap(formatText("Item_{0}", item));
+        tour.stamp(formatText("StampBtnItem_{0}", item), true, item);
+        if (driver.isVisible(formatText("ItemInfo_{0}", item))) driver.tap(formatText("Btn_ItemClose_{0}", item));
+    }
+    if (driver.isVisible("RegionList_I_5")) driver.tap("RegionList_I_5/Window/Btn_Close");
+    driver.until("ITotal1_5");
+    EXPECT_GE(letterPixels(*driver.find("ITotal1_5")->getInChildren<Text>()), 12);
+    driver.wait(1);
+}
+
 // The sparks over the rock stage are pictures: as each grew in on a small tablet, its sign was judged as letters under
 // 12 pixels high.
 TEST(M210002050OnASmallTablet, TheRockStagesSparksGrowInAsPictures) {
