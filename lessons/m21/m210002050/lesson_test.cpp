@@ -413,17 +413,23 @@ TEST(M210002050, TheFirstPreviewDrawsTheRegionsMap) {
 }
 
 /// On a screen from 4:3 to 21:9.
-class M210002050OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
+class M210002050OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    /// The tour started, its map of the regions shown.
+    static void openTheMap(Driver& driver) {
+        driver.launch("m210002050");
+        StampTour(driver).start("가나");
+        driver.until("MapTitle");
+        Sight::lookAgain();
+    }
+};
 
 // The map's regions and the travel panel beside them lie whole on the screen: laid out for 16:9 and seen through a
 // 4:3 screen, the panel's title ran past the right edge and the regions came close to the left one.
 TEST_P(M210002050OnEachScreen, TheMapAndItsPanelLieWholeOnTheScreen) {
     const ScreenSize screen(GetParam().first, GetParam().second);
     Driver driver;
-    driver.launch("m210002050");
-    StampTour(driver).start("가나");
-    driver.until("MapTitle");
-    Sight::lookAgain();
+    openTheMap(driver);
     const Rect whole{0, 0, Screen::size().x, Screen::size().y};
     for (const char* part : {"MapTitle", "Traveller", "Btn_TabFestival_On", "Btn_TabItem", "MapHint", "Btn_Book",
                              "Card_0", "Card_1", "Card_2", "Card_3", "Card_4", "Card_5"}) {
@@ -438,10 +444,7 @@ TEST_P(M210002050OnEachScreen, TheMapAndItsPanelLieWholeOnTheScreen) {
 TEST_P(M210002050OnEachScreen, TheSeaFillsTheViewToEachEdge) {
     const ScreenSize screen(GetParam().first, GetParam().second);
     Driver driver;
-    driver.launch("m210002050");
-    StampTour(driver).start("가나");
-    driver.until("MapTitle");
-    Sight::lookAgain();
+    openTheMap(driver);
     const Bitmap shot = Display::screenshot();
     const Color ground = Camera::main()->backgroundColor;
     const int width = shot.width(), height = shot.height();
