@@ -516,7 +516,8 @@ TEST_P(BlockchainPupilOnASmallTablet, TheLinkedChainsSignsStandClearOfTheMission
 }
 
 // In the app's chain, on a small tablet, the picture that a block's window shows carries no words under 12 pixels, on
-// the screen and in each eye, before block C is found falsified and after.
+// the screen and in each eye, before block C is found falsified and after. Block C found falsified names itself so on
+// its plate in letters that read, where the plate kept naming its warehouse alone beside the red picture.
 TEST_P(BlockchainPupilOnASmallTablet, TheBlocksWindowsPicturesCarryNoWordsTooSmallToRead) {
     scenario::startAtChapter(driver, "c000300040", "DM01_3_1", vr());
     press("BlockChainOpen/Btn", true, 90);
@@ -529,10 +530,17 @@ TEST_P(BlockchainPupilOnASmallTablet, TheBlocksWindowsPicturesCarryNoWordsTooSma
     driver.until("Windows/C_UI/Before", 5);
     lookAt("Windows/C_UI/Before");
     scenario::expectNoCaptionTooSmallToRead(driver, {"Windows/C_UI/Before"});
+    const String before = driver.text("Blocks/Block_C/Plate/Text");
     press("Windows/C_UI/Btn_False", true, 10);
     driver.waitFor([&] { return driver.isVisible("Windows/C_UI/After"); }, "the falsified record", 5);
     lookAt("Windows/C_UI/After");
     scenario::expectNoCaptionTooSmallToRead(driver, {"Windows/C_UI/After"});
+    lookAt("Blocks/Block_C");
+    driver.wait(0.3f);
+    const String forged = driver.text("Blocks/Block_C/Plate/Text");
+    EXPECT_NE(forged, before);
+    EXPECT_NE(forged.find("위조"), String::npos) << forged;
+    EXPECT_GE(letterPixels(*driver.get<Text>("Blocks/Block_C/Plate/Text")), ScreenCheck::smallestLetters);
 }
 
 // In the app's chain, on a small tablet, the pictures of blocks A to D named each block in letters 10 pixels high on
