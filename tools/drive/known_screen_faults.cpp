@@ -64,10 +64,13 @@ const std::vector<KnownScreenFault> known = {
     {"e161001051", "the letters of TreasureCard/Content/CardAnchor/Card/CardText/Writing/Line",
      "the treasure card's lines are the small writing that the lesson asks the pupil to read through the magnifier, "
      "whose lens shows them larger beside the card: seen without it they are meant to stand too small to read"},
-    {"e161001051", "the letters of TreasureCard/Content/RoomAnchor/Environment/Invitation/CardTextRoomIn",
+    // Its writing and the word under the drop.
+    {"e161001051", "the letters of TreasureCard/Content/RoomAnchor/Environment/Invitation/",
      "the invitation card lies on the floor of the small room among its things, and its writing is what the water "
      "drop enlarges: the demonstration brings the view down over the card, where the pupil reads it through the drop, "
-     "and from the room's overview it stands a few pixels high, as the card itself does"},
+     "and from the room's overview it stands a few pixels high, as the card itself does; the word enlarged under the "
+     "drop stays on the card through the puzzle, as the lesson keeps it, and from the overview it too stands a few "
+     "pixels high"},
     {"e161001051", "LockRollGroup/LockRoll",
      "the room stands on the card, which the pupil sees from any side: from above or below, the digits next to each "
      "other round a wheel of the lock lie on each other, and from beyond the treasure box the question mark that "

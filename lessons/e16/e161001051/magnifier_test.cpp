@@ -196,6 +196,22 @@ TEST(E161001051, TheQuizAndTheWaterDropThatEnlargesTheInvitation) {
     EXPECT_EQ(driver.find("Player")->position(), Vec3()) << "the guided look ends at home";
 }
 
+// With the card laid and the letters' sizes checked, the demonstration and the puzzle after it play on: the word that
+// the drop enlarged stays in the room as the invitation's writing does, a few pixels high from the room's overview,
+// where the check stopped the play at it.
+TEST(E161001051, WithTheCardTheInvitationsEnlargedWordStaysInTheRoomThroughThePuzzle) {
+    Lesson lesson;
+    Driver& driver = lesson.driver;
+    driver.checksLetterSizes = true;
+    driver.marker("TreasureCard");
+    lesson.reach(Game::eGAME_TUTORIAL_START, 3);
+    lesson.intoThePuzzle();
+    EXPECT_TRUE(lesson.shows("MiniMask/Enlarged"));
+    driver.wait(3);
+    driver.tap("CoinBox");
+    driver.wait(1);
+}
+
 // The puzzle: a wrong object goes, a lens-like one shows a tag picture large, the side views and the floors, and
 // the four wheels swiped to 4-3-2-6 open the box.
 TEST(E161001051, TheRoomsLensesShowTheCodeAndTheWheelsOpenTheBox) {
