@@ -227,6 +227,36 @@ TEST(E152002122, TheRuinsShowTheStonePagodaAsAPagoda) {
     expectAPagodaOf(pagoda->draw, 6);
 }
 
+// In the ruins of both sites what the sides of the view name as stones or the site of a building is drawn as grey
+// foundation stones lying in rows on a platform, where a red brick wall stood under "주춧돌", "무너진 터" and "금당 터"
+// and a rock under "목탑 터 주춧돌", filling the edges of a wide screen.
+TEST(E152002122, TheRuinsFoundationStonesLieOnTheirPlatforms) {
+    const struct {
+        const char* site;
+        List<String> captions;
+    } sites[] = {{"MiReuk", {"주춧돌", "무너진 터"}}, {"Hwangnyong", {"목탑 터 주춧돌", "금당 터"}}};
+    for (const auto& [site, captions] : sites) {
+        Driver driver;
+        openSite(driver, site);
+        const PictureStandIn ruins = *driver.get<Renderer>(String(site) + "/360Object/Ruins")->material()->texture();
+        for (const String& caption : captions) {
+            SCOPED_TRACE(caption);
+            const Landmark* ruin = nullptr;
+            for (const Landmark& landmark : ruins.landmarks)
+                if (landmark.caption == caption) ruin = &landmark;
+            ASSERT_NE(ruin, nullptr);
+            EXPECT_TRUE(ruin->emoji.empty()) << ruin->emoji;
+            int stones = 0, platforms = 0;
+            for (const Figure& figure : ruin->draw) {
+                stones += figure.circle.size() == 4 && figure.color == Color::hex(0x9a968b);
+                platforms += figure.polygon.size() == 8;
+            }
+            EXPECT_GE(stones, 8);
+            EXPECT_EQ(platforms, 1);
+        }
+    }
+}
+
 // The words that rise over the restored stone pagodas, "6층 석탑" and "9층 석탑", each stand beside a pagoda of as
 // many storeys, narrowing upwards, where a rock stood beside them.
 TEST(E152002122, TheRestoredPagodasWordsShowPagodasOfTheirStoreys) {
