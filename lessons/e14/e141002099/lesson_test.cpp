@@ -178,6 +178,28 @@ TEST_P(E141002099, EachFilmsClockShowsUncoveredAsItStarts) {
     });
 }
 
+/// At each stop, the pupil who looks straight ahead again once the pin has chosen it chooses nothing in a still look:
+/// the zoom button of a stop of one description stood straight ahead, and opened its page by itself.
+TEST_P(E141002099, AStillLookAheadAtEachStopChoosesNothing) {
+    Driver driver;
+    video_lobby::startInMode(driver, "e141002099", GetParam());
+    untilState(driver, ContentStates::MAP);
+    for (const auto [stop, state] :
+         {std::pair("Rindo", ContentStates::PLAY_RINDO), std::pair("Gan", ContentStates::PLAY_GAN),
+          std::pair("Chuk", ContentStates::PLAY_CHUK), std::pair("Soo", ContentStates::PLAY_SOO),
+          std::pair("Hyun", ContentStates::PLAY_HYUN), std::pair("Ilsung", ContentStates::PLAY_ILSUNG),
+          std::pair("Hon", ContentStates::PLAY_HON), std::pair("Ahng", ContentStates::PLAY_AHNG)}) {
+        driver.waitFor([&] { return isShown(driver, String("Map/ZoomBtn_") + stop); }, "the map's pins", 30);
+        visit(driver, stop, state);
+        driver.waitFor([&] { return isShown(driver, String("Descriptions/ZoomBtn_") + stop); }, "the zoom button", 30);
+        video_lobby::restHead(driver);
+        driver.holdStill(Driver::stillSeconds);
+        EXPECT_FALSE(isShown(driver, String("Des_") + stop)) << stop;
+        select(driver, "GlobalButtons/Btn_GoFirst");
+        untilState(driver, ContentStates::MAP);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, E141002099, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
@@ -281,7 +303,7 @@ TEST(E141002099Lobby, ThePinLeavesWithTheClouds) {
         EXPECT_FALSE(driver.isVisible(pin)) << "at the map";
         driver.checksScreen = Driver::ScreenChecks::Always;
         visit(driver, "Rindo", ContentStates::PLAY_RINDO);
-        driver.until("Descriptions/ZoomBtn_Rindo", 3);
+        driver.waitFor([&] { return isShown(driver, "Descriptions/ZoomBtn_Rindo"); }, "the zoom button", 3);
         driver.turn(0, 0);
         EXPECT_FALSE(driver.isVisible(pin)) << "at a stop";
     }
