@@ -15,6 +15,30 @@ protected:
     bool isOpen(const String& name) { return driver.find(name)->activeInHierarchy(); }
     bool pointable(const String& name) { return driver.find(name)->get<Collider>()->enabled(); }
     Ref<SoundManager> sounds() { return findComponent<SoundManager>(); }
+
+    /// Where all of the thing's parts of that name were drawn, in the first picture (an eye of the viewer).
+    Rect span(const String& thing, const String& part) {
+        Rect into;
+        for (const Ref<Renderer>& each : driver.find(thing)->getAllInChildren<Renderer>()) {
+            if (!contains(each->node().name(), part)) continue;
+            for (const DrawnShape& drawn : DrawnRecord::of(*each)) {
+                if (drawn.eye == Eye::Right) continue;
+                const Rect& a = drawn.area;
+                into = into.width <= 0
+                           ? a
+                           : Rect::between(Vec2(std::min(into.x, a.x), std::min(into.y, a.y)),
+                                           Vec2(std::max(into.max().x, a.max().x), std::max(into.max().y, a.max().y)));
+            }
+        }
+        return into;
+    }
+
+    void lookAt(const String& thing) {
+        face(thing);
+        driver.gaze(thing);
+        driver.wait(0.3f);
+        Sight::lookAgain();
+    }
 };
 
 TEST_P(E132002004, ChoosesAnAreaOnTheGlobeWalksIntoTheHouseAndGoesRound) {
@@ -142,28 +166,6 @@ TEST_P(E132002004, TheHammockHangsFromPostsAndThePotSitsOnItsHearth) {
     enter("e132002004");
     dwell("CheckButton");
     dwell("AreaC_Btn");
-    // Where all of the thing's parts of that name were drawn, in the first picture (an eye of the viewer).
-    const auto span = [&](const String& thing, const String& part) {
-        Rect into;
-        for (const Ref<Renderer>& each : driver.find(thing)->getAllInChildren<Renderer>()) {
-            if (!contains(each->node().name(), part)) continue;
-            for (const DrawnShape& drawn : DrawnRecord::of(*each)) {
-                if (drawn.eye == Eye::Right) continue;
-                const Rect& a = drawn.area;
-                into = into.width <= 0
-                           ? a
-                           : Rect::between(Vec2(std::min(into.x, a.x), std::min(into.y, a.y)),
-                                           Vec2(std::max(into.max().x, a.max().x), std::max(into.max().y, a.max().y)));
-            }
-        }
-        return into;
-    };
-    const auto lookAt = [&](const String& thing) {
-        face(thing);
-        driver.gaze(thing);
-        driver.wait(0.3f);
-        Sight::lookAgain();
-    };
     untilClear("SceneC01");
     dwell("CheckButton");
     dwell("PF_MovePoint_Water");
@@ -193,6 +195,32 @@ TEST_P(E132002004, TheHammockHangsFromPostsAndThePotSitsOnItsHearth) {
     EXPECT_GT(pot.center().y, hearth.max().y - pot.height / 2) << "the pot sits on the hearth";
     EXPECT_TRUE(pot.center().x > hearth.x && pot.center().x < hearth.max().x) << "the pot over the hearth";
     EXPECT_GT(lid.center().y, pot.center().y) << "the lid on the pot";
+}
+
+// Inside the izba the fire burns in the dark mouth of the stove's firebox and a chimney rises from the stove to the
+// ceiling, where the fire hung on the face of a plain white box.
+TEST_P(E132002004, TheIzbasFireBurnsInTheStoveUnderItsChimney) {
+    enter("e132002004");
+    dwell("CheckButton");
+    dwell("AreaB_Btn");
+    untilClear("SceneB01");
+    dwell("CheckButton");
+    dwell("PF_MovePoint_Izba");
+    untilClear("SceneB_In");
+    dwell("CheckButton");
+    lookAt("Stove");
+    const Rect body = span("Stove", "Stove_Body"), mouth = span("Stove", "Firebox"), chimney = span("Stove", "Chimney");
+    ASSERT_TRUE(body.width > 0 && mouth.width > 0 && chimney.width > 0) << "the stove's parts";
+    EXPECT_TRUE(mouth.x > body.x && mouth.max().x < body.max().x && mouth.y >= body.y) << "the mouth in the stove";
+    EXPECT_GT(chimney.max().y, body.max().y) << "the chimney over the stove";
+    const Vec3 fire = driver.find("Fire")->position();
+    const Bounds opening = driver.find("Firebox")->get<Renderer>()->bounds();
+    EXPECT_TRUE(fire.x > opening.min().x && fire.x < opening.max().x && fire.y > opening.min().y &&
+                fire.y < opening.max().y)
+        << "the fire outside the firebox's mouth";
+    EXPECT_GE(driver.find("Chimney")->get<Renderer>()->bounds().max().y,
+              driver.find("Ceiling")->get<Renderer>()->bounds().min().y)
+        << "the chimney reaches the ceiling";
 }
 
 // The globe looks like one: its lands lie on it as patches within its outline, nothing rises over its top, and it
