@@ -223,6 +223,25 @@ TEST_P(E132002004, TheIzbasFireBurnsInTheStoveUnderItsChimney) {
         << "the chimney reaches the ceiling";
 }
 
+// Beside the house on the water a dugout canoe floats, hollowed out on top with a seat across it and a paddle in it,
+// where a brown sausage lay in the water.
+TEST_P(E132002004, TheCanoeIsHollowedOutWithASeatAndAPaddle) {
+    enter("e132002004");
+    dwell("CheckButton");
+    dwell("AreaC_Btn");
+    untilClear("SceneC01");
+    dwell("CheckButton");
+    lookAt("Boat/Hull");
+    const Rect hull = span("Boat", "Hull"), hollow = span("Boat", "Hollow");
+    const Rect seat = span("Boat", "Seat"), paddle = span("Boat", "Paddle");
+    ASSERT_TRUE(hull.width > 0 && hollow.width > 0 && seat.width > 0 && paddle.width > 0) << "the canoe's parts";
+    EXPECT_GT(hull.width, 2.5f * hull.height) << "a long, low hull";
+    EXPECT_TRUE(hollow.x > hull.x && hollow.max().x < hull.max().x) << "the hollow within the hull";
+    EXPECT_GT(hollow.center().y, hull.center().y) << "the hollow on top of the hull";
+    EXPECT_TRUE(seat.center().x > hull.x && seat.center().x < hull.max().x) << "the seat across the hull";
+    EXPECT_GT(paddle.max().y, hull.center().y) << "the paddle in the canoe";
+}
+
 // The globe looks like one: its lands lie on it as patches within its outline, nothing rises over its top, and it
 // stands on a stand, where the lands stuck out of its sides like ears under a ring that hung over it like a halo.
 TEST_P(E132002004, TheGlobesLandsLieOnItAndItStandsOnAStand) {
