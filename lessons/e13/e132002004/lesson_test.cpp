@@ -242,6 +242,41 @@ TEST_P(E132002004, TheCanoeIsHollowedOutWithASeatAndAPaddle) {
     EXPECT_GT(paddle.max().y, hull.center().y) << "the paddle in the canoe";
 }
 
+// At the oasis each date palm spreads long fronds that droop from the top of its trunk over a bunch of dates, where
+// a flat green disc sat on each trunk like a mushroom's cap.
+TEST_P(E132002004, TheOasisPalmsSpreadDroopingFronds) {
+    enter("e132002004");
+    dwell("CheckButton");
+    dwell("AreaD_Btn");
+    untilClear("SceneD01");
+    dwell("CheckButton");
+    dwell("D01Cone");
+    untilClear("SceneD02");
+    dwell("CheckButton");
+    for (int i = 0; i < 4; ++i) {
+        const String palm = "Palm_" + std::to_string(i);
+        const Ref<Node> tree = driver.find(palm);
+        const Vec3 axis = tree->position();
+        const float top = driver.find(palm + "/Trunk")->get<Renderer>()->bounds().max().y;
+        int fronds = 0;
+        for (const Ref<Renderer>& each : tree->getAllInChildren<Renderer>()) {
+            if (each->node().name() != "Blade") continue;
+            ++fronds;
+            const Bounds blade = each->bounds();
+            const float reach = std::max({std::abs(blade.min().x - axis.x), std::abs(blade.max().x - axis.x),
+                                          std::abs(blade.min().z - axis.z), std::abs(blade.max().z - axis.z)});
+            EXPECT_GT(reach, 1.2f) << palm << "'s frond is short";
+            EXPECT_LT(blade.min().y, top - 0.3f) << palm << "'s frond does not droop";
+        }
+        EXPECT_GE(fronds, 5) << palm;
+        EXPECT_LT(driver.find(palm + "/Dates")->position().y, top) << palm << "'s dates under its fronds";
+    }
+    lookAt("Palm_2/Trunk");
+    const Rect fronds = span("Palm_2", "Blade");
+    ASSERT_GT(fronds.width, 0) << "the palm's fronds out of sight";
+    EXPECT_GT(fronds.width, 2.5f * fronds.height) << "fronds spread wide";
+}
+
 // The globe looks like one: its lands lie on it as patches within its outline, nothing rises over its top, and it
 // stands on a stand, where the lands stuck out of its sides like ears under a ring that hung over it like a halo.
 TEST_P(E132002004, TheGlobesLandsLieOnItAndItStandsOnAStand) {
