@@ -308,6 +308,32 @@ TEST_F(E161002016, TheCardFoundAgainBeforeALaterDishsMapStartsOverWithTheOpening
     for (bool chosen : story->selectFood) EXPECT_FALSE(chosen);
 }
 
+// The waiter taking the order and the cook serving the meal stand beside Dad behind the table, their names apart from
+// his, where the cook's name lay on Dad's.
+TEST_F(E161002016, ThoseBesideDadKeepTheirNamesApartFromHis) {
+    const auto apart = [&](const char* person) {
+        const auto name = [&](const char* who) {  // the plate, which reaches past the letters
+            return Sight::screenArea(*driver.find(who)->findDescendant("Name")->findDescendant("Plate"));
+        };
+        const std::optional<Rect> theirs = name(person), dads = name("Dad");
+        ASSERT_TRUE(theirs && dads) << person;
+        EXPECT_FALSE(theirs->overlaps(*dads)) << person << "'s name on Dad's";
+    };
+    untilUsable("SubtitleGroup", 5);
+    driver.tap("Btn_CloseSubtitle");
+    untilUsable("MenuGroup", 30);
+    for (int dish : {0, 2, 4}) driver.tap("Btn_Menu_" + std::to_string(dish));
+    driver.wait(2.5);  // the waiter has come to the table
+    apart("Waiter");
+    untilUsable("ReceiptGroup", 60);
+    for (const Dish* dish : {&kimchiStew, &pizza, &fruits}) {
+        if (dish != &kimchiStew) untilUsable("ReceiptGroup", 30);
+        playDish(*dish);
+    }
+    driver.until("Waiter_End", 120);
+    apart("Waiter_End");
+}
+
 TEST_F(E161002016, ThreeDishesTheMealAndTheStreetEndTheLesson) {
     orderThree(0, 2, 4);
     for (int dish : {0, 2, 4}) EXPECT_TRUE(driver.isVisible("Receipt_" + std::to_string(dish)));
@@ -602,6 +628,33 @@ TEST(E161002016Screens, TheWorldMapCutsNoNameInTheRoom) {
             EXPECT_TRUE(under.width <= 0 || under.height <= 0 || under == *words)
                 << person << "'s name half under the map at " << width << " x " << height;
         }
+    });
+}
+
+// As the pupil orders from the menu board and picks a dish from the receipt, the names of the people in the room read
+// clear of the board at the right, where it lay over Dad's name on a 4:3 tablet and over the waiter's on every screen.
+TEST(E161002016Screens, TheMenuAndTheReceiptLeaveThePeoplesNamesClear) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        const auto clear = [&](const char* board) {
+            driver.waitFor([&] { return driver.get<CanvasGroup>(board)->alpha() == 1; }, board, 60);
+            const Rect over = *Sight::screenArea(*driver.find(board));
+            for (const char* person : {"Mom", "Dad", "Waiter"}) {
+                const std::optional<Rect> words =
+                    Sight::screenArea(driver.find(person)->findDescendant("Name")->getInChildren<Text>()->node());
+                ASSERT_TRUE(words) << person << "'s name in sight at " << width << " x " << height;
+                EXPECT_FALSE(words->overlaps(over))
+                    << board << " over " << person << "'s name at " << width << " x " << height;
+            }
+        };
+        driver.launch("e161002016");
+        driver.until("Btn_Quit", 60);
+        driver.wait(1);
+        driver.marker("Restaurant");
+        driver.untilUsable("Btn_CloseSubtitle");
+        driver.tap("Btn_CloseSubtitle");
+        clear("MenuGroup");
+        for (int dish : {0, 2, 4}) driver.tap("Btn_Menu_" + std::to_string(dish));
+        clear("ReceiptGroup");
     });
 }
 
