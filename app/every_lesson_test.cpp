@@ -110,6 +110,8 @@ constexpr FaultedPlay faultedPlays[] = {
     {"m220002015", 9927354, 180, 0, true},  // costs found with a warning open: its close on the balance's way
     // Back in the hall after going home, on a small tablet, the tours' names stood just under 12 pixels high.
     {"e151002004", 4, 90, 0, true, "1024x600", true},
+    // On a small tablet the names of the places to choose at the side stood under 12 pixels once turned to.
+    {"e132001006", 5, 90, 0, true, "1024x600", true},
 };
 
 // In a program of its own, which starts again when the lesson ends. The screen is checked after every act, and the
