@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "frameworks/page_book/book_viewer_test.h"
 #include "lessons/e15/e151001007/boat_game.h"
 #include "lessons/e15/e151001007/find_star.h"
@@ -121,6 +126,52 @@ TEST_F(E151001007, TheNorthStarsRingNamesItBelowTheStar) {
 
 // The compass round the sky stands still while the stars are turned: its 북 stands over the found North Star, where it
 // turned with the stars, 60 degrees to the west, and 동 stood beside the North Star.
+// The constellations' stars show round on the screen, as stars look, not as squares: seen from the eye, each star's
+// outline reaches as far in every direction round its middle.
+TEST_F(E151001007, TheConstellationsStarsLookRound) {
+    toTheSearch(driver);
+    const Ref<Camera> eye = Camera::main();
+    for (const char* constellation : {"UrsaMajor", "Cassiopeia", "UrsaMinor", "Cepheus"}) {
+        const Ref<MeshRenderer> shape = driver.get<MeshRenderer>(constellation);
+        std::vector<std::vector<Vec3>> stars;
+        for (const Vec3 corner : shape->sharedMesh()->vertices) {
+            auto star =
+                std::ranges::find_if(stars, [&](const auto& points) { return distance(points[0], corner) < 1.5f; });
+            if (star == stars.end())
+                stars.push_back({corner});
+            else
+                star->push_back(corner);
+        }
+        ASSERT_GE(stars.size(), 4) << constellation;
+        int inSight = 0;
+        for (const auto& star : stars) {
+            const Vec3 seen = eye->worldToViewport(shape->node().toWorldPoint(star[0]));
+            if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) continue;
+            ++inSight;
+            std::vector<Vec2> drawn;
+            Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+            for (const Vec3& point : star) {
+                const Vec3 onScreen = eye->worldToScreen(shape->node().toWorldPoint(point));
+                drawn.push_back({onScreen.x, onScreen.y});
+                low = {std::min(low.x, onScreen.x), std::min(low.y, onScreen.y)};
+                high = {std::max(high.x, onScreen.x), std::max(high.y, onScreen.y)};
+            }
+            const Vec2 middle = (low + high) / 2;
+            float nearest = 1e9f, farthest = 0;
+            for (int step = 0; step < 16; ++step) {
+                const float angle = float(step) * 3.14159265f / 8;
+                const Vec2 way{std::cos(angle), std::sin(angle)};
+                float reach = 0;
+                for (const Vec2& point : drawn) reach = std::max(reach, dot(point - middle, way));
+                nearest = std::min(nearest, reach);
+                farthest = std::max(farthest, reach);
+            }
+            EXPECT_GT(nearest, farthest * 0.8f) << "a star of " << constellation << " shows with corners";
+        }
+        EXPECT_GE(inSight, 4) << constellation << " is out of sight";
+    }
+}
+
 TEST_F(E151001007, TheSkysNorthStandsOverTheNorthStar) {
     driver.tap("Btn_Urja");
     driver.until("StartUrsa", 3);
