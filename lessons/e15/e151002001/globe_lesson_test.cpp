@@ -210,6 +210,21 @@ TEST_F(E151002001, TheWorldMapDrawsTheContinentsCoasts) {
                                                              {51, 42, false, "the Caspian Sea"}});
 }
 
+// A piece laid shows its country's lands in the piece's colour, the sea within it clear, where it covered the
+// country with a blank card.
+TEST_F(E151002001, TheWorldMapsLaidPiecesShowTheirCountriesLands) {
+    solveTheWorldMapsPuzzle(driver);
+    driver.marker("-");
+    driver.wait(3);
+    expectLandAndSea(*driver.get<Lands>("WorldFace/Lands"), {{105, 35, true, "China"},
+                                                             {139, 36, true, "Japan"},
+                                                             {100, 62, true, "Russia"},
+                                                             {-100, 40, true, "the United States"},
+                                                             {-72, 35, false, "the Atlantic off the United States"},
+                                                             {134, -25, true, "Australia"},
+                                                             {-50, -10, true, "Brazil"}});
+}
+
 // The route maps laid Eurasia and Asia as rectangles too.
 TEST_F(E151002001, TheRouteMapDrawsTheContinentsCoasts) {
     driver.marker("RouteMap");

@@ -379,7 +379,7 @@ void Lands::wake() {
     Ref<MeshRenderer> renderer = node().get<MeshRenderer>();
     if (!renderer) renderer = node().add<MeshRenderer>();
     renderer->setMesh(mesh);
-    const Shared<Material> material = make<Material>("Standard");
+    const Shared<Material> material = paint ? paint : make<Material>("Standard");
     material->setTexture(picture);
     material->setFloat("_Mode", 1);
     material->setFloat("_Cutoff", 0.5f);

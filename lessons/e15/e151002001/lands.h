@@ -21,6 +21,7 @@ public:
     float west = -180, east = 180, south = -90, north = 90;
     Color land = Color(0.79f, 0.73f, 0.54f, 1);
     Color coast = Color(0.45f, 0.38f, 0.22f, 1);
+    Shared<Material> paint;  ///< the material the lands are painted with, if another's code fades or tints it
 
     /// Where a point of the world lies in the node's space.
     Vec3 placeOf(float longitude, float latitude) const;
@@ -28,7 +29,7 @@ public:
 private:
     void wake() override;
 
-    VQ_EXPOSE(Lands, round, width, radius, west, east, south, north, land, coast)
+    VQ_EXPOSE(Lands, round, width, radius, west, east, south, north, land, coast, paint)
 };
 
 }  // namespace vq::app::e151002001
