@@ -1,9 +1,11 @@
 #include "frameworks/viewer_scene/followers.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/render/drawn_field.h"
 #include "engine/ui/image.h"
+#include "engine/xr/stereo.h"
 #include "frameworks/viewer_scene/gaze.h"
 
 namespace vq::app::viewer_scene {
@@ -109,10 +111,11 @@ std::pair<float, float> shiftsInView(const std::array<Vec3, 4>& corners, Vec3 ey
     return {low, high};
 }
 
-/// The spans of height about `middle` (along `up`) that the panel's words and buttons take where a line crosses it at
-/// `across` (along `right`), each widened by `clear`, those that run into one another merged, in order.
+/// The spans of height about `middle` (along `up`) that the panel's words and buttons, or its buttons alone, take where
+/// a line crosses it at `across` (along `right`), each widened by `clear`, those that run into one another merged, in
+/// order.
 std::vector<std::pair<float, float>> spansTaken(Node& panel, Vec3 middle, Vec3 up, Vec3 right, float across,
-                                                float clear) {
+                                                float clear, bool words) {
     std::vector<std::pair<float, float>> taken;
     // A button's soft shadow shows round it.
     const auto take = [&](UiRect& part, float shadow = 0) {
@@ -129,8 +132,10 @@ std::vector<std::pair<float, float>> spansTaken(Node& panel, Vec3 middle, Vec3 u
         if (top > low && left - pad - clear < across && across < rightmost + pad + clear)
             taken.emplace_back(low - pad - clear, top + pad + clear);
     };
-    for (const Ref<Text>& text : panel.getAllInChildren<Text>()) {
-        if (hasLetters(text->plainText())) take(text->uiRect());
+    if (words) {
+        for (const Ref<Text>& text : panel.getAllInChildren<Text>()) {
+            if (hasLetters(text->plainText())) take(text->uiRect());
+        }
     }
     for (const Ref<Interactive>& button : panel.getAllInChildren<Interactive>()) {
         const Ref<Image> face = button->node().get<Image>();
@@ -149,6 +154,24 @@ std::vector<std::pair<float, float>> spansTaken(Node& panel, Vec3 middle, Vec3 u
     return merged;
 }
 
+/// Where a line of sight crosses the panel: its height there about the panel's middle, how much that height falls for
+/// each unit that the panel is raised, and what of the words and buttons, and of the buttons alone, lies across it.
+struct Crossing {
+    float height = 0, fall = 1;
+    std::vector<std::pair<float, float>> taken, buttons;
+
+    /// Whether, the panel raised by `shift`, the line passes clear of what the spans take.
+    static bool clearOf(const std::vector<std::pair<float, float>>& spans, float height) {
+        for (const auto& [low, top] : spans) {
+            if (height > low + 1e-5f && height < top - 1e-5f) return false;
+        }
+        return true;
+    }
+    float heightAt(float shift) const { return height - fall * shift; }
+    bool clearAt(float shift) const { return clearOf(taken, heightAt(shift)); }
+    bool buttonsClearAt(float shift) const { return clearOf(buttons, heightAt(shift)); }
+};
+
 }  // namespace
 
 Vec3 GazeClearance::shiftClear() {
@@ -163,55 +186,84 @@ Vec3 GazeClearance::shiftClear() {
     const Vec3 over = camera->node().up(), beside = camera->node().right();
     // The picture, or each eye of the viewer, with a little room at its edges.
     const float high = std::tan(toRadians(drawnFieldOfView(*camera)) / 2) * 0.97f, wide = high * camera->aspect();
-
-    // What of the words and buttons lies across the line of sight, as spans of height about the middle, widened by
-    // the room to keep clear; none where the line misses the panel's plane or passes beside it.
-    std::vector<std::pair<float, float>> merged;
-    float height = 0;
-    const float toward = dot(ahead, facing);
-    const float distance = std::abs(toward) < 1e-3f ? 0 : dot(middle - eye, facing) / toward;
-    if (distance > 0) {
-        const Vec3 hit = eye + ahead * distance - middle;
-        const float across = dot(hit, right);
-        height = dot(hit, up);
-        const float clear = clearance * distance;
-        if (std::abs(across) <= (corners[3] - corners[0]).length() / 2 + clear)
-            merged = spansTaken(node(), middle, up, right, across, clear);
-    }
-    const auto clearAt = [&](float shift) {
-        for (const auto& [low, top] : merged) {
-            if (height - shift > low + 1e-5f && height - shift < top - 1e-5f) return false;
-        }
-        return true;
-    };
-
-    // Raised rather than lowered, the words stay above the eyes and the buttons a small look down; either way it must
-    // stay whole in the picture, or in each eye. A panel that opens partly out of it comes in as little as will do,
-    // the line of sight kept off its words and buttons where it can be, and whole in it at least, so that its
-    // buttons can be looked to.
-    const auto [lowest, highest] = shiftsInView(corners, eye, up, ahead, over, high);
-    const auto fits = [&](float shift) { return lowest - 1e-5f <= shift && shift <= highest + 1e-5f; };
-    // Where the line of sight crosses a word or a button, raised past it, or lowered.
-    std::vector<float> ways{0};
-    for (const auto& [low, top] : merged) {
-        if (height > low && height < top) ways = {height - low, height - top};
-    }
     // A board set in the world at a tilt of its own, as a row of ways on below the view or a sign, stays for the pupil
     // to look to; a panel that turns to the eyes, a popup opened to be read where they rest, comes into the view.
     const Ref<Canvas> canvas = node().get<Canvas>();
     const bool opensBeforeTheEyes = canvas && canvas->faceCamera;
-    float shift = 0;
-    if (const auto way = std::find_if(ways.begin(), ways.end(), fits); way != ways.end()) {
-        shift = *way;
-    } else if (opensBeforeTheEyes && lowest <= highest) {
-        // Into the view, to the nearest place where the line of sight passes clear, if any.
-        std::vector<float> places{lowest, highest};
-        for (const auto& [low, top] : merged) places.insert(places.end(), {height - low, height - top});
-        shift = std::clamp(0.0f, lowest, highest);
-        float best = INFINITY;
-        for (const float place : places) {
-            if (fits(place) && clearAt(place) && std::abs(place) < best) best = std::abs(place), shift = place;
+
+    // What of the words and buttons lies across a line of sight from the eye along `along`, the panel turned by
+    // `turn` about its place, as spans of height about its middle, widened by the room to keep clear; none where the
+    // line misses the panel's plane or passes beside it.
+    const auto crossing = [&](Vec3 along, Quat turn) {
+        Crossing line;
+        const Vec3 pivot = node().position();
+        const Vec3 centre = pivot + turn * (middle - pivot), upward = turn * up, toward = turn * facing;
+        const float meets = dot(along, toward);
+        const float distance = std::abs(meets) < 1e-3f ? 0 : dot(centre - eye, toward) / meets;
+        if (distance <= 0) return line;
+        const Vec3 hit = eye + along * distance - centre;
+        const float across = dot(hit, turn * right);
+        line.height = dot(hit, upward);
+        // Raised along its own up as it opens, a panel that turns to the eyes rises less in the turned plane.
+        line.fall = dot(up, upward) - dot(up, toward) * dot(along, upward) / meets;
+        if (std::abs(line.fall) < 1e-3f) line.fall = 1;
+        const float clear = clearance * distance;
+        if (std::abs(across) <= (corners[3] - corners[0]).length() / 2 + clear) {
+            line.taken = spansTaken(node(), middle, up, right, across, clear, true);
+            line.buttons = spansTaken(node(), middle, up, right, across, clear, false);
         }
+        return line;
+    };
+    // The line of sight now, where the last screen left the eyes, and in the viewer the level line that a head at
+    // rest looks along with the same heading, where a still gaze falls; a panel that turns to the eyes stands upright
+    // before it then. On the screen the view follows the turns of the phone, not where it is held.
+    const Crossing now = crossing(ahead, Quat::identity);
+    const Vec3 level = Vec3(ahead.x, 0, ahead.z);
+    const Crossing rest =
+        !Stereo::isActive() || level.lengthSquared() < 1e-6f
+            ? now
+            : crossing(level.normalized(),
+                       opensBeforeTheEyes ? Quat::lookRotation(level.normalized()) * camera->node().rotation().inverse()
+                                          : Quat::identity);
+
+    // Raised rather than lowered, the words stay above the eyes and the buttons a small look down; either way it must
+    // stay whole in the picture, or in each eye. A panel that opens partly out of it comes in as little as will do,
+    // the lines of sight kept off its words and buttons where they can be, and whole in it at least, so that its
+    // buttons can be looked to.
+    const auto [lowest, highest] = shiftsInView(corners, eye, up, ahead, over, high);
+    const auto fits = [&](float shift) { return lowest - 1e-5f <= shift && shift <= highest + 1e-5f; };
+    // The places where either line passes just past a word or a button, and where the panel is not moved, or comes
+    // just into the view.
+    std::vector<float> places{0};
+    for (const Crossing* line : {&now, &rest}) {
+        for (const auto& [low, top] : line->taken) {
+            places.insert(places.end(), {(line->height - low) / line->fall, (line->height - top) / line->fall});
+        }
+    }
+    if (opensBeforeTheEyes && lowest <= highest) places.insert(places.end(), {lowest, highest});
+    // A button on the level line waits under a still gaze to be chosen, and one on the line now under the eyes that
+    // chose the last screen: those weigh most, the level line's first; then a word under the dot now.
+    const auto cost = [&](float shift) {
+        return (rest.buttonsClearAt(shift) ? 0 : 8) + (now.buttonsClearAt(shift) ? 0 : 4) +
+               (now.clearAt(shift) ? 0 : 2);
+    };
+    // Of the places in the view, the clearest; then unmoved, raised or lowered, in that order while it lies whole in
+    // the view where the scene put it, and the nearest.
+    const bool stays = fits(0);
+    const auto rank = [&](float shift) {
+        return std::tuple(cost(shift), stays ? (shift == 0 ? 0 : shift > 0 ? 1 : 2) : 0, std::abs(shift));
+    };
+    // A board at a tilt of its own that lies partly out of the view there moves only to clear the line of sight now.
+    if (!opensBeforeTheEyes && !stays) {
+        places = {};
+        for (const auto& [low, top] : now.taken) {
+            if (now.height > low && now.height < top) places = {now.height - low, now.height - top};
+        }
+    }
+    float shift = 0;
+    bool found = false;
+    for (const float place : places) {
+        if (fits(place) && (!found || rank(place) < rank(shift))) shift = place, found = true;
     }
     // Such a panel, its middle in the view, comes in from a side edge too, in each eye, where its width lets it; one
     // that stands off to the side is for the pupil to turn to.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/queries.h"
 #include "engine/render/drawn_record.h"
 
 #include "frameworks/viewer_scene/fade_manager.h"
@@ -112,13 +113,59 @@ TEST(GazeClearance, APanelOpensWithTheLineOfSightBetweenItsWordsAndItsButton) {
     EXPECT_GT(opened.y, 1.45f) << "raised";
     expectClear("opened");
 
-    // Looking a little lower, the line of sight meets the band of the panel where the scene put it.
+    // A head held lower looks level through the band of the panel where the scene put it.
     driver.find("Board")->hide();
-    driver.find("Head")->setRotation(Quat::euler(3, 0, 0));
+    driver.find("Head")->setPosition(Vec3(0, 1.6f - 3 * std::tan(toRadians(3.0f)), 0));
     driver.step();
     driver.find("Board")->show();
     for (int frame = 0; frame < 12; ++frame) driver.step();
     EXPECT_NEAR(driver.find("Board")->position().y, 1.45f, 1e-4f) << "placed from the scene's place again";
+}
+
+// In the viewer, the head bowed from the button that opened it, a panel opens with both that line of sight and the
+// level one that a head at rest looks along clear of its words and buttons: a still gaze at rest chose the button that
+// lay there.
+TEST(GazeClearance, APanelOpenedToABowedHeadLeavesTheLevelLineOfSightClear) {
+    Driver driver;
+    driver.scene(R"(
+- Head: {tag: MainCamera, position: [0, 1.6, 0], rotation: [12, 0, 0], Camera: {},
+        EyeRayCast: {m_setting: {mainCamera: ., layer: UI}}, VRSelectionRadial: {m_selection: ~}}
+- Board: {use: viewer_scene/panel, position: [0, 1.75, 3], title: 가 보고 싶은 곳을 바라보세요, active: false,
+          children: [{Sea_Btn: {use: viewer_scene/panel_button, text: 바다}},
+                     {Hill_Btn: {use: viewer_scene/panel_button, text: 산}},
+                     {Field_Btn: {use: viewer_scene/panel_button, text: 들}}]})",
+                 {"viewer_scene"});
+    Stereo::loadDevice("Calder");
+    Stereo::setEnabled(true);
+    Stereo::setHeadTracking(driver.get<Camera>("Head"), false);
+    const Ref<Node> head = driver.find("Head");
+    // Whether the line of sight from the head passes over a word or a button of the board, turned to it as it is now.
+    const auto crossed = [&] {
+        const Vec3 eye = head->position(), ahead = head->forward();
+        List<String> met;
+        const auto meet = [&](UiRect& part) {
+            const std::array<Vec3, 4> corners = part.worldCorners();
+            const Vec3 facing = cross(corners[3] - corners[0], corners[1] - corners[0]).normalized();
+            const Vec3 hit = eye + ahead * (dot(corners[0] - eye, facing) / dot(ahead, facing));
+            const float up = dot(hit - corners[0], (corners[1] - corners[0]).normalized());
+            const float across = dot(hit - corners[0], (corners[3] - corners[0]).normalized());
+            if (up >= 0 && up <= (corners[1] - corners[0]).length() && across >= 0 &&
+                across <= (corners[3] - corners[0]).length())
+                met.add(part.node().path());
+        };
+        for (const char* name : {"Board/Title", "Sea_Btn", "Hill_Btn", "Field_Btn"})
+            meet(*driver.find(name)->get<UiRect>());
+        return met;
+    };
+    driver.find("Board")->show();
+    for (int frame = 0; frame < 14; ++frame) driver.step();
+    EXPECT_EQ(crossed(), List<String>{}) << "the line of sight as it opens";
+
+    head->setRotation(Quat::euler(0, 0, 0));
+    driver.step();
+    EXPECT_EQ(crossed(), List<String>{}) << "the level line of sight";
+    const RayHit hit = Physics::raycast(Ray(head->position(), head->forward()), 100, LayerMask::named("UI"));
+    EXPECT_FALSE(hit && hit.node->get<Interactive>()) << "the gaze at rest lies on " << hit.node->path();
 }
 
 TEST(CameraShake, OverlappingShakesMoveTheCameraAndDieAway) {
