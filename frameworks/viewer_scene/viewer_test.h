@@ -244,6 +244,17 @@ protected:
         EXPECT_EQ(meets, List<String>{}) << where << ": the gaze dot at rest lies on them";
     }
 
+    /// Past the opening popup's button `check`, with the head bowed to it, the board `menu` opens; the pupil looks
+    /// straight ahead again and holds still: nothing is chosen, the dot rests clear, and the board is left open.
+    void expectNothingChosenAtRestPast(const String& check, const String& menu) {
+        dwell(check);
+        driver.until(menu);
+        driver.wait(1);
+        driver.rest();
+        expectTheDotRestsClear(menu + ", the head at rest");
+        EXPECT_TRUE(driver.find(menu)->activeInHierarchy()) << menu << " is left";
+    }
+
     /// On a small tablet, past the title's button and into a scene by its button: the scene's sign reads, 12 px or
     /// more, and lies whole in each picture.
     void expectTheSignReadsOnASmallTablet(const String& code, const String& title, const String& way,

@@ -273,6 +273,13 @@ TEST_P(E131001002, TheMapsMountainStandsBelowTheBoardsOnA4To3Tablet) {
     expectTheMapBelowTheBoards();
 }
 
+// Past the opening popup's check, the head bowed to it, the choice of a zone opens; a pupil who then looked straight
+// ahead again and held still chose the zone whose button lay on the level line of sight.
+TEST_P(E131001002, AStillGazeAtRestChoosesNoZone) {
+    enter("e131001002");
+    expectNothingChosenAtRestPast("Check_Btn", "/Title");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E131001002, testing::Bool(), modeName);
 
 }  // namespace

@@ -169,6 +169,13 @@ TEST_P(E132001001, TheCloseButtonStandsClearOfTheOceanPopups) {
     EXPECT_FALSE(Sight::screenArea(*driver.find("Popup_0"))->overlaps(closing));
 }
 
+// Past the opening popup's check, the head bowed to it, the choice of a habitat opens; a pupil who then looked straight
+// ahead again and held still chose the habitat whose button lay on the level line of sight.
+TEST_P(E132001001, AStillGazeAtRestChoosesNoHabitat) {
+    enter("e132001001");
+    expectNothingChosenAtRestPast("CheckButton", "/Title");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E132001001, testing::Bool(), modeName);
 
 // The scene-number fades count the scenes of lesson.yaml from 0; 0 leaves the screen black.

@@ -341,16 +341,11 @@ TEST_P(E132001006, TheGazesDotRestsClearOfThePopupsWords) {
     expectTheDotRestsClear("the fence's popup");
 }
 
-// Past the opening popup's check, the head bowed to it, the choice of a place opens; a pupil who then looks straight
-// ahead again and holds still chose the place whose button lay on the level line of sight. Nothing is chosen now.
+// Past the opening popup's check, the head bowed to it, the choice of a place opens; a pupil who then looked straight
+// ahead again and held still chose the place whose button lay on the level line of sight.
 TEST_P(E132001006, AStillGazeAtRestChoosesNoPlace) {
     enter("e132001006");
-    dwell("CheckBtn");
-    driver.until("Title/Buttons");
-    driver.wait(1);
-    driver.rest();
-    expectTheDotRestsClear("the choice of a place, the head at rest");
-    EXPECT_TRUE(isOpen("/Title")) << "the choice of a place is left";
+    expectNothingChosenAtRestPast("CheckBtn", "/Title");
 }
 
 INSTANTIATE_TEST_SUITE_P(, E132001006, testing::Bool(), modeName);
