@@ -122,9 +122,9 @@ TEST(GazeClearance, APanelOpensWithTheLineOfSightBetweenItsWordsAndItsButton) {
     EXPECT_NEAR(driver.find("Board")->position().y, 1.45f, 1e-4f) << "placed from the scene's place again";
 }
 
-// In the viewer, the head bowed from the button that opened it, a panel opens with both that line of sight and the
-// level one that a head at rest looks along clear of its words and buttons: a still gaze at rest chose the button that
-// lay there.
+// In the viewer, the head bowed from the button that opened it, a panel opens with that line of sight clear of its
+// words and buttons, and the level one that a head at rest looks along clear of its buttons, and here of its words
+// too: a still gaze at rest chose the button that lay there.
 TEST(GazeClearance, APanelOpenedToABowedHeadLeavesTheLevelLineOfSightClear) {
     Driver driver;
     driver.scene(R"(
