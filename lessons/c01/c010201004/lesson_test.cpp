@@ -2,6 +2,7 @@
 #include "engine/render/renderer.h"
 #include "frameworks/virtual_lab/labs/sublimation_lab_test.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c010201004 {
 
@@ -55,6 +56,36 @@ TEST_P(SublimationLab01, TheArrowsNamesAndNoticeKeepOffEachOther) {
     waitForPanel("P_Cool", 40);
     expectApart("Flask/Inter_Arrow", "Flask/IodineExplain/Plate");
     for (const char* other : {"Flask/IodineExplain/Plate", "P_Cool", "Thermometer"}) expectApart("Notice/Plate", other);
+}
+
+// On a 4:3 tablet, with the head at rest, the heater's name and then the flask's keep off the flask's glass and neck,
+// and the thermometer's notice lies whole in each eye: the heater's name covered the glass, the flask's its neck, and
+// the notice ran past the left eye's edge.
+TEST_P(SublimationLab01, OnA4By3TabletTheNamesKeepOffTheFlaskAndTheNoticeIsWholeAtRest) {
+    const ScreenSize screen(1024, 768);
+    begin("c010201004");
+    use("Btn_Start");
+    waitForPanel("P_Heat");
+    const auto expectOffTheFlask = [&](const char* name) {
+        driver.waitFor([&] { return driver.isVisible(name); }, name, 10);
+        driver.rest();
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const std::map<Eye, Rect> plate = areaInEachEye(*driver.find(name));
+        ASSERT_FALSE(plate.empty()) << name;
+        for (const char* part : {"Flask/Glass", "Flask/Neck"}) {
+            for (const auto& [eye, area] : areaInEachEye<Renderer>(*driver.find(part))) {
+                EXPECT_FALSE(plate.contains(eye) && plate.at(eye).overlaps(area)) << name << " on " << part;
+            }
+        }
+    };
+    expectOffTheFlask("Heater/IodineExplain/Plate");
+    use("Heater");
+    waitForPanel("P_Cool", 40);
+    expectOffTheFlask("Flask/IodineExplain/Plate");
+    ASSERT_TRUE(driver.isVisible("Notice"));
+    EXPECT_EQ(inViewer() ? outsideEachEye(*driver.find("Notice")) : outsideTheScreen(*driver.find("Notice")),
+              List<String>{});
 }
 
 // The dry ice's fog rose two metres over the bench, before the last panels: the summing-up's words and the end's way
