@@ -146,4 +146,24 @@ TEST(C010202011, TryingItOpensTheMedium) {
     EXPECT_TRUE(driver.isVisible("Arrow_2"));
 }
 
+// The hand that asks for the next scene points down at that scene's toggle from just above it, and leaves the toggle in
+// sight all through its pulse, where it lay over the toggle's circle and name.
+TEST(C010202011, TheHandOnTheNextScenesTogglePointsAtItWithoutHidingIt) {
+    Driver driver;
+    driver.launch("c010202011");
+    driver.marker("Marker");
+    driver.until("Blink_2");
+    const Rect toggle = *Sight::screenArea(*driver.find("Toggle_2"));
+    const float top = toggle.y + toggle.height;
+    for (int moment = 0; moment < 8; ++moment) {  // one pulse
+        const Rect hand = *Sight::screenArea(*driver.find("Blink_2"));
+        EXPECT_FALSE(hand.overlaps(toggle)) << "at " << moment;
+        EXPECT_GE(hand.y, top) << "at " << moment;
+        EXPECT_LE(hand.y, top + 40) << "at " << moment;
+        const float middle = hand.x + hand.width / 2;
+        EXPECT_TRUE(middle > toggle.x && middle < toggle.x + toggle.width) << "at " << moment;
+        driver.wait(0.1f);
+    }
+}
+
 }  // namespace vq::app::c010202011
