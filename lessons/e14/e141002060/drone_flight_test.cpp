@@ -271,7 +271,7 @@ TEST(E141002060Screen, TheSmallMapLiesWholeLeftOfTheSideButtons) {
 
 // Each place's film paints the place's name in its sky, right of what stands ahead: as the pupil comes to the place on
 // the screen, holding the tablet level, from 4:3 to 2:1, nothing covers it, where the small map up to the right lay
-// over it on every screen.
+// over it on every screen, and it lies whole on the screen.
 TEST(E141002060Screen, TheSmallMapLeavesEachPlacesNameClear) {
     for (const auto [width, height] :
          {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768), std::pair(2160, 1080)}) {
@@ -288,12 +288,10 @@ TEST(E141002060Screen, TheSmallMapLeavesEachPlacesNameClear) {
             Sight::lookAgain();
             const String url = flight.ascent()->url();
             const Shared<VideoClip> clip = shippedVideo("e141002060", url.substr(url.rfind('/') + 1));
-            // The long names of the farm and the sea reach past the right edge of the narrower screens, wherever the
-            // map lies: that is the film's, not the map's.
+            // Nor does it run past the screen's right edge, as the longer names of the films did.
             for (const String& over :
-                 whatCoversTheCaptionRoundTheViewer(driver, *flight.ascent(), *Camera::main(), *clip)) {
-                if (over != "off the screen") ADD_FAILURE() << "the place's name under " << over;
-            }
+                 whatCoversTheCaptionRoundTheViewer(driver, *flight.ascent(), *Camera::main(), *clip))
+                ADD_FAILURE() << "the place's name under " << over;
         }
     }
 }
