@@ -11,6 +11,7 @@
 #include "engine/physics/queries.h"
 #include "engine/render/drawn_field.h"
 #include "engine/render/drawn_record.h"
+#include "engine/render/effects/sprite_renderer.h"
 #include "engine/scene/scene_rules.h"
 #include "engine/scene/shorthand.h"
 #include "engine/scene/world.h"
@@ -597,13 +598,17 @@ Ref<Camera> viewerOf(Node& node) {
 }
 
 /// How high the smallest of the letters below a world canvas's node stand on the viewer's picture, faced, in pixels;
-/// none without a word.
-std::optional<float> smallestLetterPixels(Node& node, const Camera& viewer) {
+/// none without a word. Where no text lies below it, a sprite of its own whose letters are `painted` of its height.
+std::optional<float> smallestLetterPixels(Node& node, const Camera& viewer, float painted = 0) {
     float smallest = 0;
     for (const Ref<Text>& text : node.getAllInChildren<Text>()) {
         if (text->text().empty() || !text->node().activeInHierarchy()) continue;
         const float size = text->layout().fontSize() * std::abs(text->node().worldScale().y);
         if (size > 0 && (smallest == 0 || size < smallest)) smallest = size;
+    }
+    if (smallest <= 0 && painted > 0) {
+        if (const Ref<SpriteRenderer> sprite = node.get<SpriteRenderer>(); sprite && sprite->sprite)
+            smallest = painted * sprite->size.y * std::abs(node.worldScale().y);
     }
     if (smallest <= 0) return std::nullopt;
     const float distance = (node.position() - viewer.node().position()).length();
@@ -613,19 +618,28 @@ std::optional<float> smallestLetterPixels(Node& node, const Camera& viewer) {
 
 }  // namespace
 
-void GrowsToRead::onEnable() { ownScale_ = grownScale_ = node().localScale(); }
+void GrowsToRead::onEnable() {
+    ownScale_ = grownScale_ = node().localScale();
+    ownPosition_ = grownPosition_ = node().localPosition();
+}
 
 void GrowsToRead::lateUpdate() {
     if (node().localScale() != grownScale_) ownScale_ = grownScale_ = node().localScale();
+    if (node().localPosition() != grownPosition_) ownPosition_ = grownPosition_ = node().localPosition();
     const Ref<Camera> viewer = viewerOf(node());
     if (!viewer) return;
-    const std::optional<float> pixels = smallestLetterPixels(node(), *viewer);
+    const std::optional<float> pixels = smallestLetterPixels(node(), *viewer, painted);
     if (!pixels || *pixels <= 0) return;
     // The letters stand in proportion to the scale: the growth that brings them to `letters`, never below one.
     const float now = grownScale_.x != 0 && ownScale_.x != 0 ? grownScale_.x / ownScale_.x : 1;
     const float growth = std::max(1.0f, now * letters / *pixels);
     grownScale_ = ownScale_ * growth;
     node().setLocalScale(grownScale_);
+    // A painted picture keeps its foot where it stood.
+    const Ref<SpriteRenderer> sprite = painted > 0 ? node().get<SpriteRenderer>() : Ref<SpriteRenderer>();
+    if (!sprite || !node().getAllInChildren<Text>().empty()) return;
+    grownPosition_ = ownPosition_ + Vec3(0, (growth - 1) * sprite->size.y * ownScale_.y / 2, 0);
+    node().setLocalPosition(grownPosition_);
 }
 
 float FarFade::strength() {

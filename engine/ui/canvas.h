@@ -210,14 +210,18 @@ private:
 class GrowsToRead : public Component {
 public:
     float letters = 12.5f;  ///< pixels high that its smallest letters are brought to
+    /// Of a picture whose words are painted in it, a sprite with no text below its node: the height of its smallest
+    /// letters as a share of the picture's height; 0 for none. Such a picture grows upwards from its foot, as a speech
+    /// bubble seen from afar stays clear of the head that it stands over.
+    float painted = 0;
 
 private:
     void onEnable() override;
     void lateUpdate() override;
 
-    Vec3 ownScale_, grownScale_;
+    Vec3 ownScale_, grownScale_, ownPosition_, grownPosition_;
 
-    VQ_EXPOSE(GrowsToRead, letters)
+    VQ_EXPOSE(GrowsToRead, letters, painted)
 };
 
 /// Keeps the world labels below it (each a canvas with a `FarFade`) from lying on each other as the eye sees them:

@@ -868,6 +868,26 @@ TEST_F(Canvases, ASignThatGrowsToReadStandsLargerOnlyWhereItsWordsWouldStandTooS
     EXPECT_NEAR(letters(), 13, 0.01f);
 }
 
+// A speech bubble whose words are painted in its picture, a third of its height: 1.5 units high 30 away before a
+// 60-degree view 600 pixels high its letters would stand 8.66 pixels high, so it grows to bring them to 12.5, upwards
+// from its foot; near again it gives back its own size and place.
+TEST_F(Canvases, APaintedBubbleGrowsToReadUpwardsFromItsFoot) {
+    Screen::resize(800, 600);
+    Launcher::sceneText(R"(
+- Eye: {tag: MainCamera, Camera: {fieldOfView: 60}}
+- Bubble: {position: [0, 3, 30], sprite: 💬, size: [3.6, 1.5], billboard: true, GrowsToRead: {painted: 0.3333}}
+)");
+    Node& bubble = *findNode("Bubble");
+    for (const auto [z, growth] : {std::pair(0.0f, 12.5f / 8.66f), {20.0f, 1.0f}}) {
+        SCOPED_TRACE(z);
+        findNode("Eye")->setPosition(Vec3(0, 3, z));
+        World::runFrame();
+        World::runFrame();
+        EXPECT_NEAR(bubble.localScale().y, growth, 0.01f);
+        EXPECT_NEAR(bubble.position().y - 0.75f * bubble.localScale().y, 2.25f, 0.001f) << "its foot";
+    }
+}
+
 // A label with both fades, its words 0.3 units high on a plate 2 units wide before a 70-degree view 600 pixels high:
 // from afar its words stand under 13 pixels and are taken away; nearer they are whole; walked up to so near that the
 // plate no longer fits the view, they give way again, and take no touches; stepped back, they are whole again.

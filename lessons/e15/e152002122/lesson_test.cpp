@@ -653,6 +653,33 @@ TEST(E152002122, TheWordsOfBubblesAndMarksReadOnASmallTablet) {
     }
 }
 
+// On a small tablet the one-line bubbles of the people who only greet read from wherever the pupil stands on the walk,
+// where from across the site they stood 5 to 10 pixels high.
+TEST(E152002122, TheGreetersBubblesReadFromAcrossTheSite) {
+    const ScreenSize screen(1024, 600);
+    for (const auto [site, lines, people] : {std::tuple("MiReuk", 3, 7), std::tuple("Hwangnyong", 4, 3)}) {
+        SCOPED_TRACE(site);
+        Driver driver;
+        openSite(driver, site);
+        restore(driver, site, lines);
+        const String npcs = String(site) + "/realObject/Npc/Npc";
+        const auto expectTheyRead = [&](const String& where) {
+            const Node& eye = Camera::main()->node();
+            for (int k = 1; k <= people; ++k) {
+                const String bubble = npcs + toText(k) + "/dialog";
+                const Vec3 ahead = driver.find(bubble)->position() - eye.position();
+                if (!driver.isVisible(bubble) || dot(ahead, eye.forward()) <= 0) continue;
+                EXPECT_GE(letterPixelsOn(driver, bubble), ScreenCheck::smallestLetters) << bubble << " from " << where;
+            }
+        };
+        expectTheyRead("the start");
+        for (int k = 1; k <= people; ++k) {
+            carryTo(driver, npcs + toText(k));
+            expectTheyRead("Npc" + toText(k));
+        }
+    }
+}
+
 }  // namespace
 /// From 4:3 to 21:9 the full map's close button stands below the map's frame, clear of it.
 class E152002122OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
