@@ -623,6 +623,12 @@ void GrowsToRead::onEnable() {
     ownPosition_ = grownPosition_ = node().localPosition();
 }
 
+// Put away, it gives back its own scale and place, so that it comes back as it was made and grows from there.
+void GrowsToRead::onDisable() {
+    if (node().localScale() == grownScale_) node().setLocalScale(ownScale_);
+    if (node().localPosition() == grownPosition_) node().setLocalPosition(ownPosition_);
+}
+
 void GrowsToRead::lateUpdate() {
     if (node().localScale() != grownScale_) ownScale_ = grownScale_ = node().localScale();
     if (node().localPosition() != grownPosition_) ownPosition_ = grownPosition_ = node().localPosition();

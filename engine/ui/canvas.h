@@ -217,6 +217,7 @@ public:
 
 private:
     void onEnable() override;
+    void onDisable() override;
     void lateUpdate() override;
 
     Vec3 ownScale_, grownScale_, ownPosition_, grownPosition_;

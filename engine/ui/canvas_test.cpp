@@ -886,6 +886,17 @@ TEST_F(Canvases, APaintedBubbleGrowsToReadUpwardsFromItsFoot) {
         EXPECT_NEAR(bubble.localScale().y, growth, 0.01f);
         EXPECT_NEAR(bubble.position().y - 0.75f * bubble.localScale().y, 2.25f, 0.001f) << "its foot";
     }
+    // Put away grown and shown again, it keeps its own size and place to give back as the eye comes near.
+    findNode("Eye")->setPosition(Vec3(0, 3, 0));
+    World::runFrame();
+    bubble.hide();
+    World::runFrame();
+    bubble.show();
+    World::runFrame();
+    findNode("Eye")->setPosition(Vec3(0, 3, 20));
+    World::runFrame();
+    EXPECT_NEAR(bubble.localScale().y, 1, 0.001f);
+    EXPECT_NEAR(bubble.position().y, 3, 0.001f);
 }
 
 // A label with both fades, its words 0.3 units high on a plate 2 units wide before a 70-degree view 600 pixels high:
