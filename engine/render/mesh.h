@@ -36,7 +36,8 @@ public:
     ~Mesh() override;
 
     /// A new mesh whose full extents are `size`; zero: `defaultSize(shape)`. An `open` cylinder has no top: its wall
-    /// runs over a thin rim and down inside, as a glass that shows what it holds. Other shapes ignore it.
+    /// runs over a thin rim and down inside, as a glass that shows what it holds. An open cone has no foot: its wall
+    /// runs under a thin rim and up inside to the tip, as a funnel's once turned over. Other shapes ignore it.
     static Shared<Mesh> primitive(Shape shape, Vec3 size = Vec3(), bool open = false);
     /// 1 each way, but the capsule is 2 high, the torus 0.25, and the panorama 1000 across.
     static Vec3 defaultSize(Shape shape);

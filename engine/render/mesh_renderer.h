@@ -12,7 +12,8 @@ public:
     /// The primitive's full extents. Unlike the node's scale, it leaves the children alone.
     Vec3 size() const;
     void setSize(Vec3 size);
-    /// A cylinder without its top, as a glass whose contents show from above: `open: true`. Off by default.
+    /// A cylinder without its top, as a glass whose contents show from above, or a cone without its foot, as a funnel:
+    /// `open: true`. Off by default.
     bool open() const { return open_; }
     void setOpen(bool open);
 

@@ -101,6 +101,16 @@ void addOpenCylinder(Mesh& mesh, int sides) {
     addDisc(mesh, -1, sides);
 }
 
+/// A cone without its foot, for a funnel when turned over: under a thin rim its wall goes up inside, facing in, to the
+/// tip, so that the mouth shows the far wall and what lies within. The inside comes first, as an open cylinder's does.
+void addOpenCone(Mesh& mesh, int sides) {
+    constexpr float inside = 0.485f;
+    Profile wall;
+    for (float v : {1.0f, 0.9f, 0.6f, 0.0f}) wall.push_back({(1 - v) * inside, v - 0.5f, -2, -1, v});
+    addSweep(mesh, wall, sides);
+    addSweep(mesh, {{inside, -0.5f, 0, -1, 0}, {0.5f, -0.5f, 0, -1, 0}}, sides);
+}
+
 /// Builds the shape to fill a box of 1 each way. Capsule and torus need `size` to stay round once stretched.
 void addUnitShape(Mesh& mesh, Shape shape, Vec3 size, bool open) {
     constexpr int sides = 32;
@@ -134,6 +144,10 @@ void addUnitShape(Mesh& mesh, Shape shape, Vec3 size, bool open) {
             // Rings near the tip keep the shading smooth there.
             for (float v : {0.0f, 0.6f, 0.9f, 1.0f}) profile.push_back({(1 - v) / 2, v - 0.5f, 2, 1, v});
             addSweep(mesh, profile, sides);
+            if (open) {
+                addOpenCone(mesh, sides);
+                break;
+            }
             addDisc(mesh, -1, sides);
             break;
         case Shape::Capsule: {
@@ -179,7 +193,7 @@ Shared<Mesh> Mesh::primitive(Shape shape, Vec3 size, bool open) {
         List<Vec2> uvs;
         List<List<int>> subMeshes;
     };
-    open = open && shape == Shape::Cylinder;
+    open = open && (shape == Shape::Cylinder || shape == Shape::Cone);
     using Key = std::tuple<Shape, bool, uint32_t, uint32_t, uint32_t>;
     static std::mutex lock;
     static auto& made = *new std::map<Key, Made>();

@@ -697,9 +697,21 @@ TEST_F(Render, PrimitivesFaceOutwardsAndFillTheirSize) {
 }
 
 // An open cylinder is a glass without a lid: from above, a ball at its floor shows through the mouth, where a closed
-// one hides it; from the side both look the same, and it still fills its size and faces out of its own body.
-TEST_F(Render, AnOpenCylinderShowsWhatItHoldsFromAbove) {
-    const Shared<Mesh> mesh = Mesh::primitive(Shape::Cylinder, Vec3(4, 6, 2), true);
+// one hides it; from the side both look the same, and it still fills its size and faces out of its own body. An open
+// cone turned over is a funnel, its foot the mouth, and looks so alike.
+struct OpenShape {
+    Shape shape;
+    Vec3 turn;  ///< Turns its mouth up.
+    Vec3 ball;  ///< The middle of the ball within.
+    float ballSize;
+    float side;  ///< The eye's height when it looks from the side.
+};
+
+class OpenShapes : public Render, public testing::WithParamInterface<OpenShape> {};
+
+TEST_P(OpenShapes, ShowWhatTheyHoldFromAbove) {
+    const OpenShape& open = GetParam();
+    const Shared<Mesh> mesh = Mesh::primitive(open.shape, Vec3(4, 6, 2), true);
     EXPECT_LT((mesh->bounds().size - Vec3(4, 6, 2)).length(), 0.001f);
     const List<int>& corners = mesh->triangles();
     for (int i = 0; i < int(corners.size()); i += 3) {
@@ -707,23 +719,31 @@ TEST_F(Render, AnOpenCylinderShowsWhatItHoldsFromAbove) {
                    c = mesh->vertices[corners[i + 2]];
         ASSERT_GT(dot(cross(b - a, c - a), mesh->normals[corners[i]]), 0);
     }
-    EXPECT_EQ(Mesh::primitive(Shape::Cylinder, Vec3(4, 6, 2))->vertices,
-              Mesh::primitive(Shape::Cylinder, Vec3(4, 6, 2), false)->vertices)
+    EXPECT_EQ(Mesh::primitive(open.shape, Vec3(4, 6, 2))->vertices,
+              Mesh::primitive(open.shape, Vec3(4, 6, 2), false)->vertices)
         << "closed unless asked";
 
-    Ref<MeshRenderer> glass = addShape(Shape::Cylinder, Vec3(0, -6, 0), Vec3(3, 2, 3), red);
-    addShape(Shape::Sphere, Vec3(0, -6.5f, 0), Vec3(1, 1, 1), green);
+    Ref<MeshRenderer> vessel = addShape(open.shape, Vec3(0, -6, 0), Vec3(3, 2, 3), red);
+    vessel->node().setEuler(open.turn);
+    addShape(Shape::Sphere, open.ball, Vec3::one * open.ballSize, green);
     camera->node().setEuler({90, 0, 0});
     EXPECT_TRUE(looks(middle(), red)) << "the lid hides the ball";
-    glass->setOpen(true);
+    vessel->setOpen(true);
     EXPECT_TRUE(looks(middle(), green)) << "the ball through the mouth";
     EXPECT_TRUE(looks(at(Display::screenshot(), 0.5f, 0.3f), red)) << "the inside wall about it";
 
-    camera->node().setPosition(Vec3(0, -6, -8));
+    camera->node().setPosition(Vec3(0, open.side, -8));
     camera->node().setEuler({0, 0, 0});
     EXPECT_TRUE(looks(middle(), red)) << "its wall from the side";
-    EXPECT_TRUE(looks(at(Display::screenshot(), 0.5f, 0.1f), black)) << "nothing above it";
+    EXPECT_TRUE(looks(at(Display::screenshot(), 0.5f, 0.05f), black)) << "nothing above it";
 }
+
+INSTANTIATE_TEST_SUITE_P(Render, OpenShapes,
+                         testing::Values(OpenShape{Shape::Cylinder, Vec3(), Vec3(0, -6.5f, 0), 1, -6},
+                                         OpenShape{Shape::Cone, Vec3(180, 0, 0), Vec3(0, -6.2f, 0), 0.8f, -5.5f}),
+                         [](const testing::TestParamInfo<OpenShape>& info) {
+                             return info.param.shape == Shape::Cylinder ? "ACylinder" : "AConeTurnedOver";
+                         });
 
 TEST_F(Render, ASphereShowsItsInsideOnlyOnceTurned) {
     Ref<MeshRenderer> sphere = addShape(Shape::Sphere, Vec3(), Vec3(9, 9, 9), red);

@@ -21,7 +21,8 @@ struct ModelPart {
     bool mirror = false;     ///< Adds its mirror image on the other side of x = 0.
     bool glow = false;       ///< Not shaded: a flame, a lamp, a star.
     float top = 0;           ///< Cuts a cone flat where it is this share of its foot's width: a flask's shoulders.
-    bool open = false;       ///< Leaves a cylinder or a cut cone without its top, as a cup whose contents show.
+    bool open = false;       ///< Leaves a cylinder or a cut cone without its top, as a cup whose contents show,
+                             ///< and a cone without its foot, as a funnel.
     Shared<Texture> texture;
     String emoji;  ///< Makes it a flat cut-out that faces -z.
     String name;   ///< For blend shapes.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/screen.h"
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e16/e161001089/ui_canvas.h"
@@ -39,6 +41,34 @@ void toTheOxygenFlask(Driver& driver) {
     tapWhenEnabled(driver, "Btn_O2");
     driver.waitFor([&] { return driver.get<ObjectTouch>("TriAngleFlask")->isButtonEnabled; }, "the flask", 60);
     driver.tap("TriAngleFlask");
+}
+
+/// Whether the eye's line to the middle of the turned-over vessel's mouth, at its own foot, meets a face of it there,
+/// facing either way, as a lid seen through clear glass is.
+bool facesAcrossTheMouth(Node& vessel) {
+    const Ref<MeshRenderer> renderer = vessel.get<MeshRenderer>();
+    const Mesh& mesh = *renderer->sharedMesh();
+    const Bounds bounds = renderer->localBounds();
+    const Vec3 mouth(bounds.center.x, bounds.min().y, bounds.center.z);
+    const Vec3 eye = vessel.toLocalPoint(Camera::main()->node().position());
+    const Ray ray(eye, mouth - eye);
+    const float reach = (mouth - eye).length();
+    for (const List<int>& corners : mesh.subMeshes) {
+        for (int i = 0; i + 2 < int(corners.size()); i += 3) {
+            const Vec3 a = mesh.vertices[corners[i]], b = mesh.vertices[corners[i + 1]],
+                       c = mesh.vertices[corners[i + 2]];
+            const Vec3 facing = cross(b - a, c - a);
+            const float toward = dot(facing, ray.direction);
+            if (std::abs(toward) < 1e-9f) continue;
+            const float distance = dot(facing, a - ray.origin) / toward;
+            if (distance <= 0 || std::abs(distance - reach) > 0.02f * bounds.size.y) continue;
+            const Vec3 point = ray.pointAt(distance);
+            if (dot(cross(b - a, point - a), facing) >= 0 && dot(cross(c - b, point - b), facing) >= 0 &&
+                dot(cross(a - c, point - c), facing) >= 0)
+                return true;
+        }
+    }
+    return false;
 }
 
 float gasFill() { return models().Stage_4_InBottle->get<Renderer>()->sharedMaterial()->getFloat("_Ani"); }
@@ -95,9 +125,10 @@ TEST(E161001089, MakesOxygenAndWatchesTheIncenseGlowGrow) {
     driver.untilScene("Main");
 }
 
-// The jar of the powder and the beaker of the peroxide stand open at the top: seen from above as the spoon takes from
-// one and the other pours, what each holds shows through the mouth, where a milky lid lay over it.
-TEST(E161001089, TheJarAndTheBeakerAreOpenAtTheTop) {
+// The jar of the powder, the beaker of the peroxide and the funnel that takes it stand open at the top: seen from above
+// as the spoon takes from one and the other pours, what each holds shows through the mouth, where a milky lid lay over
+// it; and the funnel, seen from a little below its rim as the gas forms, shows no lid through its glass.
+TEST(E161001089, TheJarTheBeakerAndTheFunnelAreOpenAtTheTop) {
     Driver driver;
     toTheOxygenFlask(driver);
     tapWhenEnabled(driver, "Btn_Water");
@@ -107,6 +138,9 @@ TEST(E161001089, TheJarAndTheBeakerAreOpenAtTheTop) {
     tapWhenEnabled(driver, "Btn_Element");
     driver.wait(3);
     expectOpenAtTheTop(driver, "Stage_3_Beaker/Cup");
+    driver.waitFor([&] { return driver.get<ObjectTouch>("Stage_4_Clip")->isButtonEnabled; }, "the clamp", 60);
+    EXPECT_FALSE(facesAcrossTheMouth(*driver.find("Funnel_4/Cup")))
+        << "a milky lid over the funnel, seen through its glass";
 }
 
 // In the gas step the flask's body ends at its shoulder, under the clear neck, where it was one cone whose point stood
