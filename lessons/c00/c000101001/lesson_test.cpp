@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <vector>
 
@@ -72,10 +75,11 @@ TEST(C000101001, TheLavaRunsDownUnbroken) {
     }
 }
 
-// The granite beside the volcano shows its large grains, black flecks of mica in the pale stone, where it stood as a
-// plain white egg.
-TEST(C000101001, TheGraniteShowsItsGrains) {
-    Driver driver;
+namespace {
+
+/// The pixels of a square about a point of the volcano's model, enlarged beside it without a marker: half its width is
+/// `reach` of the model's units.
+List<Color> seenAbout(Driver& driver, Vec3 middle, float reach) {
     driver.launch("c000101001");
     driver.tap("마커 없이 보기");
     driver.wait(3);
@@ -84,21 +88,71 @@ TEST(C000101001, TheGraniteShowsItsGrains) {
     Sight::lookAgain();
     const Bitmap shot = Display::screenshot();
     const Ref<Camera> camera = Camera::main();
-    const Vec3 middle(-0.5f, 0.12f, -0.8f);
     const Vec3 seen = camera->worldToScreen(shownModel()->toWorldPoint(middle));
     const float half =
-        std::abs(camera->worldToScreen(shownModel()->toWorldPoint(middle + Vec3(0.05f, 0, 0))).x - seen.x);
-    ASSERT_GT(half, 8) << "the granite is too small to judge";
-    int dark = 0, pale = 0;
+        std::abs(camera->worldToScreen(shownModel()->toWorldPoint(middle + Vec3(reach, 0, 0))).x - seen.x);
+    List<Color> pixels;
+    if (half <= 8) {
+        ADD_FAILURE() << "too small to judge";
+        return pixels;
+    }
     for (int y = int(seen.y - half); y <= int(seen.y + half); ++y) {
-        for (int x = int(seen.x - half); x <= int(seen.x + half); ++x) {
-            const Color pixel = shot.pixel(x, y);
-            dark += std::max({pixel.r, pixel.g, pixel.b}) < 0.3f;
-            pale += std::min({pixel.r, pixel.g, pixel.b}) > 0.6f;
-        }
+        for (int x = int(seen.x - half); x <= int(seen.x + half); ++x) pixels.add(shot.pixel(x, y));
+    }
+    return pixels;
+}
+
+}  // namespace
+
+// The granite beside the volcano shows its large grains, black flecks of mica in the pale stone, where it stood as a
+// plain white egg.
+TEST(C000101001, TheGraniteShowsItsGrains) {
+    Driver driver;
+    int dark = 0, pale = 0;
+    for (const Color& pixel : seenAbout(driver, Vec3(-0.5f, 0.12f, -0.8f), 0.05f)) {
+        dark += std::max({pixel.r, pixel.g, pixel.b}) < 0.3f;
+        pale += std::min({pixel.r, pixel.g, pixel.b}) > 0.6f;
     }
     EXPECT_GT(pale, dark) << "the granite is pale";
     EXPECT_GE(dark, 4) << "black grains in the granite";
+}
+
+// The basalt beside the granite is dark stone pitted with the holes its gas left, where it stood as a plain dark egg.
+TEST(C000101001, TheBasaltShowsItsGasHoles) {
+    Driver driver;
+    int stone = 0, holes = 0, pale = 0;
+    for (const Color& pixel : seenAbout(driver, Vec3(-0.7f, 0.18f, -0.55f), 0.06f)) {
+        const float bright = std::max({pixel.r, pixel.g, pixel.b});
+        holes += bright < 0.1f;
+        stone += bright >= 0.1f && bright < 0.45f;
+        pale += bright > 0.6f;
+    }
+    EXPECT_GT(stone, 4 * pale) << "the basalt is dark";
+    EXPECT_GE(holes, stone / 20) << "holes in the basalt";
+    EXPECT_GT(stone, holes) << "dark stone about its holes";
+}
+
+// The catalogue's preview of what a volcano throws out draws its gas, ash, rocks and lava, where a flame stood for
+// them.
+TEST(C000101001, TheEjectaPreviewDrawsWhatTheVolcanoThrowsOut) {
+    Driver driver;
+    driver.launch("c000101001");
+    const List<Shared<Texture>> previews = Assets::folder<Texture>("Sarvo/ContImage/c000101001");
+    ASSERT_EQ(previews.size(), 3);
+    for (const Shared<Texture>& preview : previews) EXPECT_THAT(preview->emoji, testing::Not(testing::HasSubstr("🔥")));
+    EXPECT_FALSE(previews[1]->draw.empty()) << "drawn";
+    const Bitmap pixels = previews[1]->pixels();
+    int lava = 0, cloud = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            const Color c = pixels.pixel(x, y);
+            lava += c.r > 0.8f && c.g > 0.2f && c.g < 0.65f && c.b < 0.2f;
+            cloud += std::abs(c.r - c.b) < 0.05f && c.r > 0.75f && c.r < 0.9f;
+        }
+    }
+    const float all = float(pixels.width() * pixels.height());
+    EXPECT_GT(lava / all, 0.01f) << "lava down the side";
+    EXPECT_GT(cloud / all, 0.03f) << "a grey cloud of gas";
 }
 
 // The caption goes as a tag's pop-up opens, and does not stand half under its window on a small tablet.
