@@ -381,6 +381,34 @@ TEST(M210002050, EachFestivalAndSpecialtyShowsAPictureOfItself) {
     }
 }
 
+// The tea bowl festival shows a drawn tea bowl beside its name in the region's list, on its stamp button and on its
+// stamp in the book, where a jar of another land stood for it.
+TEST(M210002050, TheTeaBowlFestivalShowsATeaBowl) {
+    Driver driver;
+    driver.launch("m210002050");
+    StampTour(driver).start("가나");
+    const auto expectTeaBowl = [&](const String& name) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(driver.isVisible(name));
+        EXPECT_FALSE(contains(driver.text(name), "🏺"));
+        int drawn = 0;
+        for (const Ref<Node>& part : driver.find(name)->descendants()) {
+            const Ref<Image> picture = part->get<Image>();
+            drawn += picture && picture->sprite() && !picture->sprite()->draw.empty() && driver.isVisible(*part);
+        }
+        EXPECT_EQ(drawn, 1) << "a drawn tea bowl";
+    };
+    driver.tap("FestLayer_3");
+    expectTeaBowl("Spot_3_3");
+    driver.tap("Spot_3_3");
+    for (int turn = 0; turn < 3; ++turn) driver.tap("Target_10");
+    expectTeaBowl("StampBtn_10_15");
+    driver.tap("StampBtn_10_15");
+    driver.tap("Btn_Back_10");
+    driver.tap("Btn_Book");
+    expectTeaBowl("StampOn_15");
+}
+
 // The tab of the map and of the stamp book's page on the screen looks chosen and the other soft, where the festivals'
 // tabs kept their look whichever map or page showed.
 TEST(M210002050, TheTabOfTheMapOrPageOnTheScreenLooksChosen) {
