@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "shell/catalogue/common_show_image.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
@@ -116,6 +118,31 @@ TEST(E132001082, TheInsectsCardsShowTheirInsects) {
         driver.until("UI_MarkerAnimal");
         driver.wait(2.2f);  // the tracker starts again
     }
+}
+
+// The quiz's introduction draws the lion of its cards, tawny with its dark mane as the lesson models it, where a
+// cartoon face stood for it.
+TEST(E132001082, TheQuizIntroductionDrawsTheLionOfItsCards) {
+    Driver driver;
+    openMenu(driver);
+    driver.tap("Bt_Menu_Right");
+    driver.until("UI_QuizIntro");
+    const Ref<Image> image = driver.find("UI_QuizIntro")->findDescendant("Picture")->get<Image>();
+    ASSERT_TRUE(image && image->sprite());
+    EXPECT_TRUE(image->sprite()->emoji.empty()) << image->sprite()->emoji;
+    EXPECT_FALSE(image->sprite()->draw.empty()) << "drawn";
+    const Bitmap pixels = image->sprite()->pixels();
+    int tawny = 0, mane = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            const Color c = pixels.pixel(x, y);
+            tawny += std::abs(c.r - 0.85f) < 0.06f && std::abs(c.g - 0.65f) < 0.06f && std::abs(c.b - 0.32f) < 0.08f;
+            mane += std::abs(c.r - 0.54f) < 0.06f && std::abs(c.g - 0.32f) < 0.06f && std::abs(c.b - 0.13f) < 0.06f;
+        }
+    }
+    const float all = float(pixels.width() * pixels.height());
+    EXPECT_GT(tawny / all, 0.05f) << "its tawny body";
+    EXPECT_GT(mane / all, 0.02f) << "its dark mane";
 }
 
 // The catalogue's detail page shows three previews of the lesson's own, the two activities with the pictures of
