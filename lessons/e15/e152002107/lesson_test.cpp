@@ -32,14 +32,33 @@ void place(Driver& driver, const String& word, const String& magnifier) {
     EXPECT_TRUE(driver.find(word)->activeInHierarchy());  // the palace has no parts yet
 }
 
-/// Opens the window by its magnifier and closes it once its narration lets it.
-void read(Driver& driver, const String& word, const String& magnifier) {
+/// Opens the window by its magnifier and closes it once its narration lets it; returns the window's title.
+String read(Driver& driver, const String& word, const String& magnifier) {
     driver.tap(magnifier);
     driver.until(word + "_Info");
+    const String title = driver.find(word + "_Info")->findDescendant("Title")->get<Text>()->text();
     driver.until(word + "_Close", 30);
     driver.tap(word + "_Close");
     EXPECT_FALSE(driver.isVisible(word + "_Info"));
+    return title;
 }
+
+/// Whether a text shows one of the arrows that stood for the gates.
+bool showsAnArrow(const String& text) {
+    for (const char* arrow : {"➡", "⬅", "⬆", "⬇"}) {
+        if (text.find(arrow) != String::npos) return true;
+    }
+    return false;
+}
+
+/// A picture is a drawing, and no emoji.
+void expectDrawn(const Shared<Texture>& picture, const String& where) {
+    ASSERT_TRUE(picture) << where;
+    EXPECT_TRUE(picture->emoji.empty()) << where << " shows " << picture->emoji;
+    EXPECT_FALSE(picture->draw.empty()) << where << " is drawn";
+}
+
+const char* const gateWords[] = {"Namdaemoon", "Dongdaemoon", "Bugdaemoon", "Seodaemoon"};
 
 }  // namespace
 
@@ -73,7 +92,8 @@ TEST(E152002107, EverySiteIsPlacedOnTheMapAndTheCardsFlip) {
                                                          {"Seodaemoon", "Magnifier_Seo"}};
     for (const auto& [word, magnifier] : gates) {
         place(driver, word, magnifier);
-        read(driver, word, magnifier);
+        const String title = read(driver, word, magnifier);
+        EXPECT_FALSE(showsAnArrow(title)) << title;
     }
     EXPECT_FLOAT_EQ(models().WallShaderX, 1);
     driver.until("Way_Base", 30);
@@ -87,6 +107,12 @@ TEST(E152002107, EverySiteIsPlacedOnTheMapAndTheCardsFlip) {
     EXPECT_FALSE(driver.isVisible("DongCard"));
     driver.until("DongCard");
     driver.until("BosinCard", 5);
+    // The gates' cards draw their gates.
+    for (const char* card : {"DongCard", "SeoCard", "NamCard", "BugCard"}) {
+        const Ref<Image> picture = driver.find(card)->findDescendant("Picture")->get<Image>();
+        ASSERT_TRUE(picture) << card;
+        expectDrawn(picture->sprite(), card);
+    }
     driver.tap("Btn_NamCard");
     EXPECT_TRUE(driver.isVisible("NamCard_Back"));
     EXPECT_FALSE(driver.isVisible("NamCard"));
@@ -95,6 +121,18 @@ TEST(E152002107, EverySiteIsPlacedOnTheMapAndTheCardsFlip) {
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// The four great gates wait beside the map drawn as gates of the city wall, each with the way it faces, where arrows
+// alone stood for them.
+TEST(E152002107, TheGatesIconsDrawTheGates) {
+    Driver driver;
+    openMap(driver);
+    for (const char* word : gateWords) {
+        const String icon = String("Icon_") + word + "/Sprite";
+        ASSERT_TRUE(driver.isVisible(icon));
+        expectDrawn(driver.get<SpriteRenderer>(icon)->sprite, icon);
+    }
 }
 
 TEST(E152002107, AWindowKeepsTheOtherMagnifiersUntilItIsClosed) {
