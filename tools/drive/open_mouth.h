@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "engine/render/camera.h"
@@ -10,6 +11,22 @@
 #include "tools/drive/driver.h"
 
 namespace vq {
+
+/// Where the ray meets the triangle a, b, c, within it or within `edge` of its edges: the distance along the ray; none
+/// behind its start or beside the triangle, nor on its back unless `eitherSide`.
+inline std::optional<float> meetsTriangle(const Ray& ray, Vec3 a, Vec3 b, Vec3 c, bool eitherSide, float edge = 0) {
+    const Vec3 facing = cross(b - a, c - a);
+    const float toward = dot(facing, ray.direction);
+    if (std::abs(toward) < 1e-9f || (!eitherSide && toward >= 0)) return {};
+    const float distance = dot(facing, a - ray.origin) / toward;
+    if (distance <= 0) return {};
+    const Vec3 point = ray.pointAt(distance);
+    const float slack = -edge * facing.length();
+    if (dot(cross(b - a, point - a), facing) < slack || dot(cross(c - b, point - b), facing) < slack ||
+        dot(cross(a - c, point - c), facing) < slack)
+        return {};
+    return distance;
+}
 
 /// Where the eye's line through the middle of a vessel's mouth first meets a face of the vessel that is drawn toward
 /// it: in shares of the vessel's height below its top, 0 on the top itself, as a lid is met. An open vessel is met
@@ -27,20 +44,11 @@ inline std::optional<float> depthSeenThroughMouth(Node& vessel) {
     std::optional<float> nearest;
     for (const List<int>& corners : mesh.subMeshes) {
         for (int i = 0; i + 2 < int(corners.size()); i += 3) {
-            const Vec3 a = mesh.vertices[corners[i]], b = mesh.vertices[corners[i + 1]],
-                       c = mesh.vertices[corners[i + 2]];
-            const Vec3 facing = cross(b - a, c - a);
-            const float toward = dot(facing, ray.direction);
-            if (toward >= 0) continue;  // its back, which is not drawn
-            const float distance = dot(facing, a - ray.origin) / toward;
-            if (distance <= 0 || (nearest && distance >= *nearest)) continue;
-            // Within the triangle, or on its edge, as the middle of a lid is.
-            const Vec3 point = ray.pointAt(distance);
-            const float slack = -1e-4f * facing.length() * bounds.size.length();
-            if (dot(cross(b - a, point - a), facing) < slack || dot(cross(c - b, point - b), facing) < slack ||
-                dot(cross(a - c, point - c), facing) < slack)
-                continue;
-            nearest = distance;
+            // Its back is not drawn; the middle of a lid may lie on a triangle's edge.
+            const std::optional<float> distance =
+                meetsTriangle(ray, mesh.vertices[corners[i]], mesh.vertices[corners[i + 1]],
+                              mesh.vertices[corners[i + 2]], false, 1e-4f * bounds.size.length());
+            if (distance && (!nearest || *distance < *nearest)) nearest = distance;
         }
     }
     if (!nearest) return {};

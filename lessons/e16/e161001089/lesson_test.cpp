@@ -55,17 +55,9 @@ bool facesAcrossTheMouth(Node& vessel) {
     const float reach = (mouth - eye).length();
     for (const List<int>& corners : mesh.subMeshes) {
         for (int i = 0; i + 2 < int(corners.size()); i += 3) {
-            const Vec3 a = mesh.vertices[corners[i]], b = mesh.vertices[corners[i + 1]],
-                       c = mesh.vertices[corners[i + 2]];
-            const Vec3 facing = cross(b - a, c - a);
-            const float toward = dot(facing, ray.direction);
-            if (std::abs(toward) < 1e-9f) continue;
-            const float distance = dot(facing, a - ray.origin) / toward;
-            if (distance <= 0 || std::abs(distance - reach) > 0.02f * bounds.size.y) continue;
-            const Vec3 point = ray.pointAt(distance);
-            if (dot(cross(b - a, point - a), facing) >= 0 && dot(cross(c - b, point - b), facing) >= 0 &&
-                dot(cross(a - c, point - c), facing) >= 0)
-                return true;
+            const std::optional<float> distance = meetsTriangle(
+                ray, mesh.vertices[corners[i]], mesh.vertices[corners[i + 1]], mesh.vertices[corners[i + 2]], true);
+            if (distance && std::abs(*distance - reach) <= 0.02f * bounds.size.y) return true;
         }
     }
     return false;
