@@ -11,6 +11,7 @@
 #include "lessons/c00/c000300109/scenario.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
@@ -559,6 +560,26 @@ TEST_F(BuildingPupil, VideoPausesOnATapAndReturnsToTheIndex) {
     driver.until("EndVideoAlert", 20);
     driver.tap("Btn_VideoExit");
     driver.untilScene(indexScene);
+}
+
+// Each card of the index, and each of the two modes after it, reads its words on one line on a phone's and a small
+// tablet's screen, where "봐요" and "골라요" broke onto a line of their own and stood their cards taller than the
+// others.
+TEST(BuildingIndex, EachCardsWordsReadOnOneLine) {
+    onEachScreen({{1280, 720}, {1024, 600}}, [](Driver& driver, int, int) {
+        const auto oneLine = [&](const char* card) {
+            const Ref<Text> words = driver.get<Text>(String(card) + "/Text");
+            ASSERT_TRUE(driver.isVisible(words->node())) << card;
+            EXPECT_EQ(words->layout().lines().size(), 1) << words->text();
+        };
+        driver.launch("c000300109");
+        driver.untilScene(indexScene);
+        driver.wait(1);
+        for (const char* card : {"Btn_Think", "Btn_Organize", "Btn_Play"}) oneLine(card);
+        driver.tap("Btn_Play");
+        driver.wait(0.5f);
+        for (const char* card : {"Btn_VR", "Btn_Tablet"}) oneLine(card);
+    });
 }
 
 TEST_F(BuildingPupil, BackKeyReturnsToTheIndexAndThenLeavesTheLesson) {
