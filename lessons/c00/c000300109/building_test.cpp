@@ -118,6 +118,9 @@ public:
     void toTheStoppedElevatorOnTheTablet();
     /// On the tablet: holds the grip, calls for help from the elevator and escapes down by the descent device.
     void escapeOnTheTablet();
+    /// In the viewer: falls and tries again on the escalator, rides the elevator, and puts on the descent device up to
+    /// the step onto the railing.
+    void toTheRailingInTheViewer();
     /// In the viewer: falls, tries again and jumps after a time-out.
     void fallTryAgainAndJumpInTheViewer();
 };
@@ -345,7 +348,7 @@ TEST_F(SlowBuilding, InTheViewerTheNoticeIsLeftByTheGaze) {
     press("Esc_SuccessContinue", 15);
 }
 
-void BuildingPupil::fallTryAgainAndJumpInTheViewer() {
+void BuildingPupil::toTheRailingInTheViewer() {
     enter(true);
     press("RideArrow");
     // Without the grip the pupil falls and may ride again.
@@ -386,6 +389,10 @@ void BuildingPupil::fallTryAgainAndJumpInTheViewer() {
     press("Wearing_Done");
     driver.wait(3);
     press("HandrailArrow");
+}
+
+void BuildingPupil::fallTryAgainAndJumpInTheViewer() {
+    toTheRailingInTheViewer();
     // Not jumping before the lamps run out fails; the railing comes again.
     untilActive("EscapeFailAlert", 25);
     press("RetryBtn");
@@ -400,6 +407,19 @@ void BuildingPupil::fallTryAgainAndJumpInTheViewer() {
 }
 
 TEST_F(BuildingPupil, InTheViewerFallsTriesAgainAndJumpsAfterATimeOut) { fallTryAgainAndJumpInTheViewer(); }
+
+// In the viewer the pupil, who turned about to the arrow onto the railing, is turned to face the building: the alert
+// to jump with its lamps, and the one after the time runs out, stand before the eyes where they rest, where they stood
+// behind the pupil.
+TEST_F(BuildingPupil, InTheViewerTheAlertsOnTheRailingStandBeforeTheEyes) {
+    toTheRailingInTheViewer();
+    for (const char* alert : {"JumpingAlert", "EscapeFailAlert"}) {
+        untilActive(alert, 25);
+        driver.wait(1);
+        Sight::lookAgain();
+        EXPECT_EQ(outsideEachEye(*driver.find(alert)), List<String>{}) << alert;
+    }
+}
 
 // So does every letter on the way in each eye of its viewer.
 TEST_F(BuildingPupil, InTheViewerOfASmallTabletEveryLetterOnTheWayReads) {

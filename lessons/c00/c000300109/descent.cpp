@@ -12,6 +12,20 @@ void setHighlightOn(Ref<Node> object, bool on) {
     if (const Ref<Highlight> found = object->get<Highlight>()) found->setEnabled(on);
 }
 
+/// Degrees by which the viewer's eyes look aside from the body's forward, about its up axis.
+float eyesHeading() {
+    const Vec3 ahead = Stereo::headRotation() * Vec3(0, 0, 1);
+    return std::atan2(ahead.x, ahead.z) * 57.29578f;
+}
+
+/// Turns the alerts, which stand before the body, about its up axis until they stand `heading` degrees aside.
+void turnAlertsTo(float heading) {
+    const Ref<Node> alerts = screens()->JumpingAlert->parent();
+    const float turn = heading - alerts->localEuler().y;
+    alerts->setLocalPosition(Quat::euler(0, turn, 0) * alerts->localPosition());
+    alerts->setLocalEuler(Vec3(0, heading, 0));
+}
+
 List<Vec3> childPositions(Ref<Node> root) {
     List<Vec3> points;
     for (const Ref<Node>& child : root->children()) points.add(child->position());
@@ -380,6 +394,9 @@ Routine WaningMachine_Manager::HandrailArrow_Click() {
 
 Routine WaningMachine_Manager::JumpReady() {
     co_await seconds(1);
+    // The pupil in the viewer turned about to the railing's arrow, and the body's turn out from the railing leaves the
+    // eyes on the building: the alerts of the jump and after it stand where the eyes are.
+    if (inVR()) turnAlertsTo(eyesHeading());
     screens()->JumpingAlert->show();
     play("04-02-32");
     const Ref<Node> lamps = screens()->Counts;
@@ -543,6 +560,7 @@ Routine WaningMachineUI_Manager::Continue2CRT() {
     player()->setEuler(Vec3(0, 30, 0));
     JumpingFailAlert->hide();
     EscapeFailAlert->hide();
+    turnAlertsTo(0);
     machine->pad()->setLocalPosition(Vec3(0.395f, 0, -0.25f));
     fadeIn();
     run(machine->TightPad0());
