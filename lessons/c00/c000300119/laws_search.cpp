@@ -48,8 +48,8 @@ void TimerController::onEnable() {
 
 void TimerController::onDisable() {
     stopAllRoutines();
-    node().setRotation(Quat::identity);
-    if (gameObjectTimerPointer) gameObjectTimerPointer->setRotation(Quat::identity);
+    node().setLocalRotation(Quat::identity);
+    if (gameObjectTimerPointer) gameObjectTimerPointer->setLocalRotation(Quat::identity);
 }
 
 void TimerController::StartSound(Shared<AudioClip> clip) {
@@ -71,7 +71,7 @@ Routine TimerController::TimerStart() {
         StartSound(alarmSound);
     }
     while (ticks < searchSeconds + 10) {
-        node().setRotation(Quat::euler(0, 0, ticks % 2 == 0 ? 12 : -12));
+        node().setLocalRotation(Quat::euler(0, 0, ticks % 2 == 0 ? 12 : -12));
         co_await seconds(0.5f);
         ++ticks;
     }

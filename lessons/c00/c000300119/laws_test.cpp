@@ -139,6 +139,29 @@ TEST_P(C000300119, TheParkedCarsNameLiesClearOfTheCounterAsTheSearchBegins) {
     }
 }
 
+// The clock goes with the head and shows its face whatever way the pupil looks: after a search ended with the head
+// turned to its last find, and while it rings at the end of a minute looked away from it. It turned edge-on.
+TEST_P(C000300119, TheClockShowsItsFaceWhereverThePupilLooks) {
+    const auto expectFacing = [&](const char* when) {
+        Sight::lookAgain();
+        const std::map<Eye, Rect> face = areaInEachEye(*driver.find("Timer/Face"));
+        ASSERT_EQ(face.size(), viewer ? 2u : 1u) << when;
+        for (const auto& [eye, area] : face) EXPECT_GT(area.width, 0.8f * area.height) << when;
+    };
+    press("buttonTrafficLaw");
+    press("buttonRoad");
+    search({"unobservedKeyOfParkedCar", "unobservedKeyOfMotorCycle"}, 2);
+    press("buttonMoveCrossWalk");
+    driver.until("Timer", 30);
+    driver.rest();
+    driver.wait(1);
+    expectFacing("the next search begins");
+    driver.turn(-40, 0);
+    driver.wait(60);  // the minute is over, and the clock rings for ten seconds
+    ASSERT_TRUE(shows(driver, "Timer"));
+    expectFacing("the minute is over");
+}
+
 // The back key's question stops time and reads in either view, in each eye of the viewer too, where its No lets time
 // run again.
 TEST_P(C000300119, TheBackKeysQuestionReadsAndItsNoLetsTimeRunAgain) {
