@@ -162,6 +162,28 @@ TEST_P(C000300119, TheClockShowsItsFaceWhereverThePupilLooks) {
     expectFacing("the minute is over");
 }
 
+// Each thing to search in the playground stands under its name and leaves the name whole: the things hung half their
+// height above the sand, and their tops lay over the first words of their names.
+TEST_P(C000300119, ThePlaygroundsThingsLeaveTheirNamesWhole) {
+    press("buttonChildLaw");
+    press("buttonChildParkDisable");
+    driver.until("Timer", 15);
+    for (const char* thing : {"Toy", "Snack", "Swing"}) {
+        const String path = String("spaceChild_1/") + thing;
+        driver.gaze(path + "/Label");
+        Sight::lookAgain();
+        const std::map<Eye, Rect> name = areaInEachEye(*driver.find(path + "/Label/Plate"));
+        const std::map<Eye, Rect> prop = areaInEachEye<Renderer>(*driver.find(path + "/Prop"));
+        ASSERT_EQ(name.size(), viewer ? 2u : 1u) << thing;
+        for (const auto& [eye, area] : name) {
+            ASSERT_TRUE(prop.contains(eye)) << thing;
+            EXPECT_FALSE(area.overlaps(prop.at(eye)))
+                << thing << "'s name from " << area.y << " to " << area.max().y << ", the thing from " << prop.at(eye).y
+                << " to " << prop.at(eye).max().y;
+        }
+    }
+}
+
 // The back key's question stops time and reads in either view, in each eye of the viewer too, where its No lets time
 // run again.
 TEST_P(C000300119, TheBackKeysQuestionReadsAndItsNoLetsTimeRunAgain) {
