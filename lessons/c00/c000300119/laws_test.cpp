@@ -184,6 +184,30 @@ TEST_P(C000300119, ThePlaygroundsThingsLeaveTheirNamesWhole) {
     }
 }
 
+// When the minute has run out the playground's keys show openly on their things, clear of the names, the clock and the
+// counter before the pupil who looks straight ahead: they stood high over the names, under the counter and the clock.
+TEST_P(C000300119, TheKeysShownAfterTheMinuteLieClearOfTheNamesTheClockAndTheCounter) {
+    press("buttonChildLaw");
+    press("buttonChildParkDisable");
+    driver.until("Timer", 15);
+    driver.rest();
+    driver.wait(61);
+    Sight::lookAgain();
+    const std::map<Eye, Rect> clock = areaInEachEye(*driver.find("Timer"));
+    const std::map<Eye, Rect> counter = areaInEachEye(*driver.find(viewer ? "panelKeyAndLockVR2" : "panelKeyAndLock2"));
+    for (const char* thing : {"Toy", "Snack"}) {
+        const String key = String("spaceChild_1/") + thing + "/keyOf" + thing;
+        const std::map<Eye, Rect> shown = areaInEachEye<Renderer>(*driver.find(key));
+        const std::map<Eye, Rect> name = areaInEachEye(*driver.find(String("spaceChild_1/") + thing + "/Label/Plate"));
+        ASSERT_EQ(shown.size(), viewer ? 2u : 1u) << key;
+        for (const auto& [eye, area] : shown) {
+            EXPECT_FALSE(name.contains(eye) && area.overlaps(name.at(eye))) << key << " over the name";
+            EXPECT_FALSE(clock.contains(eye) && area.overlaps(clock.at(eye))) << key << " under the clock";
+            EXPECT_FALSE(counter.contains(eye) && area.overlaps(counter.at(eye))) << key << " under the counter";
+        }
+    }
+}
+
 // The back key's question stops time and reads in either view, in each eye of the viewer too, where its No lets time
 // run again.
 TEST_P(C000300119, TheBackKeysQuestionReadsAndItsNoLetsTimeRunAgain) {
