@@ -529,6 +529,19 @@ TEST_F(E161002015, WithoutAGyroscopeAFingerBringsDoorScreenAndPhoneUnderTheRetic
     driver.waitFor([&] { return driver.find("PhoneCanvas")->active(); }, "the showing ends", 120);
 }
 
+// Once the lobby's narration has shown the doors, the eyes that rest straight ahead, on the screen and in the viewer,
+// open none of them: the television room's door stood there and opened by itself.
+TEST_F(E161002015, TheEyesRestingAfterTheLobbysNarrationOpenNoDoor) {
+    for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+        open(mode);
+        driver.rest();
+        driver.holdStill(Driver::stillSeconds);
+        EXPECT_EQ(SceneManager::currentScene, SceneName::LobbyScene) << mode;
+        dwell("ExitBtn");
+        driver.untilScene("Main");
+    }
+}
+
 TEST_F(E161002015, ASecondLaunchStartsAtTheStartScreenWhateverRoomTheLastOneLeft) {
     SceneManager::currentScene = SceneName::CarScene;
     open();
