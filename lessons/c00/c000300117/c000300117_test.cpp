@@ -445,11 +445,12 @@ TEST_P(C000300117OnScreens, TheHillsSignsLieWholeOrOutOfSight) {
 }
 
 // On the windy hill, on a 16:9 screen and the others, and in each eye of their viewers, the guide's line about the
-// turbine or the pylon lies whole where the pupil who chose its sign faces: it stood below the view ahead, out of
-// sight.
+// turbine, the pylon or the battery lies whole where the pupil who chose its sign faces: the turbine's and the pylon's
+// stood below the view ahead, out of sight, and the battery's, under its sign high ahead, ran past the view's foot.
 TEST_P(C000300117OnScreens, TheGuidesLineAboutAChosenSignIsSeenFacingIt) {
     reachTheHill();
-    for (const auto& [name, words] : {std::pair{"Wind", "날개를 돌리면"}, std::pair{"Tower", "송전탑의 전선"}}) {
+    for (const auto& [name, words] : {std::pair{"Wind", "날개를 돌리면"}, std::pair{"Tower", "송전탑의 전선"},
+                                      std::pair{"Cell", "배터리에 모아"}}) {
         choose(String("Btn_") + name);
         driver.until(words, 10);
         driver.wait(0.5f);
