@@ -444,7 +444,7 @@ TEST_F(E162002022, TheBoothPointsNamesReadFromTheEntranceAndABoothInTheViewerOfA
 }
 
 // On a small tablet, in each eye of the viewer, the film hall's name reads from the start and from the hall's entrance,
-// where it stood 7 to 10 pixels high.
+// where it stood 7 to 10 pixels high, and from the booths at either end of the row, where it stood edge-on to them.
 TEST_F(E162002022, TheFilmHallsNameReadsInEachEyeOfTheViewerOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     enter("e162002022", "VR로 보기");
@@ -459,6 +459,13 @@ TEST_F(E162002022, TheFilmHallsNameReadsInEachEyeOfTheViewerOnASmallTablet) {
     dwellOn("FilmHallPoint/Btn");
     untilAt(1);
     expectTheNameReads("from the hall's entrance");
+    driver.waitFor([&] { return on("FilmPoints"); }, "the booth points", 12);
+    dwellOn("FilmPoint_0/Btn");
+    untilAt(3);
+    expectTheNameReads("from the first booth");
+    dwellOn("FilmPoint_5/Btn");
+    untilAt(8);
+    expectTheNameReads("from the last booth");
 }
 
 // In the viewer on a small tablet the words under a film's controls, its pause, jumps and replay, read in each eye from
