@@ -552,6 +552,30 @@ TEST_F(E162002022, TheWelcomeBoardReadsFromTheEntranceAndBothHallsOnASmallTablet
     }
 }
 
+// In the viewer on a small tablet the photo hall's guide, behind the pupil in a booth, reads wherever it shows as the
+// pupil turns to it from each booth, where from the booths at the ends of the row its back showed mirrored words 10
+// pixels high.
+TEST_F(E162002022, ThePhotoHallsGuideReadsWhereverItShowsFromTheBoothsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enterAndWaitForHallsIn("VR로 보기");
+    dwellOn("PhotoHallPoint/Btn");
+    untilAt(2);
+    driver.waitFor([&] { return on("PhotoPoints"); }, "the booth points", 12);
+    for (int s = 0; s < 4; ++s) {
+        const String booth = boothHalls[1].booths[s];
+        dwellOn(booth + "/Btn");
+        untilAt(9 + s);
+        driver.gaze("PhotoGuide/Text");
+        driver.step();
+        Sight::lookAgain();
+        Node& guide = *driver.find("PhotoGuide/Text");
+        if (Sight::opacity(guide) < 0.05f) continue;
+        EXPECT_GE(letterPixels(*guide.get<Text>()), ScreenCheck::smallestLetters) << "from " << booth;
+        const Vec3 toEyes = Camera::main()->node().position() - guide.position();
+        EXPECT_LT(dot(guide.forward(), toEyes), 0) << "its words face the eyes from " << booth;
+    }
+}
+
 // On a small tablet the way back to the entrance is named large enough in each hall, on the screen and in each eye of
 // the viewer, where its name stood 11 pixels high.
 TEST_F(E162002022, TheWayBackToTheEntranceReadsInEachHallOnASmallTablet) {
