@@ -393,6 +393,9 @@ Routine Frax_ShipManager::Co_GlowLifejaketCube() {
 }
 
 void Frax_ShipManager::Btn_LifeJaketEquip() {
+    // In the viewer the head rules the camera again: the heading that the tour ended on, to the jacket, becomes the
+    // way ahead, where the head's own heading, down the corridor, left the jacket out of sight at the side.
+    if (isVR) facePlayer(CameraPos->euler());
     Func_OnOffXRState(true);
     narrate(14);
     effect(4);
@@ -446,6 +449,8 @@ Routine Frax_ShipManager::Co_Phase_Shake() {
     npcEventSet[0]->hide();
     npcEventSet[1]->show();
     if (!isVR) co_return;
+    // The walk to the doors leads on along the corridor, which lies ahead again.
+    facePlayer(Vec3::zero);
     Func_OnOffXRState(true);
     const Ref<NavAgent> agent = player_Nav_Con->player;
     agent->speed = 2.5f;
@@ -458,6 +463,11 @@ void Frax_ShipManager::Func_MoveTest(int _num) {
     if (_num == 1 && cube) cube->hide();
     if (const Ref<NavAgent> agent = player_Nav_Con->player; agent && vRMovePos.hasIndex(_num))
         agent->setDestination(vRMovePos[_num]->position());
+}
+
+void Frax_ShipManager::facePlayer(Vec3 euler) {
+    playerNode()->setEuler(euler);
+    Stereo::recenter();
 }
 
 void Frax_ShipManager::Func_OnOffXRState(bool _isOn) {

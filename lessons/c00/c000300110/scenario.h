@@ -136,6 +136,8 @@ private:
     Routine Co_GlowLifejaketCube();
     Routine Co_Phase_Shake();
     Ref<Node> playerNode() const { return player_Nav_Con->node(); }
+    /// In the viewer: turns the player to `euler` and makes the head's present heading its way ahead.
+    void facePlayer(Vec3 euler);
     void look(bool on);
     VQ_EXPOSE(Frax_ShipManager, LifejaketEquip, BGM, player_Nav_Con, GoalTest, nowEventNum, duration, FadeImg,
               LIfeJaket, figure, Lights, Map, FreeMoveBtn, GyroCam, joystic, MiniMapicon, npcEventSet, openDoor,

@@ -70,6 +70,13 @@ public:
 
     Ref<Frax_ShipManager> ship() { return Frax_ShipManager::Inn(); }
 
+    /// In how many eyes of the viewer the renderer of `name` was drawn.
+    int eyesDrawing(const String& name) {
+        std::set<Eye> eyes;
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Renderer>(name))) eyes.insert(shape.eye);
+        return int(eyes.size());
+    }
+
     /// The top view's first arrow runs its path facing the end of each leg it is on.
     void watchTheFirstArrow() {
         driver.until("Arrow_0", 30);
@@ -292,6 +299,26 @@ TEST_F(ShipPupil, InTheViewerThePassageOpensOnTheWayToTheDeck) {
     driver.untilScene("ship_floor_VR", 40);
     driver.wait(1);
     EXPECT_EQ(DrawnRecord::of(*driver.get<Renderer>("Door_Glow")).size(), 2) << "the deck door's glow lies ahead";
+}
+
+// In the viewer the tour to the locker ends facing the jacket, and the head rules the view again: the jacket lies ahead
+// in each eye with the head at rest, where the head's own heading, down the corridor, left it out of sight at the side.
+// Once it is on, the walk to the doors looks along the corridor again.
+TEST_F(ShipPupil, InTheViewerTheJacketLiesAheadOnceOffered) {
+    board(true);
+    press("Btn_VR_Dining", 60);
+    press("Btn_VR_Locker");
+    press("Btn_Accept", 30);
+    driver.rest();
+    driver.waitFor([&] { return driver.find("Part_Body")->activeInHierarchy(); }, "the jacket", 20);
+    driver.wait(1);
+    EXPECT_EQ(eyesDrawing("Body"), 2) << "the jacket lies ahead in both eyes";
+    buckleTheJacket();
+    press("Btn_Equip");
+    driver.rest();
+    driver.waitFor([&] { return driver.find("Crowd_After")->activeInHierarchy(); }, "the walk to the doors", 15);
+    driver.wait(2);
+    EXPECT_EQ(eyesDrawing("Door_R"), 2) << "the doors lie ahead";
 }
 
 // From the index to the guide's first page, by the think step.
