@@ -552,15 +552,19 @@ TEST_F(E162002022, TheWelcomeBoardReadsFromTheEntranceAndBothHallsOnASmallTablet
     }
 }
 
-// In the viewer on a small tablet the photo hall's guide, behind the pupil in a booth, reads wherever it shows as the
-// pupil turns to it from each booth, where from the booths at the ends of the row its back showed mirrored words 10
-// pixels high.
+// In the viewer on a small tablet the photo hall's guide shows at the hall's entrance and, behind the pupil in a booth,
+// reads wherever it shows as the pupil turns to it from each booth, where from the booths at the ends of the row its
+// back showed mirrored words 10 pixels high.
 TEST_F(E162002022, ThePhotoHallsGuideReadsWhereverItShowsFromTheBoothsOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     enterAndWaitForHallsIn("VR로 보기");
     dwellOn("PhotoHallPoint/Btn");
     untilAt(2);
     driver.waitFor([&] { return on("PhotoPoints"); }, "the booth points", 12);
+    driver.gaze("PhotoGuide/Text");
+    driver.step();
+    Sight::lookAgain();
+    EXPECT_GT(Sight::opacity(*driver.find("PhotoGuide/Text")), 0.9f) << "it shows at the hall's entrance";
     for (int s = 0; s < 4; ++s) {
         const String booth = boothHalls[1].booths[s];
         dwellOn(booth + "/Btn");
