@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
+#include "engine/render/drawn_record.h"
+
 #include "lessons/e16/e161001051/touch_puzzle.h"
 #include "tools/drive/catalogue.h"
 #include "tools/drive/drawn_previews.h"
@@ -307,6 +310,65 @@ TEST(E161001051, TheRoomsNameTagsShowOnlyWhereTheyRead) {
             const auto tag = driver.get<SkinnedMeshRenderer>(thing)->captionPlace(*Camera::main());
             EXPECT_TRUE(tag && tag->alpha > 0.99f) << thing;
         }
+    }
+}
+
+// In the lock's view of a 4:3 tablet the bear's name and the bag's stood cut at the screen's edges: each name there
+// shows whole or not at all.
+TEST(E161001051, InTheLockViewEachNameShowsWholeOnTheScreenOrNotAtAll) {
+    const struct {
+        int width, height;
+        bool bearNamed;  // the bear stands whole in the view
+    } screens[] = {{1024, 768, false}, {1280, 720, true}};
+    for (const auto [width, height, bearNamed] : screens) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        const ScreenSize screen(width, height);
+        Lesson lesson;
+        Driver& driver = lesson.driver;
+        driver.tap("마커 없이 시작하기");
+        lesson.reach(Game::eGAME_TUTORIAL_START, 3);
+        lesson.intoThePuzzle();
+        lesson.idle();
+        driver.tap("CoinBox");
+        driver.until("ThinkPanel", 3);
+        driver.wait(1);
+        Sight::lookAgain();
+        bool bear = false;
+        for (const auto& model : driver.find("Environment")->getAllInChildren<SkinnedMeshRenderer>()) {
+            const auto place = model->captionPlace(*Camera::main());
+            const std::vector<DrawnShape> drawn = DrawnRecord::of(*model);
+            if (!place || place->alpha <= 0 || drawn.empty()) continue;
+            const Rect &tag = drawn.back().whole, &picture = drawn.back().picture;  // its tag comes after its model
+            EXPECT_TRUE(tag.x >= picture.x - 2 && tag.max().x <= picture.max().x + 2)
+                << model->node().name() << "'s name runs from " << tag.x << " to " << tag.max().x;
+            bear |= model->node().name() == "Bear";
+        }
+        EXPECT_EQ(bear, bearNamed);
+    }
+}
+
+// The stage bar taken as the room moved (a wrong thing's feedback, a lens brought before the box, the turn to the
+// lock) left the thing's name over the first stage's words, and the lock's hint and narration came over that stage.
+TEST(E161001051, TheFirstStageTakenAsTheRoomMovesLeavesNothingOfTheRoom) {
+    for (const char* thing : {"Ball", "SM_Cup", "CoinBox"}) {
+        SCOPED_TRACE(thing);
+        Lesson lesson;
+        Driver& driver = lesson.driver;
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.tap("마커 없이 시작하기");
+        lesson.reach(Game::eGAME_TUTORIAL_START, 3);
+        lesson.intoThePuzzle();
+        lesson.idle();
+        driver.tap(thing);
+        driver.wait(0.3f);
+        driver.tap("돋보기 살펴보기");
+        lesson.reach(Game::eGAME_TUTORIAL_START, 3);
+        driver.until("영상 보기", 5);
+        driver.wait(3);
+        EXPECT_FALSE(lesson.shows("PanelObjName"));
+        EXPECT_FALSE(lesson.shows("ThinkPanel"));
+        EXPECT_FALSE(lesson.shows("Dialogue"));
+        EXPECT_EQ(Log::count("cannot start a routine"), 0);
     }
 }
 

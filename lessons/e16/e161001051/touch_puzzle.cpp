@@ -111,6 +111,8 @@ void TouchControllScript::onDisable() {
     }
     sides(false);
     buttonSecondFloorBack->node().hide();
+    // The room hidden stops the feedback that would have taken its name and its words away.
+    if (roomHidden()) hide(panelObjName, Dialogue, wrongAnswerController->node());
 }
 
 void TouchControllScript::update() { touchStep(); }
@@ -167,6 +169,7 @@ Task<> TouchControllScript::showcase(int lens) {
     objOldLocalScale = objTarget->localScale();
     run(LerpMap(environment, lenses[lens].roomGoal, 1, false));
     co_await realSeconds(1);
+    if (roomHidden()) co_return;
     run(LerpPlayerPosition(objTarget, newPosition + lenses[lens].offset, 1, lenses[lens].scale, tagsRandom[lens]));
 }
 
@@ -200,8 +203,9 @@ Task<> TouchControllScript::SetCoinBoxDialModeBool(bool setBool) {
         coinBox->get<Collider>()->setEnabled(false);
         lockRollGroup->get<Animator>()->setEnabled(false);
         co_await realSeconds(1);
-        thinkPanel->show();
         answerIsPlaying = false;
+        if (roomHidden()) co_return;
+        thinkPanel->show();
         run(NarationSound());
         co_return;
     }
@@ -573,6 +577,7 @@ Task<> TouchControllScript::walkDown() {
         if (leg.position) run(LerpPlayerPosition(player, *leg.position, leg.moveSeconds));
         if (leg.euler) run(LerpPlayerRotation(player, Quat::euler(*leg.euler), leg.turnSeconds));
         co_await realSeconds(leg.wait);
+        if (roomHidden()) co_return;
     }
     answerIsPlaying = false;
     trackingPossible(true);
@@ -589,6 +594,8 @@ Task<> TouchControllScript::sideView(bool left) {
     (left ? clickLeft : clickRight) = true;
     run(LerpMap(environment, left ? Vec3(3.1f, -1, -3.1f) : Vec3(-3, -1.2f, -4.1f), 1, true));
     co_await realSeconds(1);
+    answerIsPlaying = false;
+    if (roomHidden()) co_return;
     buttonBack->node().show();
     (left ? isLeft : isRight) = true;
     magnifyState = left ? MagnifyState::Left : MagnifyState::Right;
@@ -610,15 +617,16 @@ Task<> TouchControllScript::backMove() {
     }
     co_await realSeconds(1);
     answerIsPlaying = false;
+    isLeft = isRight = false;
+    magnifyState = MagnifyState::Default;
+    backButtonClick = false;
+    if (roomHidden()) co_return;
     trackingPossible(true);
     lookOn(true);
     SetOutline(true);
-    isLeft = isRight = false;
-    magnifyState = MagnifyState::Default;
     sides(true);
     buttonLeftObject->node().show();
     buttonRightObject->node().show();
-    backButtonClick = false;
 }
 
 }  // namespace vq::app::e161001051

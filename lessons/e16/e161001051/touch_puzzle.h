@@ -118,6 +118,8 @@ private:
     void sides(bool interactable);
     void oneShot(const Shared<AudioClip>& clip, float scale) { audioSource->playOneShot(clip, scale); }
     void tumbleTowardHome(float seconds);
+    /// The room has been hidden (the stage bar, the way back): a move that waited goes no further.
+    bool roomHidden() const { return !node().activeInHierarchy(); }
 
     List<Ref<Outline>> outlines_;
     bool gathered_ = false;
