@@ -33,6 +33,22 @@ void toTheSearch(Driver& driver) {
     driver.waitFor([&] { return page->timer.has_value(); }, "the search", 20);
 }
 
+/// That no star of the two constellations lies under `cover` on the screen.
+void expectTheConstellationsClearOf(Driver& driver, const String& cover, const String& where) {
+    const Rect area = *Sight::screenArea(*driver.find(cover));
+    int stars = 0;
+    for (const char* constellation : {"UrsaMajor", "Cassiopeia"}) {
+        for (const Ref<Node>& dot : driver.find(String("/Book/Stars/") + constellation)->descendants()) {
+            if (dot->name() != "StartDot" && dot->name() != "EndDot") continue;
+            ++stars;
+            const std::optional<Rect> star = Sight::screenArea(*dot);
+            ASSERT_TRUE(star);
+            EXPECT_FALSE(star->overlaps(area)) << "a star of " << constellation << " under " << cover << where;
+        }
+    }
+    EXPECT_GT(stars, 10);
+}
+
 class E151001007 : public testing::Test {
 protected:
     void SetUp() override { toTheMenu(driver); }
@@ -370,19 +386,7 @@ TEST(E151001007Screens, TheBoatGamesCardLeavesTheConstellationsInSight) {
         driver.until("Btn_ShowWays", 3);
         driver.wait(1);
         const auto expectTheStarsClearOf = [&](const String& cover) {
-            const Rect area = *Sight::screenArea(*driver.find(cover));
-            int stars = 0;
-            for (const char* constellation : {"UrsaMajor", "Cassiopeia"}) {
-                for (const Ref<Node>& dot : driver.find(String("/Book/Stars/") + constellation)->descendants()) {
-                    if (dot->name() != "StartDot" && dot->name() != "EndDot") continue;
-                    ++stars;
-                    const std::optional<Rect> star = Sight::screenArea(*dot);
-                    ASSERT_TRUE(star);
-                    EXPECT_FALSE(star->overlaps(area))
-                        << "a star of " << constellation << " under " << cover << " at " << width << " x " << height;
-                }
-            }
-            EXPECT_GT(stars, 10);
+            expectTheConstellationsClearOf(driver, cover, formatText(" at {0} x {1}", width, height));
         };
         expectTheStarsClearOf("GameCard");
         driver.tap("Btn_ShowWays");
@@ -395,6 +399,33 @@ TEST(E151001007Screens, TheBoatGamesCardLeavesTheConstellationsInSight) {
                     << way << " under " << cover << " at " << width << " x " << height;
         }
         expectTheStarsClearOf("SeaMap");
+    });
+}
+
+// Sailed north, the words that say the boat has reached the island lay over the island on the horizon. They stand
+// clear of it, and of the game's card and map.
+TEST(E151001007Screens, TheArrivalLeavesTheIslandInSight) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        toTheMenu(driver);
+        toTheSearch(driver);
+        driver.tap("/Book/Stars/UrsaMajor/TouchArea");
+        driver.until("SecondText", 20);
+        driver.tap("Btn_Next");
+        driver.until("Btn_ShowWays", 3);
+        driver.tap("Btn_ShowWays");
+        driver.until("Go_North/Go", 2);
+        driver.tap("Go_North/Go");
+        driver.until("Reached", 12);
+        driver.wait(1);  // the sea comes out of the dark
+        const std::optional<Rect> island = Sight::screenArea(*driver.find("Island"));
+        ASSERT_TRUE(island) << "the island is in sight";
+        for (const char* cover : {"Reached/Badge", "GameCard", "SeaMap"})
+            EXPECT_FALSE(Sight::screenArea(*driver.find(cover))->overlaps(*island))
+                << cover << " over the island at " << width << " x " << height;
+        for (const char* card : {"GameCard", "SeaMap"})
+            EXPECT_FALSE(
+                Sight::screenArea(*driver.find("Reached/Badge"))->overlaps(*Sight::screenArea(*driver.find(card))))
+                << "the words over " << card << " at " << width << " x " << height;
     });
 }
 
