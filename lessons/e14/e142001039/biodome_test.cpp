@@ -3,6 +3,7 @@
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e14/e142001039/biodome.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/lesson_videos.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -68,6 +69,36 @@ TEST_P(E142001039, EachFilmsClockShowsUncoveredAsItStarts) {
             driver.wait(0.5f);
             expectTheClockUncovered(driver, *dome(driver), *zone ? "the zone" : "the entrance");
         });
+    }
+}
+
+// In 3D a zone touched straight from the selection, without turning to it, started its film with the clock half below
+// the view, where it stood for a pupil who had turned to the zone's button: the eyes may rest straight ahead, or low on
+// the entrance's button if the pupil turned to that.
+TEST(E142001039Tour, AZoneTouchedWithoutTurningShowsItsClockUncovered) {
+    for (const bool turnedToTheEntrance : {false, true}) {
+        for (const char* zone :
+             {"BtnTropicalZone", "BtnDesert", "BtnMediterraneanSea", "BtnTemperateZone", "BtnPolarRegion"}) {
+            SCOPED_TRACE(formatText("{0}{1}", zone, turnedToTheEntrance ? ", turned to the entrance" : ""));
+            onEachScreen({{1280, 720}, {1024, 600}, {2160, 1080}}, [&](Driver& driver, int, int) {
+                launch(driver, false);
+                if (turnedToTheEntrance) {
+                    Pupil{driver, false}.press("ButtonAdmission");
+                } else {
+                    driver.tap("ButtonAdmission");
+                }
+                untilSelection(driver);
+                driver.untilUsable(zone, 10);
+                driver.tap(zone);
+                driver.waitFor([&] { return shows(driver, "MainSign"); }, "the zone sign", 10);
+                driver.wait(0.5f);
+                expectTheClockUncovered(driver, *dome(driver), zone);
+                const String url = dome(driver)->url();
+                const Shared<VideoClip> film = shippedVideo("e142001039", url.substr(url.rfind('/') + 1));
+                EXPECT_FALSE(clockOverALandmark(*dome(driver), *film));
+                EXPECT_FALSE(clockOverTheCaption(*dome(driver), *film));
+            });
+        }
     }
 }
 
