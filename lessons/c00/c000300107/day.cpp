@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/device/device.h"
 #include "engine/device/sensors.h"
 #include "frameworks/safety_kit/rig.h"
@@ -32,20 +34,29 @@ List<Vec3> positionsFrom(const List<Ref<Node>>& points, int first) {
 
 /// In the viewer a board comes up before the eyes, wherever the head has turned, somewhat below where they look and
 /// tilted to face them: its top lies under the names of the children that the view was turned to, near the middle of
-/// the look, so that neither eye sees a name behind the board or on its edge.
+/// the look, so that neither eye sees a name behind the board or on its edge. It follows the head as it is, looking
+/// far down or up and leaning too, but stands over the playground's ground: looking down at the feet, the pupil finds
+/// it nearer and smaller alike, as large to the eyes, and no lower in the look than the ground leaves room for.
 void placeBeforeTheEyes(const Ref<Node>& board, const Ref<Node>& eye) {
     if (!board || !eye) return;
-    constexpr float distance = 1.6f, below = 16;  // metres; degrees under the look
-    constexpr float degree = 3.14159265f / 180;
-    const Vec3 look = eye->forward();
-    Vec3 ahead(look.x, 0, look.z);
-    ahead = ahead.length() < 0.001f ? Vec3(0, 0, 1) : ahead.normalized();
-    // How far the look is turned down, from the level, within the bounds of a comfortable board.
-    const float lookDown = -std::asin(std::clamp(look.y, -1.0f, 1.0f)) / degree;
-    const float down = std::clamp(lookDown, -20.0f, 30.0f) + below;
-    board->setPosition(eye->position() +
-                       (ahead * std::cos(down * degree) - Vec3(0, std::sin(down * degree), 0)) * distance);
-    board->setEuler(Vec3(down, std::atan2(ahead.x, ahead.z) / degree, 0));
+    constexpr float distance = 1.6f, closest = 0.8f;  // metres
+    constexpr float clearance = 0.45f;                // metres of the board's middle over the ground, which lies at 0
+    // The scale that the scene gives it, for the distance; a nearer board is smaller alike.
+    static std::map<String, Vec3> sceneScales;
+    const Vec3 scale = sceneScales.try_emplace(board->path(), board->localScale()).first->second;
+    const float room = std::max(eye->position().y - clearance, 0.0f);
+    Quat facing;
+    float near = distance;
+    for (float below = 16; below >= -30; below -= 1) {  // degrees under the look: 16, or as few as the ground leaves
+        facing = eye->rotation() * Quat::euler(Vec3(below, 0, 0));
+        const float drop = -(facing * Vec3(0, 0, 1)).y;
+        near = drop * distance > room ? room / drop : distance;
+        if (near >= closest) break;
+    }
+    near = std::max(near, closest);
+    board->setPosition(eye->position() + facing * Vec3(0, 0, 1) * near);
+    board->setRotation(facing);
+    board->setLocalScale(scale * (near / distance));
 }
 
 void setCircleStatus(bool on) {

@@ -695,3 +695,35 @@ TEST(PlaygroundVideo, ThePausedVideosWayOutLeavesItsClockInSight) {
 }
 
 }  // namespace vq::app::c000300107
+
+namespace vq::app::c000300107 {
+
+/// How the pupil holds the head as a closing card opens: degrees to the right, upward and leaning to the right.
+struct HeadPose {
+    float yaw, pitch, roll;
+};
+
+class TreesCardInTheViewer : public PlaygroundPupil, public testing::WithParamInterface<HeadPose> {};
+
+// In the viewer the tree's closing card opened far aside, turned over and half out of each eye for a pupil who looked
+// down at the feet as it came, and past the top of each eye for one who looked up: it opens whole in each eye, the
+// head level, looking down, up, aside or leaning.
+TEST_P(TreesCardInTheViewer, OpensWholeInEachEye) {
+    const HeadPose pose = GetParam();
+    enter(true);
+    swingAndSlide();
+    const Ref<Frax_TreeManager> tree = manager<Frax_TreeManager>("Tree_Manager");
+    open("Tree_Start");
+    driver.waitFor([&] { return tree->treeEventNum == 3; }, "the fall", 80);
+    driver.turn(pose.yaw, pose.pitch, pose.roll);
+    driver.until("Tree_End_Panel", 60);
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    for (const String& fault : outsideEachEye(*driver.find("Tree_End_Panel"))) ADD_FAILURE() << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Poses, TreesCardInTheViewer,
+                         testing::Values(HeadPose{0, 0, 0}, HeadPose{0, -85, 0}, HeadPose{0, -50, 0},
+                                         HeadPose{0, 60, 0}, HeadPose{70, -20, 0}, HeadPose{0, -30, 30}));
+
+}  // namespace vq::app::c000300107
