@@ -33,6 +33,16 @@ void toTheSearch(Driver& driver) {
     driver.waitFor([&] { return page->timer.has_value(); }, "the search", 20);
 }
 
+/// By touch from the start past the Big Dipper's pick to the boat game, its ways yet to be shown.
+void toTheBoatGame(Driver& driver) {
+    toTheMenu(driver);
+    toTheSearch(driver);
+    driver.tap("/Book/Stars/UrsaMajor/TouchArea");
+    driver.until("SecondText", 20);
+    driver.tap("Btn_Next");
+    driver.until("Btn_ShowWays", 3);
+}
+
 /// That no star of the two constellations lies under `cover` on the screen.
 void expectTheConstellationsClearOf(Driver& driver, const String& cover, const String& where) {
     const Rect area = *Sight::screenArea(*driver.find(cover));
@@ -378,12 +388,7 @@ TEST(E151001007Screens, TheRingStandsRoundTheNorthStarOnEachShape) {
 // to the North Star, and the map in the top corner over the end of Cassiopeia's W.
 TEST(E151001007Screens, TheBoatGamesCardLeavesTheConstellationsInSight) {
     onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int width, int height) {
-        toTheMenu(driver);
-        toTheSearch(driver);
-        driver.tap("/Book/Stars/UrsaMajor/TouchArea");
-        driver.until("SecondText", 20);
-        driver.tap("Btn_Next");
-        driver.until("Btn_ShowWays", 3);
+        toTheBoatGame(driver);
         driver.wait(1);
         const auto expectTheStarsClearOf = [&](const String& cover) {
             expectTheConstellationsClearOf(driver, cover, formatText(" at {0} x {1}", width, height));
@@ -406,12 +411,7 @@ TEST(E151001007Screens, TheBoatGamesCardLeavesTheConstellationsInSight) {
 // clear of it, and of the game's card and map.
 TEST(E151001007Screens, TheArrivalLeavesTheIslandInSight) {
     onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int width, int height) {
-        toTheMenu(driver);
-        toTheSearch(driver);
-        driver.tap("/Book/Stars/UrsaMajor/TouchArea");
-        driver.until("SecondText", 20);
-        driver.tap("Btn_Next");
-        driver.until("Btn_ShowWays", 3);
+        toTheBoatGame(driver);
         driver.tap("Btn_ShowWays");
         driver.until("Go_North/Go", 2);
         driver.tap("Go_North/Go");

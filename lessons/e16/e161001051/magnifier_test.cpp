@@ -31,6 +31,13 @@ struct Lesson {
         driver.waitFor([&] { return game->gameState == state; }, formatText("state {0}", state), timeout);
     }
     bool shows(const char* name) { return driver.isVisible(name); }
+    /// Without the card, from the start into the room's puzzle, the room at rest.
+    void intoTheRoomWithoutTheCard() {
+        driver.tap("마커 없이 시작하기");
+        reach(Game::eGAME_TUTORIAL_START, 3);
+        intoThePuzzle();
+        idle();
+    }
     /// Without the card, from the start to the first stage's video.
     void toTheFirstVideo() {
         driver.tap("마커 없이 시작하기");
@@ -295,10 +302,7 @@ TEST(E161001051, TheRoomsNameTagsShowOnlyWhereTheyRead) {
         const ScreenSize screen(width, height);
         Lesson lesson;
         Driver& driver = lesson.driver;
-        driver.tap("마커 없이 시작하기");
-        lesson.reach(Game::eGAME_TUTORIAL_START, 3);
-        lesson.intoThePuzzle();
-        lesson.idle();
+        lesson.intoTheRoomWithoutTheCard();
         Sight::lookAgain();
         for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "the tag of")) << fault;
         EXPECT_TRUE(lesson.shows("SM_Cup") && lesson.shows("Bear")) << "the things themselves stay in sight";
@@ -325,10 +329,7 @@ TEST(E161001051, InTheLockViewEachNameShowsWholeOnTheScreenOrNotAtAll) {
         const ScreenSize screen(width, height);
         Lesson lesson;
         Driver& driver = lesson.driver;
-        driver.tap("마커 없이 시작하기");
-        lesson.reach(Game::eGAME_TUTORIAL_START, 3);
-        lesson.intoThePuzzle();
-        lesson.idle();
+        lesson.intoTheRoomWithoutTheCard();
         driver.tap("CoinBox");
         driver.until("ThinkPanel", 3);
         driver.wait(1);
@@ -355,10 +356,7 @@ TEST(E161001051, TheFirstStageTakenAsTheRoomMovesLeavesNothingOfTheRoom) {
         Lesson lesson;
         Driver& driver = lesson.driver;
         driver.checksScreen = Driver::ScreenChecks::Always;
-        driver.tap("마커 없이 시작하기");
-        lesson.reach(Game::eGAME_TUTORIAL_START, 3);
-        lesson.intoThePuzzle();
-        lesson.idle();
+        lesson.intoTheRoomWithoutTheCard();
         driver.tap(thing);
         driver.wait(0.3f);
         driver.tap("돋보기 살펴보기");
