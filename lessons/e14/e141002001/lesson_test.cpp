@@ -112,6 +112,28 @@ TEST(E141002001, WithoutTheCardsTheClayActivitysEndLeadsOnToTheMaps) {
     driver.until("DaeDong");
 }
 
+// With the clay map's card still in view, the old map and the modern map stand on their own cards, where they stood
+// on the clay map's card, the first one seen.
+TEST(E141002001, EachMapStandsOnItsOwnCardBesideTheOthers) {
+    Driver driver;
+    driver.launch("e141002001");
+    driver.marker("SO41_001_mark1");
+    driver.until("ClayRoot");
+    const auto onScreen = [&](const char* name) {
+        const Vec3 point = Camera::main()->worldToScreen(driver.find(name)->position());
+        return Vec2{point.x, point.y};
+    };
+    for (const auto& [card, map] : {std::pair{"SO41_001_mark2", "OldMap"}, std::pair{"SO41_001_mark3", "Map_2"}}) {
+        driver.marker(card);
+        driver.until("endButton", 20);
+        const float toItsCard = (onScreen(map) - onScreen(card)).length();
+        const float toTheClayCard = (onScreen(map) - onScreen("SO41_001_mark1")).length();
+        EXPECT_LT(toItsCard, 5) << map << " stands off its card";
+        EXPECT_GT(toTheClayCard, 50) << map << " stands on the clay map's card";
+        driver.tap("endButton");
+    }
+}
+
 class E141002001OnATablet : public testing::Test {
 protected:
     const ScreenSize screen{1024, 768};
