@@ -356,37 +356,51 @@ TEST(E162001026Screens, TheSunsPositionsNamesReadOnASmallTablet) {
     }
 }
 
-// Once the day's card is taken away, the free view stands far enough back that the sun's names and the directions lie
-// clear of the list of the year's steps on every screen, where on a tablet the sunset's name and the west ran under
-// its buttons.
-TEST(E162001026Screens, TheFreeViewOfTheDayLeavesItsNamesClearOfTheSeasons) {
-    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
-        driver.launch("e162001026");
-        driver.until("Btn_Quit");
-        driver.marker("SunDay");
-        driver.waitFor(
-            [&] {
-                const CanvasGroup& seasons = *driver.get<CanvasGroup>("SeasonSelect");
-                return seasons.alpha() == 1 && seasons.interactable;
-            },
-            "the seasons", 90);
-        driver.marker("-");
-        driver.wait(3);
-        Sight::lookAgain();
-        std::vector<String> names;
-        for (int i = 0; i < 5; ++i) names.push_back("SunNameLabel_" + toText(i) + "/Plate");
-        for (const char* name : {"남", "북", "동", "서"}) names.push_back(String("Direction_") + name + "/Plate");
-        for (const String& name : names) {
-            ASSERT_TRUE(driver.isVisible(name)) << name;
-            const Rect plate = *Sight::screenArea(*driver.find(name));
-            for (int num = 0; num < 4; ++num) {
-                const String season = "Btn_Season_" + toText(num);
-                if (!driver.isVisible(season)) continue;
-                const Rect both = plate.intersection(*Sight::screenArea(*driver.find(season)));
-                EXPECT_FALSE(both.width > 0 && both.height > 0) << name << " under " << season;
+// Once a card is taken away, the free view stands far enough back that the sun's names and the directions lie clear
+// of the list of buttons at the side on every screen, where on a tablet the sunset's name and the west ran under the
+// year's steps, and on a small tablet the west under the seasons of the noon sun.
+TEST(E162001026Screens, TheFreeViewLeavesItsNamesClearOfTheButtons) {
+    struct Card {
+        const char* marker;
+        const char* buttons;
+        const char* button;
+        int count;
+        int names;   ///< of the sun's positions
+        bool south;  ///< in sight: not behind the north
+    };
+    for (const Card card : {Card{"SunDay", "SeasonSelect", "Btn_Season_", 4, 5, true},
+                            Card{"SunSeason", "NoonSeasonSelect", "Btn_Noon_", 3, 0, false}}) {
+        SCOPED_TRACE(card.marker);
+        onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int, int) {
+            driver.launch("e162001026");
+            driver.until("Btn_Quit");
+            driver.marker(card.marker);
+            driver.waitFor(
+                [&] {
+                    const CanvasGroup& buttons = *driver.get<CanvasGroup>(card.buttons);
+                    return buttons.alpha() == 1 && buttons.interactable;
+                },
+                card.buttons, 90);
+            driver.marker("-");
+            driver.wait(3);
+            Sight::lookAgain();
+            std::vector<String> names;
+            for (int i = 0; i < card.names; ++i) names.push_back("SunNameLabel_" + toText(i) + "/Plate");
+            for (const char* name : {"남", "북", "동", "서"}) {
+                if (card.south || String(name) != "남") names.push_back(String("Direction_") + name + "/Plate");
             }
-        }
-    });
+            for (const String& name : names) {
+                ASSERT_TRUE(driver.isVisible(name)) << name;
+                const Rect plate = *Sight::screenArea(*driver.find(name));
+                for (int num = 0; num < card.count; ++num) {
+                    const String button = card.button + toText(num);
+                    if (!driver.isVisible(button)) continue;
+                    const Rect both = plate.intersection(*Sight::screenArea(*driver.find(button)));
+                    EXPECT_FALSE(both.width > 0 && both.height > 0) << name << " under " << button;
+                }
+            }
+        });
+    }
 }
 
 // The lists of the year's steps and the day's times stand at the two sides, the ground between them: the summer sun
