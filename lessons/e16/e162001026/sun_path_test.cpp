@@ -357,19 +357,38 @@ TEST(E162001026Screens, TheSunsPositionsNamesReadOnASmallTablet) {
 }
 
 // Once a card is taken away, the free view stands far enough back that the sun's names and the directions lie clear
-// of the list of buttons at the side on every screen, where on a tablet the sunset's name and the west ran under the
-// year's steps, and on a small tablet the west under the seasons of the noon sun.
-TEST(E162001026Screens, TheFreeViewLeavesItsNamesClearOfTheButtons) {
+// of the controls at the side on every screen, where on a tablet the sunset's name and the west ran under the year's
+// steps, the west under the seasons of the noon sun, and the west's mark under the gauge's slider.
+TEST(E162001026Screens, TheFreeViewLeavesItsNamesClearOfTheControls) {
     struct Card {
         const char* marker;
-        const char* buttons;
-        const char* button;
-        int count;
-        int names;   ///< of the sun's positions
-        bool south;  ///< in sight: not behind the north
+        const char* controls;
+        std::vector<String> buttons;
+        std::vector<String> names;
     };
-    for (const Card card : {Card{"SunDay", "SeasonSelect", "Btn_Season_", 4, 5, true},
-                            Card{"SunSeason", "NoonSeasonSelect", "Btn_Noon_", 3, 0, false}}) {
+    const auto directions = [](const char* prefix, std::vector<const char*> which) {
+        std::vector<String> names;
+        for (const char* name : which) {
+            names.push_back(String(prefix) + name + "/Plate");
+            names.push_back(String(prefix) + name + "/Dot");
+        }
+        return names;
+    };
+    std::vector<String> dayNames = directions("ArObject_SunDay/Content/Direction_", {"남", "북", "동", "서"});
+    for (int i = 0; i < 5; ++i) dayNames.push_back("SunNameLabel_" + toText(i) + "/Plate");
+    const Card cards[] = {
+        {"SunDay", "SeasonSelect", {"Btn_Season_0", "Btn_Season_1", "Btn_Season_2", "Btn_Season_3"}, dayNames},
+        // The south lies behind the north, looking across the ground from the north.
+        {"SunSeason",
+         "NoonSeasonSelect",
+         {"Btn_Noon_0", "Btn_Noon_1", "Btn_Noon_2"},
+         directions("ArObject_SunSeason/Content/Direction_", {"북", "동", "서"})},
+        {"SunMeasure",
+         "GaugeSliders",
+         {"TurnSlider", "TiltSlider"},
+         directions("ArObject_SunMeasure/Content/Gauge_", {"남", "북", "동", "서"})},
+    };
+    for (const Card& card : cards) {
         SCOPED_TRACE(card.marker);
         onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int, int) {
             driver.launch("e162001026");
@@ -377,25 +396,19 @@ TEST(E162001026Screens, TheFreeViewLeavesItsNamesClearOfTheButtons) {
             driver.marker(card.marker);
             driver.waitFor(
                 [&] {
-                    const CanvasGroup& buttons = *driver.get<CanvasGroup>(card.buttons);
-                    return buttons.alpha() == 1 && buttons.interactable;
+                    const CanvasGroup& controls = *driver.get<CanvasGroup>(card.controls);
+                    return controls.alpha() == 1 && controls.interactable;
                 },
-                card.buttons, 90);
+                card.controls, 90);
             driver.marker("-");
             driver.wait(3);
             Sight::lookAgain();
-            std::vector<String> names;
-            for (int i = 0; i < card.names; ++i) names.push_back("SunNameLabel_" + toText(i) + "/Plate");
-            for (const char* name : {"남", "북", "동", "서"}) {
-                if (card.south || String(name) != "남") names.push_back(String("Direction_") + name + "/Plate");
-            }
-            for (const String& name : names) {
-                ASSERT_TRUE(driver.isVisible(name)) << name;
-                const Rect plate = *Sight::screenArea(*driver.find(name));
-                for (int num = 0; num < card.count; ++num) {
-                    const String button = card.button + toText(num);
-                    if (!driver.isVisible(button)) continue;
-                    const Rect both = plate.intersection(*Sight::screenArea(*driver.find(button)));
+            for (const String& name : card.names) {
+                if (name.ends_with("/Plate")) ASSERT_TRUE(driver.isVisible(name)) << name;
+                if (!driver.isVisible(name)) continue;
+                const Rect seen = *Sight::screenArea(*driver.find(name));
+                for (const String& button : card.buttons) {
+                    const Rect both = seen.intersection(*Sight::screenArea(*driver.find(button)));
                     EXPECT_FALSE(both.width > 0 && both.height > 0) << name << " under " << button;
                 }
             }
