@@ -44,12 +44,7 @@ protected:
             dwell("Go_Forward");
             EXPECT_TRUE(*moveOn);
         }
-        driver.waitFor(
-            [&] {
-                face(marker);
-                return driver.find("ClearPopup")->activeInHierarchy();
-            },
-            marker, 60);
+        walkLevelTo(marker);
         EXPECT_FALSE(*moveOn);
         EXPECT_FALSE(driver.find("Map")->activeInHierarchy());
         EXPECT_FALSE(driver.find("Controls")->activeInHierarchy());
@@ -57,6 +52,17 @@ protected:
         EXPECT_TRUE(driver.get<AudioSource>("m_ceremony")->isPlaying());
         EXPECT_FALSE(driver.get<Collider>(marker)->enabled()) << "a marker acts once";
         lookLevel();
+    }
+
+    /// Walks on, turned to the marker with the view level along the road, until the place is found.
+    void walkLevelTo(const String& marker) {
+        driver.waitFor(
+            [&] {
+                face(marker);
+                for (int step = 0; step < 20 && std::abs(pitchDown()) > 2; ++step) driver.turn(0, pitchDown() / 2);
+                return driver.find("ClearPopup")->activeInHierarchy();
+            },
+            marker, 60);
     }
 
     /// Degrees below the horizon that the view looks.
@@ -238,6 +244,27 @@ TEST_P(E141002003, TheGazesDotRestsClearOfThePopupsWords) {
     dwell("School_Btn");
     untilClear("03_School");
     expectTheDotRestsClear("the school's popup");
+}
+
+// Walking level toward a place, its popup of the clear opens whole before the eyes, the dot at rest clear of it, where
+// it stood ahead of the heading the scene began with: to the side, in the viewer all but a sliver past each eye.
+TEST_P(E141002003, TheClearsPopupOpensWholeAheadOfTheTraveller) {
+    enter("e141002003");
+    dwell("CheckButton");
+    dwell("School_Btn");
+    for (const auto& [scene, marker] :
+         {std::pair("03_School", "School_Location_Effect"), std::pair("04_Post", "Post_Office_Location_Effect")}) {
+        SCOPED_TRACE(scene);
+        untilClear(scene);
+        dwell("CheckButton");
+        dwell("X4");
+        dwell("Go_Forward");
+        walkLevelTo(marker);
+        driver.wait(0.5f);
+        expectWholeWhereTheEyesRest("ClearPopup");
+        expectTheDotRestsClear(String(scene) + "'s clear");
+        dwell("Front_Btn");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, E141002003, testing::Bool(), modeName);

@@ -108,9 +108,30 @@ void Handler::GoStopCtr(bool tf, int num) { goStop(m_goStop, tf, num, true); }
 
 void Handler::ShowSpdCtl(int num) { showSpeed(m_speedctl, m_minimap, num); }
 
+namespace {
+
+/// Turns what the traveller carries about its upright, keeping its distance and height, to stand ahead of where the
+/// eyes look: the traveller walks where it looks, and the rig keeps the heading the scene began with.
+void bringAhead(Ref<Node> carried) {
+    const Ref<Camera> camera = Camera::main();
+    if (!carried || !carried->parent() || !camera) return;
+    const Node& rig = *carried->parent();
+    Vec3 ahead = rig.rotation().inverse() * camera->node().forward();
+    ahead.y = 0;
+    const Vec3 at = carried->localPosition();
+    const float distance = Vec2(at.x, at.z).length();
+    if (ahead.lengthSquared() < 1e-6f || distance < 1e-4f) return;
+    ahead = ahead.normalized() * distance;
+    carried->setLocalPosition({ahead.x, at.y, ahead.z});
+}
+
+}  // namespace
+
 void Handler::Clear() {
     GoStopCtr(false, 2);
     if (m_map) m_map->hide();
+    bringAhead(m_clearPopup);
+    bringAhead(m_effect);
     if (m_clearPopup) m_clearPopup->show();
     if (m_effect) m_effect->show();
     if (const Ref<SoundManager> manager = lessonSounds()) sound(manager->m_ceremony);
