@@ -83,6 +83,23 @@ TEST_P(SublimationLab22, TheRestingGazeLiesOnNoWordOfThePanelsAfterTheStart) {
     EXPECT_TRUE(driver.isVisible("P_Heat"));
 }
 
+// In the viewer, once the pupil has gazed the heater and holds the head still, the ring rests on no word while the
+// vapour rises and the flask waits to be cooled: it lay on the end of the flask's name "아이오딘이 든 플라스크".
+TEST_P(SublimationLab22, TheRestingGazeLiesOnNoWordWhileTheFlaskWaits) {
+    if (!inViewer()) GTEST_SKIP() << "the ring is the viewer's";
+    begin("c221001004");
+    use("Btn_Start");
+    waitForPanel("P_Heat");
+    use("Heater");
+    waitForPanel("P_Vapour");
+    driver.rest();
+    expectTheRestingGazeOnNothing({"P_Vapour"});
+    waitForPanel("P_Cool");
+    driver.until("Flask/IodineExplain", 5);
+    expectTheRestingGazeOnNothing({"P_Cool"});
+    EXPECT_TRUE(driver.isVisible("Vapour")) << "a still gaze cools nothing";
+}
+
 class SublimationLab22OnA4To3Tablet : public SublimationLabPupil {
 protected:
     const ScreenSize screen{1024, 768};
