@@ -195,3 +195,26 @@ TEST_P(IndicatorLab, TheEndsButtonsStandAloneAboveTheDroppers) {
 }
 
 }  // namespace vq::app::c020201006
+namespace vq::app::c020201006 {
+
+// The goggles that the pupil puts on come to lie on the bench before the rack, in sight in each eye as on the screen:
+// they came inside the rack's stand, where no one saw them.
+TEST_P(IndicatorLab, TheGogglesPutOnLieInSight) {
+    start();
+    use("Btn_Goggles", 20);
+    driver.until("P_TellV", 5);
+    face("Goggles");
+    driver.wait(0.5f);
+    DrawnRecord::survey();
+    for (const char* lens : {"Goggles/Left", "Goggles/Right"}) {
+        const Ref<Renderer> glass = driver.get<Renderer>(lens);
+        EXPECT_FALSE(areaInEachEye<Renderer>(glass->node()).empty()) << lens << " out of sight";
+        for (const Ref<Renderer>& other : findComponents<Renderer>()) {
+            if (other->node().isInside(*driver.find("Goggles")) || !other->node().activeInHierarchy()) continue;
+            EXPECT_FALSE(other->bounds().contains(glass->bounds().center))
+                << lens << " lies inside " << other->node().path();
+        }
+    }
+}
+
+}  // namespace vq::app::c020201006
