@@ -61,6 +61,14 @@ Ref<Node> TouchManager::buildContent(Ref<Node> prototype, Ref<Node> marker) {
     if (const auto placement = content->get<marker_kit::MarkerFree_O>()) {
         placement->mTrackableBehaviour = marker->get<marker_kit::C_TrackableEventHandler>();
         placement->Target = firstBelow(Camera::main()->node());
+        // A marker that is not in view lies at the eye: the rebuilt content starts where it floats without its marker,
+        // as the content that it replaces did, rather than coming out of the eye.
+        if (placement->Target &&
+            !(placement->mTrackableBehaviour && placement->mTrackableBehaviour->m_bTargetDetected)) {
+            content->setPosition(placement->Target->position() + placement->LostPosition);
+            content->setRotation(Quat::euler(placement->LostRotation));
+            content->setLocalScale(placement->LostScale);
+        }
     }
     return content;
 }

@@ -1,3 +1,5 @@
+#include "engine/render/drawn_record.h"
+#include "engine/render/renderer.h"
 #include "frameworks/image_target/pictures_test.h"
 #include "frameworks/model_viewer/viewer_test.h"
 #include "tools/drive/drawn_previews.h"
@@ -48,6 +50,30 @@ TEST(C000101009, EachHouseIsDrawnAsItStands) {
             const Shared<Texture> sprite = driver.get<Image>(shown)->sprite();
             EXPECT_EQ(sprite ? sprite->name() : "", picture->name()) << shown;
         }
+    }
+}
+
+// The house that "다음", "이전" and the replay button bring stands at once where the last one floated before the
+// camera: it came out of the eye itself, filling the screen for a moment before it drew back to its place.
+TEST(C000101009, EachHouseThatComesNextStandsWhereTheLastFloated) {
+    Driver driver;
+    driver.launch("c000101009");
+    driver.tap("Choice_1");
+    driver.until("markerFreeButton");
+    driver.tap("markerFreeButton");
+    driver.wait(2);
+    for (const auto& [button, marker] :
+         {std::pair("다음", "Marker2"), std::pair("이전", "Marker1"), std::pair("restartButton", "Marker1")}) {
+        SCOPED_TRACE(button);
+        driver.tap(button);
+        float nearest = 100;
+        for (int frame = 0; frame < 30; ++frame) {
+            driver.wait(0.05f);
+            DrawnRecord::survey();
+            for (const Ref<Renderer>& part : driver.find(marker)->getAllInChildren<Renderer>())
+                for (const DrawnShape& seen : DrawnRecord::of(*part)) nearest = std::min(nearest, seen.nearest);
+        }
+        EXPECT_GT(nearest, 2.0f) << "the house came within " << nearest << " of the eye";
     }
 }
 
