@@ -72,7 +72,7 @@ TEST(E162002077, IsExploredByGazeFromTheTopicsToTheAnimals) {
     driver.holdStill(Driver::stillSeconds);
     driver.gaze("Plant4");
     driver.until("PlantPopup_4");
-    EXPECT_EQ(driver.text("PlantPopup_4/Heading"), "🌿 층층둥굴레");
+    EXPECT_EQ(driver.text("PlantPopup_4/Heading"), "층층둥굴레");
     EXPECT_TRUE(says("24-02-06-6"));
     driver.holdStill(10);
     EXPECT_FALSE(says("24-02-06-1") || says("24-02-06-2")) << "a pick ends the introduction";
