@@ -507,4 +507,30 @@ TEST(E162002077Screens, InTheViewerTheCardsLeaveTheNameTagsClear) {
     });
 }
 
+// Soaring over the border, the vulture leaves the name tags of the fences and the watchtower behind it clear, where it
+// flew low across the tag of the fence on its right.
+TEST(E162002077Screens, TheVultureFliesClearOfTheLandmarksTags) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int width, int height) {
+        const String where = formatText(" at {0} x {1}", width, height);
+        driver.launch("e162002077");
+        driver.until("Btn_3DMode");
+        driver.tap("Btn_3DMode");
+        driver.until("Btn_Search");
+        driver.tap("Btn_Search");
+        driver.untilUsable("Phase2_1/Onward/Btn_Onward", 30);
+        driver.tap("Phase2_1/Onward/Btn_Onward");
+        driver.until("Animal04", 30);
+        driver.turn(yawTo(driver, "Animal04"), 0);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const List<DrawnShape> vulture = DrawnRecord::of(*driver.get<SkinnedMeshRenderer>("Animal04"));
+        ASSERT_FALSE(vulture.empty());
+        for (const char* landmark : {"World/Fence_1", "World/Fence_2", "World/Fence_3", "World/Tower"}) {
+            const List<DrawnShape> drawn = DrawnRecord::of(*driver.get<SkinnedMeshRenderer>(landmark));
+            if (drawn.size() < 2) continue;  // its tag lies out of view
+            EXPECT_FALSE(vulture[0].area.overlaps(drawn[drawn.size() - 1].area)) << landmark << "'s tag" << where;
+        }
+    });
+}
+
 }  // namespace vq::app::e162002077
