@@ -165,6 +165,11 @@ TEST(E161001088, TheMoonLookedAtShowsTheDaysPictureInTheViewer) {
     driver.gaze("Moon");
     driver.until("UI_Zoom", 5);
     EXPECT_TRUE(driver.isVisible("Img_Moon_3"));
+    // The picture looked at stays: the gaze chose the hour that lies under the panel, and the picture went.
+    driver.gaze("Img_Moon_3");
+    driver.wait(3);
+    EXPECT_TRUE(driver.isVisible("Img_Moon_3"));
+    EXPECT_EQ(contents().CurrentDdDateIdx, Contents::DATE_IDX::Date_15_PM_06);
     driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_Zoom_Close");
     driver.untilHidden("UI_Zoom", 5);
