@@ -112,9 +112,9 @@ TEST(E161001088, TheButtonsOnTheWhitePanelsShowTheirPlates) {
     EXPECT_GT(plateAgainstPanel("Btn_MoonInfo_Close"), 0.05f);
 }
 
-// With the head at rest, straight ahead, the gaze's dot stands in the blank band between the row of days and the
-// hours, on the screen and in each eye, as the board comes and once a day is chosen: it stood in the row between "15일"
-// and "19일", where it read as a degree sign.
+// With the head at rest, straight ahead, the gaze's dot stands clear of the row of days and the hours, on the screen
+// and in each eye, as the board comes and once a day is chosen: it stood in the row between "15일" and "19일", where it
+// read as a degree sign.
 TEST(E161001088, TheGazesDotRestsClearOfTheRowOfDaysAndTheHours) {
     for (const char* mode : {"Btn_Normal", "Btn_HMD"}) {
         SCOPED_TRACE(mode);
@@ -216,6 +216,31 @@ TEST(E161001088, TheMoonTappedOnTheScreenShowsTheDaysPicture) {
             driver.tap(hour);
             driver.wait(0.2f);
             EXPECT_FALSE(driver.isVisible("UI_Zoom")) << hour->name();
+        }
+    }
+}
+
+// Wherever a day and its hour put the moon, the pupil who looks at it sees it whole over the board: low over the
+// horizon at 6 in the evening of the 3rd day and at 6 in the morning of the 28th, the row of days hid its lower half,
+// where its crescent is lit.
+TEST(E161001088, EveryHourShowsItsMoonClearOfTheBoard) {
+    Driver driver;
+    openBoard(driver);
+    for (int day = 0; day < 8; ++day) {
+        driver.rest();
+        driver.tap(formatText("Btn_Date_{0}", day));
+        for (const Ref<Node>& hour : driver.find(formatText("Date_Time_Menu_{0}", day))->children()) {
+            driver.rest();
+            driver.tap(hour);
+            driver.wait(1.2f);
+            driver.gaze("Moon_Ball");
+            Sight::lookAgain();
+            const std::optional<Rect> moon = Sight::screenArea(*driver.find("Moon_Ball"));
+            ASSERT_TRUE(moon) << hour->name();
+            for (const char* part : {"Day_Row", "Direction_Left", "Direction_Right", "Time_Frame", "Btn_Exit"}) {
+                const std::optional<Rect> area = Sight::screenArea(*driver.find(part));
+                EXPECT_FALSE(area && area->overlaps(*moon)) << hour->name() << " behind " << part;
+            }
         }
     }
 }
