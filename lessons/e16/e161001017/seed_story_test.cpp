@@ -353,6 +353,19 @@ TEST_F(E161001017, TheDescriptionTellsItsWholeNarrationAndStaysWhileItIsTold) {
     }
 }
 
+// On the screen, whatever its shape, the board comes with its title whole below the screen's top, where the title's
+// plate ran past the top edge and its words touched it.
+TEST(E161001017OnEachScreen, TheBoardsTitleStandsWholeOnTheScreen) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        toTheBoard(driver, "Btn_Screen");
+        Sight::lookAgain();
+        const std::optional<Rect> title = Sight::screenArea(*driver.find("BoardTitle"));
+        ASSERT_TRUE(title);
+        EXPECT_TRUE(title->x >= 0 && title->y >= 0 && title->max().x <= width && title->max().y <= height)
+            << "the title at " << title->x << ", " << title->y << " to " << title->max().x << ", " << title->max().y;
+    });
+}
+
 // In the viewer on a small tablet, the start button and the buttons back, home and out below the view are named in
 // letters large enough to read where the pupil looks at them.
 TEST(E161001017OnASmallTablet, NamesTheTitleMenusButtonsLargeEnoughInTheViewer) {
