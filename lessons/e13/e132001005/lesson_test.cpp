@@ -192,6 +192,30 @@ TEST(E132001005, TheCellosNameCardDrawsACello) {
     EXPECT_EQ(card->draw.where([](const Figure& figure) { return figure.text == "첼로"; }).size(), 1u);
 }
 
+// The kkwaenggwari's name card, its marker card and the note below the bars draw a small flat gong, its brass face
+// within its rim, hung from its red cord, with the mallet's head on it, where a bell's emoji stood for it.
+TEST(E132001005, TheKkwaenggwarisCardsAndNoteDrawAGong) {
+    Driver driver;
+    const Shared<Texture> card = nameCardShownFor(driver, "SC42_005_mark5", "Info_4");
+    const auto drawsAGong = [](const List<Figure>& drawing) {
+        const List<Figure> rounds = drawing.where([](const Figure& figure) { return !figure.circle.empty(); });
+        ASSERT_GE(rounds.size(), 2u);
+        EXPECT_EQ(rounds[0].circle[0], rounds[1].circle[0]) << "the face within its rim";
+        EXPECT_GT(rounds[0].circle[2], rounds[1].circle[2]) << "the rim round the face";
+        EXPECT_EQ(drawing.where([](const Figure& figure) { return figure.color == Color::hex(0xd83a3a); }).size(), 1u)
+            << "its red cord";
+    };
+    drawsAGong(card->draw);
+    EXPECT_EQ(card->draw.where([](const Figure& figure) { return figure.text == "꽹과리"; }).size(), 1u);
+    driver.tap("Btn_PlayScale");
+    driver.until("ggnuriImg");
+    const Shared<Texture> note = driver.get<Image>("ggnuriImg")->sprite();
+    EXPECT_EQ(note->emoji, "");
+    drawsAGong(note->over);
+    expectDrawnMarkerCard("e132001005", "SC42_005_mark5",
+                          {Color::hex(0xc8a040), Color::hex(0xf0d070), Color::hex(0x8a5a3a)});
+}
+
 TEST(E132001005, MarkerFreeModeHoldsTheModelAtTheCamera) {
     Driver driver;
     driver.launch("e132001005");
