@@ -25,6 +25,42 @@ void toTheBoard(Driver& driver, const char* mode) {
     driver.wait(2);  // the view settles after the title
 }
 
+/// The corners on the screen of each part of `node` shown, a button's circle and its caption each.
+List<std::array<Vec2, 4>> screenQuads(const Node& node) {
+    List<std::array<Vec2, 4>> quads;
+    for (const Ref<UiRect>& part : node.getAllInChildren<UiRect>()) {
+        if (!part->node().activeInHierarchy()) continue;
+        std::array<Vec2, 4> quad;
+        const std::array<Vec3, 4> corners = part->worldCorners();
+        for (int i = 0; i < 4; ++i) {
+            const Vec3 at = Camera::main()->worldToScreen(corners[i]);
+            quad[i] = {at.x, at.y};
+        }
+        quads.add(quad);
+    }
+    return quads;
+}
+
+/// Whether two of their parts meet on the screen: no edge of either parts them.
+bool meetOnTheScreen(const Node& one, const Node& other) {
+    const auto apart = [](const std::array<Vec2, 4>& a, const std::array<Vec2, 4>& b) {
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 edge = a[(i + 1) % 4] - a[i], across(-edge.y, edge.x);
+            float aLow = 1e9f, aHigh = -1e9f, bLow = 1e9f, bHigh = -1e9f;
+            for (const Vec2& p : a) aLow = std::min(aLow, dot(p, across)), aHigh = std::max(aHigh, dot(p, across));
+            for (const Vec2& p : b) bLow = std::min(bLow, dot(p, across)), bHigh = std::max(bHigh, dot(p, across));
+            if (aHigh < bLow || bHigh < aLow) return true;
+        }
+        return false;
+    };
+    for (const auto& a : screenQuads(one)) {
+        for (const auto& b : screenQuads(other)) {
+            if (!apart(a, b) && !apart(b, a)) return true;
+        }
+    }
+    return false;
+}
+
 class E161001017 : public testing::Test {
 protected:
     void SetUp() override {
@@ -46,6 +82,21 @@ protected:
         EXPECT_TRUE(driver.find("Btn_PlaceHome")->activeInHierarchy());
         driver.gaze("PlayPoint_" + toText(seed));
         driver.waitFor([&] { return alphaOf("Popup") == 1; }, "the caption", 2);
+    }
+    /// Plays the seed's story, and its follow-up where it has one, until the end buttons come.
+    void playToTheEnd(int seed) {
+        play(seed);
+        if (seed < 3) {
+            untilShown("SpacePoint_" + toText(seed), 90);
+            driver.gaze("SpacePoint_" + toText(seed));
+        }
+        untilShown("Btn_Desc", 60);
+    }
+    /// From a story's end, home to the board, the view settled there.
+    void home() {
+        driver.gaze("Btn_EndHome");
+        driver.until("Board", 10);
+        driver.wait(2);  // the view turns back to the board
     }
 
     Driver driver;
@@ -111,26 +162,34 @@ TEST_F(E161001017, TheDescriptionLiesClearOfTheEndButtons) {
     }
 }
 
-// Looking down from the bursting fruit's end, the way home and the exit below the view lie over none of the pupil's
-// panel and buttons, wherever the walk turned them from the view: the exit lay over the button back to the seeds.
+// Looking down from each story's end, the way back, home and the exit below the view lie over none of the pupil's
+// panel and buttons, wherever the walk turned them from the view: the exit lay over the button back to the seeds at the
+// bursting fruit's end, and all three over the seed panel at the end of the wind's follow-up.
 TEST_F(E161001017, TheButtonsBelowTheViewLieOverNoneOfThePupilsButtons) {
-    play(3);
-    untilShown("Btn_Desc", 60);
-    driver.wait(0.6f);
-    for (const float pitch : {0.0f, -10.0f, -20.0f, -30.0f}) {
-        driver.rest();
-        driver.turn(0, pitch);
-        driver.wait(0.5f);
-        Sight::lookAgain();
-        for (const char* below : {"PreviousMenu", "HomeBtn", "ExitBtn"}) {
-            const std::optional<Rect> bar = Sight::screenArea(*driver.find(below));
-            if (!driver.isVisible(below) || !bar) continue;
-            for (const char* mine : {"SeedPanel_3", "Btn_PlaceHome", "Btn_Desc", "Btn_Replay", "Btn_EndHome"}) {
-                const std::optional<Rect> area = Sight::screenArea(*driver.find(mine));
-                if (driver.isVisible(mine) && area)
-                    EXPECT_FALSE(bar->overlaps(*area)) << below << " over " << mine << " at " << pitch;
+    for (int seed = 0; seed < 5; ++seed) {
+        SCOPED_TRACE(seed);
+        playToTheEnd(seed);
+        driver.wait(0.6f);
+        // As the story leaves the view, then from the rest looking further and further down.
+        for (const std::optional<float> pitch : {std::optional<float>(), {0.0f}, {-10.0f}, {-20.0f}, {-30.0f}}) {
+            if (pitch) {
+                driver.rest();
+                driver.turn(0, *pitch);
+                driver.wait(0.5f);
+            }
+            Sight::lookAgain();
+            for (const char* below : {"PreviousMenu", "HomeBtn", "ExitBtn"}) {
+                if (!driver.isVisible(below)) continue;
+                for (const String& mine : {"SeedPanel_" + toText(seed), String("Btn_PlaceHome"), String("Btn_Desc"),
+                                           String("Btn_Replay"), String("Btn_EndHome")}) {
+                    if (driver.isVisible(mine))
+                        EXPECT_FALSE(meetOnTheScreen(*driver.find(below), *driver.find(mine)))
+                            << below << " over " << mine << (pitch ? " at " + toText(*pitch) : String(" as it ends"));
+                }
             }
         }
+        driver.rest();
+        home();
     }
 }
 
@@ -333,12 +392,7 @@ TEST_F(E161001017, TheDescriptionTellsItsWholeNarrationAndStaysWhileItIsTold) {
         {3, "봉선화, 콩, 제비꽃은 열매 껍질이 터지거나 말리면서 씨가 튀어 나가 퍼져요."}};
     for (const auto& [seed, narration] : tells) {
         SCOPED_TRACE(seed);
-        play(seed);
-        if (seed < 3) {
-            untilShown("SpacePoint_" + toText(seed), 90);
-            driver.gaze("SpacePoint_" + toText(seed));
-        }
-        untilShown("Btn_Desc", 60);
+        playToTheEnd(seed);
         driver.wait(0.6f);
         driver.gaze("Btn_Desc");
         const String popup = "DescPopup_" + toText(seed);
@@ -347,9 +401,7 @@ TEST_F(E161001017, TheDescriptionTellsItsWholeNarrationAndStaysWhileItIsTold) {
         driver.wait(3);
         EXPECT_TRUE(driver.isVisible(popup)) << Sight::whyHidden(*driver.find(popup));
         driver.untilHidden(popup, 30);
-        driver.gaze("Btn_EndHome");
-        driver.until("Board", 10);
-        driver.wait(2);  // the view turns back to the board
+        home();
     }
 }
 
