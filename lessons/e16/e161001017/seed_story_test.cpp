@@ -308,6 +308,25 @@ TEST_F(E161001017, TheDogLooksLikeADog) {
     EXPECT_GT(tail, 0) << "no tail";
 }
 
+// The dog walks on the grass past the burr bush, and the close-up of the burr caught in its fur comes before the pupil
+// is sent on: the dog hopped a metre over the grass and the story ended 4 s in, before the close-up's 17 s.
+TEST_F(E161001017, TheDogWalksOnTheGrassAndTheBurrOnItsFurIsShown) {
+    play(1);
+    driver.waitFor([&] { return driver.isVisible("ActorBody_1"); }, "the dog", 30);
+    const Ref<Node> dog = driver.find("ActorBody_1");
+    float highest = 0;
+    bool closeUp = false;
+    driver.waitFor(
+        [&] {
+            if (dog->activeInHierarchy()) highest = std::max(highest, dog->position().y);
+            closeUp = closeUp || driver.isVisible("DogCloseText_0");
+            return driver.find("SpacePoint_1")->activeInHierarchy();
+        },
+        "the follow-up's point", 90);
+    EXPECT_LT(highest, 0.05f) << "the dog's feet over the grass";
+    EXPECT_TRUE(closeUp) << "the burr in its fur never shown";
+}
+
 // At the end of the birds' follow-up the bird that stayed behind sits clear of the end buttons, where it hung before
 // the replay button, nearer than the buttons, and hid it.
 TEST_F(E161001017, TheBirdOfTheFollowUpLeavesTheEndButtonsInSight) {
