@@ -327,6 +327,26 @@ TEST_F(E161001017, TheDogWalksOnTheGrassAndTheBurrOnItsFurIsShown) {
     EXPECT_TRUE(closeUp) << "the burr in its fur never shown";
 }
 
+// The lotus stands in its pond, and its seed head floats off on the water as the story plays, where no lotus stood and
+// a seed hopped a metre over the pond.
+TEST_F(E161001017, TheLotussSeedHeadFloatsOnThePond) {
+    play(4);
+    driver.waitFor([&] { return driver.find("ActorBody_4")->activeInHierarchy(); }, "the seed head", 30);
+    driver.turn(0, -25);  // down to the pond
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Lotus_4")) << Sight::whyHidden(*driver.find("Lotus_4"));
+    const Ref<Node> seed = driver.find("ActorBody_4");
+    const float water = driver.find("Plant_4")->get<MeshRenderer>()->bounds().max().y;
+    float highest = 0;
+    driver.waitFor(
+        [&] {
+            if (seed->activeInHierarchy()) highest = std::max(highest, seed->position().y);
+            return driver.find("Btn_Desc")->activeInHierarchy();
+        },
+        "the story's end", 60);
+    EXPECT_LT(highest, water + 0.05f) << "the seed head over the water";
+}
+
 // At the end of the birds' follow-up the bird that stayed behind sits clear of the end buttons, where it hung before
 // the replay button, nearer than the buttons, and hid it.
 TEST_F(E161001017, TheBirdOfTheFollowUpLeavesTheEndButtonsInSight) {
