@@ -327,6 +327,24 @@ TEST_F(E161001017, TheDogWalksOnTheGrassAndTheBurrOnItsFurIsShown) {
     EXPECT_TRUE(closeUp) << "the burr in its fur never shown";
 }
 
+// The wind lifts the dandelion's seed off its head and carries it up and away, where it hopped up and fell back beside
+// the head.
+TEST_F(E161001017, TheWindCarriesTheDandelionsSeedUpAndAway) {
+    play(0);
+    driver.waitFor([&] { return driver.find("ActorBody_0")->activeInHierarchy(); }, "the seed", 30);
+    const Ref<Node> seed = driver.find("ActorBody_0");
+    const Vec3 head = driver.find("Plant_0")->get<MeshRenderer>()->bounds().max();
+    Vec3 last = seed->position();
+    driver.waitFor(
+        [&] {
+            if (seed->activeInHierarchy()) last = seed->position();
+            return driver.find("SpacePoint_0")->activeInHierarchy();
+        },
+        "the follow-up's point", 90);
+    EXPECT_GT(last.y, head.y + 1) << "it falls back";
+    EXPECT_GT((last - driver.find("Plant_0")->position()).withY(0).length(), 1) << "it stays by the flower";
+}
+
 // The lotus stands in its pond, and its seed head floats off on the water as the story plays, where no lotus stood and
 // a seed hopped a metre over the pond.
 TEST_F(E161001017, TheLotussSeedHeadFloatsOnThePond) {
