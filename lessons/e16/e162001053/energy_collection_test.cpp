@@ -646,8 +646,10 @@ TEST(E162001053Menu, TheWaterfallStandsClearOfTheStreetLamp) {
         Sight::lookAgain();
         const std::optional<Rect> water = Sight::screenArea(*driver.find("Waterfall"));
         ASSERT_TRUE(water);
-        const std::optional<Rect> lamp = Sight::screenArea(*driver.find("StreetLamp"));
-        EXPECT_FALSE(lamp && water->overlaps(*lamp));
+        for (const char* part : {"StreetLamp", "StreetLight"}) {
+            const std::optional<Rect> lamp = Sight::screenArea(*driver.find(part));
+            EXPECT_FALSE(lamp && water->overlaps(*lamp)) << part;
+        }
     });
 }
 
