@@ -216,6 +216,19 @@ TEST(E132001005, TheKkwaenggwarisCardsAndNoteDrawAGong) {
                           {Color::hex(0xc8a040), Color::hex(0xf0d070), Color::hex(0x8a5a3a)});
 }
 
+// The recorder's name card and its marker card draw a recorder standing as its model does, its beak at the top and its
+// finger holes down its cream body, where a flute held across stood for it.
+TEST(E132001005, TheRecordersCardsDrawARecorder) {
+    Driver driver;
+    const Shared<Texture> card = nameCardShownFor(driver, "SC42_005_mark6", "Info_5");
+    const List<Figure> holes = card->draw.where([](const Figure& figure) { return !figure.circle.empty(); });
+    ASSERT_EQ(holes.size(), 5u) << "its finger holes";
+    for (const Figure& hole : holes)
+        EXPECT_EQ(hole.circle[0], holes[0].circle[0]) << "down the body, one above another";
+    EXPECT_EQ(card->draw.where([](const Figure& figure) { return figure.text == "리코더"; }).size(), 1u);
+    expectDrawnMarkerCard("e132001005", "SC42_005_mark6", {Color::hex(0xf4ead2), Color::hex(0xe8dcc0)});
+}
+
 TEST(E132001005, MarkerFreeModeHoldsTheModelAtTheCamera) {
     Driver driver;
     driver.launch("e132001005");
