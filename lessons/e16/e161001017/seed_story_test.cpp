@@ -327,6 +327,28 @@ TEST_F(E161001017, TheDogWalksOnTheGrassAndTheBurrOnItsFurIsShown) {
     EXPECT_TRUE(closeUp) << "the burr in its fur never shown";
 }
 
+// The pupil at the cherry tree sees the bird come to the cherries at the front of the crown and land there, between the
+// pupil and the trunk, where it flew about 8 m behind the tree and landed inside its trunk.
+TEST_F(E161001017, TheBirdLandsOnTheCherriesBeforeThePupilsEyes) {
+    play(2);
+    const Ref<Node> landing = driver.find("HelperBody_2"), trunk = driver.find("Plant_2");
+    const auto across = [](const Vec3& from, const Vec3& to) { return (to - from).withY(0).length(); };
+    float nearest = 1e9f;
+    bool seen = false;
+    driver.waitFor(
+        [&] {
+            if (landing->activeInHierarchy()) {
+                const Vec3 eye = Camera::main()->node().position();
+                nearest = std::min(nearest, across(eye, trunk->position()) - across(eye, landing->position()));
+                seen = seen || driver.isVisible(landing);
+            }
+            return driver.find("SpacePoint_2")->activeInHierarchy();
+        },
+        "the follow-up's point", 90);
+    EXPECT_TRUE(seen) << "its landing out of sight";
+    EXPECT_GT(nearest, 0.8f) << "it lands at the trunk, not before it";
+}
+
 // The wind lifts the dandelion's seed off its head and carries it up and away, where it hopped up and fell back beside
 // the head.
 TEST_F(E161001017, TheWindCarriesTheDandelionsSeedUpAndAway) {
