@@ -900,6 +900,39 @@ INSTANTIATE_TEST_SUITE_P(Screens, LabToothpasteStart,
                                     toText(std::get<1>(info.param)) + "x" + toText(std::get<2>(info.param));
                          });
 
+// As the caption asks to stir, the glass stick's name stands whole on the tablet's screen and clear of the potassium
+// iodide's bottle before it: laid along the slanted stick, it stood low at the stick's far end, half behind the bottle.
+class LabStickName : public LabPupil, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(LabStickName, StandsClearOfTheBottleBeforeIt) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    enterLab(false);
+    dressAndGo("Btn_Chapter2", {false, true, true});
+    use("Btn_Chapter_Start");
+    driver.waitFor([this] { return phase() == 12; }, "the detergent", 20);
+    for (const auto& [object, to] : {std::pair{"Detergent", 13}, {"Iodine", 14}, {"Paint_Brown", 15}}) {
+        use(object);
+        driver.waitFor([this, to = to] { return phase() == to; }, object, 30);
+    }
+    ASSERT_EQ(driver.text("Caption_Text"), "유리 막대로 저으세요.");
+    driver.wait(1);
+    Sight::lookAgain();
+    const Ref<Node> plate = driver.find("Stick_Label/Plate");
+    EXPECT_EQ(outsideTheScreen(*plate), List<String>());
+    const std::optional<Rect> name = Sight::screenArea(*plate);
+    ASSERT_TRUE(name);
+    for (const char* before : {"Iodine", "Iodine_Lid"}) {
+        const std::optional<Rect> bottle = Sight::screenArea(*driver.find(before));
+        ASSERT_TRUE(bottle) << before;
+        const Rect both = name->intersection(*bottle);
+        EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the name lies behind " << before;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LabStickName,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(2160, 1080)),
+                         [](const auto& info) { return toText(info.param.first) + "x" + toText(info.param.second); });
+
 INSTANTIATE_TEST_SUITE_P(Screens, LabToothpasteQuizzes,
                          testing::Values(std::pair(1024, 600), std::pair(1280, 720), std::pair(1024, 768)),
                          [](const auto& info) { return toText(info.param.first) + "x" + toText(info.param.second); });
