@@ -699,5 +699,35 @@ INSTANTIATE_TEST_SUITE_P(Screens, E152002006StateInTheViewer,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768),
                                          std::pair(2160, 1080)));
 
+// Before the pagoda's turntable, at rest, its two boards lie whole on a 4:3 tablet's screen and in each eye of the
+// viewer: at the turntable's sides they ran past both edges of the tablet's screen and of each eye.
+class E152002006PagodasBoards : public E152002006, public testing::WithParamInterface<std::tuple<bool, int, int>> {};
+
+TEST_P(E152002006PagodasBoards, LieWholeAtRest) {
+    const auto [viewer, width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    enterLesson(viewer ? "VR로 보기" : "3D로 보기");
+    untilSitesShown();
+    toThePagodasStates();
+    driver.waitFor([&] { return on("Turntable") && on("InfoBoard_1"); }, "the turntable", 20);
+    driver.rest();
+    driver.wait(1);
+    Sight::lookAgain();
+    for (const char* board : {"InfoBoard_0", "InfoBoard_1"}) {
+        EXPECT_TRUE(driver.isVisible(board)) << board;
+        const List<String> outside =
+            viewer ? outsideEachEye(*driver.find(board)) : outsideTheScreen(*driver.find(board));
+        EXPECT_EQ(join(outside, "; "), "") << board;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E152002006PagodasBoards,
+                         testing::Values(std::tuple(false, 1024, 768), std::tuple(false, 1280, 720),
+                                         std::tuple(true, 1024, 768), std::tuple(true, 1024, 600)),
+                         [](const auto& info) {
+                             return String(std::get<0>(info.param) ? "Viewer" : "Screen") +
+                                    toText(std::get<1>(info.param)) + "x" + toText(std::get<2>(info.param));
+                         });
+
 }  // namespace
 }  // namespace vq::app::e152002006
