@@ -478,4 +478,26 @@ TEST(E162002075Screens, TheStartMenuStandsClearOfTheWordsBelowIt) {
     });
 }
 
+// On the screen the way on, standing to the right of the view, lies clear of the buttons of sound, capture and exit,
+// from 4:3 to 21:9: in a column down the middle of the screen's side, the exit and the capture lay over its words.
+TEST(E162002075Screens, TheWayOnLiesClearOfTheSideButtons) {
+    onEachScreen({{1024, 768}, {1280, 720}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        launchIn3D(driver);
+        Pupil pupil{driver, false};
+        pupil.press("buttonMenuTourism");
+        driver.waitFor([&] { return shows(driver, "buttonNext"); }, "the way on", 60);
+        driver.rest();
+        driver.wait(1);
+        Sight::lookAgain();
+        const std::optional<Rect> next = Sight::screenArea(*driver.find("buttonNext"));
+        ASSERT_TRUE(next);
+        for (const char* side : {"buttonMute", "buttonCapture", "buttonExit"}) {
+            const std::optional<Rect> button = Sight::screenArea(*driver.find(side));
+            ASSERT_TRUE(button) << side;
+            const Rect both = next->intersection(*button);
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << side << " lies over the way on";
+        }
+    });
+}
+
 }  // namespace vq::app::e162002075
