@@ -478,9 +478,10 @@ TEST(E162002075Screens, TheStartMenuStandsClearOfTheWordsBelowIt) {
     });
 }
 
-// On the screen the way on, standing to the right of the view, lies clear of the buttons of sound, capture and exit,
-// from 4:3 to 21:9: in a column down the middle of the screen's side, the exit and the capture lay over its words.
-TEST(E162002075Screens, TheWayOnLiesClearOfTheSideButtons) {
+// On the screen the way on, standing to the right of the view, lies whole and clear of the buttons of sound, capture
+// and exit, from 4:3 to 21:9: in a column down the middle of the screen's side, the exit and the capture lay over its
+// words, and turned further to the right it ran past the edge of a 4:3 screen.
+TEST(E162002075Screens, TheWayOnLiesWholeAndClearOfTheSideButtons) {
     onEachScreen({{1024, 768}, {1280, 720}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
         launchIn3D(driver);
         Pupil pupil{driver, false};
@@ -489,6 +490,7 @@ TEST(E162002075Screens, TheWayOnLiesClearOfTheSideButtons) {
         driver.rest();
         driver.wait(1);
         Sight::lookAgain();
+        EXPECT_EQ(join(outsideTheScreen(*driver.find("buttonNext")), "; "), "");
         const std::optional<Rect> next = Sight::screenArea(*driver.find("buttonNext"));
         ASSERT_TRUE(next);
         for (const char* side : {"buttonMute", "buttonCapture", "buttonExit"}) {
