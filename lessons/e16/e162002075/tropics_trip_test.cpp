@@ -478,26 +478,31 @@ TEST(E162002075Screens, TheStartMenuStandsClearOfTheWordsBelowIt) {
     });
 }
 
-// On the screen the way on, standing to the right of the view, lies whole and clear of the buttons of sound, capture
-// and exit, from 4:3 to 21:9: in a column down the middle of the screen's side, the exit and the capture lay over its
-// words, and turned further to the right it ran past the edge of a 4:3 screen.
-TEST(E162002075Screens, TheWayOnLiesWholeAndClearOfTheSideButtons) {
+// On the screen the way on and the season switch, standing to either side of the view, lie whole and clear of the
+// buttons of sound, capture and exit, from 4:3 to 21:9: in a column down the middle of the screen's side, the exit and
+// the capture lay over the words of the way on, and turned further to the sides both ran past the edges of a 4:3
+// screen.
+TEST(E162002075Screens, TheWayOnAndTheSeasonSwitchLieWholeAndClearOfTheSideButtons) {
     onEachScreen({{1024, 768}, {1280, 720}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
         launchIn3D(driver);
         Pupil pupil{driver, false};
-        pupil.press("buttonMenuTourism");
-        driver.waitFor([&] { return shows(driver, "buttonNext"); }, "the way on", 60);
+        pupil.press("buttonMenuDryRainySeason");
+        driver.waitFor([&] { return shows(driver, "canvasRain") && shows(driver, "buttonNext"); },
+                       "the season switch and the way on", 90);
         driver.rest();
         driver.wait(1);
         Sight::lookAgain();
-        EXPECT_EQ(join(outsideTheScreen(*driver.find("buttonNext")), "; "), "");
-        const std::optional<Rect> next = Sight::screenArea(*driver.find("buttonNext"));
-        ASSERT_TRUE(next);
-        for (const char* side : {"buttonMute", "buttonCapture", "buttonExit"}) {
-            const std::optional<Rect> button = Sight::screenArea(*driver.find(side));
-            ASSERT_TRUE(button) << side;
-            const Rect both = next->intersection(*button);
-            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << side << " lies over the way on";
+        for (const char* control : {"buttonNext", "btnSeasonSwitch"}) {
+            SCOPED_TRACE(control);
+            EXPECT_EQ(join(outsideTheScreen(*driver.find(control)), "; "), "");
+            const std::optional<Rect> area = Sight::screenArea(*driver.find(control));
+            ASSERT_TRUE(area);
+            for (const char* side : {"buttonMute", "buttonCapture", "buttonExit"}) {
+                const std::optional<Rect> button = Sight::screenArea(*driver.find(side));
+                ASSERT_TRUE(button) << side;
+                const Rect both = area->intersection(*button);
+                EXPECT_TRUE(both.width <= 0 || both.height <= 0) << side << " lies over it";
+            }
         }
     });
 }
