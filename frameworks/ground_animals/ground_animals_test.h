@@ -7,6 +7,8 @@
 
 #include "engine/render/drawn_record.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
@@ -110,6 +112,23 @@ inline void expectMenuTitleTellsWhereTheMenuLies(const String& code) {
         EXPECT_EQ(title.find("발밑") != String::npos, !onScreen) << title;
         EXPECT_EQ(title.find("아래에는 메뉴") != String::npos, onScreen) << title;
     }
+}
+
+/// In the headset, on a phone as on tablets, the menu's title, wherever it wraps in an eye, leaves no word alone on its
+/// last line.
+inline void expectMenuTitleLeavesNoWordAloneInAHeadset(const String& code) {
+    onEachScreen({{2160, 1080}, {2048, 1536}, {1920, 1200}}, [&](Driver& driver, int, int) {
+        driver.launch(code);
+        driver.until("Btn_HmdMode");
+        driver.tap("Btn_HmdMode");
+        driver.until("Btn_Place_1");
+        driver.wait(2.5f);  // past the fade
+        const std::vector<String> lines = shownLines(*driver.get<Text>("Menu/Title/Text"));
+        ASSERT_FALSE(lines.empty());
+        String last = lines.back();
+        while (!last.empty() && last.back() == ' ') last.pop_back();
+        EXPECT_NE(last.find(' '), String::npos) << "alone on the title's last line: " << last;
+    });
 }
 
 }  // namespace vq::app::ground_animals

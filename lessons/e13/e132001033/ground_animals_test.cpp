@@ -165,6 +165,11 @@ TEST_P(E132001033Modes, TheZoomOnTheAntsHoldsThem) {
 INSTANTIATE_TEST_SUITE_P(, E132001033Modes, testing::Values("Btn_3DMode", "Btn_HmdMode"),
                          [](const auto& mode) { return std::string(mode.param).substr(4); });
 
+// In the headset the menu's title wrapped in each eye of a phone with "있어요." alone on its second line.
+TEST(E132001033Viewer, TheMenusTitleLeavesNoWordAloneInAHeadset) {
+    app::ground_animals::expectMenuTitleLeavesNoWordAloneInAHeadset("e132001033");
+}
+
 // Out of its hole the snake stops whole in each eye of the viewer, beside its card, where it stood past each eye's left
 // edge, its head cut off.
 // The catalogue's third preview draws the mole digging its tunnel under the ground, for which there is no emoji, whole

@@ -33,6 +33,11 @@ TEST(E132001057, TheMenusTitleTellsWhereTheMenuLiesInEachMode) {
     app::ground_animals::expectMenuTitleTellsWhereTheMenuLies("e132001057");
 }
 
+// In the headset the menu's title wrapped in each eye of a phone with "있어요." alone on its second line.
+TEST(E132001057, TheMenusTitleLeavesNoWordAloneInAHeadset) {
+    app::ground_animals::expectMenuTitleLeavesNoWordAloneInAHeadset("e132001057");
+}
+
 TEST(E132001057, ToursAboveAndBelowTheGroundInAHeadset) {
     Driver driver;
     driver.launch("e132001057");
