@@ -380,6 +380,17 @@ protected:
     Routine fadeOut();
     /// Puts the panel's grandparent where the panel should be seen.
     virtual void place(Node& rig) = 0;
+
+private:
+    /// In the viewer, turns the panel about the eyes from its place beside the exhibit, as little as will do, so that
+    /// it opens whole in each eye wherever the head looks; elsewhere it keeps its place.
+    void fitInEachEye(Node& panel);
+    struct MadePlace {
+        Ref<Node> node;
+        Vec3 place;
+        Quat turn;
+    };
+    List<MadePlace> madePlaces_;  ///< of the panels, under their spots, as made
 };
 
 /// A room's three fading panels: the entrance, the learning text and the activity instruction.

@@ -476,6 +476,28 @@ TEST(E161002015Screens, InTheViewerTheStartCardLiesWholeInEachEyeAtRest) {
     });
 }
 
+// In the viewer of a small tablet, in each room, the learning card that opens as the pupil looks at an exhibit lies
+// whole in each eye, where it ran past each eye's left edge.
+TEST_F(E161002015, InTheViewerOfASmallTabletEachLearningCardOpensWholeInEachEye) {
+    const ScreenSize tablet(1024, 600);
+    open("VR로 보기");
+    for (const auto& [key, exhibit] : {std::pair("Phone", 3), {"TV", 4}, {"Car", 2}}) {
+        SCOPED_TRACE(key);
+        enterRoom(key);
+        watchVideo(key);
+        dwell(String(key) + "Obj_" + toText(exhibit));
+        driver.until(String("Learning_") + key);
+        driver.wait(1);
+        Sight::lookAgain();
+        EXPECT_EQ(outsideEachEye(*driver.find(String("Learning_") + key + "/Box")), List<String>{});
+        untilStepping(key);
+        dwell(String(key) + "Buttons/BackBtn");
+        driver.waitFor([&] { return selectable(String(key) + "Room/LobbyBtnObj"); }, "back in the middle", 10);
+        dwell(String(key) + "Room/LobbyBtnObj");
+        driver.until("TVEnterBtnObj", 10);
+    }
+}
+
 // In the viewer of a tall 4:3 tablet each room's video, which the pupil watches from the stand before its screen,
 // lies whole in each eye with the eyes on its middle, where its sides and its title were cut at the eyes' edges.
 TEST_F(E161002015, InTheViewerOfATallTabletEachRoomsVideoLiesWholeInEachEye) {
