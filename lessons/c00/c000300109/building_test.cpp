@@ -114,6 +114,9 @@ public:
 
     Driver driver;
     bool viewer = false;
+    /// On the tablet: holds the grip on the escalator, then walks by the marker to the elevator hall, whose line
+    /// says where the academy is.
+    void toTheHallOnTheTablet();
     /// On the tablet: holds the grip and rides the elevator until it stops, then chooses to force its door.
     void toTheStoppedElevatorOnTheTablet();
     /// On the tablet: holds the grip, calls for help from the elevator and escapes down by the descent device.
@@ -125,7 +128,7 @@ public:
     void fallTryAgainAndJumpInTheViewer();
 };
 
-void BuildingPupil::toTheStoppedElevatorOnTheTablet() {
+void BuildingPupil::toTheHallOnTheTablet() {
     enter(false);
     // The warning, the phone message, then the approach to the escalator.
     untilActive("SmartPhone", 20);
@@ -148,6 +151,10 @@ void BuildingPupil::toTheStoppedElevatorOnTheTablet() {
     EXPECT_NE(halfway, before);
     driver.hold("ElevatorMakr", 4);
     driver.waitFor([&] { return info() == "학원은 건물 4층에 있습니다."; }, "the hall", 5);
+}
+
+void BuildingPupil::toTheStoppedElevatorOnTheTablet() {
+    toTheHallOnTheTablet();
     callTheElevatorAndPressFour();
     driver.wait(0.2f);
     EXPECT_EQ(Elevator_Manager::Instance()->Text_4F->color, Color(1, 0, 0, 1));
@@ -294,6 +301,30 @@ TEST_F(BuildingPupil, OnTheTabletTheWayToTheElevatorStandsClearOfTheLineBelow) {
     EXPECT_FALSE(arrow->overlaps(*line)) << "the arrow's foot at " << arrow->y << ", the line's top at "
                                          << line->y + line->height;
 }
+
+// In the elevator hall the call button stood so low on the wall that the line below, which tells where the academy is,
+// lay over half of it as its hint lit up, on a phone's screen as on a 16:10 tablet's.
+class BuildingPupilOnScreen : public BuildingPupil, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(BuildingPupilOnScreen, OnTheTabletTheElevatorsCallButtonStandsClearOfTheLineBelow) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    toTheHallOnTheTablet();
+    untilHinted("ButtonUp");
+    Sight::lookAgain();
+    const auto button = Sight::screenArea(*driver.find("ElevCallBtnPanel")),
+               line = Sight::screenArea(*driver.find("InfoText"));
+    ASSERT_TRUE(button && line && driver.isVisible("ElevCallBtnPanel"));
+    EXPECT_FALSE(button->overlaps(*line))
+        << "the button's foot at " << button->y << ", the line's top at " << line->y + line->height;
+    EXPECT_EQ(outsideTheScreen(*driver.find("ElevCallBtnPanel")), List<String>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(, BuildingPupilOnScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(2160, 1080), std::pair(1920, 1200),
+                                         std::pair(1024, 600)),
+                         [](const auto& screen) {
+                             return toText(screen.param.first) + "x" + toText(screen.param.second);
+                         });
 
 // The two arrows that pull the stopped elevator's door open, each to its side, lay half on each other, the left one's
 // words over the right one's plate: each now stands whole beside the other.
