@@ -68,6 +68,20 @@ public:
         driver.waitFor([&] { return driver.find("Player")->position().z > 14; }, "the walk to the dining room", 20);
     }
 
+    /// In the viewer, once the board shows and the pupil, if carried on meanwhile, has come to rest: it lies whole in
+    /// each eye.
+    void expectWholeInEachEyeOnceItOpens(const String& board, float timeout = 60) {
+        driver.waitFor([&] { return driver.find(board)->activeInHierarchy(); }, board, timeout);
+        for (float waited = 0;; waited += 0.25f) {
+            ASSERT_LT(waited, 30) << "the pupil carried on to " << board;
+            const Vec3 was = Camera::main()->node().position();
+            driver.wait(0.25f);
+            if (distance(was, Camera::main()->node().position()) < 0.01f) break;
+        }
+        Sight::lookAgain();
+        EXPECT_EQ(outsideEachEye(*driver.find(board)), List<String>{}) << board;
+    }
+
     Ref<Frax_ShipManager> ship() { return Frax_ShipManager::Inn(); }
 
     /// In how many eyes of the viewer the renderer of `name` was drawn.
@@ -811,6 +825,37 @@ TEST(ShipApproach, TheSkipControlLiesWholeBelowTheViewOnEachScreen) {
             if (viewer) EXPECT_EQ(onEyeMiddles(*driver.find("Skip_Board")), List<String>{});
         });
     }
+}
+
+// In the viewer the panels and buttons hung where they were made, so that with the head left as the last choice had
+// turned it, several ran past an eye's edge as they opened: the jacket's offer and its "done" button, the jump, the
+// swim choice and its result, the pointer to the ring, and the end. Each now opens whole in each eye, turned to the
+// eyes as little as will do.
+TEST_F(ShipPupil, InTheViewerEachPanelOpensWholeInEachEye) {
+    board(true);
+    press("Btn_VR_Dining", 60);
+    press("Btn_VR_Locker");
+    driver.waitFor([&] { return driver.find("Player")->position().z > 27; }, "the walk to the locker", 30);
+    expectWholeInEachEyeOnceItOpens("Locker_Board");
+    press("Btn_Accept", 30);
+    expectWholeInEachEyeOnceItOpens("Equip_Choice");
+    buckleTheJacket();
+    press("Btn_Equip");
+    driver.untilScene("ship_floor_VR", 40);
+    driver.untilScene("Ship_Exterior_VR", 40);
+    expectWholeInEachEyeOnceItOpens("VR_Jump");
+    press("Btn_VR_Jump", 60);
+    // In the sea the eyes stand a hand above the water, which would hide what lies below them: the pupil, who looked
+    // down at the jump's button on the deck, looks ahead again as the swim choice comes.
+    driver.rest();
+    for (const auto& [panel, button] :
+         {std::pair("VR_SwimChoice", "Btn_VR_Survive"), {"VR_SurviveResult", "Btn_VR_SurviveNext"}}) {
+        expectWholeInEachEyeOnceItOpens(panel);
+        press(button, 60);
+    }
+    expectWholeInEachEyeOnceItOpens("Preserver_Arrow");
+    press("Life_Preserver");
+    expectWholeInEachEyeOnceItOpens("VR_End");
 }
 
 }  // namespace vq::app::c000300110
