@@ -574,43 +574,7 @@ void PanelFader::fitInEachEye(Node& panel) {
     }
     panel.setLocalPosition(made->place);
     panel.setLocalRotation(made->turn);
-    const Ref<Camera> camera = Camera::main();
-    const Ref<UiRect> rect = panel.get<UiRect>();
-    if (!Stereo::isActive() || !camera || !rect) return;
-    // Each eye stands a little aside of the camera, and the panel's shadow reaches past its edge.
-    constexpr float edge = 0.04f;
-    const auto whole = [&] {
-        for (const Vec3& corner : rect->worldCorners()) {
-            const Vec3 at = camera->worldToViewport(corner);
-            if (at.z <= 0 || at.x < edge || at.x > 1 - edge || at.y < edge || at.y > 1 - edge) return false;
-        }
-        return true;
-    };
-    const Vec3 eye = camera->node().position(), place = panel.position();
-    const Quat turn = panel.rotation();
-    const Vec3 toPanel = place - eye;
-    const Vec3 across = cross(Vec3::up, Vec3(toPanel.x, 0, toPanel.z)).normalized();
-    const auto turnBy = [&](Vec2 degrees) {
-        const Quat about = Quat::angleAxis(degrees.x, Vec3::up) * Quat::angleAxis(degrees.y, across);
-        panel.setPosition(eye + about * toPanel);
-        panel.setRotation(about * turn);
-    };
-    // The turns to try, the least first: to the side, and up or down about the eyes.
-    static const std::vector<Vec2> turns = [] {
-        std::vector<Vec2> all;
-        for (float side = -60; side <= 60; side += 0.5f)
-            for (float up = -20; up <= 20; up += 0.5f) all.push_back(Vec2(side, up));
-        std::ranges::sort(all, [](Vec2 a, Vec2 b) {
-            const float costA = a.x * a.x + 2 * a.y * a.y, costB = b.x * b.x + 2 * b.y * b.y;
-            return costA != costB ? costA < costB : std::pair(a.x, a.y) < std::pair(b.x, b.y);
-        });
-        return all;
-    }();
-    for (const Vec2& degrees : turns) {
-        turnBy(degrees);
-        if (whole()) return;
-    }
-    turnBy(Vec2());
+    if (const Ref<Camera> camera = Camera::main()) turnIntoEachEye(panel, *camera, {}, Vec2(60, 20));
 }
 
 Routine PanelFader::fadeOut() {
