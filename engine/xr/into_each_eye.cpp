@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/selectable.h"
@@ -61,6 +63,28 @@ Vec2 turnIntoEachEye(Node& board, const Camera& camera, const List<Ref<Node>>& w
             }
         return true;
     };
+    // Nothing nearer, an exhibit before a card, say, hides any of it: its corners, the middles of its sides, its
+    // middle. What is drawn round the eyes, a room's sphere, hides nothing.
+    List<Bounds> others;
+    for (const Ref<Node>& root : Scenes::roots())
+        for (const Ref<Renderer>& renderer : root->getAllInChildren<Renderer>()) {
+            if (renderer->node().isInside(&board) || !renderer->enabled()) continue;
+            const Bounds bounds = renderer->bounds();
+            if (!bounds.contains(from)) others.add(bounds);
+        }
+    const auto unhidden = [&] {
+        for (const Ref<UiRect>& area : drawn) {
+            const std::array<Vec3, 4> c = area->worldCorners();
+            for (const Vec3& point : {c[0], c[1], c[2], c[3], (c[0] + c[1]) / 2, (c[1] + c[2]) / 2, (c[2] + c[3]) / 2,
+                                      (c[3] + c[0]) / 2, (c[0] + c[2]) / 2}) {
+                const Ray ray(from, point - from);
+                const float away = distance(from, point) - 0.01f;
+                for (const Bounds& bounds : others)
+                    if (const std::optional<float> at = bounds.raycast(ray); at && *at < away) return false;
+            }
+        }
+        return true;
+    };
     // The gaze's dot rests on the board's plane; a control there, or at its edge, lies on the resting line of sight.
     const auto clearSight = [&] {
         const std::array<Vec3, 4> corners = rect->worldCorners();
@@ -102,15 +126,19 @@ Vec2 turnIntoEachEye(Node& board, const Camera& camera, const List<Ref<Node>>& w
         const float costA = a.x * a.x + 2 * a.y * a.y, costB = b.x * b.x + 2 * b.y * b.y;
         return costA != costB ? costA < costB : std::pair(a.x, a.y) < std::pair(b.x, b.y);
     });
-    std::optional<Vec2> firstWhole;
+    // The least turn that does all, else the least that shows it whole and unhidden, else whole.
+    std::optional<Vec2> firstWhole, firstUnhidden;
     for (const Vec2& degrees : turns) {
         turnBy(degrees);
         if (!whole()) continue;
-        if (clearSight()) return degrees;
         if (!firstWhole) firstWhole = degrees;
+        if (!unhidden()) continue;
+        if (clearSight()) return degrees;
+        if (!firstUnhidden) firstUnhidden = degrees;
     }
-    turnBy(firstWhole.value_or(Vec2()));
-    return firstWhole.value_or(Vec2());
+    const Vec2 taken = firstUnhidden.value_or(firstWhole.value_or(Vec2()));
+    turnBy(taken);
+    return taken;
 }
 
 void OpensInEachEye::wake() {

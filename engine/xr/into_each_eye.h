@@ -8,12 +8,12 @@
 namespace vq {
 
 /// In the viewer, turns a board that rests in the world about the camera, as little as will do, so that what it draws
-/// lies whole in each eye with none of its controls (a usable selectable or an enabled collider) where the resting line
-/// of sight meets its plane; where no turn keeps them off, the least turn that shows it whole, and where none shows it
-/// whole, no turn. The turns tried reach `reach` degrees to the side and up or down. The nodes of `with`, which stand
-/// with it on the ground or the water, turn alike to the side about the camera and keep their heights. Returns the turn
-/// to the side and up, in degrees: none outside the viewer. With `above`, no turn takes what it draws below that height
-/// in the world: a sea's surface, which would hide it.
+/// lies whole in each eye, hidden by nothing drawn nearer, with none of its controls (a usable selectable or an enabled
+/// collider) where the resting line of sight meets its plane; where no turn does all that, the least turn that shows it
+/// whole and unhidden, else whole, and where none shows it whole, no turn. The turns tried reach `reach` degrees to the
+/// side and up or down. The nodes of `with`, which stand with it on the ground or the water, turn alike to the side
+/// about the camera and keep their heights. Returns the turn to the side and up, in degrees: none outside the viewer.
+/// With `above`, no turn takes what it draws below that height in the world: a sea's surface, which would hide it.
 Vec2 turnIntoEachEye(Node& board, const Camera& camera, const List<Ref<Node>>& with = {}, Vec2 reach = Vec2(90, 30),
                      float above = -std::numeric_limits<float>::infinity());
 
