@@ -6,6 +6,9 @@
 #include "engine/device/device.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/xr/marker_dataset.h"
 #include "tools/drive/device_hand.h"
 #include "tools/drive/hand.h"
@@ -269,6 +272,39 @@ TEST_F(Xr, TheViewerAndStereoAreIndependent) {
     Stereo::setEnabled(true);
     runXrFrames(1);
     EXPECT_LT(angleBetween(camera->node().rotation(), Quat::euler(-10, 30, 0)), 0.1);
+}
+
+// A board in the world that opens far to the side of the view turns about the eyes, as little as will do, to lie
+// whole in each eye of the viewer, at the distance it was made at; on the screen it keeps its place.
+TEST_F(Xr, ABoardOpensWholeInEachEyeOfTheViewerOnly) {
+    const Ref<Node> board = Node::create("Board");
+    board->add<Canvas>()->setMode(CanvasMode::World);
+    board->getOrAdd<UiRect>()->setSize(Vec2(400, 200));
+    board->setLocalScale(Vec3(0.004f, 0.004f, 0.004f));
+    board->add<Image>();
+    const Vec3 made(2.5f, 0, 2);
+    board->setPosition(made);
+    board->hide();
+    board->add<OpensInEachEye>();
+    const auto whole = [&] {
+        for (const Vec3& corner : board->get<UiRect>()->worldCorners())
+            if (!Rect(0, 0, 1, 1).contains(camera->worldToViewport(corner).xy())) return false;
+        return true;
+    };
+    board->show();
+    EXPECT_EQ(board->position(), made) << "on the screen";
+    EXPECT_FALSE(whole());
+    board->hide();
+    Stereo::loadDevice("cardboard");
+    Stereo::setEnabled(true);
+    runXrFrames(1);
+    board->show();
+    EXPECT_TRUE(whole()) << "in the viewer";
+    EXPECT_NEAR(distance(board->position(), camera->node().position()), made.length(), 1e-3f);
+    EXPECT_NEAR(angleBetween(board->forward(), board->position() - camera->node().position()),
+                angleBetween(Vec3::forward, made), 0.5f)
+        << "turned with its place";
+    Stereo::loadDevice("None");
 }
 
 TEST_F(Xr, GazeReachesItsTargetHoweverTheCameraIsSteered) {
