@@ -125,6 +125,15 @@ Vec3 UiRect::worldCenter() {
     return (corners[0] + corners[2]) / 2;
 }
 
+bool UiRect::liesNear(Vec3 point, float margin) {
+    const std::array<Vec3, 4> corners = worldCorners();
+    const Vec3 across = corners[3] - corners[0], up = corners[1] - corners[0], to = point - corners[0];
+    const float width = across.length(), height = up.length();
+    if (width <= 0 || height <= 0) return false;
+    const float x = dot(to, across) / width, y = dot(to, up) / height;
+    return x > -margin && x < width + margin && y > -margin && y < height + margin;
+}
+
 const UiRect::Facing& UiRect::facing() {
     const uint32_t transform = node().transformVersion();
     if (facing_.holds && facing_.transform == transform) return facing_;

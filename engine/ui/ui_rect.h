@@ -77,6 +77,8 @@ public:
     /// Bottom left, top left, top right, bottom right.
     std::array<Vec3, 4> worldCorners();
     Vec3 worldCenter();
+    /// Whether a point in the rectangle's plane lies on it or within `margin` of its edge, in world units.
+    bool liesNear(Vec3 point, float margin);
     /// Where a screen point meets the rectangle's plane; nothing if it does not. No camera: an overlay canvas. In
     /// the viewer the point is read as `TouchedPoints` says.
     std::optional<Vec3> screenToWorld(Vec2 screenPoint, Ref<Camera> camera = {});

@@ -16,16 +16,6 @@
 namespace vq {
 namespace {
 
-/// Whether a point in the rectangle's plane lies on it or within `margin` of its edge.
-bool nearTheRect(UiRect& rect, Vec3 point, float margin) {
-    const std::array<Vec3, 4> corners = rect.worldCorners();
-    const Vec3 across = corners[3] - corners[0], up = corners[1] - corners[0], to = point - corners[0];
-    const float width = across.length(), height = up.length();
-    if (width <= 0 || height <= 0) return false;
-    const float x = dot(to, across) / width, y = dot(to, up) / height;
-    return x > -margin && x < width + margin && y > -margin && y < height + margin;
-}
-
 bool isControl(Node& node) {
     const Ref<Selectable> control = node.get<Selectable>();
     if (control && control->isUsable()) return true;
@@ -94,7 +84,7 @@ Vec2 turnIntoEachEye(Node& board, const Camera& camera, const List<Ref<Node>>& w
         const Vec3 point = from + sight * (dot(corners[0] - from, normal) / along);
         for (const Ref<Node>& part : board.descendants()) {
             const Ref<UiRect> area = part->get<UiRect>();
-            if (part->activeInHierarchy() && area && isControl(*part) && nearTheRect(*area, point, 0.05f)) return false;
+            if (part->activeInHierarchy() && area && isControl(*part) && area->liesNear(point, 0.05f)) return false;
         }
         return true;
     };

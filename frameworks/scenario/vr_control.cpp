@@ -77,20 +77,6 @@ void VRControl::Hang(Node& node, Node& under, std::optional<Vec3> at) {
     if (isChapters) hung_.add({&node, Scenes::activeName()});
 }
 
-namespace {
-
-/// Whether a point in the rectangle's plane lies on it or within `margin` of its edge.
-bool nearTheRect(UiRect& rect, Vec3 point, float margin) {
-    const std::array<Vec3, 4> corners = rect.worldCorners();
-    const Vec3 across = corners[3] - corners[0], up = corners[1] - corners[0], to = point - corners[0];
-    const float width = across.length(), height = up.length();
-    if (width <= 0 || height <= 0) return false;
-    const float x = dot(to, across) / width, y = dot(to, up) / height;
-    return x > -margin && x < width + margin && y > -margin && y < height + margin;
-}
-
-}  // namespace
-
 float VRControl::BringIntoView(Node& board) {
     if (viewMode() != ViewModeData::ViewVR || !UICameraL) return 0;
     const Ref<UiRect> rect = board.get<UiRect>();
@@ -118,7 +104,7 @@ float VRControl::BringIntoView(Node& board) {
         const Vec3 point = from + sight * (dot(corners[0] - from, normal) / along);
         for (const Ref<Selectable>& control : board.getAllInChildren<Selectable>()) {
             const Ref<UiRect> area = control->node().get<UiRect>();
-            if (control->isUsable() && area && nearTheRect(*area, point, 0.05f)) return false;
+            if (control->isUsable() && area && area->liesNear(point, 0.05f)) return false;
         }
         return true;
     };
