@@ -256,6 +256,19 @@ TEST(E152002123, TheRoadsWordsReadFromThePavement) {
         EXPECT_GE(letterPixels(*driver.get<Text>(name)), ScreenCheck::smallestLetters) << name;
 }
 
+// On a small tablet and a 16:9 screen the two road signs put up in the fifth question read from the pavement as the
+// pupil turns to them: the zone sign's words stood 8 or 9 pixels high, the speed limit's number 9 or 10.
+TEST(E152002123, TheRoadSignsReadFromThePavement) {
+    onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int width, int height) {
+        startIn3D(driver);
+        walkTheStreet(driver);
+        driver.wait(1);
+        ASSERT_TRUE(driver.isVisible("ZoneSign/Plate/Label") && driver.isVisible("SpeedSign/Plate/Label"));
+        driver.checksLetterSizes = true;
+        EXPECT_NO_THROW(driver.checkScreen()) << width << " x " << height;
+    });
+}
+
 // On the smallest tablet, on the screen and in each eye of the viewer as after a restart from it, the mode card's hint
 // under its heading reads large enough, whole, wherever the eyes rest on the card: in each eye it stood under 12
 // pixels.
