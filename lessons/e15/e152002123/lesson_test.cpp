@@ -340,6 +340,47 @@ TEST(E152002123, TheFirstQuizsTimerStandsClearOfThePupilsChat) {
     }
 }
 
+/// The quiz's countdown, its clock and its bar, stands before no part of the teacher.
+void expectTheTimerClearOfTheTeacher(Driver& driver, const char* quiz) {
+    driver.wait(1);
+    Sight::lookAgain();
+    const std::optional<Rect> teacher = Sight::screenArea(*driver.find("Teacher"));
+    ASSERT_TRUE(teacher) << quiz;
+    for (const char* timer : {"Timer/Clock", "Timer/Bar"}) {
+        ASSERT_TRUE(driver.isVisible(timer)) << quiz;
+        EXPECT_FALSE(Sight::screenArea(*driver.find(timer))->overlaps(*teacher)) << timer << " in " << quiz;
+    }
+}
+
+// From 4:3 to 2:1 the countdown of each of the three quizzes stands on the blackboard, where its bar ran on past the
+// board over the teacher's head.
+TEST(E152002123, TheQuizzesTimerStandsClearOfTheTeacher) {
+    onEachScreen({{1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        startIn3D(driver);
+        walkTheStreet(driver);
+        pressThrough(driver, {{"Btn_ToClass", "00_Step1_Clear"},
+                              {"Btn_Clear", "Btn_Teacher"},
+                              {"Btn_Teacher", "01_Step2_1"},
+                              {"Btn_Teacher_OK", "Btn_Board"},
+                              {"Btn_Board", "02_Step2_1_Narration"},
+                              {"Btn_Quiz1_Ready", "03_Step2_1_QuizStart"},
+                              {"Btn_Quiz1_Go", "04_Step2_1_Quiz"}});
+        expectTheTimerClearOfTheTeacher(driver, "the first quiz");
+        pressThrough(driver, {{"Q1_No", "05_Step2_1_Answer"},
+                              {"Btn_Result1", "07_Step2_1_Result"},
+                              {"Btn_Next_Q2", "08_Step2_2_Narration"},
+                              {"Btn_Watch", "Btn_Quiz2"},
+                              {"Btn_Quiz2", "09_Step2_2_Quiz"}});
+        expectTheTimerClearOfTheTeacher(driver, "the second quiz");
+        pressThrough(driver, {{"Q2_No", "10_Step2_2_Answer"},
+                              {"Btn_Result2", "12_Step2_2_Result"},
+                              {"Btn_Next_Q3", "Btn_Quiz3"},
+                              {"Btn_Quiz3", "13_Step2_3_Narration"},
+                              {"Btn_Quiz3_Go", "14_Step2_3_Quiz"}});
+        expectTheTimerClearOfTheTeacher(driver, "the third quiz");
+    });
+}
+
 TEST(E152002123, RestartsFromItsEndPanel) {
     Driver driver;
     playToTheEnd(driver);
