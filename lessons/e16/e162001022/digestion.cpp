@@ -100,8 +100,11 @@ void BtnMenu::update() {
     const Ref<ArCamZoomRotation> camera = ArCamZoomRotation::Instance();
     const bool shown =
         controls && controls->node().activeInHierarchy() && controls->enabled() && camera && camera->isTracking;
-    for (const Ref<Node>& below : node().descendants())
+    // The words go with their plates: left alone, they floated bare beside the model while the card was out of sight.
+    for (const Ref<Node>& below : node().descendants()) {
         if (const Ref<Image> image = below->get<Image>()) image->setEnabled(shown);
+        if (const Ref<Text> text = below->get<Text>()) text->setEnabled(shown);
+    }
 }
 
 void BtnMenu::lateUpdate() {

@@ -133,6 +133,25 @@ TEST_F(E162001022, OnlyARunThroughAllTheOrgansOffersItsEnd) {
     EXPECT_TRUE(driver.isVisible("Btn_Home"));
 }
 
+// With the card out of sight the tags are gone, their words with their plates, lines and points: the words stayed,
+// floating bare beside the model; once the card is seen again they come back.
+TEST_F(E162001022, TheTagsGoWithTheirWordsWhileTheCardIsOutOfSight) {
+    driver.tap("Btn_Stomach");
+    driver.until("StomachPage/OrganCard", 2);
+    driver.wait(1);
+    for (const char* tag : tags) ASSERT_TRUE(driver.isVisible(String(tag) + "/TagText")) << tag;
+    driver.marker("-");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("StomachPage/OrganCard")) << "the page stays";
+    for (const char* tag : tags) {
+        EXPECT_FALSE(driver.isVisible(tag)) << tag;
+        EXPECT_FALSE(driver.isVisible(String(tag) + "/TagText")) << tag;
+    }
+    driver.marker("Digestion");
+    driver.wait(0.5f);
+    for (const char* tag : tags) EXPECT_TRUE(driver.isVisible(String(tag) + "/TagText")) << tag;
+}
+
 // Random play that left the model hidden while all the organs played: an organ's page showed the labels of the hidden
 // model, one of them on the hint to point the camera at the marker.
 TEST(E162001022Play, HidesTheTagsWithTheModel) { replayRandomPlay("e162001022", {.seed = 6951, .seconds = 260}); }
