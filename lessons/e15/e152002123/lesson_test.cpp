@@ -256,14 +256,23 @@ TEST(E152002123, TheRoadsWordsReadFromThePavement) {
         EXPECT_GE(letterPixels(*driver.get<Text>(name)), ScreenCheck::smallestLetters) << name;
 }
 
-// On a small tablet and a 16:9 screen the two road signs put up in the fifth question read from the pavement as the
-// pupil turns to them: the zone sign's words stood 8 or 9 pixels high, the speed limit's number 9 or 10.
-TEST(E152002123, TheRoadSignsReadFromThePavement) {
-    onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int width, int height) {
+// From a 4:3 tablet to a 2:1 phone the two road signs put up in the fifth question stand whole on the screen, where
+// on a 4:3 tablet the zone sign stood past its left edge and the speed limit's ran off its right; and on a small
+// tablet and a 16:9 screen they read from the pavement as the pupil turns to them: the zone sign's words stood 8 or 9
+// pixels high, the speed limit's number 9 or 10.
+TEST(E152002123, TheRoadSignsStandWholeAndReadFromThePavement) {
+    onEachScreen({{1024, 768}, {1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
         startIn3D(driver);
         walkTheStreet(driver);
         driver.wait(1);
-        ASSERT_TRUE(driver.isVisible("ZoneSign/Plate/Label") && driver.isVisible("SpeedSign/Plate/Label"));
+        Sight::lookAgain();
+        const Rect screen(0, 0, Screen::size().x, Screen::size().y);
+        for (const char* plate : {"ZoneSign/Plate", "SpeedSign/Plate"}) {
+            ASSERT_TRUE(driver.find(plate)->activeInHierarchy()) << plate;
+            const std::optional<Rect> area = Sight::screenArea(*driver.find(plate));
+            ASSERT_TRUE(area) << plate;
+            EXPECT_EQ(screen.intersection(*area), *area) << plate << " on " << width << " x " << height;
+        }
         driver.checksLetterSizes = true;
         EXPECT_NO_THROW(driver.checkScreen()) << width << " x " << height;
     });
