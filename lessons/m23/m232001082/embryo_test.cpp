@@ -338,6 +338,41 @@ TEST_P(M232001082Captions, TheDetailPanelsAndTheClosingPanelAreLargeEnoughToRead
     }
 }
 
+// The words painted on the microscope's picture and on the mother's beside the foetus, "수정란" and "곧 아기가
+// 태어나요" among them, stood 5 to 8 pixels high.
+TEST_P(M232001082Captions, ThePicturesOfTheZygoteAndTheMotherCarryNoWordsTooSmallToRead) {
+    const auto [isViewer, width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    enter(driver, isViewer);
+    const auto expectReadable = [&](const String& image, const List<Shared<Texture>>& pictures) {
+        driver.gaze(image);
+        driver.step();
+        Sight::lookAgain();
+        float shown = 0;
+        for (const DrawnShape& drawn : DrawnRecord::of(*driver.get<Image>(image)))
+            shown = std::max(shown, drawn.area.height);
+        ASSERT_GT(shown, 0) << image;
+        for (Shared<Texture> picture : pictures) {
+            if (picture->atlas) picture = picture->atlas;
+            // A line of Hangul inks some nine tenths of its letters' height.
+            const float ink = captionInkHeight(*picture) * shown / picture->paintedSize().y;
+            EXPECT_TRUE(ink == 0 || ink / 0.9f >= ScreenCheck::smallestLetters) << picture->name() << ": " << ink;
+            for (const auto& [words, area] : paintedTexts(*picture))
+                EXPECT_GE(area.height * shown / picture->paintedSize().y / 0.9f, ScreenCheck::smallestLetters)
+                    << picture->name() << ": " << words;
+        }
+    };
+    selectByGaze(driver, "Btn_Microscope");
+    expectReadable(ui + "UI_Microscope_Panel/Picture",
+                   {driver.get<Image>(ui + "UI_Microscope_Panel/Picture")->sprite()});
+    selectByGaze(driver, "UI_Microscope_Panel/Btn_Close");
+    selectByGaze(driver, "Btn_Menu");
+    selectByGaze(driver, "NavBar/Btn_Stage_8");
+    driver.until(ui + "UI_DetailPanel_Phase2", 20);
+    expectReadable(ui + "UI_DetailPanel_Phase2/Img_Map", driver.get<TextureLinkScript>("GameInit")->MotherImage);
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, M232001082Captions,
                          testing::Values(std::tuple(false, 1024, 600), std::tuple(true, 1024, 600),
                                          std::tuple(false, 2400, 1080), std::tuple(true, 2400, 1080)),
