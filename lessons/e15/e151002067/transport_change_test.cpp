@@ -449,6 +449,50 @@ TEST(E151002067Course, WithoutAGyroscopeAFingerTurnsTheViewAndPresses) {
     waitState(driver, State::eGame_ACTIVITY1, 2);
 }
 
+/// Where the top of the first line of the text stands on the screen, in pixels from the bottom.
+float firstLinesTop(Text& text) {
+    const Rect box = text.uiRect().rect();
+    const Rect line = text.layout().caret(text.layout().lines().front().firstByte);
+    const std::array<Vec3, 4> corners = text.uiRect().worldCorners();
+    const Vec3 top = corners[1] + (corners[2] - corners[1]) * ((line.x - box.x) / box.width) +
+                     (corners[0] - corners[1]) * ((box.max().y - line.max().y) / box.height);
+    return Canvas::of(text.node())->eventCamera()->worldToScreen(top).y;
+}
+
+// On the screen, with the head at rest, the narration's heading over the way to Busan in 1980 and over the way to Yeosu
+// stood under the stage menu and the title along the screen's top, cut by them.
+TEST(E151002067Course, TheNarrationsHeadingStandsClearOfTheStageMenuAndTheTitle) {
+    for (const auto& [width, height] : {std::pair(1024, 600), {1024, 768}, {1280, 720}, {2160, 1080}}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        launch(driver, false);
+        Traveller pupil{driver, false};
+        const auto expectClear = [&](const char* where) {
+            driver.waitFor([&] { return shows(driver, "PanelDialogue/Text"); }, "the narration's words", 10);
+            driver.rest();
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            const float heading = firstLinesTop(*driver.get<Text>("PanelDialogue/Text"));
+            for (const char* bar : {"canvasOverlayButton/Bar", "canvasOverlayButton/ImageTitle"}) {
+                const std::optional<Rect> area = Sight::screenArea(*driver.find(bar));
+                ASSERT_TRUE(area) << bar;
+                EXPECT_LE(heading, area->y) << where << ", under " << bar << " at " << width << "x" << height;
+            }
+        };
+        pupil.press("buttonAttendingBusanMeeting");
+        waitState(driver, State::eGame_ACTIVITY1);
+        pupil.press("button1980");
+        expectClear("the way to Busan");
+        pupil.press("buttonReturnFirst");
+        waitState(driver, State::eGame_SELECT);
+        pupil.press("buttonGoToYeosu");
+        waitState(driver, State::eGame_ACTIVITY2);
+        pupil.press("buttonYeosu1980");
+        waitState(driver, State::eGame_ACTIVITY2_1_1, 7);
+        expectClear("the way to Yeosu");
+    }
+}
+
 // In the viewer of a 4:3 tablet the menu and the board of the years stood 1378 pixels wide in an eye 1366 wide, cut at
 // its side.
 TEST(E151002067Viewer, TheBoardsStandWithinEachEyeOfATablet) {
