@@ -112,6 +112,9 @@ constexpr FaultedPlay faultedPlays[] = {
     {"e151002004", 4, 90, 0, true, "1024x600", true},
     // On a small tablet the names of the places to choose at the side stood under 12 pixels once turned to.
     {"e132001006", 5, 90, 0, true, "1024x600", true},
+    // On a tablet the sign of the express bus to Yeosu stood 8 to 11 pixels high, as it stood and as it drove off.
+    {"e151002067", 49, 60, 0, true, "1024x768", true},
+    {"e151002067", 58, 60, 0, true, "1024x768", true},
 };
 
 // In a program of its own, which starts again when the lesson ends. The screen is checked after every act, and the
