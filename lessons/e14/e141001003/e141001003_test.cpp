@@ -12,12 +12,14 @@ TEST(E141001003, ShowsEveryPlaceAndLeaves) {
 // A close-up shows what its caption speaks of: the lake's bottom its layers of sediment under the water, drawn, where
 // a sea's breaking wave and a rock stood for them; the prints in the mud and the fossil found three-toed prints, drawn,
 // where a dog's or a cat's paws stood for them; the sea's reptiles a plesiosaur, drawn, where a crocodile did; the
-// early pterosaurs their long tail, where a tooth stood for it.
+// early pterosaurs their long tail and the late ones their wide wings, drawn, where a lizard and a bird's feathered
+// wing stood for them.
 TEST(E141001003, PicturesShowWhatTheirCaptionsSay) {
     for (const auto& [place, picture, caption, shown, unlike] :
          {std::tuple(1, 1, "호수 바닥에 쌓인 퇴적물", "", "🌊"), std::tuple(1, 2, "진흙에 찍힌 발자국", "", "🐾"),
           std::tuple(1, 4, "발견된 발자국 화석", "", "🐾"), std::tuple(5, 1, "바다를 지배한 파충류", "", "🐊"),
-          std::tuple(3, 3, "초기 익룡은 꼬리가 길어요", "🦎", "🦷")}) {
+          std::tuple(3, 3, "초기 익룡은 꼬리가 길어요", "", "🦎"),
+          std::tuple(3, 4, "후기 익룡은 날개가 커요", "", "🪽")}) {
         viewer360::Tourist pupil("e141001003");
         pupil.tap(formatText("cell_{0}", place));
         pupil.tap(formatText("imgdesc_{0}", picture));
