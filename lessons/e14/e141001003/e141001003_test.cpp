@@ -38,11 +38,13 @@ TEST(E141001003, PicturesShowWhatTheirCaptionsSay) {
 // A 360 photo shows its subject ahead, and among its sights nothing that looks like something else: the footprint
 // fossils a trail of three-toed prints in the rock, where a dog's or a cat's paws stood on the floor, as they stood
 // beside the flying pterosaur for its prints; the giant dinosaurs' tooth a meat-eater's curved blade, where a person's
-// molar stood; the sea's reptiles a plesiosaur on the wall, where a crocodile stood.
+// molar stood; the sea's reptiles a plesiosaur on the wall, where a crocodile stood; the nest of the Mesozoic room its
+// eggs in a hollow mound, where a lone egg stood for it.
 TEST(E141001003, PhotosShowTheirSubjectsAhead) {
     for (const auto& [place, photo, caption, drawn, unlike] :
          {std::tuple(1, 2, "발자국 화석", true, "🐾"), std::tuple(2, 1, "초식 공룡", false, "🦷"),
-          std::tuple(3, 1, "하늘을 날던 익룡", true, "🐾"), std::tuple(5, 1, "바다의 파충류", true, "🐊")}) {
+          std::tuple(3, 1, "하늘을 날던 익룡", true, "🐾"), std::tuple(5, 1, "바다의 파충류", true, "🐊"),
+          std::tuple(4, 1, "공룡의 사냥", false, "🥚")}) {
         viewer360::Tourist pupil("e141001003");
         pupil.tap(formatText("cell_{0}", place));
         pupil.tap(pupil.photoButtons(place)[photo - 1]);
