@@ -333,6 +333,22 @@ TEST_P(E151002073OnEachScreen, TheTicketsNumberReadsWholeInItsField) {
     EXPECT_LE(number->preferredWidth(), UiRect::of(*driver.find("InputNumber/Text Area")).width());
 }
 
+/// At the route map's end the next step's label, low on the right below the map, reads whole on the screen and clear
+/// of the map, where its foot lay past the screen's lower edge.
+TEST_P(E151002073OnEachScreen, TheNextStepReadsWholeBelowTheRouteMap) {
+    driver.waitFor([&] { return driver.find("ButtonSelectPrepare")->activeInHierarchy(); }, "the main menu's doors",
+                   10);
+    driver.tap("ButtonSelectPrepare");
+    nextLabel(driver, 80);
+    driver.wait(1);
+    const String label = "ButtonMenuSelectMenu/Text";
+    ASSERT_TRUE(driver.isVisible(label));
+    const Rect words = *Sight::screenArea(*driver.find(label));
+    EXPECT_EQ(Sight::areaInPicture(*driver.find(label)), words) << "the label is cut at the screen's edge";
+    const Rect both = words.intersection(*Sight::screenArea(*driver.find("Map/Board")));
+    EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the label lies over the map";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, E151002073OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2560, 1080), std::pair(2732, 2048)));
