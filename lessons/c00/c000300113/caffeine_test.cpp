@@ -327,6 +327,29 @@ TEST_F(CaffeinePupil, TheBodysEyesAreOpenExceptWhileTheEyelidTwitches) {
     expectOpen("at the ear, after the eye");
 }
 
+// Opened, the stomach is cut, and the cut that the pupil sees shows its lining drawn as acid rises, reddens it and
+// makes it sore, where the lining changed on the closed stomach behind the cut, so that the cut stayed as it was.
+TEST_F(CaffeinePupil, TheCutStomachsLiningChangesAsAcidRises) {
+    enterStore(false);
+    playStore();
+    const Ref<Node> stomach = driver.find("Button_Stomach");
+    waitFor([stomach] { return stomach->get<Button>()->interactable; }, "the body parts to take a choice", 30);
+    driver.tap("Button_Stomach");
+    driver.until("Description");
+    const Ref<Renderer> cut = driver.get<Renderer>("Stomach_Half");
+    List<Shared<Texture>> linings;
+    for (int i = 0; i < 80; ++i) {
+        const Shared<Texture> lining = cut->material()->texture();
+        if (driver.isVisible("Stomach_Half") && (linings.empty() || linings.last() != lining)) linings.add(lining);
+        driver.wait(0.1f);
+    }
+    ASSERT_EQ(linings.size(), 4) << "the cut shows its lining, then three changes";
+    for (const Shared<Texture>& lining : linings) {
+        EXPECT_EQ(lining->emoji, "");
+        EXPECT_FALSE(lining->draw.empty()) << "the lining is drawn";
+    }
+}
+
 // With five drinks in the basket the guide to the checkout reads over the shelf's sign: from the shelf the sign stands
 // nearer than the guide's canvas lay, and was drawn over its words.
 TEST_F(CaffeinePupil, TheGuideToTheCheckoutLiesOverTheShelfsSign) {
