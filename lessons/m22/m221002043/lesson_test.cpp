@@ -243,6 +243,24 @@ TEST(M221002043, ThePrintedCardDoesNotShowBehindTheStage) {
     });
 }
 
+// The question of leaving covers a nation's own buttons under its dimmer: a touch where England's turn to the back
+// stands turns the trousers no more, where the buttons stood lit over the question and turned them.
+TEST(M221002043, TheQuestionOfLeavingCoversTheNationsButtons) {
+    Driver driver;
+    start(driver);
+    startTheTrousers(driver);
+    driver.tap("Btn_Experience");
+    driver.until("Hand_1", 5);
+    driver.tap("Btn_Exit");
+    driver.until("Btn_CloseYes", 5);
+    const Ref<Node> trousers = driver.get<UIManager>()->EngPolyPants;
+    const Quat before = trousers->localRotation();
+    driver.tapAt(Sight::screenArea(*driver.find("Btn_EngBack"))->center());
+    driver.wait(1);
+    EXPECT_EQ(trousers->localRotation(), before);
+    EXPECT_TRUE(driver.isVisible("Btn_CloseYes"));
+}
+
 // The picking hand follows the finger over the cotton field only while it touches: lifted, it leaves the field, and
 // the question of leaving the lesson is not left under it.
 TEST(M221002043, ThePickingHandGoesWithTheLiftedFinger) {
