@@ -75,6 +75,11 @@ void RainController::showers() {
 void MainController::wake() {
     StageController::wake();
     for (const Ref<Node>& popUp : popUpListCrop) popUpScales_.add(popUp->localScale());
+    const Ref<Node> next = buttonNext->node().parent();
+    nextOnTheScreen_ = next->localPosition();
+    nextTurnOnTheScreen_ = next->localRotation();
+    seasonOnTheScreen_ = canvasRain->localPosition();
+    seasonTurnOnTheScreen_ = canvasRain->localRotation();
 }
 
 void MainController::start() {
@@ -278,6 +283,7 @@ void MainController::resetScene() {
     for (const Ref<Button>& dot : buttonRedDot) dot->node().show();
     buttonYellowDot->node().hide();
     canvasRain->hide();
+    placeSideButtons();
     SeasonSwitchText->setText(seasonToRain);
     inTheRain = true;
     canvasSmoke->hide();
@@ -412,6 +418,29 @@ void MainController::showDialogue(const String& text) {
 }
 
 // The other crops' pop-ups go first, so that one pressed while another grows leaves none behind.
+void MainController::placeSideButtons() {
+    const Ref<Node> next = buttonNext->node().parent();
+    if (!Stereo::enabled()) {
+        next->setLocalPosition(nextOnTheScreen_);
+        next->setLocalRotation(nextTurnOnTheScreen_);
+        canvasRain->setLocalPosition(seasonOnTheScreen_);
+        canvasRain->setLocalRotation(seasonTurnOnTheScreen_);
+        return;
+    }
+    // Turned to the sides as on the screen, each ran past an eye's edge. Below the resting line of sight, the way on
+    // a little to the right and the season switch under it a little to the left, each lies whole in both eyes; on the
+    // farm, where the crops and their cards lie ahead, the way on stands above the cards.
+    const auto place = [](Node& panel, float yaw, float drop) {
+        constexpr float far = 2.6f, eyes = 1.6f;
+        const float y = toRadians(yaw), d = toRadians(drop);
+        panel.setLocalPosition(
+            {far * std::sin(y) * std::cos(d), eyes - far * std::sin(d), far * std::cos(y) * std::cos(d)});
+        panel.setLocalEuler({drop, yaw, 0});
+    };
+    place(*next, 6, gameState == eTROPICS_Agriculture_1 ? -19 : 9);
+    place(*canvasRain, -6, 19);
+}
+
 void MainController::openCrop(int i) {
     if (i >= popUpListCrop.size()) return logError("No pop-up for crop {0}", i);
     lock();

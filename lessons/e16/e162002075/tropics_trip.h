@@ -173,10 +173,16 @@ private:
     void lightStage(int stage);
     void openCrop(int i);
     void showDialogue(const String& text);
+    /// Stands the way on and the season switch where the view shows them whole: to either side on the screen, lower
+    /// and nearer the middle in the viewer, whose eyes each see less to the side.
+    void placeSideButtons();
 
     /// The routines that a stage's set-up started: a later change stops them, whatever its order.
     List<RoutineHandle> stageRoutines_;
     List<Vec3> popUpScales_;  ///< of the crop pop-ups when the lesson began
+    /// The way on's and the season switch's places on the screen, as the scene sets them.
+    Vec3 nextOnTheScreen_, seasonOnTheScreen_;
+    Quat nextTurnOnTheScreen_, seasonTurnOnTheScreen_;
 
     VQ_EXPOSE(MainController, vrModeSelect, arrowDirectionController, rainController, audioCar, button3D, buttonHMD,
               buttonExit, buttonMenuExit, buttonMenuHome, buttonReturnFirst, buttonMenuHeavyRainJungle,

@@ -508,3 +508,32 @@ TEST(E162002075Screens, TheWayOnAndTheSeasonSwitchLieWholeAndClearOfTheSideButto
 }
 
 }  // namespace vq::app::e162002075
+
+namespace vq::app::e162002075 {
+
+// In the viewer the way on and the season switch stand whole in each eye, from 4:3 to 21:9, below the resting line of
+// sight: turned to the sides as on the screen, the way on ran past each eye's right edge and the switch past its left.
+// Eyes held still ahead for six seconds choose neither.
+TEST(E162002075Viewer, TheWayOnAndTheSeasonSwitchLieWholeInEachEyeBelowTheRestingLine) {
+    onEachScreen({{1024, 768}, {1280, 720}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e162002075");
+        driver.until("VR 기기로 보기", 10);
+        driver.tap("VR 기기로 보기");
+        driver.waitFor([&] { return shows(driver, "canvasSelectMenu"); }, "the start space", 5);
+        Pupil pupil{driver, true};
+        pupil.press("buttonMenuDryRainySeason");
+        driver.waitFor([&] { return shows(driver, "canvasRain") && shows(driver, "buttonNext"); },
+                       "the season switch and the way on", 90);
+        const String season = driver.get<Text>("btnSeasonSwitch/Text")->text();
+        driver.rest();
+        driver.holdStill(6);
+        for (const char* control : {"buttonNext", "btnSeasonSwitch"}) {
+            EXPECT_EQ(join(outsideEachEye(*driver.find(control)), "; "), "") << control;
+        }
+        EXPECT_EQ(driver.get<MainController>("Lesson")->gameState, eTROPICS_DryRainySeason) << "the way on was chosen";
+        EXPECT_TRUE(shows(driver, "canvasRain")) << "the season switch was chosen";
+        EXPECT_EQ(driver.get<Text>("btnSeasonSwitch/Text")->text(), season);
+    });
+}
+
+}  // namespace vq::app::e162002075
