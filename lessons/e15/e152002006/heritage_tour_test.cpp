@@ -699,8 +699,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, E152002006StateInTheViewer,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768),
                                          std::pair(2160, 1080)));
 
-// Before the pagoda's turntable, at rest, its two boards lie whole on a 4:3 tablet's screen and in each eye of the
-// viewer: at the turntable's sides they ran past both edges of the tablet's screen and of each eye.
+// Before the pagoda's turntable, at rest, its two boards and the turning switch lie whole on the screen, from 4:3 to
+// 2:1, and in each eye of the viewer: at the turntable's sides the boards ran past both edges of a 4:3 tablet's screen
+// and of each eye, and the switch, turned in at the right, past the screen's right edge on every screen.
 class E152002006PagodasBoards : public E152002006, public testing::WithParamInterface<std::tuple<bool, int, int>> {};
 
 TEST_P(E152002006PagodasBoards, LieWholeAtRest) {
@@ -709,21 +710,22 @@ TEST_P(E152002006PagodasBoards, LieWholeAtRest) {
     enterLesson(viewer ? "VR로 보기" : "3D로 보기");
     untilSitesShown();
     toThePagodasStates();
-    driver.waitFor([&] { return on("Turntable") && on("InfoBoard_1"); }, "the turntable", 20);
+    driver.waitFor([&] { return on("Turntable") && on("InfoBoard_1") && on("Switch"); }, "the turntable", 20);
     driver.rest();
     driver.wait(1);
     Sight::lookAgain();
-    for (const char* board : {"InfoBoard_0", "InfoBoard_1"}) {
-        EXPECT_TRUE(driver.isVisible(board)) << board;
-        const List<String> outside =
-            viewer ? outsideEachEye(*driver.find(board)) : outsideTheScreen(*driver.find(board));
-        EXPECT_EQ(join(outside, "; "), "") << board;
+    for (const char* part : {"InfoBoard_0", "InfoBoard_1", "Switch/GreenBtn", "Switch/OrangeBtn"}) {
+        EXPECT_TRUE(driver.isVisible(part)) << part;
+        const List<String> outside = viewer ? outsideEachEye(*driver.find(part)) : outsideTheScreen(*driver.find(part));
+        EXPECT_EQ(join(outside, "; "), "") << part;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, E152002006PagodasBoards,
                          testing::Values(std::tuple(false, 1024, 768), std::tuple(false, 1280, 720),
-                                         std::tuple(true, 1024, 768), std::tuple(true, 1024, 600)),
+                                         std::tuple(false, 1024, 600), std::tuple(false, 2160, 1080),
+                                         std::tuple(true, 1024, 768), std::tuple(true, 1024, 600),
+                                         std::tuple(true, 1280, 720)),
                          [](const auto& info) {
                              return String(std::get<0>(info.param) ? "Viewer" : "Screen") +
                                     toText(std::get<1>(info.param)) + "x" + toText(std::get<2>(info.param));
