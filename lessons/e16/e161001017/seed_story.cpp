@@ -1,6 +1,7 @@
 #include "lessons/e16/e161001017/seed_story.h"
 
 #include "common/flow/sequence.h"
+#include "engine/device/sensors.h"
 
 namespace vq::app::e161001017 {
 
@@ -19,7 +20,9 @@ void stopAndHold(const Ref<Animator>& animator) {
 void ShownWhereThePupilLooks::onEnable() {
     const Ref<Camera> eye = Camera::main();
     if (!eye || !carrier) return;
-    const Vec3 way = eye->node().forward().withY(0);
+    // The eye turns with the device: taken away, what is left is the way the eye looks with the device at rest.
+    const Quat looks = atRest ? eye->node().rotation() * Motion::orientation().inverse() : eye->node().rotation();
+    const Vec3 way = (looks * Vec3::forward).withY(0);
     if (way == Vec3::zero) return;
     carrier->setRotation(Quat::lookRotation(way));
 }

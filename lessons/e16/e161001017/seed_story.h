@@ -114,15 +114,16 @@ private:
 
 /// Turns `carrier` round to where the pupil looks as this is shown: the panels carried with the pupil, so that a point
 /// the pupil is brought to stands before the eyes whichever way the walk there turned the pupil, or a place and what
-/// plays there.
+/// plays there. With `atRest`, to where the eyes look with the head at rest instead, however it is turned now.
 class ShownWhereThePupilLooks : public Component {
 public:
     Ref<Node> carrier;
+    bool atRest = false;
 
 private:
     void onEnable() override;
 
-    VQ_EXPOSE(ShownWhereThePupilLooks, carrier)
+    VQ_EXPOSE(ShownWhereThePupilLooks, carrier, atRest)
 };
 
 }  // namespace vq::app::e161001017

@@ -545,3 +545,54 @@ TEST(E161001017OnASmallTablet, NamesTheSeedsLargeEnoughInTheViewerWhereverThePup
 
 }  // namespace
 }  // namespace vq::app::e161001017
+namespace vq::app::e161001017 {
+namespace {
+
+/// What of the node runs past the screen's edge, or in the viewer past an eye's, as last drawn.
+List<String> outsideTheView(const Node& node, bool viewer) {
+    return viewer ? outsideEachEye(node) : outsideTheScreen(node);
+}
+
+}  // namespace
+
+// At each story's end, the head at rest, the seed panel and the description with its arrows lie whole on a 4:3 screen
+// and in each eye of the viewer: carried as they were turned for the play point, to the side of the resting line of
+// sight, the panel's right end and the description's right arrow ran past the edge until the pupil turned.
+TEST(E161001017AtRest, EachStorysEndLiesWholeInTheView) {
+    for (const auto [viewer, width, height] :
+         {std::tuple(false, 1024, 768), std::tuple(true, 1024, 768), std::tuple(true, 1280, 720)}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height << (viewer ? " in the viewer" : " on the screen"));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        toTheBoard(driver, viewer ? "Btn_Viewer" : "Btn_Screen");
+        for (int seed = 0; seed < 5; ++seed) {
+            SCOPED_TRACE(seed);
+            const String at = toText(seed);
+            const auto shows = [&](const String& name) { return driver.find(name)->activeInHierarchy(); };
+            driver.gaze("Btn_Seed_" + at);
+            driver.waitFor([&] { return shows("PlayPoint_" + at); }, "the play point", 30);
+            driver.gaze("PlayPoint_" + at);
+            if (seed < 3) {
+                driver.waitFor([&] { return shows("SpacePoint_" + at); }, "the follow-up's point", 90);
+                driver.gaze("SpacePoint_" + at);
+            }
+            driver.waitFor([&] { return shows("Btn_Desc"); }, "the end", 60);
+            driver.rest();
+            driver.wait(0.6f);
+            Sight::lookAgain();
+            EXPECT_EQ(join(outsideTheView(*driver.find("SeedPanel_" + at), viewer), "; "), "");
+            driver.gaze("Btn_Desc");
+            driver.waitFor([&] { return driver.get<CanvasGroup>("DescPopup_" + at)->alpha() == 1; }, "the description",
+                           2);
+            driver.rest();
+            driver.wait(0.2f);
+            Sight::lookAgain();
+            EXPECT_EQ(join(outsideTheView(*driver.find("DescPopup_" + at), viewer), "; "), "");
+            driver.gaze("Btn_EndHome");
+            driver.until("Board", 10);
+            driver.wait(2);  // the view turns back to the board
+        }
+    }
+}
+
+}  // namespace vq::app::e161001017
