@@ -221,7 +221,8 @@ TEST_P(IndicatorLab, TheGogglesPutOnLieInSight) {
 namespace vq::app::c020201006 {
 
 // In the viewer each tube's drop button stands whole in each eye with the head at rest, on a 4:3 tablet where each eye
-// is narrowest: the vinegar's and the soapy water's, beside the tubes, ran past the eyes' outer edges.
+// is narrowest, and the eyes held still there for six seconds drop nothing: the vinegar's and the soapy water's,
+// beside the tubes, ran past the eyes' outer edges.
 TEST_P(IndicatorLab, TheDropButtonsStandWholeInEachEyeAtRest) {
     if (!inViewer()) GTEST_SKIP() << "the eyes are the viewer's";
     const ScreenSize screen(1024, 768);
@@ -231,7 +232,7 @@ TEST_P(IndicatorLab, TheDropButtonsStandWholeInEachEyeAtRest) {
         const String button = String("Btn_Drop") + tube;
         driver.until(button, 30);
         driver.rest();
-        driver.wait(1);
+        driver.holdStill(6);
         EXPECT_EQ(join(outsideEachEye(*driver.find(button)), "; "), "");
         use(button);
         driver.until(String("P_Seen") + tube, 10);

@@ -701,7 +701,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, E152002006StateInTheViewer,
 
 // Before the pagoda's turntable, at rest, its two boards and the turning switch lie whole on the screen, from 4:3 to
 // 2:1, and in each eye of the viewer: at the turntable's sides the boards ran past both edges of a 4:3 tablet's screen
-// and of each eye, and the switch, turned in at the right, past the screen's right edge on every screen.
+// and of each eye, and the switch, turned in at the right, past the screen's right edge on every screen. In the
+// viewer the eyes held still there for six seconds choose nothing.
 class E152002006PagodasBoards : public E152002006, public testing::WithParamInterface<std::tuple<bool, int, int>> {};
 
 TEST_P(E152002006PagodasBoards, LieWholeAtRest) {
@@ -712,6 +713,7 @@ TEST_P(E152002006PagodasBoards, LieWholeAtRest) {
     toThePagodasStates();
     driver.waitFor([&] { return on("Turntable") && on("InfoBoard_1") && on("Switch"); }, "the turntable", 20);
     driver.rest();
+    if (viewer) driver.holdStill(6);
     driver.wait(1);
     Sight::lookAgain();
     for (const char* part : {"InfoBoard_0", "InfoBoard_1", "Switch/GreenBtn", "Switch/OrangeBtn"}) {

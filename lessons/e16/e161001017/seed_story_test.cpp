@@ -557,7 +557,8 @@ List<String> outsideTheView(const Node& node, bool viewer) {
 
 // At each story's end, the head at rest, the seed panel and the description with its arrows lie whole on a 4:3 screen
 // and in each eye of the viewer: carried as they were turned for the play point, to the side of the resting line of
-// sight, the panel's right end and the description's right arrow ran past the edge until the pupil turned.
+// sight, the panel's right end and the description's right arrow ran past the edge until the pupil turned. In the
+// viewer the eyes held still there for six seconds choose nothing.
 TEST(E161001017AtRest, EachStorysEndLiesWholeInTheView) {
     for (const auto [viewer, width, height] :
          {std::tuple(false, 1024, 768), std::tuple(true, 1024, 768), std::tuple(true, 1280, 720)}) {
@@ -578,6 +579,7 @@ TEST(E161001017AtRest, EachStorysEndLiesWholeInTheView) {
             }
             driver.waitFor([&] { return shows("Btn_Desc"); }, "the end", 60);
             driver.rest();
+            if (viewer) driver.holdStill(6);
             driver.wait(0.6f);
             Sight::lookAgain();
             EXPECT_EQ(join(outsideTheView(*driver.find("SeedPanel_" + at), viewer), "; "), "");
