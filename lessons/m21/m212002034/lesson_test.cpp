@@ -296,6 +296,17 @@ TEST_P(Voter, InsideTheStationTheBoardStandsWholeOrOutOfSight) {
     wholeOrOutOfSight("the booth");
 }
 
+// On a small tablet the board on the station's back wall came to 11 pixels in each eye of the viewer as the pupil
+// turned to read it from the entrance inside: every word on the way to the booth is now large enough to read.
+TEST_P(Voter, OnASmallTabletEveryWordOnTheWayToTheBoothIsLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    toTheBooth();
+    choose("Btn_Stamp");
+    untilShown("VotePaper", 5);
+}
+
 // On a 4:3 tablet the button at the ballot box stands whole on the screen, and in each eye of the viewer, as the view
 // comes to the box: beside the box it ran past the screen's side and half out of each eye.
 TEST_P(Voter, OnA43TabletTheBallotBoxsButtonStandsWholeBeforeTheView) {
