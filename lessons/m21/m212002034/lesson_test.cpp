@@ -307,6 +307,20 @@ TEST_P(Voter, OnASmallTabletEveryWordOnTheWayToTheBoothIsLargeEnoughToRead) {
     untilShown("VotePaper", 5);
 }
 
+// On a small tablet the order of voting broke its last step after the step's number, which stood alone at the end of
+// the first line: each number now keeps with its step.
+TEST_P(Voter, OnASmallTabletTheOrderOfVotingKeepsEachNumberWithItsStep) {
+    const ScreenSize screen(1024, 600);
+    begin();
+    for (const char* popup : {"Popup_01_01", "Popup_01_02"}) choose(formatText("{0}/Window/Buttons/Btn_OK", popup));
+    choose("VoteBox0/Btn");
+    choose("Popup_01_03/Window/Buttons/Btn_OK");
+    untilShown("Popup_02_01");
+    const Ref<Text> order = driver.get<Text>("Popup_02_01/Window/Text");
+    EXPECT_GT(shownLines(*order).size(), 1u) << "the order runs over more than one line";
+    for (const char* number : {"①", "②", "③", "④"}) EXPECT_FALSE(partsOnLines(*order, number, "")) << number;
+}
+
 // On a 4:3 tablet the button at the ballot box stands whole on the screen, and in each eye of the viewer, as the view
 // comes to the box: beside the box it ran past the screen's side and half out of each eye.
 TEST_P(Voter, OnA43TabletTheBallotBoxsButtonStandsWholeBeforeTheView) {
