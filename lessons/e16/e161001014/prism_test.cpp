@@ -204,10 +204,11 @@ TEST_F(E161001014, TheBulbThePrismAndTheWallStandOnTheTable) {
         const Bounds standing = box(part);
         EXPECT_LE(standing.min().y, top + 0.01f) << part << " reaches down to the table";
         EXPECT_GT(standing.max().y, top) << part << " stands above it";
-        EXPECT_TRUE(table.min().x < standing.center.x && standing.center.x < table.max().x)
+        // Its whole foot: the wall ran past the table's front and back edges into the air.
+        EXPECT_TRUE(table.min().x < standing.min().x && standing.max().x < table.max().x)
             << part << " stands over the table";
-        EXPECT_TRUE(table.min().z < standing.center.z && standing.center.z < table.max().z)
-            << part << " stands over the table";
+        EXPECT_TRUE(table.min().z < standing.min().z && standing.max().z < table.max().z)
+            << part << " stands over the table along its whole length";
     }
     EXPECT_NEAR(box("SpinTarget").min().y, box("PrismFoot").max().y, 0.02f) << "the prism rests on its foot";
     EXPECT_LT(box("PrismFoot").max().y, box("LightInStrip").min().y) << "the beam passes over the foot";
