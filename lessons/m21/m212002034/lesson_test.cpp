@@ -321,6 +321,23 @@ TEST_P(Voter, OnASmallTabletTheOrderOfVotingKeepsEachNumberWithItsStep) {
     for (const char* number : {"①", "②", "③", "④"}) EXPECT_FALSE(partsOnLines(*order, number, "")) << number;
 }
 
+// At the entrance the popup that follows the station's button stands whole before the view, on the plain screen and
+// in each eye of the viewer, where the eyes have turned to the button: it stood straight ahead, half out of each eye.
+TEST_P(Voter, AtTheEntranceThePopupAfterTheButtonStandsWholeBeforeTheView) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1024, 600}}) {
+        const ScreenSize screen(width, height);
+        begin();
+        for (const char* popup : {"Popup_01_01", "Popup_01_02"}) choose(formatText("{0}/Window/Buttons/Btn_OK", popup));
+        choose("VoteBox0/Btn");
+        untilShown("Popup_01_03");
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const Ref<Node> window = driver.find("Popup_01_03/Window");
+        EXPECT_EQ(inViewer() ? outsideEachEye(*window) : outsideTheScreen(*window), List<String>())
+            << width << "x" << height;
+    }
+}
+
 // On a 4:3 tablet the button at the ballot box stands whole on the screen, and in each eye of the viewer, as the view
 // comes to the box: beside the box it ran past the screen's side and half out of each eye.
 TEST_P(Voter, OnA43TabletTheBallotBoxsButtonStandsWholeBeforeTheView) {
