@@ -338,6 +338,30 @@ TEST_P(Voter, AtTheEntranceThePopupAfterTheButtonStandsWholeBeforeTheView) {
     }
 }
 
+// At the booth the popups on secret voting and on the four principles stand whole before the booth's curtain, where
+// they stood behind it, the one hidden whole and the other but for the foot of its button.
+TEST_P(Voter, AtTheBoothThePopupsStandBeforeTheCurtain) {
+    toTheBooth();
+    choose("Btn_Stamp");
+    fold("Btn_Fold");
+    fold("Btn_FoldAgain");
+    const Vec3 eye = driver.find("Main Camera")->position();
+    const Ref<Node> curtain = driver.find("Curtain");
+    for (const char* popup : {"Popup_05_01", "Popup_05_02"}) {
+        untilShown(popup);
+        Sight::lookAgain();
+        const Ref<Node> window = driver.find(formatText("{0}/Window", popup));
+        const std::optional<Rect> seen = Sight::screenArea(*window), hung = Sight::screenArea(*curtain);
+        ASSERT_TRUE(seen) << popup;
+        if (hung && hung->overlaps(*seen))
+            EXPECT_LT((window->position() - eye).length(), (curtain->position() - eye).length())
+                << popup << " stands behind the curtain";
+        EXPECT_EQ(inViewer() ? outsideEachEye(*window) : outsideTheScreen(*window), List<String>());
+    }
+    choose("Popup_05_02/Window/Buttons/Btn_OK");
+    untilShown("VoteBox");
+}
+
 // On a 4:3 tablet the button at the ballot box stands whole on the screen, and in each eye of the viewer, as the view
 // comes to the box: beside the box it ran past the screen's side and half out of each eye.
 TEST_P(Voter, OnA43TabletTheBallotBoxsButtonStandsWholeBeforeTheView) {
