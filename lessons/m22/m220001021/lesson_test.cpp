@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "lessons/m22/m220001021/coil.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -22,7 +24,7 @@ void start(Driver& driver) {
 /// Past the tutorial's hints, the two-sided coil chosen and its switch on.
 void runTheTwoSidedCoil(Driver& driver) {
     start(driver);
-    driver.wait(12);  // past the tutorial's hints
+    driver.wait(14);  // past the tutorial's hints
     driver.tap("Toggle_Coil_1");
     driver.tap("SwitchButton");
     driver.wait(0.5f);
@@ -77,14 +79,14 @@ TEST(M220001021, TheCoilTurnsFasterWithTheCurrentAndReversesWithBatteryOrMagnet)
     start(driver);
     const auto manager = driver.get<Manager_m220001021>("Manager");
 
-    // Four hints, three seconds each, then the flip buttons. Finding the marker started the first hint again.
+    // The coil's first showing starts the tutorial: after 1.8 s four hints, three seconds each, then the flip buttons.
     driver.wait(1.5f);
     EXPECT_TRUE(driver.find("Blink_0")->active());
     EXPECT_TRUE(driver.isVisible("BottomGuide"));
     driver.wait(3);
     EXPECT_TRUE(driver.isVisible("Blink_1"));
     EXPECT_FALSE(driver.find("Blink_0")->active());
-    driver.wait(7.5f);
+    driver.wait(9);
     EXPECT_EQ(manager->tuto_step, -1);
     EXPECT_FALSE(driver.isVisible("BottomGuide"));
     EXPECT_TRUE(driver.isVisible("Btn_Battery"));
@@ -189,21 +191,30 @@ TEST(M220001021, TheStrengthSliderMapsToHalfNormalAndDoubleSpeed) {
     }
 }
 
-/// Before the marker is found the tutorial brings the rows of buttons at the bottom left, which stand clear of the
-/// marker guide's hint from 4:3 to 21:9.
-TEST(M220001021Screens, TheRowsOfButtonsStandClearOfTheMarkerGuidesHint) {
-    for (const auto [width, height] :
-         {std::pair(1024, 768), std::pair(1280, 720), std::pair(1280, 800), std::pair(2520, 1080)}) {
-        SCOPED_TRACE(formatText("{0} x {1}", width, height));
-        const ScreenSize screen(width, height);
+/// The tutorial ran from the start button, while the viewfinder still asked for the card: a pupil who laid it after 14
+/// s found the tutorial over and never saw a hint. It waits for the coil, on the card or without it, and shows every
+/// hint.
+TEST(M220001021, TheTutorialWaitsForTheCoilAndShowsEachHint) {
+    for (const bool withCard : {true, false}) {
+        SCOPED_TRACE(withCard ? "with the card" : "without the card");
         Driver driver;
         driver.launch("m220001021");
         driver.tap("시작하기");
-        driver.until("Btn_Battery", 20);
-        ASSERT_TRUE(driver.isVisible("MarkerHint/Hint"));
-        const Rect hint = *Sight::screenArea(*driver.find("MarkerHint/Hint"));
-        for (const char* button : {"Btn_Electric", "Btn_Field", "Btn_Force", "Btn_Battery", "Btn_Magnet"})
-            EXPECT_FALSE(hint.overlaps(*Sight::screenArea(*driver.find(button)))) << button;
+        driver.wait(20);
+        EXPECT_TRUE(driver.isVisible("MarkerHint/Hint"));
+        EXPECT_FALSE(driver.isVisible("BottomGuide"));
+        EXPECT_FALSE(driver.isVisible("Btn_Battery")) << "the tutorial ended before the coil showed";
+        if (withCard) {
+            driver.marker("CoilMotor");
+        } else {
+            driver.tap("마커 없이 보기");
+        }
+        const auto guide = driver.get<RawImage>("BottomGuide");
+        std::set<const Texture*> hints;
+        for (float time = 0; time < 16 && !driver.isVisible("Btn_Battery"); time += 0.25f, driver.wait(0.25f))
+            if (driver.isVisible("BottomGuide")) hints.insert(guide->texture.pointer());
+        EXPECT_EQ(hints.size(), 4u) << "the hints shown";
+        EXPECT_TRUE(driver.isVisible("Btn_Battery"));
     }
 }
 
@@ -229,9 +240,8 @@ TEST(M220001021, AMarkerLaidAtTheTitleLeavesOneTutorial) {
     EXPECT_TRUE(driver.isVisible("Btn_Battery"));
 }
 
-/// The tutorial starts with the lesson, before the marker is found: its hint strip keeps off the marker guide's words,
-/// and comes with the coil once the marker is found.
-TEST(M220001021Screens, TheTutorialsHintStripLeavesTheMarkerGuidesWordsReadable) {
+/// The tutorial's hint strip comes with the coil once the marker is found, and the marker guide's words have gone.
+TEST(M220001021Screens, TheTutorialsHintStripComesWithTheCoil) {
     for (const auto [width, height] :
          {std::pair(1024, 768), std::pair(1280, 720), std::pair(1334, 750), std::pair(2220, 1080)}) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
@@ -240,16 +250,11 @@ TEST(M220001021Screens, TheTutorialsHintStripLeavesTheMarkerGuidesWordsReadable)
         driver.launch("m220001021");
         driver.tap("시작하기");
         driver.wait(2.5f);
-        ASSERT_EQ(driver.get<Manager_m220001021>("Manager")->tuto_step, 0);
         ASSERT_TRUE(driver.isVisible("MarkerHint/Hint"));
-        if (driver.isVisible("BottomGuide")) {
-            EXPECT_FALSE(Sight::screenArea(*driver.find("MarkerHint/Hint"))
-                             ->overlaps(*Sight::screenArea(*driver.find("BottomGuide"))));
-        }
+        EXPECT_FALSE(driver.isVisible("BottomGuide"));
         driver.marker("CoilMotor");
-        driver.wait(0.5f);
+        driver.until("BottomGuide", 3);
         EXPECT_FALSE(driver.isVisible("MarkerHint/Hint"));
-        EXPECT_TRUE(driver.isVisible("BottomGuide"));
     }
 }
 
@@ -281,7 +286,7 @@ TEST(M220001021Screens, TheBatterysMarkAndThePolesReadOnA4To3Tablet) {
         const ScreenSize screen(1024, 768);
         Driver driver;
         start(driver);
-        driver.wait(12);  // past the tutorial's hints
+        driver.wait(14);  // past the tutorial's hints
         const auto letters = [&](const char* label) {
             return letterPixels(*driver.get<Text>(String(label) + "/Plate/Text"));
         };
@@ -435,7 +440,7 @@ namespace vq::app::m220001021 {
 TEST(M220001021, TheOneSidedCoilsForceGoesWithItsCurrent) {
     Driver driver;
     start(driver);
-    driver.wait(12);  // past the tutorial's hints
+    driver.wait(14);  // past the tutorial's hints
     driver.tap("Toggle_Coil_0");
     driver.tap("SwitchButton");
     driver.wait(0.5f);
