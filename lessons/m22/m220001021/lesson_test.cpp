@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "frameworks/marker_kit/card_test.h"
 #include "lessons/m22/m220001021/coil.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -216,6 +217,13 @@ TEST(M220001021, TheTutorialWaitsForTheCoilAndShowsEachHint) {
         EXPECT_EQ(hints.size(), 4u) << "the hints shown";
         EXPECT_TRUE(driver.isVisible("Btn_Battery"));
     }
+}
+
+/// The coil's controls stood on the viewfinder before the card was laid, where a coil chosen and switched on turned
+/// unseen: they come with the coil.
+TEST(M220001021, TheControlsComeWithTheCoil) {
+    marker_kit::expectControlsComeWithTheContent("m220001021", "CoilMotor",
+                                                 {"Toggle_Coil_0", "Toggle_Coil_1", "Btn_Electric", "Slider_Strength"});
 }
 
 /// A marker laid while the title shows starts the tutorial's first hint early: the start button starts it once more,
