@@ -263,6 +263,23 @@ TEST(M230001121Village, EachPlacedDeviceIsAModelOfItNotAnEmoji) {
     }
 }
 
+// The village's lights, which grow with each device placed, stand as a street lamp with its two lamps, where a light
+// bulb's emoji hung in the sky with a name too small to read, a few pixels high on a small tablet.
+TEST(M230001121Village, ItsLightsAreALampWithNoWordsTooSmallToRead) {
+    onEachScreen({{1024, 600}}, [](Driver& driver, int, int) {
+        toTheVillage(driver);
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.checksLetterSizes = true;
+        placeDevice(driver, "Solar");
+        driver.wait(1);
+        ASSERT_TRUE(driver.isVisible("Energy_360_ani/Scene/Lights"));
+        const Ref<SkinnedMeshRenderer> lights = driver.get<SkinnedMeshRenderer>("Energy_360_ani/Scene/Lights");
+        ASSERT_TRUE(lights && lights->model());
+        EXPECT_EQ(lights->model()->emoji, "");
+        EXPECT_GE(lights->model()->parts.size(), 5);
+    });
+}
+
 // The button that each placed device leaves, to hear of it again, carries the sign of what it tells before the device's
 // name, where the sun, the blowing face and the drop of water stood there for a solar panel, a windmill and a dam.
 TEST(M230001121Village, EachDevicesButtonCarriesTheInfoSignBeforeItsName) {
