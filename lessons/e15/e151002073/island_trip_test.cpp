@@ -4,6 +4,8 @@
 #include "engine/render/drawn_record.h"
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e15/e151002073/island_trip.h"
+#include "tools/drive/catalogue.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
@@ -173,6 +175,7 @@ TEST_P(E151002073, TravelsToDokdoAndMakesTheCard) {
     EXPECT_EQ(driver.get<InputField>("InputDay")->typedText().size(), 8);
     driver.tap("ButtonWebPage3");
     EXPECT_TRUE(shows(driver, "WebLicense"));
+    EXPECT_EQ(driver.get<Image>("WebLicense/Card/Emblem")->sprite()->name(), "dokdo_emblem");
     EXPECT_EQ(textOf(driver, "WebLicense/Card/Name"), name);
     EXPECT_LT(driver.get<Text>("WebLicense/Card/Name")->layout().fontSize(), 40) << "it shrinks to keep to its line";
     driver.waitFor([&] { return shows(driver, "PanelSelectDokdo"); }, "back at Dokdo after the card", 8);
@@ -185,6 +188,39 @@ TEST_P(E151002073, TravelsToDokdoAndMakesTheCard) {
     EXPECT_EQ(video(driver)->speed, 1);
     pupil.press("ButtonMenuExit");
     driver.untilScene("Main");
+}
+
+// The islets of rock that a drawing of Dokdo shows: its shapes that fade from their colour to a darker foot.
+int isletsIn(const Texture& picture) {
+    return picture.draw.where([](const Figure& figure) { return !figure.polygon.empty() && figure.fade; }).size();
+}
+
+// The catalogue's card, the title screens' emblem and the main menu's door to Dokdo draw Dokdo's two islets of rock,
+// where an emoji's palm island of sand stood for it.
+TEST(E151002073Pictures, TheCardTheTitlesAndTheDoorDrawDokdosTwoIslets) {
+    {
+        Catalogue catalogue;
+        catalogue.await();
+        const Shared<Texture> card = catalogue.thumbnailOf("e151002073");
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->emoji, "");
+        EXPECT_EQ(isletsIn(*card), 2);
+    }
+    EXPECT_EQ(isletsIn(*drawnThumbnail("Thumbnail/SO/e151002073")), 2);
+    Driver driver;
+    driver.launch("e151002073");
+    const Shared<Texture> emblem = Assets::find<Texture>("dokdo_emblem");
+    ASSERT_TRUE(emblem);
+    EXPECT_EQ(isletsIn(*emblem), 2);
+    driver.waitFor([&] { return driver.isVisible("CanvasIntro/Title/Content/Emblem/Dokdo"); }, "the title", 5);
+    driver.waitFor([&] { return driver.isVisible("ModeChoice/Content/Emblem/Dokdo"); }, "the mode choice", 10);
+    for (const char* title : {"CanvasIntro/Title", "ModeChoice"}) {
+        EXPECT_EQ(driver.get<Image>(String(title) + "/Content/Emblem/Dokdo")->sprite(), emblem) << title;
+        EXPECT_EQ(driver.find(String(title) + "/Content/Emblem")->childCount(), 1) << title << " keeps no emoji";
+    }
+    driver.tap("3D로 보기");
+    driver.waitFor([&] { return driver.isVisible("ButtonSelectDokdo/Emoji"); }, "the main menu's doors", 10);
+    EXPECT_EQ(driver.get<Image>("ButtonSelectDokdo/Emoji")->sprite(), emblem);
 }
 
 // The roulette's turn reads white on its blue face, on the screen and in each eye of the viewer, as its controller
