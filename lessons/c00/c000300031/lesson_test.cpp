@@ -267,6 +267,22 @@ TEST_P(CommunicationPupil, OnASmallTabletEveryLetterOfThePlayReads) {
     playToTheEnd();
 }
 
+// On the screen, through the game of linking the planets, the mission board with its score stays at the top of the
+// view: it gave way to the Moon's name, which touched its foot, and so stood hidden while the links scored.
+TEST_P(CommunicationPupil, TheMissionBoardStaysInSightWhileThePlanetsAreLinked) {
+    if (vr()) GTEST_SKIP() << "in the viewer the board rests above the view, where the planets' names do not pass";
+    begin("c000300031", "SP02", 2);
+    press("Card_1/Closed/Btn_Open");
+    press("Card_2/Closed/Btn_Open");
+    press("CommButtons/Answers/Answer_2");
+    driver.untilScene("SP02_2_2", 60);
+    for (const char* planet : {"Planet_Earth", "Planet_Moon", "Planet_Mars"}) {
+        press(planet, true, 60);
+        driver.wait(0.5f);
+        EXPECT_TRUE(driver.isVisible("MissionInfo/Score/Value")) << "after " << planet;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, CommunicationPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
