@@ -267,9 +267,10 @@ TEST_P(CommunicationPupil, OnASmallTabletEveryLetterOfThePlayReads) {
     playToTheEnd();
 }
 
-// On the screen, through the game of linking the planets, the mission board with its score stays at the top of the
-// view: it gave way to the Moon's name, which touched its foot, and so stood hidden while the links scored.
-TEST_P(CommunicationPupil, TheMissionBoardStaysInSightWhileThePlanetsAreLinked) {
+// On the screen, through the game of linking the planets and the choice of the satellite, the mission board with its
+// score stays at the top of the view: it gave way to the Moon's name and to the weather satellite's, which touched its
+// foot, and so stood hidden while those games scored.
+TEST_P(CommunicationPupil, TheMissionBoardStaysInSightThroughThePlanetsAndTheSatellites) {
     if (vr()) GTEST_SKIP() << "in the viewer the board rests above the view, where the planets' names do not pass";
     begin("c000300031", "SP02", 2);
     press("Card_1/Closed/Btn_Open");
@@ -280,6 +281,14 @@ TEST_P(CommunicationPupil, TheMissionBoardStaysInSightWhileThePlanetsAreLinked) 
         press(planet, true, 60);
         driver.wait(0.5f);
         EXPECT_TRUE(driver.isVisible("MissionInfo/Score/Value")) << "after " << planet;
+    }
+    press("Quiz/Answers/Answer_2");
+    driver.untilScene("SP02_3_1", 60);
+    untilChapter("SP02_3_1");
+    for (const char* satellite : {"Satelite02", "Satelite01"}) {
+        press(satellite);
+        driver.wait(0.5f);
+        EXPECT_TRUE(driver.isVisible("MissionInfo/Score/Value")) << "after " << satellite;
     }
 }
 
