@@ -460,6 +460,12 @@ TEST(C000300030, TheHeartManualEndsOnceWhenItsTimeRunsOut) {
     EXPECT_EQ(Main::instance().contantData.MissonScore, before + 50) << "the last step runs once";
 }
 
+/// Taps the button once it takes a press.
+void pressWhenUsable(Driver& driver, const String& name) {
+    driver.waitFor([&] { return driver.find(name)->get<Button>()->isUsable(); }, name, 90);
+    driver.tap(name);
+}
+
 /// In 3D, straight to the heart printing, through the manual's first stages until the heart is whole.
 void toTheWholeHeart(Driver& driver) {
     driver.launch("c000300030");
@@ -468,14 +474,9 @@ void toTheWholeHeart(Driver& driver) {
     driver.untilScene("SP01_1_0", 10);
     Scenes::loadInBackground(scene(EScene::SP01_Chapter4_1).sceneName());
     driver.untilScene("SP01_4_1", 20);
-    const auto press = [&](const String& name) {
-        driver.waitFor([&] { return driver.find(name)->get<Button>()->isUsable(); }, name, 90);
-        driver.tap(name);
-    };
-    press("Stage_1");
-    press("Btn_Patient");
-    press("Stage_2");
-    for (const char* part : {"HeartPart/Part1", "HeartPart/Part2", "HeartPart/Part3"}) press(part);
+    for (const char* name :
+         {"Stage_1", "Btn_Patient", "Stage_2", "HeartPart/Part1", "HeartPart/Part2", "HeartPart/Part3"})
+        pressWhenUsable(driver, name);
     driver.until("HeartOkButton/Btn", 30);
     Sight::lookAgain();
 }
@@ -506,6 +507,20 @@ TEST(C000300030, TheWayOnFromTheWholeHeartStandsBeforeTheHologramsStage) {
     ASSERT_TRUE(driver.isVisible(button));
     if (Sight::screenArea(*stage)->overlaps(*Sight::screenArea(*button)))
         EXPECT_LT(Sight::worldMiddle(*button).z, stage->position().z - 0.45f) << "the way on stands under the stage";
+}
+
+// Once printed, the way on stood behind the printer's case, which hid the right end of its button.
+TEST(C000300030, TheWayOnFromThePrintedHeartStandsBeforeThePrinter) {
+    Driver driver;
+    toTheWholeHeart(driver);
+    for (const char* name : {"HeartOkButton/Btn", "Stage_3", "Inlet", "LinkOkButton/Btn", "Stage_4"})
+        pressWhenUsable(driver, name);
+    driver.until("PrintCompleteOkButton/Btn", 60);
+    Sight::lookAgain();
+    const Ref<Node> button = driver.find("PrintCompleteOkButton/Btn"), body = driver.find("GameSet/Printer/Body");
+    ASSERT_TRUE(driver.isVisible(button));
+    if (Sight::screenArea(*body)->overlaps(*Sight::screenArea(*button)))
+        EXPECT_LT(Sight::worldMiddle(*button).z, Sight::worldMiddle(*body).z - 0.3f) << "the way on stands in the case";
 }
 
 // On the choice of the view, the gaze's dot at the middle of the screen rests in the blank band between the title and
