@@ -106,6 +106,29 @@ TEST_P(FoodPupil, TheGazesDotRestsClearOfTheFoodsNames) {
               List<String>{});
 }
 
+// On a small tablet the incubator's name, as the collected cells go into it, stood 10 pixels high.
+TEST(C000300033, OnASmallTabletTheIncubatorsNameReads) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("c000300033");
+    driver.until("Btn_3D", 60);
+    driver.tap("Btn_3D");
+    driver.untilScene("LF02_1_0", 10);
+    Scenes::loadInBackground(scene(EScene::LF02_Chapter3_1).sceneName());
+    driver.untilScene("LF02_3_1", 20);
+    for (const char* group : {"Cow", "Salmon", "Chicken"}) {
+        const int count = String(group) == "Cow" ? 5 : String(group) == "Salmon" ? 2 : 3;
+        for (int n = 1; n <= count; ++n) {
+            const String name = String("Cells/") + group + "_" + toText(n);
+            driver.waitFor([&] { return driver.find(name)->get<Button>()->isUsable(); }, name, 90);
+            driver.tap(name);
+        }
+    }
+    driver.waitFor([&] { return driver.find("SyntheticMeat/Incubator")->activeInHierarchy(); }, "the incubator", 30);
+    driver.wait(3);
+    EXPECT_GE(letterPixels(*driver.get<Text>("SyntheticMeat/Incubator/Tag/Plate/Text")), 12.0f);
+}
+
 // On a small tablet, on its screen and in each eye of its viewer, the caption and the check marks of the collected
 // cells and the names on the ice cream table stood 11 pixels high: every letter of the play reads there now.
 TEST_P(FoodPupil, OnASmallTabletEveryLetterOfThePlayReads) {
