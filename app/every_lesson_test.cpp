@@ -387,18 +387,25 @@ struct CardPicture {
     }
 };
 
+/// Where the image's picture stands on the screen; none where it is not drawn.
+std::optional<CardPicture> pictureShownBy(const Image& image) {
+    const Shared<Texture> picture = image.sprite();
+    const std::optional<Rect> shown = Sight::screenArea(image.node());
+    if (!picture || !shown) return {};
+    const Vec2 size = picture->paintedSize();
+    const float scale = std::max(shown->width / size.x, shown->height / size.y);
+    const Vec2 origin = Vec2(shown->x, shown->y) + Vec2(shown->width, shown->height) / 2 - size * scale / 2;
+    return CardPicture{picture, *shown, scale, origin};
+}
+
 std::optional<CardPicture> cardPicture(Driver& driver, const app::Common_GridCell& cell, const String& code) {
     driver.wait(0.1f);
     Sight::lookAgain();
     const Shared<Texture> picture = cell.m_img_thumbnail->sprite();
     EXPECT_TRUE(picture && contains(picture->name(), code)) << "the card shows no picture of its own";
-    const std::optional<Rect> shown = Sight::screenArea(cell.m_img_thumbnail->node());
-    EXPECT_TRUE(shown);
-    if (!picture || !contains(picture->name(), code) || !shown) return {};
-    const Vec2 size = picture->paintedSize();
-    const float scale = std::max(shown->width / size.x, shown->height / size.y);
-    const Vec2 origin = Vec2(shown->x, shown->y) + Vec2(shown->width, shown->height) / 2 - size * scale / 2;
-    return CardPicture{picture, *shown, scale, origin};
+    EXPECT_TRUE(Sight::screenArea(cell.m_img_thumbnail->node()));
+    if (!picture || !contains(picture->name(), code)) return {};
+    return pictureShownBy(*cell.m_img_thumbnail);
 }
 
 /// The cell's marks, laid on the top corners of its picture (its kind, the place of its star, clear until the lesson is
@@ -456,6 +463,25 @@ TEST(EveryLessonsCard, ShowsItsEmojiClearOfItsCornerMarks) {
     });
 }
 
+/// The caption on the plate at the foot of the picture, if it has one, lies whole on what of it is shown, on two lines
+/// at most, its letters 12 pixels high or more.
+void expectCaptionWholeAndReadable(const CardPicture& card) {
+    const std::optional<TextLayout> caption = card.picture->cardCaption();
+    if (!caption) return;
+    SCOPED_TRACE(card.picture->caption);
+    EXPECT_LE(caption->lines().size(), 2u);
+    EXPECT_GE(caption->fontSize() * card.scale, 12);
+    for (const TextLayout::Line& line : caption->lines()) {
+        const Rect letters = card.onScreen({line.left, line.top - line.height, line.width, line.height});
+        const Rect& shown = card.shown;
+        EXPECT_TRUE(letters.x >= shown.x && letters.x + letters.width <= shown.x + shown.width &&
+                    letters.y >= shown.y && letters.y + letters.height <= shown.y + shown.height)
+            << "a line from " << letters.x << ", " << letters.y << " to " << letters.x + letters.width << ", "
+            << letters.y + letters.height << " runs past the picture shown from " << shown.x << ", " << shown.y
+            << " to " << shown.x + shown.width << ", " << shown.y + shown.height;
+    }
+}
+
 // Every card's caption at each screen size lies whole on the picture that the cell shows, on two lines at most, its
 // letters 12 pixels high or more, where a long title shrank to one line of 10 pixels on a phone and
 // less on the tablet.
@@ -463,21 +489,35 @@ TEST(EveryLessonsCard, ShowsItsCaptionWholeAndReadable) {
     onEachCardScreen([](Driver& driver, app::Common_GridCell& cell, const String& code, int, int) {
         const std::optional<CardPicture> card = cardPicture(driver, cell, code);
         ASSERT_TRUE(card);
-        const std::optional<TextLayout> caption = card->picture->cardCaption();
-        if (!caption) return;
-        SCOPED_TRACE(card->picture->caption);
-        EXPECT_LE(caption->lines().size(), 2u);
-        EXPECT_GE(caption->fontSize() * card->scale, 12);
-        for (const TextLayout::Line& line : caption->lines()) {
-            const Rect letters = card->onScreen({line.left, line.top - line.height, line.width, line.height});
-            const Rect& shown = card->shown;
-            EXPECT_TRUE(letters.x >= shown.x && letters.x + letters.width <= shown.x + shown.width &&
-                        letters.y >= shown.y && letters.y + letters.height <= shown.y + shown.height)
-                << "a line from " << letters.x << ", " << letters.y << " to " << letters.x + letters.width << ", "
-                << letters.y + letters.height << " runs past the picture shown from " << shown.x << ", " << shown.y
-                << " to " << shown.x + shown.width << ", " << shown.y + shown.height;
-        }
+        expectCaptionWholeAndReadable(*card);
     });
+}
+
+// The captions of every card's three previews on its detail page lie whole on their tiles, on two lines at most, their
+// letters 12 pixels high or more on each screen, where on a small tablet a long caption shrank onto two lines of 9.
+TEST(EveryLessonsDetail, ShowsItsPreviewsCaptionsWholeAndReadable) {
+    for (const auto [width, height] : detailScreens) {
+        SCOPED_TRACE(toText(width) + " x " + toText(height));
+        const ScreenSize screen(width, height);
+        Catalogue catalogue;
+        catalogue.await();
+        for (const String& code : packedLessons()) {
+            if (code == "c000300998") continue;  // its card opens another application
+            SCOPED_TRACE(code);
+            catalogue.openCard(code);
+            const Ref<app::Common_ContDetail> detail = findComponent<app::Common_ContDetail>();
+            ASSERT_TRUE(detail);
+            Sight::lookAgain();
+            for (const Ref<Image>& tile : {detail->mImage1, detail->mImage2, detail->mImage3}) {
+                SCOPED_TRACE(tile->node().name());
+                const std::optional<CardPicture> preview = pictureShownBy(*tile);
+                ASSERT_TRUE(preview);
+                expectCaptionWholeAndReadable(*preview);
+            }
+            catalogue.driver.tap("Btn_Close");
+            catalogue.driver.untilHidden("ContDetailPop");
+        }
+    }
 }
 
 /// Whether a drawn text has letters or digits, of Korean or in ASCII, where an emoji has none.

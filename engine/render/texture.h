@@ -132,8 +132,8 @@ protected:
     std::unique_ptr<gl::TextureObject> object_;
 
 private:
-    VQ_EXPOSE(Texture, emoji, caption, color, size, draw, over, cardMarks, horizon, sky, ground, landmarks,
-              captionPitch, compass, rockyShore, border, pivot, region, pixelsPerUnit, atlas, repeat, smooth)
+    VQ_EXPOSE(Texture, emoji, caption, color, size, draw, over, cardMarks, captionWraps, horizon, sky, ground,
+              landmarks, captionPitch, compass, rockyShore, border, pivot, region, pixelsPerUnit, atlas, repeat, smooth)
 };
 
 }  // namespace vq

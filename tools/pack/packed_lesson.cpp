@@ -31,8 +31,11 @@ List<CataloguePicture> picturesOf(const Lesson& lesson, Compiler& compiler) {
     add("Thumbnail/" + thumbnailFolderOf(lesson) + "/" + code, lesson.thumbnail, lesson.mediaFile("thumbnail"));
     for (size_t index = 0; index < lesson.previews.size(); ++index) {
         const std::string number = std::to_string(index + 1);
-        add("Sarvo/ContImage/" + code + "/" + code + "_" + number, lesson.previews[index],
-            lesson.mediaFile("preview_" + number));
+        const std::string path = "Sarvo/ContImage/" + code + "/" + code + "_" + number;
+        Value fields = compiler.fieldsOf(*texture, lesson.previews[index]);
+        // The detail page shows the second and third previews small: a caption wraps before its letters shrink.
+        if (fields.isMap() && !fields.has("draw")) fields.set("captionWraps", true);
+        pictures.add({texture->qualifiedName(), path, fields, lesson.mediaFile("preview_" + number).string()});
     }
     for (size_t index = 0; index < lesson.markers.size(); ++index) {
         const MarkerSource& marker = lesson.markers[index];

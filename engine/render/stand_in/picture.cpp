@@ -34,9 +34,9 @@ Color cardColor(const PictureStandIn& picture) {
 void paintFigure(Painter& painter, const Figure& figure);
 
 /// The plate at the foot of a card of emoji, in its pixels from the top left, and the caption's words on it, on one
-/// line as large as fits. On a catalogue card, as small as the catalogue shows it on a small tablet, a caption too long
-/// for one line wraps onto two at a word break, on a taller plate, before its letters shrink, and they shrink by a
-/// tenth at most, so that it still reads.
+/// line as large as fits. On a card read small (a catalogue card, or a preview on the detail page of a small tablet), a
+/// caption too long for one line wraps onto two at a word break, on a taller plate, before its letters shrink, and they
+/// shrink by a tenth at most, so that it still reads.
 struct CaptionPlate {
     float band;  ///< How high the foot of the card is that the plate takes.
     Rect plate, words;
@@ -46,15 +46,15 @@ struct CaptionPlate {
 CaptionPlate captionPlate(const PictureStandIn& picture, Vec2 size) {
     const float unit = std::min(size.x, size.y), width = size.x - unit * 0.18f;
     const float letters = picture.cardMarks ? unit * 0.125f : unit * 0.115f;
+    const bool wraps = picture.cardMarks || picture.captionWraps;
     const bool oneLine =
-        !picture.cardMarks ||
-        TextLayout::measure(picture.caption, {.size = letters, .bold = true, .wrap = false}).x <= width;
+        !wraps || TextLayout::measure(picture.caption, {.size = letters, .bold = true, .wrap = false}).x <= width;
     // Two lines keep their plate higher off the foot, which a wide cell cuts away.
     const float foot = oneLine ? unit * 0.055f : unit * 0.08f;
     const float band = oneLine ? unit * 0.27f : foot + letters * 1.15f * 2 + unit * 0.03f;
     const Rect plate{unit * 0.06f, size.y - band, size.x - unit * 0.12f, band - foot};
     const Rect words{plate.x + unit * 0.03f, plate.y + unit * 0.01f, width, plate.height - unit * 0.02f};
-    return {band, plate, words, letters, picture.cardMarks ? letters * 0.9f : letters / 5};
+    return {band, plate, words, letters, wraps ? letters * 0.9f : letters / 5};
 }
 
 TextLayout captionLayout(const PictureStandIn& picture, Vec2 size, Color color) {

@@ -82,6 +82,10 @@ struct PictureStandIn {
     /// Of a catalogue card's picture, whose top corners carry the card's marks: a row of several emoji keeps below
     /// them.
     bool cardMarks = false;
+    /// Of a card read small, as a catalogue card or a lesson's preview on a small tablet: a caption too long for one
+    /// line wraps onto two at a word break, on a taller plate, before its letters shrink, and they shrink by a tenth at
+    /// most. A catalogue card's (`cardMarks`) always does.
+    bool captionWraps = false;
 
     Horizon horizon = Horizon::None;
     std::optional<Color> sky, ground;
