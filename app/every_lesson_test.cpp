@@ -291,9 +291,8 @@ TEST(EveryLessonsDetail, ItsPreviewsCaptionsHoldWordsAlone) {
     }
 }
 
-// The words that every card's detail page draws on its previews, cut to their tiles, stand 12 pixels high or more on
-// each screen, where on a small tablet some lessons' drawn words came to 9 pixels.
-TEST(EveryLessonsDetail, ItsDrawnPreviewsWordsAreReadable) {
+/// On each of the detail screens, opens every card's detail page in turn in one catalogue, looks at it, and closes it.
+void onEachDetailPage(const std::function<void()>& look) {
     for (const auto [width, height] : detailScreens) {
         SCOPED_TRACE(toText(width) + " x " + toText(height));
         const ScreenSize screen(width, height);
@@ -303,11 +302,19 @@ TEST(EveryLessonsDetail, ItsDrawnPreviewsWordsAreReadable) {
             if (code == "c000300998") continue;  // its card opens another application
             SCOPED_TRACE(code);
             catalogue.openCard(code);
-            for (int index = 0; index < 3; ++index) expectDrawnPreviewWordsReadableOnPage(index);
+            look();
             catalogue.driver.tap("Btn_Close");
             catalogue.driver.untilHidden("ContDetailPop");
         }
     }
+}
+
+// The words that every card's detail page draws on its previews, cut to their tiles, stand 12 pixels high or more on
+// each screen, where on a small tablet some lessons' drawn words came to 9 pixels.
+TEST(EveryLessonsDetail, ItsDrawnPreviewsWordsAreReadable) {
+    onEachDetailPage([] {
+        for (int index = 0; index < 3; ++index) expectDrawnPreviewWordsReadableOnPage(index);
+    });
 }
 
 // The marker button of every card's detail page, on a phone and on a small tablet: an AR lesson's opens the viewer on
@@ -496,28 +503,17 @@ TEST(EveryLessonsCard, ShowsItsCaptionWholeAndReadable) {
 // The captions of every card's three previews on its detail page lie whole on their tiles, on two lines at most, their
 // letters 12 pixels high or more on each screen, where on a small tablet a long caption shrank onto two lines of 9.
 TEST(EveryLessonsDetail, ShowsItsPreviewsCaptionsWholeAndReadable) {
-    for (const auto [width, height] : detailScreens) {
-        SCOPED_TRACE(toText(width) + " x " + toText(height));
-        const ScreenSize screen(width, height);
-        Catalogue catalogue;
-        catalogue.await();
-        for (const String& code : packedLessons()) {
-            if (code == "c000300998") continue;  // its card opens another application
-            SCOPED_TRACE(code);
-            catalogue.openCard(code);
-            const Ref<app::Common_ContDetail> detail = findComponent<app::Common_ContDetail>();
-            ASSERT_TRUE(detail);
-            Sight::lookAgain();
-            for (const Ref<Image>& tile : {detail->mImage1, detail->mImage2, detail->mImage3}) {
-                SCOPED_TRACE(tile->node().name());
-                const std::optional<CardPicture> preview = pictureShownBy(*tile);
-                ASSERT_TRUE(preview);
-                expectCaptionWholeAndReadable(*preview);
-            }
-            catalogue.driver.tap("Btn_Close");
-            catalogue.driver.untilHidden("ContDetailPop");
+    onEachDetailPage([] {
+        const Ref<app::Common_ContDetail> detail = findComponent<app::Common_ContDetail>();
+        ASSERT_TRUE(detail);
+        Sight::lookAgain();
+        for (const Ref<Image>& tile : {detail->mImage1, detail->mImage2, detail->mImage3}) {
+            SCOPED_TRACE(tile->node().name());
+            const std::optional<CardPicture> preview = pictureShownBy(*tile);
+            ASSERT_TRUE(preview);
+            expectCaptionWholeAndReadable(*preview);
         }
-    }
+    });
 }
 
 /// Whether a drawn text has letters or digits, of Korean or in ASCII, where an emoji has none.
