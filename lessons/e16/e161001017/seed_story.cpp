@@ -24,7 +24,12 @@ void ShownWhereThePupilLooks::onEnable() {
     const Quat looks = atRest ? eye->node().rotation() * Motion::orientation().inverse() : eye->node().rotation();
     const Vec3 way = (looks * Vec3::forward).withY(0);
     if (way == Vec3::zero) return;
-    carrier->setRotation(Quat::lookRotation(way));
+    const Quat turned = Quat::lookRotation(way);
+    if (around) {
+        const Vec3 centre = around->position();
+        carrier->setPosition(centre + turned * carrier->rotation().inverse() * (carrier->position() - centre));
+    }
+    carrier->setRotation(turned);
 }
 
 void StoryManager::wake() {

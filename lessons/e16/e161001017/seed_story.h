@@ -114,16 +114,18 @@ private:
 
 /// Turns `carrier` round to where the pupil looks as this is shown: the panels carried with the pupil, so that a point
 /// the pupil is brought to stands before the eyes whichever way the walk there turned the pupil, or a place and what
-/// plays there. With `atRest`, to where the eyes look with the head at rest instead, however it is turned now.
+/// plays there. With `atRest`, to where the eyes look with the head at rest instead, however it is turned now. With
+/// `around`, the carrier is turned about that node rather than where it stands: a menu standing before the pupil.
 class ShownWhereThePupilLooks : public Component {
 public:
     Ref<Node> carrier;
     bool atRest = false;
+    Ref<Node> around;
 
 private:
     void onEnable() override;
 
-    VQ_EXPOSE(ShownWhereThePupilLooks, carrier, atRest)
+    VQ_EXPOSE(ShownWhereThePupilLooks, carrier, atRest, around)
 };
 
 }  // namespace vq::app::e161001017

@@ -555,9 +555,10 @@ List<String> outsideTheView(const Node& node, bool viewer) {
 
 }  // namespace
 
-// At each story's end, the head at rest, the seed panel and the description with its arrows lie whole on a 4:3 screen
-// and in each eye of the viewer: carried as they were turned for the play point, to the side of the resting line of
-// sight, the panel's right end and the description's right arrow ran past the edge until the pupil turned. In the
+// At each story's end, the head at rest, the seed panel, the description with its arrows and the menu below them lie
+// whole on a 4:3 screen and in each eye of the viewer: carried as they were turned for the play point, to the side of
+// the resting line of sight, the panel's right end and the description's right arrow ran past the edge until the pupil
+// turned, and the menu, left as the start had turned it, stood low at the left, its home button past the edge. In the
 // viewer the eyes held still there for six seconds choose nothing.
 TEST(E161001017AtRest, EachStorysEndLiesWholeInTheView) {
     for (const auto [viewer, width, height] :
@@ -583,6 +584,7 @@ TEST(E161001017AtRest, EachStorysEndLiesWholeInTheView) {
             driver.wait(0.6f);
             Sight::lookAgain();
             EXPECT_EQ(join(outsideTheView(*driver.find("SeedPanel_" + at), viewer), "; "), "");
+            EXPECT_EQ(join(outsideTheView(*driver.find("TitleMenu"), viewer), "; "), "");
             driver.gaze("Btn_Desc");
             driver.waitFor([&] { return driver.get<CanvasGroup>("DescPopup_" + at)->alpha() == 1; }, "the description",
                            2);
