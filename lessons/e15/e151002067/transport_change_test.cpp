@@ -4,6 +4,7 @@
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e15/e151002067/transport_change.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e151002067 {
 namespace {
@@ -539,6 +540,31 @@ TEST(E151002067Viewer, ItsTitleAndMenuGoWithThePupilToTheStopAndTheBus) {
     pupil.press("buttonGetOnBus");
     waitState(driver, State::eGame_ACTIVITY1_1_2, 8);
     expectReadable("on the bus");
+}
+
+// At the 1980 stop, the head at rest, the choice to board the bus or not lies whole on the screen and in each eye of
+// the viewer, and a still gaze there for six seconds chooses neither: standing far to the right, it ran past the right
+// edge, "타지 않기" seen only once the pupil turned.
+TEST(E151002067AtRest, TheBusChoiceLiesWholeInTheView) {
+    for (const auto [viewer, width, height] : {std::tuple(false, 1024, 768), std::tuple(false, 1280, 720),
+                                               std::tuple(true, 1024, 768), std::tuple(true, 1280, 720)}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height << (viewer ? " in the viewer" : " on the screen"));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        launch(driver, viewer);
+        Traveller pupil{driver, viewer};
+        pupil.press("buttonAttendingBusanMeeting");
+        waitState(driver, State::eGame_ACTIVITY1);
+        pupil.press("button1980");
+        pupil.press("buttonGotoBusStop");
+        waitState(driver, State::eGame_ACTIVITY1_1_1_Clone);
+        driver.rest();
+        driver.wait(viewer ? Driver::stillSeconds : 0.5f);
+        Sight::lookAgain();
+        EXPECT_EQ(lesson(driver)->gameState, State::eGame_ACTIVITY1_1_1_Clone) << "nothing chosen at rest";
+        const Node& choice = *driver.find("BusChoice");
+        EXPECT_EQ(join(viewer ? outsideEachEye(choice) : outsideTheScreen(choice), "; "), "");
+    }
 }
 
 }  // namespace
