@@ -26,10 +26,22 @@ void ShownWhereThePupilLooks::onEnable() {
     if (way == Vec3::zero) return;
     const Quat turned = Quat::lookRotation(way);
     if (around) {
+        if (!moved_) {
+            stood_ = carrier->localPosition();
+            stoodTurned_ = carrier->localRotation();
+            moved_ = true;
+        }
         const Vec3 centre = around->position();
         carrier->setPosition(centre + turned * carrier->rotation().inverse() * (carrier->position() - centre));
     }
     carrier->setRotation(turned);
+}
+
+void ShownWhereThePupilLooks::onDisable() {
+    if (!moved_ || !carrier) return;
+    moved_ = false;
+    carrier->setLocalPosition(stood_);
+    carrier->setLocalRotation(stoodTurned_);
 }
 
 void StoryManager::wake() {

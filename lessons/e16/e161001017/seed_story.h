@@ -115,7 +115,8 @@ private:
 /// Turns `carrier` round to where the pupil looks as this is shown: the panels carried with the pupil, so that a point
 /// the pupil is brought to stands before the eyes whichever way the walk there turned the pupil, or a place and what
 /// plays there. With `atRest`, to where the eyes look with the head at rest instead, however it is turned now. With
-/// `around`, the carrier is turned about that node rather than where it stands: a menu standing before the pupil.
+/// `around`, the carrier is turned about that node rather than where it stands, and back to where it stood as this
+/// leaves: a menu standing before the pupil, which is the story's end's while it shows.
 class ShownWhereThePupilLooks : public Component {
 public:
     Ref<Node> carrier;
@@ -124,6 +125,11 @@ public:
 
 private:
     void onEnable() override;
+    void onDisable() override;
+
+    Vec3 stood_;
+    Quat stoodTurned_;
+    bool moved_ = false;
 
     VQ_EXPOSE(ShownWhereThePupilLooks, carrier, atRest, around)
 };

@@ -571,6 +571,7 @@ TEST(E161001017AtRest, EachStorysEndLiesWholeInTheView) {
             SCOPED_TRACE(seed);
             const String at = toText(seed);
             const auto shows = [&](const String& name) { return driver.find(name)->activeInHierarchy(); };
+            const Vec3 menuAtTheBoard = driver.find("TitleMenu")->position();
             driver.gaze("Btn_Seed_" + at);
             driver.waitFor([&] { return shows("PlayPoint_" + at); }, "the play point", 30);
             driver.gaze("PlayPoint_" + at);
@@ -595,6 +596,8 @@ TEST(E161001017AtRest, EachStorysEndLiesWholeInTheView) {
             driver.gaze("Btn_EndHome");
             driver.until("Board", 10);
             driver.wait(2);  // the view turns back to the board
+            EXPECT_LT(distance(driver.find("TitleMenu")->position(), menuAtTheBoard), 0.01f)
+                << "the menu with the board";
         }
     }
 }
