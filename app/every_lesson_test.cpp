@@ -115,6 +115,9 @@ constexpr FaultedPlay faultedPlays[] = {
     // On a tablet the sign of the express bus to Yeosu stood 8 to 11 pixels high, as it stood and as it drove off.
     {"e151002067", 49, 60, 0, true, "1024x768", true},
     {"e151002067", 58, 60, 0, true, "1024x768", true},
+    // On a small tablet the future jobs' film download counted its progress in letters 11 pixels high.
+    {"c000300030", 2, 60, 0, true, "1024x600", true},
+    {"c000300033", 2, 60, 0, true, "1024x600", true},
 };
 
 // In a program of its own, which starts again when the lesson ends. The screen is checked after every act, and the
