@@ -118,6 +118,9 @@ constexpr FaultedPlay faultedPlays[] = {
     // On a small tablet the future jobs' film download counted its progress in letters 11 pixels high.
     {"c000300030", 2, 60, 0, true, "1024x600", true},
     {"c000300033", 2, 60, 0, true, "1024x600", true},
+    // In the viewer of a small tablet, the names of the squirrel's foods read just under 12 pixels as the pupil turned
+    // to them.
+    {"e152001012", 17, 60, 0, true, "1024x600", true},
 };
 
 // In a program of its own, which starts again when the lesson ends. The screen is checked after every act, and the
