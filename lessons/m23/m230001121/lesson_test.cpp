@@ -34,8 +34,10 @@ void toNewYorksAnswer(Driver& driver) {
     }
     choose(driver, "다음으로 ▶");
     choose(driver, "찾아보기");
-    driver.stroke("Slider_Earth", {Vec2(200, 0)});
-    for (const char* step : {"Spot_Jeju", "확인", "Spot_NewYork", "확인"}) choose(driver, step);
+    // Jeju faces the pupil as the globe starts; New York comes round once the globe is turned to the right.
+    for (const char* step : {"Spot_Jeju", "확인"}) choose(driver, step);
+    driver.stroke("Slider_Earth", {Vec2(1000, 0)});
+    for (const char* step : {"Spot_NewYork", "확인"}) choose(driver, step);
 }
 
 /// On from New York's answer into the energy village, its tray of devices before the pupil.
@@ -85,10 +87,10 @@ TEST_F(M230001121, VisitsTheGlobesSpotsOpensTheEnergiesAndFillsTheVillageThenLea
     EXPECT_FALSE(shown("Spot_Korea")) << "the globe started again with its spots hidden";
     choose("찾아보기");
     const Ref<Animator> globe = driver.get<Animator>("Globe");
-    driver.stroke("Slider_Earth", {Vec2(200, 0)});
-    EXPECT_GT(globe->getFloat("TimeLine"), 0.5f);
     choose("Spot_Jeju");
     choose("확인");
+    driver.stroke("Slider_Earth", {Vec2(1000, 0)});
+    EXPECT_GT(globe->getFloat("TimeLine"), 0.5f);
     choose("Spot_NewYork");
     choose("확인");
     driver.until("Popup_Guid_4", 10);
@@ -327,6 +329,36 @@ TEST(M230001121Globe, TheButtonOnFromThePolesGoesOnceTaken) {
     toNewYorksAnswer(driver);
     driver.until("Popup_Guid_4", 10);
     EXPECT_FALSE(driver.isVisible("다음으로 ▶"));
+}
+
+// With the slider at the right Jeju's pin stands behind the globe, and a tap where it would be reached it through the
+// globe; turned back before the globe, the pin opens again.
+TEST_F(M230001121, APinBehindTheGlobeTakesNoTapAndOneInSightDoes) {
+    driver.launch("m230001121");
+    for (const char* step : {"시작하기", "찾아보기", "Spot_Korea", "다음"}) choose(step);
+    for (const char* spot : {"Spot_North", "Spot_South"}) {
+        choose(spot);
+        choose("확인");
+    }
+    choose("다음으로 ▶");
+    choose("찾아보기");
+    driver.until("Spot_Jeju", 10);
+    driver.stroke("Slider_Earth", {Vec2(1000, 0)});
+    driver.wait(0.3f);
+    const Ref<Node> jeju = driver.find("Spot_Jeju");
+    const Ref<vq::Camera> camera = driver.get<vq::Camera>("MainCamera");
+    const Vec3 globe = driver.find("Ball")->position();
+    ASSERT_GT(jeju->position().z, globe.z) << "the pin has turned behind the globe";
+    const Vec3 behind = camera->worldToScreen(jeju->position());
+    driver.tapAt(Vec2(behind.x, behind.y));
+    driver.wait(0.3f);
+    EXPECT_FALSE(shown("Popup_Jeju")) << "a tap through the globe chose the pin behind it";
+
+    driver.stroke("Slider_Earth", {Vec2(-1000, 0), Vec2(1000, 0)});
+    driver.wait(0.3f);
+    ASSERT_LT(jeju->position().z, globe.z) << "the pin has turned back before the globe";
+    choose("Spot_Jeju");
+    EXPECT_TRUE(shown("Popup_Jeju"));
 }
 
 TEST(M230001121Names, TheMatchNameIsTheSecondPartAndANameWithoutOneMatchesNothing) {
