@@ -211,3 +211,23 @@ TEST(M210001017, TheMoonSeenFromTheEarthShowsNoGazeDotOnIt) {
 }
 
 }  // namespace vq::app::m210001017
+
+namespace vq::app::m210001017 {
+
+// On 16:9 and 16:10 screens the caption of the button that moves the Moon lay on the screen's left edge, its end cut
+// there: from 4:3 to 2:1 both gaze buttons stand whole within the screen as the lesson begins.
+TEST(M210001017, TheGazeButtonsStandWholeWithinTheScreen) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.launch("m210001017");
+        driver.tap("시작하기");
+        driver.wait(1);
+        Sight::lookAgain();
+        for (const char* part : {"Btn_MoveMoon", "Btn_MoveMoon/Caption", "Btn_ResetMoon", "Btn_ResetMoon/Caption"}) {
+            const Rect area = *Sight::screenArea(*driver.find(part));
+            EXPECT_TRUE(area.x >= 8 && area.y >= 8 && area.max().x <= width - 8 && area.max().y <= height - 8)
+                << part << " from " << area.x << " to " << area.max().x << " at " << width << " x " << height;
+        }
+    });
+}
+
+}  // namespace vq::app::m210001017
