@@ -210,10 +210,6 @@ TEST(M210001017, TheMoonSeenFromTheEarthShowsNoGazeDotOnIt) {
     }
 }
 
-}  // namespace vq::app::m210001017
-
-namespace vq::app::m210001017 {
-
 // On 16:9 and 16:10 screens the caption of the button that moves the Moon lay on the screen's left edge, its end cut
 // there: from 4:3 to 2:1 both gaze buttons stand whole within the screen as the lesson begins.
 TEST(M210001017, TheGazeButtonsStandWholeWithinTheScreen) {
@@ -226,6 +222,30 @@ TEST(M210001017, TheGazeButtonsStandWholeWithinTheScreen) {
             const Rect area = *Sight::screenArea(*driver.find(part));
             EXPECT_TRUE(area.x >= 8 && area.y >= 8 && area.max().x <= width - 8 && area.max().y <= height - 8)
                 << part << " from " << area.x << " to " << area.max().x << " at " << width << " x " << height;
+        }
+    });
+}
+
+// On a 16:9 screen the near side of the orbit lay below the screen's foot as the lesson began: moved round by the
+// buttons, the Moon sank out of sight at the last quarter and the waning crescent. From 4:3 to 2:1 every place of the
+// orbit, with the Moon at it, stands within the screen.
+TEST(M210001017, TheWholeOrbitStandsWithinTheScreen) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.launch("m210001017");
+        driver.tap("시작하기");
+        driver.wait(1);
+        for (int phase = 0; phase < 6; ++phase) {
+            Sight::lookAgain();
+            const Rect area = *Sight::screenArea(*driver.find(formatText("Phase_{0}", phase)));
+            EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.max().x <= width && area.max().y <= height)
+                << phase << " from " << area.y << " to " << area.max().y << " at " << width << " x " << height;
+        }
+        for (int step = 0; step < 8; ++step) {
+            Sight::lookAgain();
+            const Rect moon = *Sight::screenArea(*driver.find("Moon"));
+            EXPECT_TRUE(moon.x >= 0 && moon.y >= 0 && moon.max().x <= width && moon.max().y <= height)
+                << "the Moon after " << step << " steps, to " << moon.max().y << " at " << width << " x " << height;
+            driver.tap("Btn_Step");
         }
     });
 }
