@@ -265,6 +265,12 @@ TEST(M211001052RandomPlay, OnA4To3TabletTheIntrosMapSignAndTheOpeningsGuideRead)
     replayRandomPlay("m211001052", {.seed = 33, .seconds = 90, .letters = true});
 }
 
+// Random play on the screen of a small tablet found the map's sign 11 pixels high as the intro's flight began.
+TEST(M211001052RandomPlay, OnASmallTabletTheIntrosMapSignReads) {
+    const ScreenSize screen(1024, 600);
+    replayRandomPlay("m211001052", {.seed = 1, .seconds = 40, .letters = true});
+}
+
 // Random touches on the mode screen of a small tablet found its line under the title under 12 pixels high.
 TEST(M211001052RandomPlay, OnASmallTabletTheModeScreenReads) {
     const ScreenSize screen(1024, 600);
