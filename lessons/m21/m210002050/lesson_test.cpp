@@ -40,6 +40,19 @@ const std::vector<std::vector<Spot>> spots = {
     {{"", 0, {24}}},
 };
 
+/// What is shown by a drawing shows one drawing and not the jar of another land that once stood for it.
+void expectOneDrawnPictureWithoutTheJar(Driver& driver, const String& name) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(driver.isVisible(name));
+    EXPECT_FALSE(contains(driver.text(name), "🏺"));
+    int drawn = 0;
+    for (const Ref<Node>& part : driver.find(name)->descendants()) {
+        const Ref<Image> picture = part->get<Image>();
+        drawn += picture && picture->sprite() && !picture->sprite()->draw.empty() && driver.isVisible(*part);
+    }
+    EXPECT_EQ(drawn, 1) << "a drawing";
+}
+
 class StampTour {
 public:
     explicit StampTour(Driver& driver) : driver(driver), manager(driver.get<Mgr_m210002050>("Manager")) {}
@@ -387,17 +400,7 @@ TEST(M210002050, TheTeaBowlFestivalShowsATeaBowl) {
     Driver driver;
     driver.launch("m210002050");
     StampTour(driver).start("가나");
-    const auto expectTeaBowl = [&](const String& name) {
-        SCOPED_TRACE(name);
-        ASSERT_TRUE(driver.isVisible(name));
-        EXPECT_FALSE(contains(driver.text(name), "🏺"));
-        int drawn = 0;
-        for (const Ref<Node>& part : driver.find(name)->descendants()) {
-            const Ref<Image> picture = part->get<Image>();
-            drawn += picture && picture->sprite() && !picture->sprite()->draw.empty() && driver.isVisible(*part);
-        }
-        EXPECT_EQ(drawn, 1) << "a drawn tea bowl";
-    };
+    const auto expectTeaBowl = [&](const String& name) { expectOneDrawnPictureWithoutTheJar(driver, name); };
     driver.tap("FestLayer_3");
     expectTeaBowl("Spot_3_3");
     driver.tap("Spot_3_3");
@@ -407,6 +410,32 @@ TEST(M210002050, TheTeaBowlFestivalShowsATeaBowl) {
     driver.tap("Btn_Back_10");
     driver.tap("Btn_Book");
     expectTeaBowl("StampOn_15");
+}
+
+// Yeoju's pottery shows a drawn jar of white porcelain painted in blue on its button in the region's list, in its
+// panel and on its stamp in the book, where another land's amphora stood for it.
+TEST(M210002050, YeojusPotteryShowsItsWhitePorcelain) {
+    Driver driver;
+    driver.launch("m210002050");
+    StampTour(driver).start("가나");
+    driver.tap("Btn_TabItem");
+    driver.tap("ItemLayer_0");
+    expectOneDrawnPictureWithoutTheJar(driver, "Item_2");
+    EXPECT_TRUE(contains(driver.text("Item_2"), "여주 도자기"));
+    driver.tap("Item_2");
+    expectOneDrawnPictureWithoutTheJar(driver, "ItemInfo_2");
+    // white glaze and cobalt blue, not an amphora's baked clay
+    const Ref<Image> jar = driver.find("ItemInfo_2/Window/Picture")->get<Image>();
+    ASSERT_TRUE(jar && jar->sprite());
+    const Color glaze = jar->sprite()->pixels().pixel(200, 150);
+    EXPECT_GT(glaze.r, 0.8f);
+    EXPECT_GT(glaze.b, 0.8f);
+    driver.tap("StampBtnItem_2");
+    driver.tap("Btn_ItemClose_2");
+    driver.tap("RegionList_I_0/Window/Btn_Close");
+    driver.tap("Btn_Book");
+    driver.tap("Btn_BookItem");
+    expectOneDrawnPictureWithoutTheJar(driver, "ItemStampOn_2");
 }
 
 // The tab of the map and of the stamp book's page on the screen looks chosen and the other soft, where the festivals'
