@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/model/skinned_mesh_renderer.h"
 #include "frameworks/ground_animals/ground_animals_test.h"
 #include "frameworks/phase_scene/vr_menu_test.h"
 #include "tools/drive/driver.h"
@@ -13,6 +14,17 @@ namespace {
 
 using app::ground_animals::dwellOn;
 using app::ground_animals::expectMenuTitleClearOfTheCornerButtons;
+
+/// The model of a node that shows an animal: one of its own parts, with no emoji cut out among them.
+void expectModelledAnimal(const Node& animal) {
+    SCOPED_TRACE(animal.name());
+    const Ref<SkinnedMeshRenderer> body = animal.get<SkinnedMeshRenderer>();
+    ASSERT_TRUE(body && body->model());
+    const Model& model = *body->model();
+    EXPECT_TRUE(model.emoji.empty()) << "an emoji " << model.emoji;
+    EXPECT_GE(model.parts.size(), 8u) << "a body, a head, legs";
+    for (const ModelPart& part : model.parts) EXPECT_TRUE(part.emoji.empty()) << "an emoji " << part.emoji;
+}
 
 }  // namespace
 
@@ -118,6 +130,32 @@ TEST(E132001057, EachAnimalStandsBesideItsCardInAHeadset) {
             dwellOn(driver, "Btn_Next_" + toText(animal));
         }
     });
+}
+
+// At each stop of both tours the pupil sees the animal modelled, a striped squirrel, a long-eared rabbit, a horned cow,
+// an ant on three pairs of legs and a ringed earthworm beside the mole, where emoji cut-outs stood for all but the
+// mole.
+TEST(E132001057, EachAnimalIsModelledNotAnEmoji) {
+    const char* const animals[] = {"Stump/Squirrel", "Rabbit", "WalkingCow", "Dweller_3", "Dweller_4", "Dweller_5"};
+    Driver driver;
+    driver.launch("e132001057");
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    const auto expectShownModelled = [&](const char* name) {
+        ASSERT_TRUE(driver.isVisible(name)) << name;
+        expectModelledAnimal(*driver.find(name));
+    };
+    for (int animal = 0; animal < 6; ++animal) {
+        const String number = toText(animal);
+        if (animal % 3 == 0) dwellOn(driver, "Btn_Place_" + toText(animal / 3 + 1));
+        driver.until("Btn_Detail_" + number);
+        expectShownModelled(animals[animal]);
+        dwellOn(driver, "Btn_Detail_" + number);
+        if (animal == 0) expectShownModelled("SquirrelRun");
+        driver.until("Btn_Next_" + number);
+        if (animal == 2) expectShownModelled("GrazingCow");
+        dwellOn(driver, "Btn_Next_" + number);
+    }
 }
 
 // In the viewer of a small tablet, where an eye's narrow view shrinks the cards of places (narrowest on a 4:3 one), the
