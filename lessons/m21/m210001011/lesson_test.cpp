@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/model/skinned_mesh_renderer.h"
 #include "lessons/m21/m210001011/random_play.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -84,6 +85,29 @@ TEST(M210001011, EqualBoundsTriggerAtThatFixedInterval) {
 }
 
 // The pond's fish swims with its belly under the water, where it hung in the air above it, a hand's breadth clear.
+// Each habitat's animals are modelled, a spotted deer, a striped squirrel, an owl, a frog, a mallard, a carp, a rabbit,
+// a butterfly and a grasshopper, where emoji cut-outs stood for them.
+TEST(M210001011, EachHabitatsAnimalsAreModelledNotEmoji) {
+    Driver driver;
+    driver.launch("m210001011");
+    driver.tap("시작하기");
+    for (const char* habitat : {"Forest", "Pond", "Meadow"}) {
+        driver.tap(formatText("Btn_{0}", habitat));
+        driver.wait(3.1f);
+        for (int k = 0; k < 3; ++k) {
+            const String animal = formatText("{0}Animal_{1}/Body", habitat, k);
+            SCOPED_TRACE(animal);
+            ASSERT_TRUE(driver.isVisible(animal));
+            EXPECT_TRUE(Sight::screenArea(*driver.find(animal))) << "in sight";
+            const Ref<SkinnedMeshRenderer> body = driver.get<SkinnedMeshRenderer>(animal);
+            ASSERT_TRUE(body && body->model());
+            EXPECT_TRUE(body->model()->emoji.empty()) << "an emoji " << body->model()->emoji;
+            EXPECT_GE(body->model()->parts.size(), 8u) << "a body, a head, legs or wings";
+            for (const ModelPart& part : body->model()->parts) EXPECT_TRUE(part.emoji.empty()) << part.emoji;
+        }
+    }
+}
+
 TEST(M210001011, ThePondsFishSwimsInTheWater) {
     Driver driver;
     driver.launch("m210001011");
@@ -98,11 +122,10 @@ TEST(M210001011, ThePondsFishSwimsInTheWater) {
         if (part->name() == "Pond" && part->get<Renderer>()) water = part->get<Renderer>()->bounds().max().y;
     }
     ASSERT_GT(water, 0);
-    // an emoji's picture has clear margins round it: its middle half is what shows of it
+    // the carp's eye sits half-way up its body
     const Bounds body = driver.find("PondAnimal_2/Body")->get<Renderer>()->bounds();
-    const float bottom = body.min().y + body.size.y / 4, top = body.max().y - body.size.y / 4;
-    EXPECT_LT(bottom + (top - bottom) * 0.1f, water) << "its belly under the water";
-    EXPECT_GT(bottom + (top - bottom) * 0.5f, water) << "its eye above it";
+    EXPECT_LT(body.min().y + body.size.y * 0.1f, water) << "its belly under the water";
+    EXPECT_GT(body.min().y + body.size.y * 0.5f, water) << "its eye above it";
 }
 
 TEST(M210001011, TheOwlInTheForestStaysBelowTheGuideAsItFlaps) {
