@@ -2,6 +2,7 @@
 
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "lessons/m21/m210001011/random_play.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -106,6 +107,14 @@ TEST(M210001011, EachHabitatsAnimalsAreModelledNotEmoji) {
             for (const ModelPart& part : body->model()->parts) EXPECT_TRUE(part.emoji.empty()) << part.emoji;
         }
     }
+}
+
+// The catalogue card and the three previews draw the habitats and their animals, where a butterfly's, a frog's and
+// plants' emoji stood for them.
+TEST(M210001011, TheCardAndPreviewsDrawTheHabitatsAnimals) {
+    Driver driver;
+    expectDrawnPreviews(driver, "m210001011", 3, {{0, ""}, {1, ""}, {2, ""}});
+    drawnThumbnail("Thumbnail/SC/m210001011");
 }
 
 TEST(M210001011, ThePondsFishSwimsInTheWater) {
