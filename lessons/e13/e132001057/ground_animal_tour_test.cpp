@@ -3,6 +3,7 @@
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "frameworks/ground_animals/ground_animals_test.h"
 #include "frameworks/phase_scene/vr_menu_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
@@ -155,6 +156,24 @@ TEST(E132001057, EachAnimalIsModelledNotAnEmoji) {
         driver.until("Btn_Next_" + number);
         if (animal == 2) expectShownModelled("GrazingCow");
         dwellOn(driver, "Btn_Next_" + number);
+    }
+}
+
+// The menu's two places, the catalogue card and the three previews draw the animals above and below the ground, where
+// their emoji stood for them.
+TEST(E132001057, TheMenuCardAndPreviewsDrawTheAnimals) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e132001057", 3, {{0, ""}, {1, ""}, {2, ""}});
+    drawnThumbnail("Thumbnail/SC/e132001057");
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    driver.until("Btn_Place_1");
+    for (const char* place : {"Place_1/Picture", "Place_2/Picture"}) {
+        ASSERT_TRUE(driver.isVisible(place)) << place;
+        const Ref<Image> picture = driver.get<Image>(place);
+        ASSERT_TRUE(picture && picture->sprite()) << place;
+        EXPECT_EQ(picture->sprite()->emoji, "") << place;
+        EXPECT_FALSE(picture->sprite()->draw.empty()) << place << " is drawn";
     }
 }
 
