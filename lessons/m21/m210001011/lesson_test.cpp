@@ -9,6 +9,20 @@
 
 namespace vq::app::m210001011 {
 
+namespace {
+
+/// No words that the pupil sees hold the emoji of an animal of the habitats.
+void expectNoAnimalEmojiShown(Driver& driver) {
+    for (const Ref<Node>& part : driver.find("UI")->descendants()) {
+        const Ref<Text> words = part->get<Text>();
+        if (!words || !driver.isVisible(*part)) continue;
+        for (const char* animal : {"🦌", "🐿", "🦉", "🐸", "🦆", "🐟", "🐇", "🦋", "🦗"})
+            EXPECT_FALSE(contains(words->text(), animal)) << part->name() << ": " << words->text();
+    }
+}
+
+}  // namespace
+
 TEST(M210001011, EachHabitatIsVisitedByAGlideAndTheSummaryFollows) {
     Driver driver;
     driver.launch("m210001011");
@@ -91,10 +105,12 @@ TEST(M210001011, EqualBoundsTriggerAtThatFixedInterval) {
 TEST(M210001011, EachHabitatsAnimalsAreModelledNotEmoji) {
     Driver driver;
     driver.launch("m210001011");
+    expectNoAnimalEmojiShown(driver);
     driver.tap("시작하기");
     for (const char* habitat : {"Forest", "Pond", "Meadow"}) {
         driver.tap(formatText("Btn_{0}", habitat));
         driver.wait(3.1f);
+        expectNoAnimalEmojiShown(driver);
         for (int k = 0; k < 3; ++k) {
             const String animal = formatText("{0}Animal_{1}/Body", habitat, k);
             SCOPED_TRACE(animal);
@@ -107,6 +123,10 @@ TEST(M210001011, EachHabitatsAnimalsAreModelledNotEmoji) {
             for (const ModelPart& part : body->model()->parts) EXPECT_TRUE(part.emoji.empty()) << part.emoji;
         }
     }
+    driver.tap("정리하기");
+    expectNoAnimalEmojiShown(driver);
+    ASSERT_TRUE(driver.isVisible("Summary/Window/Picture"));
+    EXPECT_FALSE(driver.get<Image>("Summary/Window/Picture")->sprite()->draw.empty()) << "a drawn butterfly";
 }
 
 // The catalogue card and the three previews draw the habitats and their animals, where a butterfly's, a frog's and
