@@ -159,12 +159,19 @@ TEST(E132001057, EachAnimalIsModelledNotAnEmoji) {
     }
 }
 
-// The menu's two places, the catalogue card and the three previews draw the animals above and below the ground, where
-// their emoji stood for them.
+// The start screen, the menu's two places, the catalogue card and the three previews draw the animals above and below
+// the ground, where their emoji stood for them.
 TEST(E132001057, TheMenuCardAndPreviewsDrawTheAnimals) {
     Driver driver;
     expectDrawnPreviews(driver, "e132001057", 3, {{0, ""}, {1, ""}, {2, ""}});
     drawnThumbnail("Thumbnail/SC/e132001057");
+    // the start screen's emblem
+    const Ref<Image> emblem = driver.get<Image>("StartScene/Content/Emblem/Picture");
+    ASSERT_TRUE(emblem && emblem->sprite());
+    EXPECT_FALSE(emblem->sprite()->draw.empty()) << "a drawn rabbit";
+    for (const Ref<Node>& part : driver.find("StartScene")->descendants()) {
+        if (const Ref<Text> words = part->get<Text>()) EXPECT_FALSE(contains(words->text(), "🐇"));
+    }
     driver.until("Btn_HmdMode");
     driver.tap("Btn_HmdMode");
     driver.until("Btn_Place_1");
