@@ -559,6 +559,27 @@ TEST(MetaverseTrack, TheClearPanelLiesClearOfTheHintAndTheTrack) {
     }
 }
 
+// In 3D the mission and its score faded out for the whole of the track game, giving way to the hint above the track,
+// whose plate lay just under the panel's corner: they show with the hint as the game begins, on every screen and in
+// each eye of the viewer.
+TEST(MetaverseTrack, TheMissionAndItsScoreShowWithTheHint) {
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "in 3D");
+        onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int, int) {
+            Main::Clear();
+            scenario::startAtChapter(driver, "c000300038", "MV01_4_2", viewer);
+            driver.waitFor([&] { return driver.get<Button>("Targets/Track_1")->isUsable(); }, "the game", 60);
+            driver.rest();
+            driver.wait(1);
+            for (const char* name :
+                 {"MissionInfo/Missions/Mission_3", "MissionInfo/Score/Value", "Rollercoaster/Caption/Plate"})
+                EXPECT_TRUE(driver.isVisible(name)) << name;
+            const Node& hint = *driver.find("Rollercoaster/Caption");
+            EXPECT_EQ(viewer ? outsideEachEye(hint) : outsideTheScreen(hint), List<String>{});
+        });
+    }
+}
+
 // The future avatar who greets the pupil was an astronaut's picture over a bare purple body with its visor on the back
 // of its head: it is an avatar of the virtual world, its name's picture VR goggles, and it wears them on the face that
 // it turns to the pupil.
