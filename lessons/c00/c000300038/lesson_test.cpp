@@ -341,6 +341,35 @@ TEST(MetaverseRequest, ThePanelsWordsLieClearOfTheGazesDotAtRest) {
     }
 }
 
+// In 3D the mission board at the top of the view lay over the top left corner of each panel of the second request, and
+// of the computer graphics' panel after them: each panel lies below it, on every screen and in each eye of the viewer.
+TEST(MetaverseRequest, ThePanelsLieBelowTheMissionBoard) {
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "in 3D");
+        onEachScreen({{1280, 720}, {1024, 768}}, [&](Driver& driver, int, int) {
+            Main::Clear();
+            // Where a card is drawn, in each eye, without its soft shadow.
+            const auto cardInEachEye = [&](const String& name) {
+                std::map<Eye, Rect> cards;
+                for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Image>(name)))
+                    cards[shape.eye] = shape.solid ? shape.fill : shape.area;
+                return cards;
+            };
+            scenario::startAtChapter(driver, "c000300038", "MV01_4_1", viewer);
+            for (const String panel : {"Client", "Analysis", "Rollercost", "CGInfo"}) {
+                driver.until(panel, 60);
+                driver.rest();
+                driver.holdStill(1);
+                const std::map<Eye, Rect> board = cardInEachEye("MissionInfo/Back");
+                ASSERT_EQ(board.size(), viewer ? 2u : 1u) << panel;
+                for (const auto& [eye, area] : cardInEachEye(panel))
+                    EXPECT_FALSE(board.contains(eye) && board.at(eye).overlaps(area))
+                        << panel << " under the board by " << board.at(eye).intersection(area).height << " px";
+            }
+        });
+    }
+}
+
 // The avatars of the choice look like what they are named: the world designer an artist, the concert's director a
 // singer on stage and the 3D modeller one at a computer, where they were two astronauts and a mechanic.
 TEST(MetaverseAvatars, EachLooksLikeItsName) {
