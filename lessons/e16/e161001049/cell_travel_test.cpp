@@ -282,6 +282,25 @@ TEST_P(E161001049Screens, TheOnionsDetailStandsClearOfItsButton) {
     }
 }
 
+/// While the onion's nucleus is looked at, the button that enlarges its one cell stands below the buttons that enlarge
+/// the image and set it back, so that the pupil reaches each: it lay on the first of them, and a tap there grew the
+/// cell instead of the image.
+TEST_P(E161001049Screens, TheImageButtonsStandApartWhileTheNucleusIsShown) {
+    enter("Btn_Phase_1", "Scale100배");
+    driver.until("ButtonSub_Onion/Btn_Answer_1", 60);
+    driver.tap("ButtonSub_Onion/Btn_Answer_1");
+    ASSERT_TRUE(driver.isVisible("OnionImage_3"));
+    const Rect cell = area("Button_image_onion");
+    for (const char* button : {"Btn_Bigger", "Btn_Normal"}) {
+        ASSERT_TRUE(driver.isVisible(button)) << button;
+        EXPECT_FALSE(cell.overlaps(area(button))) << button;
+        EXPECT_LT(area(button).max().y, cell.min().y) << button << " stands above the cell's button";
+    }
+    driver.tap("Btn_Bigger");
+    EXPECT_FLOAT_EQ(driver.find("OnionImage_3/Picture")->localScale().x, 1.5f);
+    EXPECT_FALSE(driver.isVisible("OnionSubImage_2")) << "the cell grew instead of the image";
+}
+
 /// The leaf's image at a hundred times, enlarged, carries the quiz's answers whole, as the image enlarged by half does,
 /// with no caption under them.
 TEST_P(E161001049Screens, TheLeafsEnlargedImageCarriesTheAnswersWhole) {
