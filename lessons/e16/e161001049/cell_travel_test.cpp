@@ -301,6 +301,23 @@ TEST_P(E161001049Screens, TheImageButtonsStandApartWhileTheNucleusIsShown) {
     EXPECT_FALSE(driver.isVisible("OnionSubImage_2")) << "the cell grew instead of the image";
 }
 
+/// The onion's one cell, enlarged, keeps its caption in sight when a quiz's answer card comes beside it, wrong or
+/// right, and leaves the membrane to find in sight after it: the card lay on the caption's foot.
+TEST_P(E161001049Screens, TheAnswerCardsStandClearOfTheEnlargedCell) {
+    enter("Btn_Phase_1", "Scale100배");
+    driver.until("ButtonSub_Onion/Btn_Answer_1", 60);
+    driver.tap("Button_image_onion");
+    const Rect cell = area("OnionSubImage_2/Picture");
+    for (const auto& [answer, card] : {std::pair("ButtonSub_Onion/Btn_Answer_3", "Quiz_Answer_4"),
+                                       std::pair("ButtonSub_Onion/Btn_Answer_1", "Quiz_Answer_1")}) {
+        driver.tap(answer);
+        ASSERT_TRUE(driver.isVisible(card)) << card;
+        EXPECT_FALSE(area(card).overlaps(cell)) << card;
+    }
+    driver.until("Findmak", 20);
+    EXPECT_FALSE(area("Findmak").overlaps(cell));
+}
+
 /// The leaf's image at a hundred times, enlarged, carries the quiz's answers whole, as the image enlarged by half does,
 /// with no caption under them.
 TEST_P(E161001049Screens, TheLeafsEnlargedImageCarriesTheAnswersWhole) {
