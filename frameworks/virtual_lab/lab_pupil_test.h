@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "engine/media/audio_source.h"
 #include "frameworks/virtual_lab/gaze.h"
 #include "tools/drive/facing.h"
 #include "tools/drive/legibility.h"
@@ -39,6 +45,69 @@ inline void openTheLab(Driver& driver, const String& code, bool viewer) {
     driver.rest();
 }
 
+/// Waits until the lab's button shows and takes the gaze or a tap: its collider, if it has one, is on.
+inline void untilPressable(Driver& driver, const String& name, float timeout = 60) {
+    driver.waitFor(
+        [&] {
+            const Ref<Node> button = driver.find(name);
+            const Ref<Collider> collider = button->get<Collider>();
+            return button->activeInHierarchy() && (!collider || collider->enabled());
+        },
+        name, timeout);
+}
+
+/// Each panel's narration, heard from its beginning in sight and as far as it is heard before the panel goes, as the
+/// test steps the lab through this a frame at a time.
+class NarrationsHeard {
+public:
+    NarrationsHeard(Driver& driver, std::initializer_list<String> panels) : driver_(driver), panels_(panels) {}
+
+    /// One frame, minding the panels.
+    void step() {
+        driver_.step();
+        look();
+    }
+    /// Minds the panels now.
+    void look() {
+        for (const String& panel : panels_) {
+            const Node& node = *driver_.find(panel);
+            const Ref<AudioSource> voice = node.get<AudioSource>();
+            if (node.activeInHierarchy()) {
+                shown_.insert(panel);
+                if (!voice->isPlaying()) continue;
+                if (!heard_.count(panel)) EXPECT_LT(voice->time(), 0.2f) << panel << "'s narration began out of sight";
+                heard_[panel] = std::max(heard_[panel], voice->time());
+            } else if (shown_.count(panel) && !gone_.count(panel)) {
+                gone_.insert(panel);
+                EXPECT_GT(heard_[panel], voice->clip()->length() - 0.1f)
+                    << panel << "'s narration was cut off, " << heard_[panel] << " s in";
+            }
+        }
+    }
+    /// Taps the button each quarter of a second, from the first moment it shows, until it has done its work.
+    void tapAtOnce(const char* button, const std::function<bool()>& done) {
+        for (float waited = 0; !done(); waited += 0.25f) {
+            ASSERT_LT(waited, 30) << button << " did nothing";
+            look();
+            if (driver_.isVisible(button)) driver_.tap(button);
+            for (int frame = 0; frame < 15; ++frame) step();
+        }
+    }
+    void until(const char* name) {
+        look();
+        for (int frame = 0; !driver_.isVisible(name); ++frame) {
+            ASSERT_LT(frame, 60 * 30) << name;
+            step();
+        }
+    }
+
+private:
+    Driver& driver_;
+    List<String> panels_;
+    std::set<String> shown_, gone_;
+    std::map<String, float> heard_;
+};
+
 /// Plays a lab's scene as a pupil would.
 class LabPupil : public testing::TestWithParam<LabMode> {
 protected:
@@ -49,10 +118,10 @@ protected:
     /// Opens the lab in the test's mode (`openTheLab`).
     void begin(const String& code) { openTheLab(driver, code, inViewer()); }
 
-    /// Presses a button of the lab: in the viewer by resting the gaze on it until the ring has filled, on the screen
-    /// by a tap, turning first to bring it into view.
+    /// Presses a button of the lab once it takes the gaze or a tap: in the viewer by resting the gaze on it until the
+    /// ring has filled, on the screen by a tap, turning first to bring it into view.
     void use(const String& name, float timeout = 60) {
-        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, timeout);
+        untilPressable(driver, name, timeout);
         if (inViewer()) {
             face(name);
             driver.gaze(name);

@@ -25,9 +25,27 @@ void heatOnTheScreen(Driver& driver) {
     driver.launch("c020201005");
     driver.until("Btn_3D", 30);
     driver.tap("Btn_3D");
-    driver.until("Btn_Heat");
+    untilPressable(driver, "Btn_Heat");
     driver.tap("Btn_Heat");
-    driver.until("Btn_Done", 30);
+    untilPressable(driver, "Btn_Done", 30);
+}
+
+// The first panel's narration begins as the lab comes into sight, where it played behind the choice; the lab's
+// buttons come to the pupil only once the panel's narration has handed them over, and each step waits for its
+// narration: the heating and the done button could be pressed at once, and a press, like the next step's panel,
+// broke off the narration of the panel it took away.
+TEST(DistillationLab02Narration, EachPanelsNarrationIsHeardToItsEnd) {
+    Driver driver;
+    driver.launch("c020201005");
+    driver.until("Btn_3D", 30);
+    driver.wait(3);  // the pupil reads the choice
+    driver.tap("Btn_3D");
+    NarrationsHeard heard(driver, {"P_Intro", "P_Boil", "P_Condense", "P_Collect"});
+    heard.until("P_Intro");
+    heard.tapAtOnce("Btn_Heat", [&] { return driver.isVisible("Flame"); });
+    heard.until("P_Collect");
+    heard.tapAtOnce("Btn_Done", [&] { return driver.isVisible("EndPanel"); });
+    EXPECT_FALSE(driver.isVisible("P_Collect"));
 }
 
 // The closing panel comes over the apparatus with all three name tags shown: it stands clear of them, its buttons
@@ -104,7 +122,7 @@ TEST(DistillationLab02Screens, TheDoneButtonStandsClearOfTheNameTagsAndThePanel)
             driver.launch("c020201005");
             driver.until(choice, 30);
             driver.tap(choice);
-            driver.until("Btn_Heat");
+            untilPressable(driver, "Btn_Heat");
             driver.gaze("Btn_Heat");
             driver.wait(3.3f);
             driver.until("Btn_Done", 30);
