@@ -90,6 +90,20 @@ TEST_P(VolcanoLab03, TheLavaWindsDownToTheFoot) {
     }
 }
 
+// The start panel's narration begins as the lab comes into sight, where it played behind the choice, and is heard to
+// its end: the start button, which takes the panel away, comes to the pupil once it has.
+TEST(VolcanoLab03Narration, TheStartPanelTellsOfTheLabInSight) {
+    Driver driver;
+    driver.launch("c030201002");
+    driver.until("Btn_3D", 30);
+    driver.wait(3);  // the pupil reads the choice
+    driver.tap("Btn_3D");
+    NarrationsHeard heard(driver, {"StartPanel", "P_Intro"});
+    heard.until("StartPanel");
+    heard.tapAtOnce("Btn_Start", [&] { return driver.isVisible("P_Intro"); });
+    heard.until("P_Magma");
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, VolcanoLab03, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 }  // namespace vq::app::c030201002
