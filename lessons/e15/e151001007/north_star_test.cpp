@@ -407,8 +407,8 @@ TEST(E151001007Screens, TheBoatGamesCardLeavesTheConstellationsInSight) {
     });
 }
 
-// Sailed north, the words that say the boat has reached the island lay over the island on the horizon. They stand
-// clear of it, and of the game's card and map.
+// Sailed north, the words that say the boat has reached the island lay over the island on the horizon, and so did the
+// boat's mast. They stand clear of it, and of the game's card and map.
 TEST(E151001007Screens, TheArrivalLeavesTheIslandInSight) {
     onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int width, int height) {
         toTheBoatGame(driver);
@@ -419,7 +419,7 @@ TEST(E151001007Screens, TheArrivalLeavesTheIslandInSight) {
         driver.wait(1);  // the sea comes out of the dark
         const std::optional<Rect> island = Sight::screenArea(*driver.find("Island"));
         ASSERT_TRUE(island) << "the island is in sight";
-        for (const char* cover : {"Reached/Badge", "GameCard", "SeaMap"})
+        for (const char* cover : {"Reached/Badge", "GameCard", "SeaMap", "Hull"})
             EXPECT_FALSE(Sight::screenArea(*driver.find(cover))->overlaps(*island))
                 << cover << " over the island at " << width << " x " << height;
         for (const char* card : {"GameCard", "SeaMap"})
