@@ -1,5 +1,6 @@
 #include "lessons/e16/e162002022/exhibition_hall.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/media/media_download_manager.h"
@@ -260,6 +261,17 @@ void videoctrl::update() {
 }
 
 // ---- the walk
+
+void ShownFromPlaces::lateUpdate() {
+    const Ref<PlayerController> player = PlayerController::Instance();
+    if (!player) return;
+    const Vec3 at = player->node().position();
+    const bool near = std::ranges::any_of(places, [&](const Ref<Node>& place) {
+        const Vec3 apart = place->position() - at;
+        return std::hypot(apart.x, apart.z) <= within;
+    });
+    for (const Ref<Node>& child : node().children()) child->setActive(near);
+}
 
 void playerctrl::wake() {
     hide(tvpoint, photopoint);

@@ -120,6 +120,20 @@ private:
     VQ_EXPOSE(videoctrl, audioctrl)
 };
 
+/// A sign of the entrance that shows its children only while the pupil stands within `within` metres of one of
+/// `places`, measured along the floor: grown to read from the halls' entrances, the welcome board stood behind the
+/// booths' names from a booth down the row.
+class ShownFromPlaces : public Component {
+public:
+    List<Ref<Node>> places;
+    float within = 1;
+
+private:
+    void lateUpdate() override;
+
+    VQ_EXPOSE(ShownFromPlaces, places, within)
+};
+
 /// The walk through the hall: the entrance, the film hall and its six booths, the photo hall and its four booths, the
 /// way back to the start and the quiz room.
 class playerctrl : public Component {

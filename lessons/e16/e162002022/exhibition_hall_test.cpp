@@ -719,9 +719,10 @@ protected:
 };
 
 // From every booth of both halls, as the pupil turns to each other booth's point down the row, its name reads and lies
-// clear of every other booth's point and of the booths' walls, on the screen and in each eye of the viewer: from the
-// film hall's booths the nearer points covered the names of the farther ones, and the far names, turned to the pupil,
-// stood up to half behind the walls of their booths.
+// clear of every other booth's point, of the entrance's welcome board and of the booths' walls, on the screen and in
+// each eye of the viewer: from the film hall's booths the nearer points covered the names of the farther ones, the far
+// names, turned to the pupil, stood up to half behind the walls of their booths, and the welcome board, grown to read
+// from the halls' entrances, stood behind the names down the row.
 TEST_P(E162002022FromEveryBooth, EachBoothsNameReadsClearOfTheOthers) {
     enter("e162002022", std::get<0>(GetParam()) ? "VR로 보기" : "3D로 보기");
     for (const BoothHall& hall : boothHalls) {
@@ -742,13 +743,15 @@ TEST_P(E162002022FromEveryBooth, EachBoothsNameReadsClearOfTheOthers) {
                     << name << " from " << hall.booths[from];
                 EXPECT_EQ(hiddenByWalls(driver, hall.booths[k] + "/Btn/Caption"), 0)
                     << name << " behind the walls from " << hall.booths[from];
+                List<String> covers = {"WelcomeBoard"};
+                for (int other = 0; other < hall.booths.size(); ++other)
+                    if (other != k && other != from) covers.add(hall.booths[other] + "/Btn");
                 for (const auto& [eye, letters] : areaInEachEye(*driver.find(name))) {
-                    for (int other = 0; other < hall.booths.size(); ++other) {
-                        if (other == k || other == from) continue;
-                        const std::map<Eye, Rect> point = areaInEachEye(*driver.find(hall.booths[other] + "/Btn"));
-                        const auto seen = point.find(eye);
-                        EXPECT_FALSE(seen != point.end() && seen->second.overlaps(letters))
-                            << name << " under " << hall.booths[other] << " from " << hall.booths[from];
+                    for (const String& cover : covers) {
+                        const std::map<Eye, Rect> over = areaInEachEye(*driver.find(cover));
+                        const auto seen = over.find(eye);
+                        EXPECT_FALSE(seen != over.end() && seen->second.overlaps(letters))
+                            << name << " under " << cover << " from " << hall.booths[from];
                     }
                 }
             }
