@@ -10,6 +10,22 @@
 namespace vq::app::e152002006 {
 namespace {
 
+/// Which of `covers`, as the view last drew them, lie over the models below any of `models` in the same eye: a
+/// sentence for each.
+List<String> overTheModels(Driver& driver, const List<String>& covers, const List<String>& models) {
+    List<String> faults;
+    for (const String& cover : covers) {
+        for (const auto& [eye, area] : areaInEachEye(*driver.find(cover))) {
+            for (const String& model : models) {
+                const std::map<Eye, Rect> seen = areaInEachEye<Renderer>(*driver.find(model));
+                const auto in = seen.find(eye);
+                if (in != seen.end() && in->second.overlaps(area)) faults.add(cover + " over " + model);
+            }
+        }
+    }
+    return faults;
+}
+
 class E152002006 : public VrMenuLessonTest {
 protected:
     Ref<Playerctrl> player() { return driver.get<Playerctrl>(); }
@@ -702,7 +718,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, E152002006StateInTheViewer,
 // Before the pagoda's turntable, at rest, its two boards and the turning switch lie whole on the screen, from 4:3 to
 // 2:1, and in each eye of the viewer: at the turntable's sides the boards ran past both edges of a 4:3 tablet's screen
 // and of each eye, and the switch, turned in at the right, past the screen's right edge on every screen. In the
-// viewer the eyes held still there for six seconds choose nothing.
+// viewer the eyes held still there for six seconds choose nothing. The turning buttons and the sign of the table's way
+// lie clear of the table, where they lay over its foot and the pagodas standing on it.
 class E152002006PagodasBoards : public E152002006, public testing::WithParamInterface<std::tuple<bool, int, int>> {};
 
 TEST_P(E152002006PagodasBoards, LieWholeAtRest) {
@@ -720,6 +737,29 @@ TEST_P(E152002006PagodasBoards, LieWholeAtRest) {
         EXPECT_TRUE(driver.isVisible(part)) << part;
         const List<String> outside = viewer ? outsideEachEye(*driver.find(part)) : outsideTheScreen(*driver.find(part));
         EXPECT_EQ(join(outside, "; "), "") << part;
+    }
+    // The switch and the sign of the way the table turns lie clear of the table, its guard and its pagodas, and of one
+    // another, either way it turns.
+    for (const char* sign : {"SignLeft", "SignRight"}) {
+        if (!on(sign)) {
+            dwellOn("OrangeBtn");
+            driver.rest();
+            driver.wait(1);
+            Sight::lookAgain();
+        }
+        ASSERT_TRUE(driver.isVisible(sign)) << sign;
+        EXPECT_EQ(join(overTheModels(driver, {"GreenBtn", "OrangeBtn", sign}, {"Turntable", "TableGuard"}), "; "), "");
+        // Part by part: the rectangle round a button's disc and its name below would take in the corner beside both.
+        for (const char* button : {"GreenBtn", "OrangeBtn"}) {
+            for (const Ref<Node>& part : driver.find(button)->children()) {
+                const std::map<Eye, Rect> parts = areaInEachEye(*part);
+                for (const auto& [eye, area] : areaInEachEye(*driver.find(sign))) {
+                    const auto in = parts.find(eye);
+                    EXPECT_FALSE(in != parts.end() && in->second.overlaps(area))
+                        << sign << " over " << button << '/' << part->name();
+                }
+            }
+        }
     }
 }
 
