@@ -537,3 +537,29 @@ TEST(E162002075Viewer, TheWayOnAndTheSeasonSwitchLieWholeInEachEyeBelowTheRestin
 }
 
 }  // namespace vq::app::e162002075
+
+namespace vq::app::e162002075 {
+
+// In the viewer the farm's way on, which comes with the last crop's card, lies whole in each eye, off the resting line
+// of sight and clear of the crops, from 4:3 to 2:1, and eyes held still ahead for six seconds do not choose it: below
+// the resting line, as after the other stages, it lay over the banana's button.
+TEST(E162002075Viewer, TheFarmsWayOnLiesWholeInEachEyeOffTheRestingLine) {
+    onEachScreen({{1024, 768}, {1280, 720}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        Pupil pupil{driver, true};
+        toTheCrops(driver, pupil);
+        for (const char* crop : {"Cassava", "Coffee", "Sugarcane", "Banana"}) {
+            pupil.press(String("canvasCrop/") + crop);
+            if (String(crop) != "Banana") driver.waitFor([&] { return !shows(driver, "popUpCrop"); }, crop, 60);
+        }
+        driver.waitFor([&] { return shows(driver, "buttonNext"); }, "the way on", 10);
+        driver.rest();
+        driver.holdStill(6);
+        Sight::lookAgain();
+        EXPECT_TRUE(driver.isVisible("buttonNext"));
+        EXPECT_EQ(join(outsideEachEye(*driver.find("buttonNext")), "; "), "");
+        EXPECT_EQ(join(onEyeMiddles(*driver.find("NextPanel"), 4), "; "), "");
+        EXPECT_EQ(driver.get<MainController>("Lesson")->gameState, eTROPICS_Agriculture_1) << "the way on was chosen";
+    });
+}
+
+}  // namespace vq::app::e162002075
