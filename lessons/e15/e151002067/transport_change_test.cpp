@@ -56,6 +56,24 @@ void expectPaintedLettersRead(Driver& driver, const String& name) {
     EXPECT_GE(paintedLetters(driver, name), 12) << "the words painted on " << name << ", " << sprite(driver, name);
 }
 
+/// Where the eight corners of the shape's box fall on the undivided screen, of a box before the eyes: the bounds of a
+/// box turned aside take in more than the box.
+std::optional<Rect> boxOnTheScreen(Node& shape) {
+    const Bounds box = shape.get<Renderer>()->localBounds();
+    std::optional<Rect> area;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 local(corner & 1 ? box.max().x : box.min().x, corner & 2 ? box.max().y : box.min().y,
+                         corner & 4 ? box.max().z : box.min().z);
+        const Vec3 seen = Camera::main()->worldToScreen(shape.toWorldPoint(local));
+        if (seen.z <= 0) return std::nullopt;
+        const Rect point(seen.x, seen.y, 0, 0);
+        area = area ? Rect::between(Vec2(std::min(area->x, point.x), std::min(area->y, point.y)),
+                                    Vec2(std::max(area->max().x, point.x), std::max(area->max().y, point.y)))
+                    : point;
+    }
+    return area;
+}
+
 float hand(Driver& driver, const String& name) { return driver.find(name)->localRotation().eulerAngles().z; }
 
 void waitState(Driver& driver, State state, float timeout = 8) {
@@ -543,11 +561,13 @@ TEST(E151002067Viewer, ItsTitleAndMenuGoWithThePupilToTheStopAndTheBus) {
 }
 
 // At the 1980 stop, the head at rest, the choice to board the bus or not lies whole on the screen and in each eye of
-// the viewer, and a still gaze there for six seconds chooses neither: standing far to the right, it ran past the right
-// edge, "타지 않기" seen only once the pupil turned.
+// the viewer, on the screen below the stopped bus and clear of it, and a still gaze there for six seconds chooses
+// neither: standing far to the right, it ran past the right edge, "타지 않기" seen only once the pupil turned, and with
+// the bus stopped just before the pupil it lay over the bus's lower body.
 TEST(E151002067AtRest, TheBusChoiceLiesWholeInTheView) {
-    for (const auto [viewer, width, height] : {std::tuple(false, 1024, 768), std::tuple(false, 1280, 720),
-                                               std::tuple(true, 1024, 768), std::tuple(true, 1280, 720)}) {
+    for (const auto [viewer, width, height] :
+         {std::tuple(false, 1024, 768), std::tuple(false, 1280, 720), std::tuple(false, 1024, 600),
+          std::tuple(true, 1024, 768), std::tuple(true, 1280, 720), std::tuple(true, 2160, 1080)}) {
         SCOPED_TRACE(testing::Message() << width << " x " << height << (viewer ? " in the viewer" : " on the screen"));
         const ScreenSize screen(width, height);
         Driver driver;
@@ -559,11 +579,18 @@ TEST(E151002067AtRest, TheBusChoiceLiesWholeInTheView) {
         pupil.press("buttonGotoBusStop");
         waitState(driver, State::eGame_ACTIVITY1_1_1_Clone);
         driver.rest();
-        driver.wait(viewer ? Driver::stillSeconds : 0.5f);
+        driver.wait(viewer ? Driver::stillSeconds : 5.5f);  // until the bus has stopped
         Sight::lookAgain();
         EXPECT_EQ(lesson(driver)->gameState, State::eGame_ACTIVITY1_1_1_Clone) << "nothing chosen at rest";
         const Node& choice = *driver.find("BusChoice");
         EXPECT_EQ(join(viewer ? outsideEachEye(choice) : outsideTheScreen(choice), "; "), "");
+        if (viewer) continue;
+        for (const char* part : {"Bus59/Body", "Bus59/Wheels"}) {
+            const std::optional<Rect> bus = boxOnTheScreen(*driver.find(part));
+            ASSERT_TRUE(bus) << part << " is in sight";
+            for (const auto& [eye, area] : areaInEachEye(choice))
+                EXPECT_FALSE(area.overlaps(*bus)) << "the choice lies over " << part;
+        }
     }
 }
 
