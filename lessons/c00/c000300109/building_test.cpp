@@ -119,6 +119,9 @@ public:
     void toTheHallOnTheTablet();
     /// On the tablet: holds the grip and rides the elevator until it stops, then chooses to force its door.
     void toTheStoppedElevatorOnTheTablet();
+    /// On the tablet: holds the grip, calls for help from the elevator and on to the descent device, up to the ring
+    /// hooked onto the support.
+    void toTheSupportsRingOnTheTablet();
     /// On the tablet: holds the grip, calls for help from the elevator and escapes down by the descent device.
     void escapeOnTheTablet();
     /// In the viewer: falls and tries again on the escalator, rides the elevator, and puts on the descent device up to
@@ -164,7 +167,7 @@ void BuildingPupil::toTheStoppedElevatorOnTheTablet() {
     driver.wait(0.5f);
 }
 
-void BuildingPupil::escapeOnTheTablet() {
+void BuildingPupil::toTheSupportsRingOnTheTablet() {
     toTheStoppedElevatorOnTheTablet();
     // The pupil faces the door, which an earlier turn to a thing beside a narrow view may have left aside, and pulls
     // each arrow its way by a sixth of the screen's height twice: as far on the door on any screen.
@@ -215,6 +218,10 @@ void BuildingPupil::escapeOnTheTablet() {
     press("SupportFixture");
     driver.wait(4);
     driver.drag("String_Ring", "Ring");
+}
+
+void BuildingPupil::escapeOnTheTablet() {
+    toTheSupportsRingOnTheTablet();
     expectClearOfTheFriend("RotateSupportFixtureArrow");
     press("RotateSupportFixtureArrow", 15);
     expectClearOfTheFriend("ThrowSupportFixtureArrow");
@@ -238,6 +245,18 @@ void BuildingPupil::escapeOnTheTablet() {
 }
 
 TEST_F(BuildingPupil, OnTheTabletHoldsTheGripCallsForHelpAndEscapesDown) { escapeOnTheTablet(); }
+
+// On a 4:3 tablet the arrow that turns the support, once the ring is hooked on, stood at the screen's top right corner,
+// cut off after "지지", with the friend's head under its words: it now stands whole in the open sky beside the friend.
+TEST_F(BuildingPupil, OnA4To3TabletTheArrowToTurnTheSupportLiesWholeClearOfTheFriend) {
+    const ScreenSize screen(1024, 768);
+    toTheSupportsRingOnTheTablet();
+    untilActive("RotateSupportFixtureArrow", 15);
+    driver.wait(1);
+    Sight::lookAgain();
+    EXPECT_EQ(outsideTheScreen(*driver.find("RotateSupportFixtureArrow")), List<String>{});
+    expectClearOfTheFriend("RotateSupportFixtureArrow");
+}
 
 // The arrows that lead the way wrote white on their yellow plates, which a pupil hardly made out (1.6 to 1): their
 // words are now dark on them.
