@@ -494,7 +494,20 @@ void StoryManager::OnClickInitBtn() {
             },
             _playerInitPos);
         Init();
+        // The board waits for the pupil at home, where the teleport's dark sets the pupil down: shown at once, it stood
+        // far off, seen from behind with its names too small to read, as the view went dark.
+        if (distance(PlayerController::Instance()->node().position(), _playerInitPos->position()) > 0.01f) {
+            _seedSelectBoard->hide();
+            run(coBoardAtHome());
+        }
     });
+}
+
+Routine StoryManager::coBoardAtHome() {
+    co_await until([this] {
+        return distance(PlayerController::Instance()->node().position(), _playerInitPos->position()) <= 0.01f;
+    });
+    _seedSelectBoard->show();
 }
 
 }  // namespace vq::app::e161001017

@@ -100,6 +100,8 @@ private:
     Routine coDogAniPlaySub();
     Routine coBirdAniPlaySub();
     Routine coLeafs();
+    /// Shows the seeds' board once the pupil stands at home.
+    Routine coBoardAtHome();
 
     std::function<void()> pending_;
 

@@ -555,6 +555,26 @@ List<String> outsideTheView(const Node& node, bool viewer) {
 
 }  // namespace
 
+// Going home from a seed's place in the viewer, the seeds' board shows only once the pupil stands at home: it showed at
+// once, far off and seen from behind, its names 8 pixels high, while the view went dark for the teleport.
+TEST(E161001017Viewer, GoingHomeTheBoardShowsOnlyOnceThePupilStandsThere) {
+    Driver driver;
+    toTheBoard(driver, "Btn_Viewer");
+    driver.gaze("Btn_Seed_2");
+    driver.waitFor([&] { return driver.find("PlayPoint_2")->activeInHierarchy(); }, "the seed's place", 30);
+    driver.wait(0.5f);
+    const Vec3 home = driver.find("HomePos")->position();
+    ASSERT_GT(distance(driver.find("Player")->position(), home), 1) << "away from home";
+    driver.gaze("Btn_PlaceHome");
+    driver.waitFor(
+        [&] {
+            const bool shows = driver.find("Board")->activeInHierarchy();
+            if (shows) EXPECT_LT(distance(driver.find("Player")->position(), home), 0.01f) << "the board shows away";
+            return shows;
+        },
+        "the board", 5);
+}
+
 // At each story's end, the head at rest, the seed panel, the description with its arrows and the menu below them lie
 // whole on a 4:3 screen and in each eye of the viewer: carried as they were turned for the play point, to the side of
 // the resting line of sight, the panel's right end and the description's right arrow ran past the edge until the pupil
