@@ -1,6 +1,7 @@
 #include "lessons/e14/e141002003/lesson.h"
 #include "frameworks/viewer_scene/viewer_test.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e141002003 {
 namespace {
@@ -55,11 +56,15 @@ protected:
     }
 
     /// Walks on, turned to the marker with the view level along the road, until the place is found.
-    void walkLevelTo(const String& marker) {
+    void walkLevelTo(const String& marker) { walkLookingTo(marker, 0); }
+
+    /// Walks on, turned to the marker with the view `up` degrees above the horizon, until the place is found.
+    void walkLookingTo(const String& marker, float up) {
         driver.waitFor(
             [&] {
                 face(marker);
-                for (int step = 0; step < 20 && std::abs(pitchDown()) > 2; ++step) driver.turn(0, pitchDown() / 2);
+                for (int step = 0; step < 20 && std::abs(pitchDown() + up) > 2; ++step)
+                    driver.turn(0, (pitchDown() + up) / 2);
                 return driver.find("ClearPopup")->activeInHierarchy();
             },
             marker, 60);
@@ -298,6 +303,58 @@ TEST_P(E141002003Viewer, TheClearsPopupStandsBeforeTheHouse) {
         dwell("Front_Btn");
     }
 }
+
+// With the head raised or bowed far, each popup opens whole in each eye and hidden by nothing: the place's as its scene
+// opens, the head carried over from the choice of places, and the clear's as the traveller finds the place. Kept at the
+// traveller's height, they ran past the eyes' lower edge under a head raised far, and out of sight above one bowed far.
+class E141002003Head : public E141002003 {
+protected:
+    /// Into the school's scene with the head turned `up` degrees above the horizon, or below where negative.
+    void toTheSchoolWithTheHead(float up) {
+        enter("e141002003");
+        dwell("CheckButton");
+        dwell("School_Btn");
+        driver.turn(0, up);
+        untilClear("03_School");
+    }
+
+    /// Walks to the school with the view `up` degrees above the horizon, or below where negative.
+    void findTheSchoolWithTheHead(float up) {
+        ontoTheRoadAt("School", "03_School");
+        dwell("X4");
+        dwell("Go_Forward");
+        walkLookingTo("School_Location_Effect", up);
+    }
+
+    void expectOpensWhole(const String& popup) {
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        EXPECT_EQ(join(outsideEachEye(*driver.find(popup)), "; "), "");
+        EXPECT_TRUE(driver.isVisible(popup)) << Sight::whyHidden(*driver.find(popup));
+    }
+};
+
+TEST_P(E141002003Head, ThePlacesPopupOpensWholeUnderAHeadRaisedFar) {
+    toTheSchoolWithTheHead(60);
+    expectOpensWhole("CamRig/Popup");
+}
+
+TEST_P(E141002003Head, ThePlacesPopupOpensWholeUnderAHeadBowedFar) {
+    toTheSchoolWithTheHead(-70);
+    expectOpensWhole("CamRig/Popup");
+}
+
+TEST_P(E141002003Head, TheClearsPopupOpensWholeUnderAHeadRaisedFar) {
+    findTheSchoolWithTheHead(60);
+    expectOpensWhole("ClearPopup");
+}
+
+TEST_P(E141002003Head, TheClearsPopupOpensWholeUnderAHeadBowedFar) {
+    findTheSchoolWithTheHead(-80);
+    expectOpensWhole("ClearPopup");
+}
+
+INSTANTIATE_TEST_SUITE_P(, E141002003Head, testing::Values(true), modeName);
 
 INSTANTIATE_TEST_SUITE_P(, E141002003Viewer, testing::Values(true), modeName);
 

@@ -70,9 +70,74 @@ void ButtonEventHandler::HandleOver(Ref<Node> sender) {
     }
 }
 
+namespace {
+
+/// Turns what the traveller carries about its upright, keeping its distance and height, to stand ahead of where the
+/// eyes look: the traveller walks where it looks, and the rig keeps the heading the scene began with.
+void bringAhead(Ref<Node> carried) {
+    const Ref<Camera> camera = Camera::main();
+    if (!carried || !carried->parent() || !camera) return;
+    const Node& rig = *carried->parent();
+    Vec3 ahead = rig.rotation().inverse() * camera->node().forward();
+    ahead.y = 0;
+    const Vec3 at = carried->localPosition();
+    const float distance = Vec2(at.x, at.z).length();
+    if (ahead.lengthSquared() < 1e-6f || distance < 1e-4f) return;
+    ahead = ahead.normalized() * distance;
+    carried->setLocalPosition({ahead.x, at.y, ahead.z});
+}
+
+/// Where its middle would lie past the top or the bottom of the view, turns it about the eyes, up or down, onto the
+/// line of sight, and brings it nearer as far as the ground or a house would hide any of it, turned to the eyes: a
+/// popup kept at the traveller's height ran past the eyes' lower edge under a head raised far and out of sight above
+/// one bowed far. The panel then clears the gaze's dot itself.
+void upOrDownToTheSight(Ref<Node> panel) {
+    const Ref<Camera> camera = Camera::main();
+    const Ref<UiRect> rect = panel ? panel->get<UiRect>() : nullptr;
+    if (!rect || !camera) return;
+    const Node& eye = camera->node();
+    const Vec3 from = eye.position(), sight = eye.forward();
+    float away = (panel->position() - from).length();
+    if (sight.lengthSquared() < 1e-6f || away < 1e-4f) return;
+    // Partly out of the view, it comes in by itself; only one whose middle lies past its top or bottom is turned.
+    if (const Vec3 middle = camera->worldToViewport(panel->position()); middle.z > 0 && middle.y > 0 && middle.y < 1)
+        return;
+    for (const Ref<Layout>& layout : panel->getAllInChildren<Layout>()) layout->rebuild();
+    const Vec3 scale = panel->worldScale();
+    const Vec3 across = eye.right() * (rect->rect().width * std::abs(scale.x) / 2),
+               up = eye.up() * (rect->rect().height * std::abs(scale.y) / 2);
+    List<Bounds> others;
+    for (const Ref<Node>& root : Scenes::roots()) {
+        for (const Ref<Renderer>& renderer : root->getAllInChildren<Renderer>()) {
+            if (!renderer->enabled() || renderer->node().isInside(panel)) continue;
+            if (const Bounds bounds = renderer->bounds(); !bounds.contains(from)) others.add(bounds);
+        }
+    }
+    // Turned to the eyes about its middle: whether anything nearer hides any of it.
+    const auto corners = [&](Vec3 middle) {
+        return std::array{middle - across - up, middle - across + up, middle + across + up, middle + across - up};
+    };
+    const auto hidden = [&](Vec3 middle) {
+        for (const Vec3 point : corners(middle)) {
+            const Ray ray(from, point - from);
+            for (const Bounds& bounds : others) {
+                const std::optional<float> at = bounds.raycast(ray);
+                if (at && *at < distance(from, point)) return true;
+            }
+        }
+        return false;
+    };
+    const Vec3 way = sight.normalized();
+    for (int step = 0; step < 12 && hidden(from + way * away); ++step) away *= 0.85f;
+    panel->setPosition(from + way * away);
+}
+
+}  // namespace
+
 void Handler::start() {
     ButtonEventHandler::start();
     *moveOn = false;
+    upOrDownToTheSight(m_popUp2D);
 }
 
 void Handler::HandleOver(Ref<Node> sender) {
@@ -108,29 +173,11 @@ void Handler::GoStopCtr(bool tf, int num) { goStop(m_goStop, tf, num, true); }
 
 void Handler::ShowSpdCtl(int num) { showSpeed(m_speedctl, m_minimap, num); }
 
-namespace {
-
-/// Turns what the traveller carries about its upright, keeping its distance and height, to stand ahead of where the
-/// eyes look: the traveller walks where it looks, and the rig keeps the heading the scene began with.
-void bringAhead(Ref<Node> carried) {
-    const Ref<Camera> camera = Camera::main();
-    if (!carried || !carried->parent() || !camera) return;
-    const Node& rig = *carried->parent();
-    Vec3 ahead = rig.rotation().inverse() * camera->node().forward();
-    ahead.y = 0;
-    const Vec3 at = carried->localPosition();
-    const float distance = Vec2(at.x, at.z).length();
-    if (ahead.lengthSquared() < 1e-6f || distance < 1e-4f) return;
-    ahead = ahead.normalized() * distance;
-    carried->setLocalPosition({ahead.x, at.y, ahead.z});
-}
-
-}  // namespace
-
 void Handler::Clear() {
     GoStopCtr(false, 2);
     if (m_map) m_map->hide();
     bringAhead(m_clearPopup);
+    upOrDownToTheSight(m_clearPopup);
     bringAhead(m_effect);
     if (m_clearPopup) m_clearPopup->show();
     if (m_effect) m_effect->show();
