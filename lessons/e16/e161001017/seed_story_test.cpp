@@ -579,7 +579,8 @@ TEST(E161001017Viewer, GoingHomeTheBoardShowsOnlyOnceThePupilStandsThere) {
 // whole on a 4:3 screen and in each eye of the viewer: carried as they were turned for the play point, to the side of
 // the resting line of sight, the panel's right end and the description's right arrow ran past the edge until the pupil
 // turned, and the menu, left as the start had turned it, stood low at the left, its home button past the edge. In the
-// viewer the eyes held still there for six seconds choose nothing.
+// viewer the eyes held still there for six seconds choose nothing. So does the way back to the seeds, as the play
+// point comes and at the end: it stood past the left edge.
 TEST(E161001017AtRest, EachStorysEndLiesWholeInTheView) {
     for (const auto [viewer, width, height] :
          {std::tuple(false, 1024, 768), std::tuple(true, 1024, 768), std::tuple(true, 1280, 720)}) {
@@ -594,6 +595,10 @@ TEST(E161001017AtRest, EachStorysEndLiesWholeInTheView) {
             const Vec3 menuAtTheBoard = driver.find("TitleMenu")->position();
             driver.gaze("Btn_Seed_" + at);
             driver.waitFor([&] { return shows("PlayPoint_" + at); }, "the play point", 30);
+            // The way back to the seeds comes with the play point, whole in the view where the eyes chose the seed.
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            EXPECT_EQ(join(outsideTheView(*driver.find("Btn_PlaceHome"), viewer), "; "), "");
             driver.gaze("PlayPoint_" + at);
             if (seed < 3) {
                 driver.waitFor([&] { return shows("SpacePoint_" + at); }, "the follow-up's point", 90);
@@ -606,6 +611,7 @@ TEST(E161001017AtRest, EachStorysEndLiesWholeInTheView) {
             Sight::lookAgain();
             EXPECT_EQ(join(outsideTheView(*driver.find("SeedPanel_" + at), viewer), "; "), "");
             EXPECT_EQ(join(outsideTheView(*driver.find("TitleMenu"), viewer), "; "), "");
+            EXPECT_EQ(join(outsideTheView(*driver.find("Btn_PlaceHome"), viewer), "; "), "");
             driver.gaze("Btn_Desc");
             driver.waitFor([&] { return driver.get<CanvasGroup>("DescPopup_" + at)->alpha() == 1; }, "the description",
                            2);
