@@ -11,6 +11,7 @@
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/video_clock.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e151002073 {
 namespace {
@@ -36,12 +37,17 @@ String nextLabel(Driver& driver, float seconds) {
     return driver.get<Button>("ButtonMenuSelectMenu")->node().getInChildren<Text>()->text();
 }
 
-/// From the main menu through the route map and the three legs to the weather roulette, a second after it shows.
-void toTheRoulette(Driver& driver, Pupil& pupil) {
+/// From the main menu through the route map and the three legs to the weather roulette, a second after it shows; with
+/// `atTheFirstLeg` done once the first leg's mark shows on the minimap.
+void toTheRoulette(Driver& driver, Pupil& pupil, const std::function<void()>& atTheFirstLeg = {}) {
     pupil.press("ButtonSelectPrepare");
     nextLabel(driver, 80);
     pupil.press("ButtonMenuSelectMenu");
     driver.waitFor([&] { return shows(driver, "PanelPosition"); }, "the first leg", 5);
+    if (atTheFirstLeg) {
+        driver.waitFor([&] { return shows(driver, "Minimap/Board/Leg0"); }, "the minimap's first leg", 5);
+        atTheFirstLeg();
+    }
     driver.gaze("PanelPosition");
     nextLabel(driver, 200);
     pupil.press("ButtonMenuSelectMenu");
@@ -383,6 +389,25 @@ TEST_P(E151002073OnEachScreen, TheNextStepReadsWholeBelowTheRouteMap) {
     EXPECT_EQ(Sight::areaInPicture(*driver.find(label)), words) << "the label is cut at the screen's edge";
     const Rect both = words.intersection(*Sight::screenArea(*driver.find("Map/Board")));
     EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the label lies over the map";
+}
+
+// With the view at rest, the minimap lies whole on the screen below the stage bar as the first leg plays, and beside
+// the weather roulette as it comes: up at the far left, it lay past the screen's edge under the stage bar.
+TEST_P(E151002073OnEachScreen, TheMinimapLiesWholeAtRestBelowTheStageBarAndBesideTheRoulette) {
+    Pupil pupil{driver, false};
+    const auto liesWholeClearOf = [&](const char* other, const String& when) {
+        driver.rest();
+        driver.step();
+        Sight::lookAgain();
+        EXPECT_EQ(join(outsideTheScreen(*driver.find("Minimap")), "; "), "") << when;
+        const std::optional<Rect> map = Sight::screenArea(*driver.find("Minimap/Board")),
+                                  beside = Sight::screenArea(*driver.find(other));
+        ASSERT_TRUE(map && beside) << when;
+        EXPECT_FALSE(map->overlaps(*beside)) << "the minimap lies over " << other << " " << when;
+    };
+    toTheRoulette(driver, pupil, [&] { liesWholeClearOf("Bar", "at the first leg"); });
+    liesWholeClearOf("TurnWheelWindow", "at the roulette");
+    liesWholeClearOf("Bar", "at the roulette");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, E151002073OnEachScreen,
