@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "engine/render/bitmap.h"
 #include "engine/render/display.h"
 #include "lessons/e16/e161001088/lesson.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
@@ -32,6 +37,27 @@ std::pair<float, float> litFace(Driver& driver) {
     const Vec3 toSun = -contents().Moon_Light->forward();
     return {(1 + dot(toSun, toEye)) / 2, dot(toSun, eye.right())};
     (void)driver;
+}
+
+/// How many pixels of the day button's drawn moon are lit, on the screen as it is drawn: of the moon's pale yellow,
+/// where the button's face is white and the moon's dark side blue.
+int litPixelsOfDay(Driver& driver, int day) {
+    Sight::lookAgain();
+    const Ref<Node> icon = driver.find(formatText("Btn_Date_{0}/Moon_Icon", day));
+    const std::optional<Rect> drawn = icon ? Sight::screenArea(*icon) : std::nullopt;
+    if (!drawn) {
+        ADD_FAILURE() << "day " << day << " draws no moon";
+        return 0;
+    }
+    const Bitmap screen = Display::screenshot();
+    int count = 0;
+    for (int y = int(drawn->y); y < int(drawn->y + drawn->height); ++y) {
+        for (int x = int(drawn->x); x < int(drawn->x + drawn->width); ++x) {
+            const Color pixel = screen.pixel(x, y);
+            count += pixel.r - pixel.b > 0.12f && pixel.g > 0.6f;
+        }
+    }
+    return count;
 }
 
 }  // namespace
@@ -72,6 +98,27 @@ TEST(E161001088, EachDayShowsItsMoonWhereAndAsItIsSeen) {
     driver.tap("Btn_MoonInfo_Close");
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// Each day's button draws its own moon beside its number, waxing from the 3rd to the full 15th and waning to the 28th:
+// the 25th's crescent is thicker than the 28th's, where both showed the same emoji.
+TEST(E161001088, EachDaysButtonDrawsItsOwnMoon) {
+    const ScreenSize screen(1280, 720);
+    Driver driver;
+    openBoard(driver);
+    driver.wait(1);
+    std::vector<int> lit;
+    for (int day = 0; day < 8; ++day) {
+        const String label = driver.text(formatText("Btn_Date_{0}", day));
+        const auto codes = codePoints(label);
+        EXPECT_FALSE(std::any_of(codes.begin(), codes.end(), isPictograph)) << label;
+        lit.push_back(litPixelsOfDay(driver, day));
+    }
+    EXPECT_GT(lit[0], 0);  // a crescent, not a new moon
+    EXPECT_GT(lit[7], 0);
+    for (int day = 0; day < 3; ++day) EXPECT_LT(lit[day], lit[day + 1]) << "waxing, day " << day;
+    for (int day = 3; day < 7; ++day) EXPECT_GT(lit[day], lit[day + 1]) << "waning, day " << day;
+    EXPECT_GT(lit[6], lit[7] * 3 / 2);  // the 25th thicker than the 28th
 }
 
 // The hours' board, empty but for the moon's panel's button until a day is chosen, tells the pupil to choose one,
