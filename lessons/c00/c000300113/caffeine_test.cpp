@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
 #include "engine/core/input.h"
 #include "engine/render/display.h"
+#include "engine/render/drawn_record.h"
 #include "engine/xr/gaze_onset.h"
 #include "lessons/c00/c000300113/caffeine.h"
 #include "tools/drive/driver.h"
@@ -543,6 +548,72 @@ TEST_F(CaffeinePupil, NoDrinksNameStandsBehindTheResult) {
     driver.wait(1);
     for (const Ref<Beverage>& drink : findComponents<Beverage>())
         EXPECT_FALSE(driver.isVisible(drink->node().find("Label"))) << drink->node().name();
+}
+
+// Each drink on the shelves looks like what is sold: a bottle narrows to its neck and cap, a can keeps its width up to
+// its silver rim, a paper cup widens to its brim, each in its own colour, where all stood as plain cylinders.
+TEST_F(CaffeinePupil, TheDrinksAreBottlesCansAndCupsOfTheirColours) {
+    const ScreenSize screen(1280, 720);
+    enum Form { Bottle, Can, Cup };
+    struct Drink {
+        const char* name;
+        Form form;
+        Color colour;  // of its body, or its label, below the middle
+    };
+    const auto apart = [](const Color& a, const Color& b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    const Color outline = Color::hex(0xffc53d);
+    const auto look = [&](std::initializer_list<Drink> drinks) {
+        Sight::lookAgain();
+        const Bitmap shot = Display::screenshot();
+        for (const Drink& drink : drinks) {
+            SCOPED_TRACE(drink.name);
+            const std::vector<DrawnShape> shapes = DrawnRecord::of(*driver.get<MeshRenderer>(drink.name));
+            ASSERT_FALSE(shapes.empty());
+            const Rect area = shapes.front().area;
+            ASSERT_GT(area.height, 40);
+            // The pixels of the row `up` of the way from its foot to its top that are neither the shelf's beside it
+            // nor the outline's round a drink that may be taken.
+            const auto widthAt = [&](float up) {
+                const int y = int(area.y + area.height * up);
+                const Color beside = shot.pixel(int(area.x - area.width / 2), y);
+                int wide = 0;
+                for (int x = int(area.x); x < int(area.x + area.width); ++x) {
+                    const Color pixel = shot.pixel(x, y);
+                    wide += apart(pixel, beside) > 0.12f && apart(pixel, outline) > 0.25f;
+                }
+                return float(wide);
+            };
+            const Color body = shot.pixel(int(area.center().x), int(area.y + area.height * 0.35f));
+            EXPECT_LT(apart(body, drink.colour), 0.45f) << body.r << " " << body.g << " " << body.b;
+            if (drink.form == Bottle) EXPECT_LT(widthAt(0.87f), widthAt(0.35f) * 0.6f);
+            if (drink.form == Can) {
+                EXPECT_GT(widthAt(0.87f), widthAt(0.35f) * 0.85f);
+                const Color rim = shot.pixel(int(area.center().x), int(area.y + area.height * 0.94f));
+                EXPECT_LT(std::max({rim.r, rim.g, rim.b}) - std::min({rim.r, rim.g, rim.b}), 0.08f) << "silver";
+                EXPECT_GT(rim.g, 0.45f) << "silver";
+            }
+            if (drink.form == Cup) EXPECT_GT(widthAt(0.75f), widthAt(0.12f) * 1.15f);
+        }
+    };
+    enterStore(false);
+    walkToTheShelf();
+    driver.wait(3);
+    look({{"Ion", Bottle, Color::hex(0x7fc8f8)},
+          {"Bakcas", Bottle, Color::hex(0xe0a030)},
+          {"MilkTea", Bottle, Color::hex(0xf6efe4)},
+          {"BlackEnergy", Can, Color::hex(0x2d2d2d)},
+          {"BlueEnergy", Can, Color::hex(0x2f6fd6)},
+          {"CanCoffee", Can, Color::hex(0x8a5a3b)},
+          {"Coffee", Cup, Color::hex(0x3b2416)}});
+
+    shopOnTheTabletFor40To50Kg();
+    driver.wait(2);
+    look({{"GreenTea", Bottle, Color::hex(0x7fb069)},
+          {"IceTea", Bottle, Color::hex(0xfff1d6)},
+          {"Medicine", Bottle, Color::hex(0x9bc1e8)},
+          {"Coke", Can, Color::hex(0xb22222)}});
 }
 
 TEST_F(CaffeinePupil, ThreeDrinksStartTheCalculatorAndAFourthIsRefused) {
