@@ -190,6 +190,43 @@ TEST(E162001053, TheElectricThingsLookLikeWhatTheyAre) {
     EXPECT_EQ(speaker->emoji, "🔊📱");
 }
 
+// The townsfolk stand as people, whole figures with their names: the family seated at the table with their bowls,
+// the grandfather on his walk, the girl by the speaker and the running child, where emoji faces stood for them, the
+// mother's ribbon a ribbon, not its emoji.
+TEST(E162001053, TheTownsfolkAreWholeFiguresNotEmoji) {
+    const ScreenSize screen(1280, 720);
+    // The search that shows it, its name, and how much higher than wide it stands on the screen at least: the running
+    // child's stride is wide.
+    const std::tuple<int, const char*, const char*, float> figures[] = {
+        {1, "Man", "밥을 먹는 아빠", 1.4f},       {1, "Boy", "밥을 먹는 아이", 1.4f},
+        {1, "Girl", "밥을 먹는 아이", 1.4f},      {1, "Woman", "밥을 먹는 엄마", 1.4f},
+        {1, "Walker", "산책하는 할아버지", 1.4f}, {2, "ListeningGirl", "음악을 듣는 아이", 1.4f},
+        {4, "RunBoy", "달리는 아이", 1.15f}};
+    for (const int energy : {1, 2, 4}) {
+        Driver driver;
+        openSearch(driver, energy);
+        driver.until("MessageBox_" + toText(energy + 1));
+        driver.wait(1);
+        Sight::lookAgain();
+        for (const auto& [search, figure, name, upright] : figures) {
+            if (search != energy) continue;
+            SCOPED_TRACE(figure);
+            const Ref<SkinnedMeshRenderer> body = driver.get<SkinnedMeshRenderer>(figure);
+            const Shared<Texture> cutOut = body->material()->texture();
+            EXPECT_TRUE(!cutOut || cutOut->emoji.empty()) << cutOut->emoji;
+            EXPECT_EQ(body->model()->caption, name);
+            const std::vector<DrawnShape> drawn = DrawnRecord::of(*body);
+            ASSERT_FALSE(drawn.empty());
+            // A figure from its feet to its head, not a face as wide as it is high.
+            EXPECT_GT(drawn.front().area.height, upright * drawn.front().area.width);
+        }
+        if (energy == 1) {
+            const Shared<Texture> bow = driver.get<Renderer>("Hair")->material()->texture();
+            EXPECT_TRUE(!bow || bow->emoji.empty()) << bow->emoji;
+        }
+    }
+}
+
 /// Where a collider's box lies on the screen.
 Rect hitAreaOnScreen(Driver& driver, const char* thing) {
     const Bounds box = driver.get<Collider>(thing)->bounds();
