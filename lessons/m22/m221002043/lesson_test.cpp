@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/display.h"
 #include "lessons/m22/m221002043/clothes.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
@@ -121,6 +124,43 @@ void toItaly(Driver& driver) {
 
 // The way's bar marks each nation done in one colour: England's segment, drawn from a picture of its own as the
 // bar's first, stood yellow beside the green of the others done, as if it were the one to go to.
+// Each nation's photos are drawings of their own, the London street, the designer's desk, the cotton fields, the dye
+// works, the sewing floor and the parcel at the door, under their captions, and the map's corner shows the first of
+// them small without one, where an emoji stood on a coloured card for each.
+TEST(M221002043, TheNationsPhotosAreDrawnNotEmoji) {
+    Driver driver;
+    start(driver);
+    startTheTrousers(driver);
+    const auto drawn = [](const Shared<Texture>& photo) {
+        ASSERT_TRUE(photo);
+        SCOPED_TRACE(photo->name());
+        EXPECT_EQ(photo->emoji, "");
+        EXPECT_GE(photo->draw.size(), 6u) << "a picture of its own";
+        for (const Figure& figure : photo->draw) {
+            const auto codes = codePoints(figure.text);
+            EXPECT_FALSE(std::any_of(codes.begin(), codes.end(), isPictograph)) << figure.text;
+        }
+    };
+    const Ref<DovelWorldMapManager> map = driver.get<DovelWorldMapManager>();
+    for (const List<Shared<Texture>>* photos :
+         {&map->sprite_england, &map->sprite_benin, &map->sprite_italy, &map->sprite_tunisi, &map->sprite_korea}) {
+        ASSERT_FALSE(photos->empty());
+        for (const Shared<Texture>& photo : *photos) {
+            drawn(photo);
+            EXPECT_NE(photo->caption, "") << photo->name();
+        }
+    }
+    for (const char* name : {"Small_England", "Small_Benin", "Small_Italy", "Small_Tunisia", "Small_Korea"}) {
+        Shared<Texture> picture = driver.get<Image>(name)->sprite();
+        if (picture->atlas) picture = picture->atlas;
+        drawn(picture);
+    }
+    // The photo enlarged shows the drawing itself.
+    driver.tap("Small_England");
+    driver.until("LargePicture", 5);
+    drawn(driver.get<Image>("LargePicture")->sprite());
+}
+
 TEST(M221002043, TheWaysBarMarksEveryNationDoneAlike) {
     Driver driver;
     start(driver);
