@@ -6,7 +6,9 @@
 
 #include "engine/render/bitmap.h"
 #include "engine/render/display.h"
+#include "engine/render/stand_in/picture.h"
 #include "lessons/e16/e161001088/lesson.h"
+#include "tools/drive/catalogue.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -119,6 +121,33 @@ TEST(E161001088, EachDaysButtonDrawsItsOwnMoon) {
     for (int day = 0; day < 3; ++day) EXPECT_LT(lit[day], lit[day + 1]) << "waxing, day " << day;
     for (int day = 3; day < 7; ++day) EXPECT_GT(lit[day], lit[day + 1]) << "waning, day " << day;
     EXPECT_GT(lit[6], lit[7] * 3 / 2);  // the 25th thicker than the 28th
+}
+
+// The catalogue's card draws three of the moon's shapes on the night sky, a crescent, the first quarter and the full
+// moon, each lit more than the last, where their emoji stood.
+TEST(E161001088, TheCardDrawsTheMoonsShapes) {
+    Catalogue catalogue;
+    catalogue.await();
+    const Shared<Texture> card = catalogue.thumbnailOf("e161001088");
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->emoji, "");
+    const Bitmap painted = PictureStandIn{.color = card->color, .size = card->size, .draw = card->draw}.paint();
+    ASSERT_GT(painted.width(), 0);
+    const float across = painted.width() / 384.0f;
+    std::vector<int> lit;
+    for (const int middle : {100, 192, 284}) {
+        int count = 0;
+        for (int y = int((228 - 104 - 36) * across); y < int((228 - 104 + 36) * across); ++y) {
+            for (int x = int((middle - 36) * across); x < int((middle + 36) * across); ++x) {
+                const Color pixel = painted.pixel(x, y);
+                count += pixel.r - pixel.b > 0.12f && pixel.g > 0.6f;
+            }
+        }
+        lit.push_back(count);
+    }
+    EXPECT_GT(lit[0], 0);
+    EXPECT_LT(lit[0], lit[1]);
+    EXPECT_LT(lit[1], lit[2]);
 }
 
 // The hours' board, empty but for the moon's panel's button until a day is chosen, tells the pupil to choose one,
