@@ -222,6 +222,23 @@ TEST(E151001006OnEachScreen, TheControlsNamesReadInTheViewer) {
     });
 }
 
+/// In the viewer of a 4:3 tablet and of a small one the first step's narration reads as the pupil looks up at it: its
+/// letters stood 10 pixels high.
+TEST(E151001006OnEachScreen, TheNarrationReadsInTheViewer) {
+    onEachScreen({{1024, 768}, {1024, 600}}, [](Driver& driver, int, int) {
+        driver.launch("e151001006");
+        driver.until("Btn_Screen");
+        driver.wait(1);
+        driver.tap("VR로 보기");
+        driver.waitFor([&] { return driver.text("NarrationText1") != ""; }, "the first narration", 10);
+        driver.wait(1);
+        driver.gaze("NarrationText1");
+        driver.wait(0.3f);
+        ASSERT_TRUE(driver.isVisible("NarrationText1"));
+        EXPECT_GE(letterPixels(*driver.get<Text>("NarrationText1")), 12);
+    });
+}
+
 /// In the viewer of a 16:10 tablet and of a 4:3 one the planets' names, sixty metres away at the first step, are large
 /// enough to read.
 TEST(E151001006OnEachScreen, ThePlanetsNamesReadInTheViewer) {
