@@ -278,6 +278,22 @@ TEST_P(M221001059, TheFirstWindowReadsOnASmallTablet) {
         EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
 }
 
+/// On a small tablet, and in each eye of its viewer, the speaker and the words of the window beside the cinema's screen
+/// read as the pupil turns to it, where they stood 11 pixels high.
+TEST_P(M221001059, TheCinemasWindowReadsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    driver.launch("m221001059");
+    chooseMode();
+    untilWindow("NarrBox_2", 120);
+    driver.wait(1);
+    for (const char* text : {"NarrBox_2/Window/Name/Text", "NarrBox_2/Window/Text"}) {
+        driver.gaze(text);
+        driver.wait(0.3f);
+        ASSERT_TRUE(driver.isVisible(text)) << text;
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+    }
+}
+
 /// On a small tablet, and in each eye of its viewer, the name of the cinema's video reads.
 TEST_P(M221001059, TheCinemasVideoNameReadsOnASmallTablet) {
     const ScreenSize screen(1024, 600);
