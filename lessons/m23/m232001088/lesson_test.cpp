@@ -446,6 +446,20 @@ TEST_P(M232001088StarNames, TheWayToConfirmStandsWithItsNameOnThePanel) {
     onTheResultAndTheClosingPanel(onThePanel);
 }
 
+// The way to confirm stands beside the words of a star's result and of the closing panel, not over them: its disc lay
+// over the ends of their lower lines.
+TEST_P(M232001088StarNames, TheWayToConfirmLeavesTheWordsClear) {
+    const auto besideTheWords = [&](const char* panel) {
+        video_lobby::restHead(driver);
+        Sight::lookAgain();
+        const Rect words = *Sight::screenArea(*driver.find("UI_StarCheck/Txt"));
+        const Rect button = *Sight::screenArea(*driver.find("UI_StarCheck/Btn_Confirm"));
+        const Rect both = words.intersection(button);
+        EXPECT_TRUE(both.width <= 0 || both.height <= 0) << panel;
+    };
+    onTheResultAndTheClosingPanel(besideTheWords);
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, M232001088StarNames,
                          testing::Values(std::tuple(false, 1024, 600), std::tuple(true, 1024, 600),
                                          std::tuple(false, 1280, 720)),
