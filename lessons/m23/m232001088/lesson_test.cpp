@@ -460,6 +460,16 @@ TEST_P(M232001088StarNames, TheWayToConfirmLeavesTheWordsClear) {
     onTheResultAndTheClosingPanel(besideTheWords);
 }
 
+// The closing panel sends the pupil to the way out by the name that it bears: it named a button that read otherwise.
+TEST_P(M232001088StarNames, TheClosingPanelNamesTheWayOutByItsCaption) {
+    onTheResultAndTheClosingPanel([&](const char* panel) {
+        if (String(panel) != "on the closing panel") return;
+        const String caption = driver.text("UI_Canvas/Btn_Exit/Caption/Text");
+        ASSERT_TRUE(driver.isVisible("UI_Canvas/Btn_Exit"));
+        EXPECT_NE(driver.text("UI_StarCheck/Txt").find(caption + "버튼"), String::npos) << caption;
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, M232001088StarNames,
                          testing::Values(std::tuple(false, 1024, 600), std::tuple(true, 1024, 600),
                                          std::tuple(false, 1280, 720)),
