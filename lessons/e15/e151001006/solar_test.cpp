@@ -372,6 +372,34 @@ TEST(E151001006OnEachScreen, TheEarthsDiameterReadsFarOff) {
     onEachScreen({{1024, 600}}, readsIn("3D로 보기"));
 }
 
+/// On a small tablet, on the screen and in the viewer, the Sun's diameter under its name reads when the pupil looks at
+/// it as it is shown far off and once the Sun has drawn farther off at the third step: it stood under 12 pixels high.
+TEST(E151001006OnEachScreen, TheSunsDiameterReadsFarOff) {
+    for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+        onEachScreen({{1024, 600}}, [mode](Driver& driver, int, int) {
+            SCOPED_TRACE(mode);
+            pastTheFirstStep(driver, mode);
+            const String info = "C1_Sun/Label/Info";
+            const auto reads = [&](const char* when) {
+                driver.gaze(info);
+                driver.wait(0.3f);
+                ASSERT_TRUE(driver.isVisible(info)) << when;
+                EXPECT_GE(letterPixels(*driver.get<Text>(info)), 12) << when;
+            };
+            driver.waitFor([&] { return driver.find(info)->activeInHierarchy(); }, "the Sun's diameter", 60);
+            driver.wait(0.5f);
+            reads("as it is shown");
+            driver.waitFor([&] { return driver.find("Btn_Next")->active(); }, "the way on", 60);
+            driver.turn(30, 0);
+            driver.wait(0.3f);
+            driver.gaze("Btn_Next");
+            driver.wait(2.5f);
+            driver.waitFor([&] { return driver.find("Btn_Next")->active(); }, "the end of the third step", 60);
+            reads("at the end of the third step");
+        });
+    }
+}
+
 /// At the fourth step, in the viewer of a small tablet and on the screen, the diameters of Jupiter, Saturn, Uranus and
 /// Neptune, two hundred kilometres off, read as the pupil looks at each: they stood 6 to 10 pixels high.
 TEST(E151001006OnEachScreen, TheOuterPlanetsDiametersReadFarOff) {
