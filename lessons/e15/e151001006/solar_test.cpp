@@ -400,6 +400,36 @@ TEST(E151001006OnEachScreen, TheSunsDiameterReadsFarOff) {
     }
 }
 
+/// Fifteen kilometres off at the end of the third step, on a small tablet and on a wide screen, Venus's and the Earth's
+/// diameters stand apart, each read as its own: they ran into one line.
+TEST(E151001006OnEachScreen, VenussAndTheEarthsDiametersStandApart) {
+    // The letters' reach across the screen, about the middle of the box that they are centred in.
+    const auto across = [](Driver& driver, const String& info) {
+        const Ref<Text> text = driver.get<Text>(info);
+        const Rect box = *Sight::screenArea(text->node());
+        const float half = text->preferredWidth() * box.width / text->uiRect().rect().width / 2;
+        return std::pair(box.center().x - half, box.center().x + half);
+    };
+    onEachScreen({{1024, 600}, {2160, 1080}}, [&](Driver& driver, int, int) {
+        pastTheFirstStep(driver, "3D로 보기");
+        driver.waitFor([&] { return driver.find("Btn_Next")->active(); }, "the way on", 60);
+        driver.turn(30, 0);
+        driver.wait(0.3f);
+        driver.gaze("Btn_Next");
+        driver.wait(2.5f);
+        driver.waitFor([&] { return driver.find("Btn_Next")->active(); }, "the end of the third step", 60);
+        driver.gaze("C1_Venus/Label/Info");
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        ASSERT_TRUE(driver.isVisible("C1_Venus/Label/Info"));
+        ASSERT_TRUE(driver.isVisible("C1_Earth/Label/Info"));
+        const auto [venusLeft, venusRight] = across(driver, "C1_Venus/Label/Info");
+        const auto [earthLeft, earthRight] = across(driver, "C1_Earth/Label/Info");
+        EXPECT_GT(earthLeft - venusRight, 8)
+            << "Venus's reaches " << venusRight << ", the Earth's begins " << earthLeft;
+    });
+}
+
 /// At the fourth step, in the viewer of a small tablet and on the screen, the diameters of Jupiter, Saturn, Uranus and
 /// Neptune, two hundred kilometres off, read as the pupil looks at each: they stood 6 to 10 pixels high.
 TEST(E151001006OnEachScreen, TheOuterPlanetsDiametersReadFarOff) {
