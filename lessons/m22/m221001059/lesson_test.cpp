@@ -458,6 +458,21 @@ TEST(M221001059Parts, TheCitysQuestionStandsOutAlongItsWholeLine) {
     }
 }
 
+/// In each eye of a small tablet's viewer, and on its screen, the city's question reads as the pupil looks up at it:
+/// its letters stood 11 pixels high in the viewer.
+TEST(M221001059Parts, TheCitysQuestionReadsOnASmallTablet) {
+    for (const bool viewer : {true, false}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "on the screen");
+        const ScreenSize screen(1024, 600);
+        Driver driver;
+        enterTheCity(driver, viewer);
+        driver.gaze("MainCanvas/Heading");
+        driver.wait(0.3f);
+        ASSERT_TRUE(driver.isVisible("MainCanvas/Heading"));
+        EXPECT_GE(letterPixels(*driver.get<Text>("MainCanvas/Heading")), ScreenCheck::smallestLetters);
+    }
+}
+
 /// In the city the phone, a lit screen in a dark frame, is held clear of the tags below it, on the screen and in each
 /// eye of the viewer, where a bare cyan slab lay over the aurora's tag and its mark.
 TEST(M221001059Parts, ThePhoneLiesClearOfTheTags) {
