@@ -473,6 +473,41 @@ TEST(M221001059Parts, TheCitysQuestionReadsOnASmallTablet) {
     }
 }
 
+/// In the close views of the red flame, the sunspots and the flare, and after the eclipse, on a small tablet and in
+/// each eye of its viewer, the way back or on lies whole in the view with the head at rest, off the middle where the
+/// eyes rest: it stood past the screen's right edge, and past each eye's out of sight.
+TEST(M221001059Parts, TheWayOnFromTheCloseViewsLiesWholeInTheView) {
+    struct Case {
+        const char* scene;
+        std::optional<Contents> shown;
+        const char* canvas;
+    };
+    const Case cases[] = {{phenomenaScene, Contents::RedFlame, "ArrowCanvas"},
+                          {phenomenaScene, Contents::Sunspot, "ArrowCanvas"},
+                          {phenomenaScene, Contents::Flare, "ArrowCanvas"},
+                          {focusScene, std::nullopt, "NextCanvas"}};
+    for (const bool viewer : {false, true}) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(formatText("{0} {1}{2}", each.scene, each.shown ? int(*each.shown) : -1,
+                                    viewer ? " in the viewer" : ""));
+            const ScreenSize screen(1024, 600);
+            Driver driver;
+            launchToTheUniverse(driver, viewer);
+            if (each.shown) Frax_Manager_Program::Inn()->selectedScene = *each.shown;
+            Frax_Manager_Program::Inn()->Load_Scene(each.scene);
+            driver.untilScene(each.scene, 30);
+            driver.waitFor([&] { return driver.find(each.canvas)->activeInHierarchy(); }, each.canvas, 90);
+            driver.rest();
+            driver.wait(1);
+            Sight::lookAgain();
+            const Node& way = *driver.find(each.canvas);
+            EXPECT_EQ(viewer ? outsideEachEye(way) : outsideTheScreen(way), List<String>{});
+            EXPECT_EQ(onEyeMiddles(way, 2), List<String>{});
+            EXPECT_NO_THROW(driver.holdStill(Driver::stillSeconds));
+        }
+    }
+}
+
 /// In the city the phone, a lit screen in a dark frame, is held clear of the tags below it, on the screen and in each
 /// eye of the viewer, where a bare cyan slab lay over the aurora's tag and its mark.
 TEST(M221001059Parts, ThePhoneLiesClearOfTheTags) {
