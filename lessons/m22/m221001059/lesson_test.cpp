@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "frameworks/manager_kit/walk_test.h"
 #include "lessons/m22/m221001059/scenes.h"
 #include "tools/drive/legibility.h"
@@ -37,8 +39,8 @@ protected:
     Ref<Frax_Manager_Universe> universe() { return findComponent<Frax_Manager_Universe>(); }
     Ref<VideoPlayer> screen() { return driver.get<VideoPlayer>("Screen"); }
 
-    /// The flight, the cinema and the five panels, out by the notice to the Sun.
-    void playUniverse() {
+    /// The flight, the cinema and the five panels, out by the notice to the Sun; `atTheNotice` runs as it shows.
+    void playUniverse(const std::function<void()>& atTheNotice = {}) {
         untilWindow("NarrBox_0", 20);
         EXPECT_EQ(driver.text("NarrBox_0/Window/Text"),
                   "우주선을 타고 태양계를 날고 있어요. 창밖으로 멀리 태양이 보여요.");
@@ -75,6 +77,7 @@ protected:
         untilWindow("NoticeBox", 10);
         EXPECT_TRUE(driver.isVisible("Notice_Sun"));
         EXPECT_EQ(universe()->phase, 11);
+        if (atTheNotice) atTheNotice();
         dwell("Notice_Sun");
         driver.untilScene(sunMainScene, 30);
         EXPECT_TRUE(program()->narrationed);
@@ -292,6 +295,24 @@ TEST_P(M221001059, TheCinemasWindowReadsOnASmallTablet) {
         ASSERT_TRUE(driver.isVisible(text)) << text;
         EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
     }
+}
+
+/// On a small tablet, on the screen and in each eye of its viewer, the notice to the Sun that the last window announces
+/// shows whole in the view with the head at rest, off the middle where the eyes rest: it stood far to the right, out of
+/// each eye's sight.
+TEST_P(M221001059, TheNoticeToTheSunShowsInTheViewAtRest) {
+    const ScreenSize screen(1024, 600);
+    driver.launch("m221001059");
+    chooseMode();
+    playUniverse([&] {
+        untilUsable("Notice_Sun");
+        driver.rest();
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const Node& notice = *driver.find("NoticeCanvas");
+        EXPECT_EQ(inViewer() ? outsideEachEye(notice) : outsideTheScreen(notice), List<String>{});
+        EXPECT_EQ(onEyeMiddles(notice, 2), List<String>{});
+    });
 }
 
 /// On a small tablet, and in each eye of its viewer, the name of the cinema's video reads.
