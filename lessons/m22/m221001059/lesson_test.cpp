@@ -64,13 +64,14 @@ protected:
         for (int i = 0; i < 5; ++i) {
             const String panel = "Panel_" + std::to_string(i);
             dwell(panel);
+            const Ref<MaterialTextureAnim> icon = driver.get<MaterialTextureAnim>("Icon_" + std::to_string(i));
+            driver.waitFor([&] { return icon->frame() != 7; }, "its icon to play", 1);
             EXPECT_FALSE(driver.get<Frax_PanelButton>("Panel_0")->isInteraction) << "no panel while one is shown";
             untilWindow("PanelBox_" + std::to_string(i), 20);
             const Ref<Frax_PanelButton> button = driver.get<Frax_PanelButton>(panel);
             EXPECT_EQ(screen()->speed, button->playSpeed);
             EXPECT_GE(screen()->time(), button->startSec - 0.1);
             EXPECT_LE(screen()->time(), button->endSec + 0.2);
-            EXPECT_NE(driver.get<MaterialTextureAnim>("Icon_" + std::to_string(i))->frame(), 7) << "its icon plays";
             untilClosed("PanelBox_" + std::to_string(i));
             EXPECT_TRUE(program()->clearSheets[i]);
         }
@@ -295,6 +296,23 @@ TEST_P(M221001059, TheCinemasWindowReadsOnASmallTablet) {
         ASSERT_TRUE(driver.isVisible(text)) << text;
         EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
     }
+}
+
+/// Each chosen panel's icon flickers once through the Sun's glow and comes to rest on its own picture: they flickered
+/// on without end.
+TEST_P(M221001059, EachChosenPanelsIconComesToRestOnItsOwnPicture) {
+    driver.launch("m221001059");
+    chooseMode();
+    playUniverse([&] {
+        driver.wait(2);
+        for (int i = 0; i < 5; ++i) {
+            const Ref<MaterialTextureAnim> icon = driver.get<MaterialTextureAnim>("Icon_" + std::to_string(i));
+            EXPECT_EQ(icon->frame(), 7) << i;
+            EXPECT_EQ(driver.get<MeshRenderer>("Icon_" + std::to_string(i))->material()->texture(),
+                      Assets::find<Texture>("Panel_" + std::to_string(i)))
+                << i;
+        }
+    });
 }
 
 /// On a small tablet, on the screen and in each eye of its viewer, the notice to the Sun that the last window announces

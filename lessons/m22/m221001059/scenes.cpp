@@ -195,7 +195,7 @@ Routine MaterialTextureAnim::animProcess() {
         if (clock_ < frameTime) continue;
         clock_ = 0;
         int next = frame_ + 1;
-        if (next >= animationClipTextureArr.size()) next = 0;
+        // Past the last frame: once round in play-once mode, it rests on its own picture.
         if (isPlayOnce && next == 8) {
             if (played_) {
                 show(7);
@@ -204,6 +204,7 @@ Routine MaterialTextureAnim::animProcess() {
             }
             played_ = true;
         }
+        if (next >= animationClipTextureArr.size()) next = 0;
         show(next);
     }
 }
