@@ -298,6 +298,23 @@ TEST_P(M221001059, TheCinemasWindowReadsOnASmallTablet) {
     }
 }
 
+/// As each panel's window closes, the film comes back from its close-up to its whole picture, above the icons: the last
+/// close-up stayed, over the tops of the icons.
+TEST_P(M221001059, TheFilmComesBackToItsWholePictureAsEachWindowCloses) {
+    driver.launch("m221001059");
+    chooseMode();
+    playUniverse([&] {
+        driver.wait(2.5f);
+        EXPECT_EQ(driver.find("Screen")->localScale(), Vec3::one);
+        Sight::lookAgain();
+        const Rect film = *Sight::screenArea(*driver.find("Screen"));
+        for (const char* other : {"Icon_0", "Icon_4"}) {
+            const Rect both = film.intersection(*Sight::screenArea(*driver.find(other)));
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << other;
+        }
+    });
+}
+
 /// Each chosen panel's icon flickers once through the Sun's glow and comes to rest on its own picture: they flickered
 /// on without end.
 TEST_P(M221001059, EachChosenPanelsIconComesToRestOnItsOwnPicture) {
