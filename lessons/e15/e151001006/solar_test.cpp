@@ -349,6 +349,16 @@ void pastTheFirstStep(Driver& driver, const char* mode) {
     driver.wait(2.5f);
 }
 
+/// From the third step's way on, turned off the resting line and chosen by gaze, to the end of that step.
+void toTheEndOfTheThirdStep(Driver& driver) {
+    driver.waitFor([&] { return driver.find("Btn_Next")->active(); }, "the way on", 60);
+    driver.turn(30, 0);
+    driver.wait(0.3f);
+    driver.gaze("Btn_Next");
+    driver.wait(2.5f);
+    driver.waitFor([&] { return driver.find("Btn_Next")->active(); }, "the end of the third step", 60);
+}
+
 }  // namespace
 /// In the viewer of a 4:3 tablet and of a 16:10 one, and on a small tablet also on the screen, the Earth's diameter
 /// under its name, which comes once the Earth and the Sun have gone far off at the second step, is large enough to
@@ -389,12 +399,7 @@ TEST(E151001006OnEachScreen, TheSunsDiameterReadsFarOff) {
             driver.waitFor([&] { return driver.find(info)->activeInHierarchy(); }, "the Sun's diameter", 60);
             driver.wait(0.5f);
             reads("as it is shown");
-            driver.waitFor([&] { return driver.find("Btn_Next")->active(); }, "the way on", 60);
-            driver.turn(30, 0);
-            driver.wait(0.3f);
-            driver.gaze("Btn_Next");
-            driver.wait(2.5f);
-            driver.waitFor([&] { return driver.find("Btn_Next")->active(); }, "the end of the third step", 60);
+            toTheEndOfTheThirdStep(driver);
             reads("at the end of the third step");
         });
     }
@@ -412,12 +417,7 @@ TEST(E151001006OnEachScreen, VenussAndTheEarthsDiametersStandApart) {
     };
     onEachScreen({{1024, 600}, {2160, 1080}}, [&](Driver& driver, int, int) {
         pastTheFirstStep(driver, "3D로 보기");
-        driver.waitFor([&] { return driver.find("Btn_Next")->active(); }, "the way on", 60);
-        driver.turn(30, 0);
-        driver.wait(0.3f);
-        driver.gaze("Btn_Next");
-        driver.wait(2.5f);
-        driver.waitFor([&] { return driver.find("Btn_Next")->active(); }, "the end of the third step", 60);
+        toTheEndOfTheThirdStep(driver);
         driver.gaze("C1_Venus/Label/Info");
         driver.wait(0.3f);
         Sight::lookAgain();
