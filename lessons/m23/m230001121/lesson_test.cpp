@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/effects/sprite_renderer.h"
 #include "engine/render/model/model.h"
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "engine/render/stand_in/picture.h"
@@ -359,6 +361,53 @@ TEST_F(M230001121, APinBehindTheGlobeTakesNoTapAndOneInSightDoes) {
     ASSERT_LT(jeju->position().z, globe.z) << "the pin has turned back before the globe";
     choose("Spot_Jeju");
     EXPECT_TRUE(shown("Popup_Jeju"));
+}
+
+// The south pole's pin stood on its head, its head in the globe and its needle out into space. Each pin that the pupil
+// sees stands out of the globe, its head outwards, at every turn of the globe.
+TEST_F(M230001121, EachPinStandsOutOfTheGlobeHeadOutwards) {
+    const auto onScreen = [&](Vec3 point) { return driver.get<vq::Camera>("MainCamera")->worldToScreen(point).xy(); };
+    std::set<String> checked;  // each pin seen at least once
+    const auto expectHeadsOutwards = [&](std::initializer_list<const char*> spots) {
+        const Vec3 globe = driver.find("Ball")->position();
+        for (const char* spot : spots) {
+            const Node& pin = *driver.find(spot);
+            if (!pin.activeInHierarchy() || pin.position().z > globe.z) continue;  // hidden, or turned behind
+            // Up its picture as drawn: a picture turned over points the other way.
+            const Vec3 head = pin.up() * (pin.get<SpriteRenderer>()->flipY ? -1.f : 1.f);
+            const Vec2 drawn = (onScreen(pin.position() + head * 0.1f) - onScreen(pin.position())).normalized();
+            const Vec2 outwards = (onScreen(pin.position()) - onScreen(globe)).normalized();
+            checked.insert(spot);
+            EXPECT_GT(dot(drawn, outwards), 0.5f)
+                << spot << " at " << driver.get<Animator>("Globe")->getFloat("TimeLine");
+        }
+    };
+    // At rest, turned each way, and back at rest for the pupil to choose.
+    const auto acrossTheTurns = [&](std::initializer_list<const char*> spots) {
+        expectHeadsOutwards(spots);
+        for (const float move : {-150.f, 150.f, 0.f}) {
+            driver.stroke("Slider_Earth", {Vec2(move, 0)});
+            driver.wait(0.3f);
+            expectHeadsOutwards(spots);
+        }
+    };
+
+    driver.launch("m230001121");
+    for (const char* step : {"시작하기", "찾아보기"}) choose(step);
+    driver.until("Spot_Korea", 10);
+    acrossTheTurns({"Spot_Korea"});
+    for (const char* step : {"Spot_Korea", "다음"}) choose(step);
+    driver.until("Spot_South", 10);
+    acrossTheTurns({"Spot_North", "Spot_South"});
+    for (const char* spot : {"Spot_North", "Spot_South"}) {
+        choose(spot);
+        choose("확인");
+    }
+    choose("다음으로 ▶");
+    choose("찾아보기");
+    driver.until("Spot_Jeju", 10);
+    acrossTheTurns({"Spot_Jeju", "Spot_NewYork"});
+    EXPECT_EQ(checked.size(), 5);
 }
 
 TEST(M230001121Names, TheMatchNameIsTheSecondPartAndANameWithoutOneMatchesNothing) {
