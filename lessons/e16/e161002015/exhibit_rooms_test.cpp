@@ -56,6 +56,12 @@ protected:
         dwell(exhibit);
         untilStepping(key);
     }
+    /// Once the showing is over, the eyes come back to rest straight ahead, and must choose nothing there.
+    void restAfterTheShowing(const String& key) {
+        driver.waitFor([&] { return driver.find(key + "Canvas")->active(); }, "the exhibit's showing ends", 120);
+        driver.rest();
+        driver.holdStill(Driver::stillSeconds);
+    }
     void untilStepping(const String& key, float timeout = 120) {
         driver.waitFor([&] { return driver.find(key + "Canvas")->active(); }, "the exhibit's showing ends", timeout);
         driver.gaze("Floor_" + key);  // looks away, at nothing that can be chosen
@@ -402,6 +408,38 @@ TEST_F(E161002015, InTheViewerEveryTvAndCarIsReachedByStepping) {
         untilStepping("Car");
         EXPECT_EQ(room("Car").current(), car);
         EXPECT_LT(distance(viewer(), standOf("Group_Car" + toText(car))), 0.01f);
+    }
+}
+
+// At the stand before an exhibit, its showing over, the eyes that rest straight ahead choose nothing: they lay on
+// another exhibit across the ring and chose it, the third television from before the second, the fourth from before
+// the fifth and the sixth, and so in the phone and car rooms.
+TEST_F(E161002015, TheEyesRestingAtAnExhibitsStandChooseNoOtherExhibit) {
+    const struct {
+        String key;
+        int first, last;  // stepped through in turn
+    } rooms[] = {{"TV", 2, 6}, {"Phone", 3, 6}, {"Car", 2, 3}};
+    for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+        SCOPED_TRACE(mode);
+        open(mode);
+        for (const auto& [key, first, last] : rooms) {
+            SCOPED_TRACE(key);
+            enterRoom(key);
+            watchVideo(key);
+            dwell(key + "Obj_" + toText(first));
+            for (int exhibit = first;; ++exhibit) {
+                restAfterTheShowing(key);
+                EXPECT_EQ(room(key).current(), exhibit);
+                if (exhibit == last) break;
+                dwell(key + "Buttons/NextBtn");
+            }
+            dwell(key + "Buttons/BackBtn");
+            driver.waitFor([&] { return selectable(key + "Room/LobbyBtnObj"); }, "back in the middle", 10);
+            dwell(key + "Room/LobbyBtnObj");
+            driver.until("TVEnterBtnObj", 10);
+        }
+        dwell("ExitBtn");
+        driver.untilScene("Main");
     }
 }
 
