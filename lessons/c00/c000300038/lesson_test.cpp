@@ -554,6 +554,36 @@ TEST(MetaverseModeChoice, TheGazesDotRestsClearOfTheWords) {
 }
 
 }  // namespace
+// When no place was chosen for the time limit, the closing panel said that all eight pieces were joined and the
+// roller coaster finished, with none of them laid: it tells how many were laid, and only the whole track is cleared.
+TEST(MetaverseTrack, AtTheTimeLimitTheClosingPanelTellsHowManyPiecesWereLaid) {
+    for (const int laid : {0, 3, 8}) {
+        SCOPED_TRACE(laid);
+        Driver driver;
+        Main::Clear();
+        scenario::startAtChapter(driver, "c000300038", "MV01_4_2", false);
+        const auto words = [&](const char* part) {
+            return driver.get<Text>(String("RollercostComplete/") + part)->text();
+        };
+        const String finishedTitle = words("Title"), finishedText = words("Text");
+        for (int n = 1; n <= std::max(laid, 1); ++n) {
+            const Ref<Node> target = driver.find("Targets/Track_" + toText(n));
+            driver.waitFor([&] { return target->get<Button>()->isUsable(); }, "the place of the next piece", 60);
+            if (n <= laid) driver.tap(target);
+        }
+        driver.until("RollercostComplete", driver.get<GameTimer>("Rollercoaster")->Timer + 10);
+        if (laid < 8) EXPECT_FALSE(driver.isVisible("Complete/Track_" + toText(laid + 1) + "/Rail")) << "unlaid";
+        if (laid == 8) {
+            EXPECT_EQ(words("Title"), finishedTitle);
+            EXPECT_EQ(words("Text"), finishedText);
+        } else {
+            EXPECT_NE(words("Title"), finishedTitle);
+            EXPECT_NE(words("Text"), finishedText);
+            EXPECT_NE(words("Text").find(toText(laid)), String::npos) << words("Text");
+        }
+    }
+}
+
 // At the track's end the clear panel lay over the stem and dot of the hint above the track and over the track's
 // top: it stands below the laid track, clear of both, on every screen and in each eye of the viewer.
 TEST(MetaverseTrack, TheClearPanelLiesClearOfTheHintAndTheTrack) {
