@@ -45,6 +45,15 @@ inline void openTheLab(Driver& driver, const String& code, bool viewer) {
     driver.rest();
 }
 
+/// Launches the lab and chooses the screen by a tap once the pupil has read the choice for three seconds, as long as a
+/// narration that began behind it would have played unseen.
+inline void chooseTheScreenAfterReading(Driver& driver, const String& code) {
+    driver.launch(code);
+    driver.until("Btn_3D", 30);
+    driver.wait(3);
+    driver.tap("Btn_3D");
+}
+
 /// Waits until the lab's button shows and takes the gaze or a tap: its collider, if it has one, is on.
 inline void untilPressable(Driver& driver, const String& name, float timeout = 60) {
     driver.waitFor(

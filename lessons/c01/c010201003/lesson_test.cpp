@@ -151,4 +151,22 @@ TEST_P(MoleculeLabCards, StandWholeInEachEyeWithTheHeadAtRest) {
     }
 }
 
+// The welcome's narration begins as the lab comes into sight, where it played behind the choice, and each panel's
+// narration is heard to its end: the button that takes a panel away, which could be pressed at once and broke off
+// its narration, comes to the pupil once the narration has ended.
+TEST(MoleculeLab01Narration, EachPanelsNarrationIsHeardToItsEnd) {
+    Driver driver;
+    chooseTheScreenAfterReading(driver, "c010201003");
+    NarrationsHeard heard(driver,
+                          {"Welcome", "SolidPanel", "MeltPanel", "LiquidPanel", "BoilPanel", "GasPanel", "Summary"});
+    heard.until("Welcome");
+    heard.tapAtOnce("Btn_Go", [&] { return driver.isVisible("SolidPanel"); });
+    heard.tapAtOnce("Btn_Ice", [&] { return driver.isVisible("MeltPanel"); });
+    heard.tapAtOnce("Btn_Melt", [&] { return driver.isVisible("LiquidPanel"); });
+    heard.until("BoilPanel");
+    heard.tapAtOnce("Btn_Boil", [&] { return driver.isVisible("GasPanel"); });
+    heard.until("Summary");
+    heard.tapAtOnce("Btn_CloseSummary", [&] { return driver.isVisible("EndPanel"); });
+}
+
 }  // namespace vq::app::c010201003

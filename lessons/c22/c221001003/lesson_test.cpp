@@ -104,7 +104,7 @@ TEST_P(MoleculeLab22, EveryWordReadsOnASmallTablet) {
     begin("c221001003");
     for (const char* step : {"Btn_Go", "Btn_Ice", "Btn_Melt"}) use(step);
     use("Btn_Boil", 30);
-    use("Btn_CloseSummary", 15);
+    use("Btn_CloseSummary", 30);  // after the boiling and the summary's narration
     driver.until("EndPanel");
     for (const char* look : {"EndPanel", "Btn_Replay", "Btn_Exit"}) {
         face(look);
