@@ -152,4 +152,15 @@ TEST_P(SublimationLab01, OnASmallTabletTheSideButtonsRead) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, SublimationLab01, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
+// The start panel's narration begins as the lab comes into sight, where it played behind the choice, and is heard to
+// its end: the start button, which takes the panel away, comes to the pupil once it has.
+TEST(SublimationLab01Narration, TheStartPanelTellsOfTheLabInSight) {
+    Driver driver;
+    chooseTheScreenAfterReading(driver, "c010201004");
+    NarrationsHeard heard(driver, {"StartPanel", "P_Intro"});
+    heard.until("StartPanel");
+    heard.tapAtOnce("Btn_Start", [&] { return driver.isVisible("P_Intro"); });
+    heard.until("P_Heat");
+}
+
 }  // namespace vq::app::c010201004
