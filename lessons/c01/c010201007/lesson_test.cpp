@@ -147,4 +147,14 @@ TEST(SeasonsLab01Catalogue, TheThirdPreviewDrawsTheGlassGlowingOverTheLamp) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, SeasonsLab01, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
+// The start panel's narration begins as the lab comes into sight, where it played behind the choice, and is heard to
+// its end: the start button, which takes the panel away, comes to the pupil once it has.
+TEST(SeasonsLab01Narration, TheStartPanelTellsOfTheLabInSight) {
+    Driver driver;
+    chooseTheScreenAfterReading(driver, "c010201007");
+    NarrationsHeard heard(driver, {"StartPanel"});
+    heard.until("StartPanel");
+    heard.tapAtOnce("Btn_Start", [&] { return driver.isVisible("P_Summer"); });
+}
+
 }  // namespace vq::app::c010201007
