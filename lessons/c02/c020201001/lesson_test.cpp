@@ -73,4 +73,14 @@ TEST_P(FreeFallLab02InTheViewer, ReadsEveryStep) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, FreeFallLab02InTheViewer, testing::Values(LabMode::Viewer), labModeName);
 
+// The start panel's narration begins as the lab comes into sight, where it played behind the choice, and is heard to
+// its end: the start button, which takes the panel away, comes to the pupil once it has.
+TEST(FreeFallLab02Narration, TheStartPanelTellsOfTheLabInSight) {
+    Driver driver;
+    chooseTheScreenAfterReading(driver, "c020201001");
+    NarrationsHeard heard(driver, {"StartPanel"});
+    heard.until("StartPanel");
+    heard.tapAtOnce("Btn_Start", [&] { return driver.isVisible("Board"); });
+}
+
 }  // namespace vq::app::c020201001
