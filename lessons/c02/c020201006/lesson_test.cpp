@@ -120,6 +120,7 @@ TEST(IndicatorLabPanels, TheDroppersStandClearOfTheStartPanel) {
         driver.until("StartPanel", 10);
         for (const char* shown : {"StartPanel", "P_Intro"}) {
             if (String(shown) == "P_Intro") {
+                untilPressable(driver, "Btn_Start", 10);
                 driver.tap("Btn_Start");
                 driver.until(shown, 5);
             }
@@ -142,7 +143,7 @@ TEST(IndicatorLabPanels, TheSideButtonsStandWholeInTheView) {
         driver.launch("c020201006");
         driver.until("Btn_3D", 30);
         driver.tap("Btn_3D");
-        driver.until("StartPanel", 10);
+        untilPressable(driver, "Btn_Start", 10);
         driver.tap("Btn_Start");
         driver.until("Btn_Skip", 5);
         Sight::lookAgain();
@@ -237,6 +238,16 @@ TEST_P(IndicatorLab, TheDropButtonsStandWholeInEachEyeAtRest) {
         use(button);
         driver.until(String("P_Seen") + tube, 10);
     }
+}
+
+// The start panel's narration begins as the lab comes into sight, where it played behind the choice, and is heard to
+// its end: the start button, which takes the panel away, comes to the pupil once it has.
+TEST(IndicatorLabNarration, TheStartPanelTellsOfTheLabInSight) {
+    Driver driver;
+    chooseTheScreenAfterReading(driver, "c020201006");
+    NarrationsHeard heard(driver, {"StartPanel"});
+    heard.until("StartPanel");
+    heard.tapAtOnce("Btn_Start", [&] { return driver.isVisible("P_Intro"); });
 }
 
 }  // namespace vq::app::c020201006
