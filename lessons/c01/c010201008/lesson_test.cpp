@@ -1,5 +1,6 @@
 #include "engine/render/display.h"
 #include "frameworks/virtual_lab/labs/conduction_lab_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
@@ -155,6 +156,13 @@ TEST(ConductionLabScreens, TheSkipStandsWholeInTheOpeningView) {
         Sight::lookAgain();
         EXPECT_EQ(outsideTheScreen(*driver.find("Btn_Skip")), List<String>());
     });
+}
+
+// The detail page's previews draw the glove, the plate heated, the atoms and the thermal camera, where emoji stood for
+// some of them.
+TEST(ConductionLab01Catalogue, EachPreviewIsDrawn) {
+    Driver driver;
+    expectDrawnPreviews(driver, "c010201008", 4, {{0, ""}, {1, ""}, {2, ""}, {3, ""}});
 }
 
 }  // namespace vq::app::c010201008

@@ -4,6 +4,7 @@
 #include "engine/render/drawn_record.h"
 #include "engine/ui/graphic.h"
 #include "frameworks/virtual_lab/labs/distillation_lab_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -164,6 +165,13 @@ TEST(DistillationLab02Screens, TheFlaskAtTheEndNarrowsToTheMouthOfTheCondenser) 
         EXPECT_GT(liquid->min().x, body->min().x);
         EXPECT_LT(liquid->max().x, body->max().x);
     });
+}
+
+// The detail page's previews draw the mixture heated, the vapour cooled and the substance gathered, where emoji stood
+// for some of them.
+TEST(DistillationLab02Catalogue, EachPreviewIsDrawn) {
+    Driver driver;
+    expectDrawnPreviews(driver, "c020201005", 3, {{0, ""}, {1, ""}, {2, ""}});
 }
 
 }  // namespace vq::app::c020201005

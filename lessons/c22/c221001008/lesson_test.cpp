@@ -1,5 +1,6 @@
 #include "engine/core/files.h"
 #include "frameworks/virtual_lab/labs/conduction_lab_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/within_eyes.h"
 
@@ -140,6 +141,13 @@ TEST(LabChoice22, TurnedRoundTheChoiceShowsNoneOfTheLab) {
         ++played;
     }
     EXPECT_GT(played, 0);
+}
+
+// The detail page's previews draw the glove, the plate heated, the atoms and the thermal camera, where emoji stood for
+// some of them.
+TEST(ConductionLab22Catalogue, EachPreviewIsDrawn) {
+    Driver driver;
+    expectDrawnPreviews(driver, "c221001008", 4, {{0, ""}, {1, ""}, {2, ""}, {3, ""}});
 }
 
 }  // namespace vq::app::c221001008

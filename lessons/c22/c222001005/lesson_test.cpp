@@ -1,4 +1,5 @@
 #include "frameworks/virtual_lab/labs/distillation_lab_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
@@ -117,5 +118,12 @@ TEST_P(DistillationLab22, TheRestingGazeLiesOnNoWordOfThePanelsAfterHeating) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DistillationLab22, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
+
+// The detail page's previews draw the mixture heated, the vapour cooled and the substance gathered, where emoji stood
+// for some of them.
+TEST(DistillationLab22Catalogue, EachPreviewIsDrawn) {
+    Driver driver;
+    expectDrawnPreviews(driver, "c222001005", 3, {{0, ""}, {1, ""}, {2, ""}});
+}
 
 }  // namespace vq::app::c222001005
