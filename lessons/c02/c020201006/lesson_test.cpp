@@ -241,13 +241,16 @@ TEST_P(IndicatorLab, TheDropButtonsStandWholeInEachEyeAtRest) {
 }
 
 // The start panel's narration begins as the lab comes into sight, where it played behind the choice, and is heard to
-// its end: the start button, which takes the panel away, comes to the pupil once it has.
+// its end: the start button, which takes the panel away, comes to the pupil once it has, and so does the goggles'
+// button, which could be pressed at once and broke off the narration of the panel that hands it over.
 TEST(IndicatorLabNarration, TheStartPanelTellsOfTheLabInSight) {
     Driver driver;
     chooseTheScreenAfterReading(driver, "c020201006");
-    NarrationsHeard heard(driver, {"StartPanel"});
+    NarrationsHeard heard(driver, {"StartPanel", "P_Goggles"});
     heard.until("StartPanel");
     heard.tapAtOnce("Btn_Start", [&] { return driver.isVisible("P_Intro"); });
+    heard.until("P_Goggles");
+    heard.tapAtOnce("Btn_Goggles", [&] { return driver.isVisible("Goggles"); });
 }
 
 }  // namespace vq::app::c020201006
