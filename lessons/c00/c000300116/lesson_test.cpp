@@ -83,6 +83,12 @@ protected:
         const float headYaw = driver.find("Head")->localEuler().y;
         EXPECT_GT(std::abs(deltaAngle(0, headYaw)), 5);
         EXPECT_NEAR(deltaAngle(0, driver.find("CameraRoot")->localEuler().y + headYaw), 0, 0.1f);
+        // With the eyes at rest, the pictures across the river lay in sight, their names 4 to 11 pixels high.
+        driver.checksLetterSizes = true;
+        driver.rest();
+        driver.wait(1);
+        EXPECT_FALSE(driver.isVisible("Creatures"));
+        driver.checksLetterSizes = false;
         EXPECT_FALSE(driver.isVisible("Btn_Quit"));
         driver.turn(0, -60);
         driver.until("Btn_Quit", 5);
