@@ -1,7 +1,11 @@
 #include "lessons/m22/m221002038/board.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
+
+#include "engine/ui/ui_rect.h"
 
 namespace vq::app::m221002038 {
 
@@ -221,7 +225,10 @@ void Tilemap::wake() { Init(); }
 
 void UprightTileTitles::start() {
     for (const Ref<Node>& tile : node().children()) {
-        if (const Ref<Node> label = tile->find("Label")) m_Labels.add(label);
+        if (const Ref<Node> label = tile->find("Label")) {
+            m_Labels.add(label);
+            m_Rests.add(label->position());
+        }
     }
 }
 
@@ -231,7 +238,24 @@ void UprightTileTitles::lateUpdate() {
     const Vec3 up = m_Camera->up();
     if (std::abs(up.x) + std::abs(up.z) < 1e-4f) return;
     const float heading = std::atan2(up.x, up.z) * 180 / 3.14159265f;
-    for (const Ref<Node>& label : m_Labels) label->setRotation(Quat::euler(90, heading, 0));
+    for (int each = 0; each < m_Labels.size(); ++each) {
+        const Ref<Node>& label = m_Labels[each];
+        const Vec3 rest = m_Rests[each];
+        // Tipped about its line, which stays along the row, to face the camera, its top rising off the tile, and
+        // lifted by as much as its lower edge would sink into it. Turned also across its line, neighbours would lie on
+        // each other.
+        const Vec3 along = m_Camera->right();
+        Vec3 sight = rest - m_Camera->position();
+        sight = sight - along * dot(sight, along);
+        label->setPosition(rest);
+        label->setRotation(sight.length() > 1e-4f ? Quat::lookRotation(sight, up) : Quat::euler(90, heading, 0));
+        const std::array<Vec3, 4> corners = label->get<UiRect>()->worldCorners();
+        float lowest = rest.y;
+        for (const Vec3& corner : corners) lowest = std::min(lowest, corner.y);
+        // Drawn nearer along the line of sight, it stays over the place where it lay flat.
+        const Vec3 toward = (m_Camera->position() - rest).normalized();
+        if (toward.y > 1e-3f) label->setPosition(rest + toward * ((rest.y - lowest) / toward.y));
+    }
 }
 
 void Tilemap::Init() {

@@ -251,9 +251,9 @@ private:
     VQ_EXPOSE(Tilemap, m_TileData, m_Tiles)
 };
 
-/// Keeps the titles of the tiles below it flat on their tiles and upright as the camera that follows the pawn sees
-/// them, turning with it as the pawn rounds a corner, so that each side's titles read the right way up wherever the
-/// pawn walks.
+/// Keeps the titles of the tiles below it on their tiles and upright as the camera that follows the pawn sees them,
+/// turning with it as the pawn rounds a corner, so that each side's titles read the right way up wherever the pawn
+/// walks. Each title faces the camera, its lower edge on its tile: lying flat, the far row's stood aslant and small.
 class UprightTileTitles : public Component {
 public:
     Ref<Node> m_Camera;
@@ -263,6 +263,7 @@ private:
     void lateUpdate() override;
 
     List<Ref<Node>> m_Labels;
+    List<Vec3> m_Rests;  ///< where each title lies flat on its tile, in the world
 
     VQ_EXPOSE(UprightTileTitles, m_Camera)
 };

@@ -216,8 +216,11 @@ TEST(M221002038, ThePawnStandsClearOfItsTilesTitle) {
 
 // The titles of the far row were 5 pixels high on the pawn's first view of the board, and none was even seen: the
 // tiles' canvases looked for a main camera, which the board has none of, so nothing measured them.
+// Lying flat on the board, the far row's titles stood 11 pixels high on a small tablet, seen aslant as the pupil turns
+// to read them: each title faces the pawn's camera.
 TEST(M221002038, EveryTileTitleReadsOnTheFirstViewOfTheBoard) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}}, [](Driver& driver, int, int) {
+        driver.checksLetterSizes = true;
         start(driver);
         Sight::lookAgain();
         for (int tile = 0; tile < 34; ++tile) {
