@@ -523,6 +523,37 @@ TEST_F(E152001012Menu, InTheViewerOfASmallTabletTheFoodsAndTheirMarksReadWhereTh
     EXPECT_TRUE(driver.isVisible("EatIcon_1"));
 }
 
+// In each eye of a small tablet's viewer the foods' names on the chains' panel read as the pupil turns to each, also
+// with the head rolled, from where the animals are chosen, the farthest from the panel, where they stood just under
+// 12 pixels high. The marks and arrows of the foods found keep clear of the names, as the screen check sees.
+TEST_F(E152001012Menu, InTheViewerOfASmallTabletTheChainsFoodsReadAsThePupilTurnsToThem) {
+    const ScreenSize screen(1024, 600);
+    enter("e152001012", "VR로 보기");
+    driver.until("Select_0", 10);
+    const auto readEachFood = [&](const char* where) {
+        driver.checksLetterSizes = true;
+        for (const float roll : {0.0f, 20.0f, -20.0f}) {
+            for (int slot = 0; slot < 9; ++slot) {
+                SCOPED_TRACE(formatText("{0}, slot {1}, head rolled {2}", where, slot, roll));
+                driver.gaze("LinkPicture_" + toText(slot));
+                driver.turn(0, 0, roll);
+                driver.step();
+                EXPECT_TRUE(driver.isVisible("LinkPicture_" + toText(slot)));
+                driver.turn(0, 0, -roll);
+            }
+        }
+        driver.checksLetterSizes = false;
+    };
+    dwellOn("ChainBtn");
+    readEachFood("where the animals are chosen");
+    dwellOn("ChainClose");
+    dwellOn("Select_0");
+    driver.waitFor([&] { return !driver.get<PlayerController>()->isMove; }, "the arrival", 5);
+    for (const int food : {0, 1, 2}) dwellOn("Food_너구리_" + toText(food));
+    dwellOn("ChainBtn");
+    readEachFood("with three of the raccoon's foods found");
+}
+
 // The chain's panel closes by its own button wherever the pupil stands, in the viewer and on the screen: where an
 // animal is chosen the menu's exit button stood over it, and the pupil who looked to close the panel left the lesson.
 TEST_F(E152001012Menu, TheChainsPanelClosesWhereverThePupilStands) {
