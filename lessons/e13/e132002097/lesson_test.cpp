@@ -487,6 +487,8 @@ TEST(E132002097, TheLobbysExitReadsInTheViewerOnASmallTablet) {
 // At the river's pin, the pupil who looks round across the way to the grinding place, the cooking place and the
 // pottery wall whose lines it opened sees no smudge of their grain, fire or lines: in the viewer they stood 5 to 10
 // pixels high from there, 16 to 56 m off.
+// Nor of the lobby's row, which stands 16 m off with its back to the pin: its names stood 3 pixels high, mirrored and
+// edge-on.
 TEST(E132002097, FromTheRiversPinTheFarThingsGo) {
     for (const auto [width, height] : {std::pair(1024, 600), std::pair(1280, 720), std::pair(2160, 1080)}) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
@@ -502,8 +504,6 @@ TEST(E132002097, FromTheRiversPinTheFarThingsGo) {
         driver.wait(3);
         driver.checksScreen = Driver::ScreenChecks::Always;
         driver.checksLetterSizes = true;
-        // The row stays choosable from here, where its names cannot read: the pupil would have to be brought nearer.
-        driver.allowScreenFault("Lobby/Lobby_Board/", "the lobby's activities, 16 m off from the river's pin");
         for (const char* far : {"Grinding/Slab", "Cooking/Fire", "Wall_Image"}) driver.gaze(far);
     }
 }
