@@ -99,11 +99,14 @@ TEST(E100001093, GoingBackLeavesNothingOfTheStepOverTheMarkerScreen) {
 
 // On a 4:3 tablet the numbers of the thermometer's scale, which the pupil reads the water's temperature by, stood 11
 // pixels high as it hung in the beaker, and on a small tablet 10: they read on both, within the thermometer's glass.
+// On the small tablet the ℃ over the scale stood 10 pixels high, and the numbers 11, as the thermometer was brought
+// out to be hung: every word reads on the way there too.
 TEST(E100001093, TheScalesNumbersReadOnATablet) {
     for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1024, 600)}) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
         const ScreenSize screen(width, height);
         Driver driver;
+        driver.checksLetterSizes = true;
         setUpTheInstruments(driver);
         driver.wait(1);
         const Rect glass = *Sight::screenArea(*driver.find("Obj_Alcohol_Glass"));
