@@ -825,6 +825,39 @@ TEST_P(DustCloseUpsOnEachScreen, TheNosesButtonBackStandsClearOfItsPicture) {
     }
 }
 
+// The popups of the brain, the skin, the eyes and the veins stood over the very things that they tell of, the brain's
+// picture, the dusty shirt, the dust in the eyes and the sticky veins, which showed only at their edges, if at all:
+// with the head at rest each stands above its popup, on each screen and in the viewer.
+TEST_P(DustCloseUpsOnEachScreen, EachPartStandsAboveItsPopup) {
+    const auto [width, height, inViewer] = GetParam();
+    const ScreenSize screen(width, height);
+    toTheLabels(inViewer);
+    for (const auto& [label, popup, part] : {std::tuple("Label_Brain", "Pop_Brain", "Brain_Pic"),
+                                             {"Label_Skin", "Pop_Skin", "Torso"},
+                                             {"Label_Eyes", "Pop_Eyes", "Eye_Dust"},
+                                             {"Label_Vessel", "Pop_Vessel", "Veins"}}) {
+        press(label, 30);
+        const String card = String(popup) + "/Card";
+        driver.until(card, 30);
+        driver.wait(1);
+        driver.rest();
+        driver.wait(0.5f);
+        const Node& rig = *Camera::main()->node().parent();
+        float top = -1e9f;
+        for (const Vec3& corner : UiRect::of(*driver.find(card)).worldCorners())
+            top = std::max(top, above(rig, corner));
+        const Bounds bounds = driver.get<Renderer>(part)->bounds();
+        float foot = 1e9f;
+        for (const float x : {bounds.min().x, bounds.max().x})
+            for (const float y : {bounds.min().y, bounds.max().y})
+                for (const float z : {bounds.min().z, bounds.max().z}) foot = std::min(foot, above(rig, Vec3(x, y, z)));
+        EXPECT_GT(foot, top) << formatText("{0}'s foot {1} over the line of sight, the top of {2} {3}", part, foot,
+                                           popup, top);
+        press(String(popup) + "_Close", 30);
+        driver.waitFor([&] { return !driver.isVisible(popup); }, String(popup) + " closed", 5);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, DustCloseUpsOnEachScreen,
                          testing::Values(std::tuple(1280, 720, false), std::tuple(1024, 768, false),
                                          std::tuple(1024, 600, false), std::tuple(2160, 1080, false),
