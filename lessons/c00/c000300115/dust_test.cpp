@@ -159,6 +159,23 @@ void playBodyAndGame(DustPupil& pupil, const std::function<void()>& atTheEnd = {
     EXPECT_TRUE(Frax_Manager_Program::Inn()->clearLog.chapters[0] == false) << "the next step clears the parts";
 }
 
+// The coughing man came up the street with his side to the pupil and coughed the dust out towards the buildings: he
+// turns to the pupil as he coughs, in the viewer and on the tablet, and stands on the pavement, a man's height tall.
+TEST_F(DustPupil, TheCoughingManFacesThePupilAsHeCoughs) {
+    for (const bool inViewer : {false, true}) {
+        SCOPED_TRACE(inViewer ? "in the viewer" : "on the tablet");
+        enter(inViewer);
+        driver.waitFor([&] { return Step1::Inn()->phase >= 3; }, "the big dust", 30);
+        const Ref<Node> man = driver.find("Cough_Man");
+        Vec3 toThePupil = Camera::main()->node().position() - man->position();
+        toThePupil.y = 0;
+        EXPECT_GT(dot(man->forward(), toThePupil.normalized()), std::cos(toRadians(30.0f))) << "he looks aside";
+        const Bounds body = driver.get<Renderer>("Cough_Man/Body")->bounds();
+        EXPECT_NEAR(body.min().y, 0, 0.06f);
+        EXPECT_NEAR(body.max().y, 1.75f, 0.1f);
+    }
+}
+
 // Random play rode to the lung with its sign for the alveoli inside the bronchiole, which hid its middle: the sign
 // stands before the bronchiole, clear of it while the pupil watches the dust there.
 TEST_F(DustPupil, TheAlveolisSignStandsClearOfTheBronchiole) {
