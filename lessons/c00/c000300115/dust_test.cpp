@@ -561,24 +561,33 @@ TEST(DustQuiz, TheHintToListenStandsClearOfTheQuestionAndItsAnswer) {
     });
 }
 
-// The quiz's cross was an orange emoji on the red button of X, which read poorly there: the button's marks are
-// white, as its letter is, with no pixel of orange or yellow on it.
-TEST(DustQuiz, TheCrossOnTheRedButtonIsPlainWhite) {
+// The quiz's marks were emoji on its buttons, an orange cross on the red button of X and a red ring on the blue one
+// of O, which read poorly there: each button's marks are white, as its letter is, every pixel of its words a blend of
+// white and the button's own colour.
+TEST(DustQuiz, TheMarksOnTheQuizButtonsArePlainWhite) {
     Driver driver;
     toTheQuiz(driver);
-    driver.until("Btn_X", 5);
-    Sight::lookAgain();
-    const Rect button = *Sight::screenArea(*driver.find("Btn_X"));
-    const Bitmap shot = Display::screenshot();
-    int warm = 0;
-    for (int y = int(button.y); y < int(button.max().y); ++y) {
-        for (int x = int(button.x); x < int(button.max().x); ++x) {
-            const Color pixel = shot.pixel(x, y);
-            warm += pixel.g - pixel.b > 0.15f;
+    for (const auto& [button, words] : {std::pair("Btn_O", "○ O"), {"Btn_X", "✕ X"}}) {
+        driver.until(button, 5);
+        Sight::lookAgain();
+        // Within its rounded edge and its shadow.
+        const Rect whole = *Sight::screenArea(*driver.find(button));
+        const Rect area(whole.x + 16, whole.y + 16, whole.width - 32, whole.height - 32);
+        const Bitmap shot = Display::screenshot();
+        const Color plate = shot.pixel(int(area.x), int(area.center().y));
+        int other = 0;
+        for (int y = int(area.y); y < int(area.max().y); ++y) {
+            for (int x = int(area.x); x < int(area.max().x); ++x) {
+                const Color pixel = shot.pixel(x, y);
+                // How far towards white the pixel lies, by its brightest channel's way there; the rest must follow.
+                const float toWhite = std::clamp((pixel.b - plate.b) / std::max(1 - plate.b, 0.01f), 0.f, 1.f);
+                const auto apart = [&](float own, float seen) { return std::abs(own + (1 - own) * toWhite - seen); };
+                other += std::max({apart(plate.r, pixel.r), apart(plate.g, pixel.g), apart(plate.b, pixel.b)}) > 0.2f;
+            }
         }
+        EXPECT_EQ(other, 0) << button << ": pixels of another colour on its words";
+        EXPECT_EQ(driver.text(button), words);
     }
-    EXPECT_EQ(warm, 0) << "orange or yellow pixels on the button's words";
-    EXPECT_EQ(driver.text("Btn_X"), "✕ X");
 }
 
 TEST_F(DustPupil, TheVideoPausesAtATapAndLeadsBackToTheIndex) {
