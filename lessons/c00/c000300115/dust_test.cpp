@@ -7,6 +7,7 @@
 #include "engine/xr/gaze_onset.h"
 #include "frameworks/safety_kit/pupil_test.h"
 #include "lessons/c00/c000300115/dust.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
@@ -588,6 +589,12 @@ TEST(DustQuiz, TheMarksOnTheQuizButtonsArePlainWhite) {
         EXPECT_EQ(other, 0) << button << ": pixels of another colour on its words";
         EXPECT_EQ(driver.text(button), words);
     }
+}
+
+// The catalogue's previews were emoji over their captions: each draws its scene, the street where the dust is
+// coughed out, the way down the nose, the boy among the names of his body's parts and the game in his room.
+TEST_F(DustPupil, TheCataloguesPreviewsDrawTheLessonsScenes) {
+    expectDrawnPreviews(driver, "c000300115", 4, {{0, ""}, {1, ""}, {2, ""}, {3, ""}});
 }
 
 TEST_F(DustPupil, TheVideoPausesAtATapAndLeadsBackToTheIndex) {

@@ -100,8 +100,9 @@ TEST(E132002058, TheJegiFilmShowsAJegi) {
         }
     EXPECT_GT(blue, picture.width * picture.height / 500) << "the blue strip";
     EXPECT_GT(red, picture.width * picture.height / 500) << "the red strip";
-    // So does the catalogue's first preview of the game, where the foot stood too.
-    expectDrawnPreviews(driver, "e132002058", 3, {{0, "제기차기"}});
+    // So does the catalogue's first preview of the game, where the foot stood too; the fire can's two, where a flame
+    // and a moon stood, draw theirs.
+    expectDrawnPreviews(driver, "e132002058", 3, {{0, "제기차기"}, {1, ""}, {2, ""}});
 }
 
 // The film of the fire-can game shows the can pierced with glowing holes swung round on its wire, its fire drawing a
