@@ -144,10 +144,12 @@ TEST(E100001093, TheMagnifierShowsItsNumbersWhole) {
 }
 
 // The catalogue's third preview draws the thermometer dipped in the steaming water of one beaker beside the other,
-// where a question mark stood for the beakers' quiz: whole inside the card, with its words on the tag.
+// where a question mark stood for the beakers' quiz: whole inside the card, with its words on the tag. The first two,
+// where a thermometer and a pair of eyes stood, draw the thermometer hung in the beaker and the eye level with the
+// column's top.
 TEST(E100001093, DrawsTheBeakersQuizInItsPreview) {
     Driver driver;
-    expectDrawnPreviews(driver, "e100001093", 3, {{2, "비커 물의 온도 맞히기"}});
+    expectDrawnPreviews(driver, "e100001093", 3, {{0, ""}, {1, ""}, {2, "비커 물의 온도 맞히기"}});
 }
 
 }  // namespace vq::app::e100001093
