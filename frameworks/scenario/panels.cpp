@@ -107,6 +107,13 @@ void switchButton(const Ref<Button>& button, bool on) {
     if (button) button->setEnabled(on);
 }
 
+void switchButtonAndItsLook(const Ref<Button>& button, bool on) {
+    if (!button) return;
+    button->setEnabled(on);
+    const Ref<Graphic> face = button->targetGraphic();
+    if (!on && face && button->transition == Transition::Tint) face->tint = button->disabledColor;
+}
+
 void switchNode(const Ref<Node>& node, bool on) {
     if (node) node->setActive(on);
 }
@@ -225,14 +232,14 @@ void Object3DButton::update() {
     if (Input::mouseUp() && CheckPoint(mousePoint, at) && isUsable()) onClick();
 }
 
-void UIOneButton::start() { button->setEnabled(enabledFlag); }
+void UIOneButton::start() { switchButtonAndItsLook(button, enabledFlag); }
 
 void UIOneButton::OnClick() {
-    button->setEnabled(false);
+    switchButtonAndItsLook(button, false);
     Main::instance().gotoGroup(GotoGroupKey);
 }
 
-void UIOneButton::InitOrder() { button->setEnabled(true); }
+void UIOneButton::InitOrder() { switchButtonAndItsLook(button, true); }
 
 void FixCameraView::start() {
     if (Fix) SetFix();

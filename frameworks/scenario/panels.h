@@ -10,6 +10,10 @@ namespace vq::app::scenario {
 /// Plays the clip on the source in place of what it plays, and gives its length (0 without either).
 float playFor(const Ref<AudioSource>& source, const Shared<AudioClip>& clip);
 void switchButton(const Ref<Button>& button, bool on);
+/// Switches the button on or off, and its look with it: off, it takes its disabled look at once, as a control that is
+/// not interactable does, where a component switched off would keep the look it had; on again, it is plain from its
+/// next frame.
+void switchButtonAndItsLook(const Ref<Button>& button, bool on);
 void switchNode(const Ref<Node>& node, bool on);
 void switchImage(const Ref<Image>& image, bool on);
 

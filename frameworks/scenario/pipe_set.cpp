@@ -137,15 +137,15 @@ void PipeSet::CheckClickPipe(int num) {
 
 void PipeSet::OnClickArrow() {
     AccValue = 1;
-    if (ArrowButton) ArrowButton->setEnabled(false);
+    switchButtonAndItsLook(ArrowButton, false);
 }
 
 void PipeSet::physicsStep() {
     if (AccValue > 0) {
         AccValue -= 0.01f;
         if (PipeFrame) PipeFrame->rotate(Vec3(0, -AccValue, 0));
-    } else if (ArrowButton) {
-        ArrowButton->setEnabled(true);
+    } else if (ArrowButton && !ArrowButton->enabled()) {
+        switchButtonAndItsLook(ArrowButton, true);
     }
 }
 
@@ -154,7 +154,7 @@ void PipeSet::StopGame() {
     stopped = true;
     GameTimeStart(false);
     pipeShow(TargetSet, false);
-    if (ArrowButton) ArrowButton->setEnabled(false);
+    switchButtonAndItsLook(ArrowButton, false);
     pipeShow(ArrowUI, false);
     Main::instance().gotoGroup(GotoGroupKey);
 }

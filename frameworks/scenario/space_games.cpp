@@ -14,15 +14,15 @@ void EarthSystem::update() {
     if (AccValue > 0) {
         AccValue -= 0.01f;
         earthTrans->rotate(Vec3(0, 0, -AccValue));
-    } else {
-        ArrowButton->setEnabled(true);
+    } else if (!ArrowButton->enabled()) {
+        switchButtonAndItsLook(ArrowButton, true);
     }
 }
 
 void EarthSystem::AllButtonsActive(bool b) {
     for (const Ref<Button>& button :
          {Satelite01, Satelite02, Satelite03, Satelite04, Satelite05, Satelite06, ArrowButton}) {
-        button->setEnabled(b);
+        switchButtonAndItsLook(button, b);
     }
 }
 
@@ -51,7 +51,7 @@ void EarthSystem::OnClickSatelite(int i) { run(i == 1 ? Right() : Wrong()); }
 
 void EarthSystem::OnClickArrow() {
     AccValue = 1;
-    ArrowButton->setEnabled(false);
+    switchButtonAndItsLook(ArrowButton, false);
 }
 
 Routine EarthSystem::say(String clip) { co_await seconds(playFound(AudioObject1, arm, clip) + 0.5f); }
@@ -79,17 +79,17 @@ Routine EarthSystem::Wrong() {
 // The connect button.
 
 void ConnectButton::start() {
-    button->setEnabled(enabledFlag);
+    switchButtonAndItsLook(button, enabledFlag);
     ButtonObject->setActive(enabledFlag);
 }
 
 void ConnectButton::InitOrder() {
-    button->setEnabled(true);
+    switchButtonAndItsLook(button, true);
     ButtonObject->show();
 }
 
 void ConnectButton::OnClick() {
-    button->setEnabled(false);
+    switchButtonAndItsLook(button, false);
     Main::instance().gotoGroup(GotoGroupKey);
 }
 

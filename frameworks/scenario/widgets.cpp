@@ -30,7 +30,7 @@ void Comm_info::AllClose() {
 }
 
 void Comm_info::AllButtonsSet(bool on) {
-    for (int i = 0; i < InfoList.size(); ++i) Buttons[i]->setEnabled(on);
+    for (int i = 0; i < InfoList.size(); ++i) switchButtonAndItsLook(Buttons[i], on);
 }
 
 void Comm_info::OpenUI(int n) {
@@ -80,13 +80,13 @@ void Comm_Buttons::start() {
     for (int i = 0; i < CommButtons->childCount(); ++i) {
         if (const Ref<Button> button = CommButtons->child(i)->get<Button>()) {
             Buttons.add(button);
-            button->setEnabled(false);
+            switchButtonAndItsLook(button, false);
         }
     }
 }
 
 void Comm_Buttons::AllButtonsSet(bool on) {
-    for (const Ref<Button>& button : Buttons) button->setEnabled(on);
+    for (const Ref<Button>& button : Buttons) switchButtonAndItsLook(button, on);
 }
 
 void Comm_Buttons::ReOrder1() {

@@ -146,6 +146,28 @@ TEST_P(CommunicationPupil, TheGazesDotRestsClearOfTheCardsAndTheQuiz) {
     EXPECT_EQ(dotOnWords(driver, {"Quiz/Question", "Answer_1/Text", "Answer_2/Text", "Answer_3/Text"}), List<String>{});
 }
 
+/// How opaque the named control's face was last drawn, at its most opaque: on the screen or in either eye.
+float faceDrawnAlpha(Driver& driver, const String& name) {
+    Sight::lookAgain();
+    float alpha = 0;
+    for (const DrawnShape& face : DrawnRecord::of(*driver.get<Image>(name))) alpha = std::max(alpha, face.alpha);
+    return alpha;
+}
+
+// While a card tells its story the other cards' buttons take no press, and they look it: dimmed, where they looked
+// just as they do when they take one; plain again once the story ends.
+TEST_P(CommunicationPupil, ACardsButtonLooksDimmedWhileItTakesNoPress) {
+    begin("c000300031", "SP02", 2);
+    const String other = "Card_2/Closed/Btn_Open";
+    press("Card_1/Closed/Btn_Open", false);
+    driver.wait(0.5f);
+    ASSERT_FALSE(driver.get<Button>(other)->isUsable());
+    EXPECT_LT(faceDrawnAlpha(driver, other), 0.6f) << "a button that takes no press looks as one that does";
+    driver.waitFor([&] { return driver.get<Button>(other)->isUsable(); }, other + " to take a press", 60);
+    driver.wait(0.2f);
+    EXPECT_EQ(faceDrawnAlpha(driver, other), 1.0f);
+}
+
 // Over the Earth's hologram the hint of the arrow that turns it stands clear of the mission board and of the
 // satellites' names, on the screen and in each eye of the viewer: in 3D the board lay over its first words.
 TEST_P(CommunicationPupil, TheTurningHintStandsClearOfTheMissionBoard) {
