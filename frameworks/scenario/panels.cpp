@@ -28,6 +28,140 @@ void UiWorldPanel::wake() {
     if (_canvas && control) _canvas->camera = control->UICameraL;
 }
 
+// The board clear of the aim.
+
+namespace {
+
+/// Whether the text holds a letter or a digit, and not only pictures (emoji) and signs.
+bool hasLetters(StringView text) {
+    for (const char32_t code : codePoints(text)) {
+        const bool latin = (code >= U'0' && code <= U'9') || (code >= U'A' && code <= U'Z') ||
+                           (code >= U'a' && code <= U'z') || (code >= 0xc0 && code <= 0x52f);
+        const bool hangul = (code >= 0x1100 && code <= 0x11ff) || (code >= 0x3131 && code <= 0x318e) ||
+                            (code >= 0xac00 && code <= 0xd7a3);
+        if (latin || hangul) return true;
+    }
+    return false;
+}
+
+bool samePlace(Vec3 a, Vec3 b) { return (a - b).lengthSquared() < 1e-10f; }
+
+}  // namespace
+
+void AimClearance::onEnable() {
+    // Opened anew, it starts from where the scene put it, unless something else has moved it meanwhile.
+    if (moved_ && samePlace(node().localPosition(), placedAt_)) node().setLocalPosition(placedAt_ - shift_);
+    moved_ = false;
+    frames_ = 0;
+}
+
+void AimClearance::lateUpdate() {
+    // Its rows are laid out over its first frames.
+    if (++frames_ != 2) return;
+    for (const Ref<Layout>& layout : node().getAllInChildren<Layout>()) layout->rebuild();
+    const float shift = shiftClear();
+    if (shift == 0) return;
+    const Vec3 before = node().localPosition();
+    const std::array<Vec3, 4> corners = node().get<UiRect>()->worldCorners();
+    node().setPosition(node().position() + (corners[1] - corners[0]).normalized() * shift);
+    placedAt_ = node().localPosition();
+    shift_ = placedAt_ - before;
+    moved_ = true;
+}
+
+float AimClearance::shiftClear() {
+    const Ref<VRControl> control = VRControl::instance();
+    const Ref<UiRect> rect = node().get<UiRect>();
+    if (!control || !control->UICameraL || !rect || Main::instance().contantData.ViewMode != ViewModeData::View3D)
+        return 0;
+    const Camera& camera = *control->UICameraL;
+    const std::array<Vec3, 4> corners = rect->worldCorners();  // bottom left, top left, top right, bottom right
+    const Vec3 up = (corners[1] - corners[0]).normalized(), right = (corners[3] - corners[0]).normalized();
+    const Vec3 normal = cross(right, up);
+    const Vec3 eye = camera.node().position(), sight = camera.node().forward();
+    const float along = dot(sight, normal);
+    if (std::abs(along) < 1e-4f) return 0;
+    const float distance = dot(corners[0] - eye, normal) / along;
+    if (distance <= 0) return 0;
+    const Vec3 aim = eye + sight * distance;
+    const float clear = clearance * distance;
+
+    // The spans of height about the aim that its words and usable controls take where they lie across it.
+    std::vector<std::pair<float, float>> taken;
+    const auto take = [&](UiRect& part) {
+        float low = INFINITY, top = -INFINITY, left = INFINITY, rightmost = -INFINITY;
+        for (const Vec3& corner : part.worldCorners()) {
+            low = std::min(low, dot(corner - aim, up));
+            top = std::max(top, dot(corner - aim, up));
+            left = std::min(left, dot(corner - aim, right));
+            rightmost = std::max(rightmost, dot(corner - aim, right));
+        }
+        if (top > low && left - clear < 0 && 0 < rightmost + clear) taken.emplace_back(low - clear, top + clear);
+    };
+    for (const Ref<Text>& text : node().getAllInChildren<Text>()) {
+        if (hasLetters(text->plainText())) take(text->uiRect());
+    }
+    for (const Ref<Selectable>& control : node().getAllInChildren<Selectable>()) {
+        if (const Ref<UiRect> part = control->node().get<UiRect>(); part && control->isUsable()) take(*part);
+    }
+    // Raised by `shift`, a span lies at its heights plus the shift; the aim stays at 0.
+    const auto clearAt = [&](float shift) {
+        for (const auto& [low, top] : taken) {
+            if (low + shift < -1e-5f && top + shift > 1e-5f) return false;
+        }
+        return true;
+    };
+    if (clearAt(0)) return 0;
+    // Where corners lie in the view, from its bottom left (0, 0) to its top right (1, 1); nothing if one lies behind.
+    const auto inView = [&](const std::array<Vec3, 4>& points, Vec3 offset) -> std::optional<Rect> {
+        Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
+        for (const Vec3& point : points) {
+            const Vec3 at = camera.worldToViewport(point + offset);
+            if (at.z <= 0) return std::nullopt;
+            low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
+            high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
+        }
+        return Rect::between(low, high);
+    };
+    // The other boards of the chapter, those that show and those still to come: moved further onto one than it was
+    // placed, it would hide its words or lose its own under it, as under the mission board, which hangs over the room.
+    const std::optional<Rect> asPlaced = inView(corners, Vec3());
+    const auto met = [](const Rect& a, const Rect& b) {
+        const Rect both = a.intersection(b);
+        return both.width * both.height;
+    };
+    List<std::pair<Rect, float>> others;  // each with how much of it the board meets as placed
+    const auto keepClearOf = [&](Node& board) {
+        const Ref<UiRect> area = board.get<UiRect>();
+        if (!area) return;
+        if (const std::optional<Rect> seen = inView(area->worldCorners(), Vec3()))
+            others.add({*seen, asPlaced ? met(*seen, *asPlaced) : 0});
+    };
+    if (control->uiMissionInfo && control->uiMissionInfo->node().activeInHierarchy())
+        keepClearOf(control->uiMissionInfo->node());
+    for (const Ref<Node>& root : Scenes::roots()) {
+        for (const Ref<Canvas>& canvas : root->getAllInChildren<Canvas>(Inactive::Include)) {
+            Node& board = canvas->node();
+            if (&board == &node() || board.isInside(&node()) || node().isInside(&board) ||
+                board.isInside(&camera.node()))
+                continue;
+            keepClearOf(board);
+        }
+    }
+    const auto fitsAt = [&](float shift) {
+        const std::optional<Rect> area = inView(corners, up * shift);
+        if (!area || area->x < 0.02f || area->y < 0.02f || area->max().x > 0.98f || area->max().y > 0.98f) return false;
+        return std::ranges::none_of(others, [&](const auto& other) { return met(other.first, *area) > other.second; });
+    };
+    std::vector<float> shifts;
+    for (const auto& [low, top] : taken) shifts.insert(shifts.end(), {-top, -low});
+    std::ranges::sort(shifts, [](float a, float b) { return std::abs(a) < std::abs(b); });
+    for (const float shift : shifts) {
+        if (clearAt(shift) && fitsAt(shift)) return shift;
+    }
+    return 0;
+}
+
 void UiMissionInfo::showCaption(int missionNumber) {
     for (int i = 0; i < goMissions.size(); ++i) {
         if (goMissions[i]) goMissions[i]->setActive(i == missionNumber);

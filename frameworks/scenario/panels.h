@@ -42,6 +42,30 @@ private:
     VQ_EXPOSE(UiWorldPanel)
 };
 
+/// In 3D, places a board each time it opens so that the resting aim, the dot at the middle of the screen, lies on none
+/// of its words nor on a control that takes a press: a dot on a letter reads as a mark or hides one. Once it is laid
+/// out, it is raised or lowered in its plane as little as will do, where it stays whole on the screen and meets no more
+/// of the chapter's other boards, nor of the mission board, than where it was placed. Where no such move clears the
+/// aim, and in the viewer, whose gaze has rules of its own, it keeps its place.
+class AimClearance : public Component {
+public:
+    /// Room kept clear above and below the aim, for each unit of the board's distance: half the dot and as much again,
+    /// and what of a line's letters reaches past it.
+    float clearance = 0.02f;
+
+private:
+    void onEnable() override;
+    void lateUpdate() override;
+    /// How far to raise it, along its own up, to clear the aim; 0 where the aim is clear or nothing clears it.
+    float shiftClear();
+
+    int frames_ = 0;         // since it opened
+    bool moved_ = false;     // by the shift below, and not moved since by anything else
+    Vec3 shift_, placedAt_;  // the shift in its parent, and the local position that it gave
+
+    VQ_EXPOSE(AimClearance, clearance)
+};
+
 /// A world panel with three numbered cues that the scenario sends.
 class UiGamePanel : public UiWorldPanel {
 public:

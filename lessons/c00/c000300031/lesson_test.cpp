@@ -59,6 +59,21 @@ TEST(CommunicationModeChoice, TheGazesDotRestsClearOfTheWords) {
     scenario::expectTheGazesDotRestsClearOfTheModeChoice(driver, "c000300031");
 }
 
+// In 3D the welcome's board and the ending's board of the job's class open with the dot of the resting aim, at the
+// middle of the screen, on none of their words, where it lay on their last line.
+TEST(CommunicationIn3D, TheRestingAimLiesOnNoWordsOfTheWelcomeNorOfTheJobsClass) {
+    for (const auto& [chapter, board] : {std::pair("SP02_1_1", "InfoUI"), {"SP02_5_1", "Class"}}) {
+        SCOPED_TRACE(board);
+        Main::Clear();
+        Driver driver;
+        scenario::startAtChapter(driver, "c000300031", chapter, false);
+        const String title = String(board) + "/Title", words = String(board) + "/Text";
+        driver.until(words, 120);
+        driver.holdStill(1);
+        EXPECT_EQ(dotOnWords(driver, {title.c_str(), words.c_str()}), List<String>{});
+    }
+}
+
 /// A pupil who plays the space-communication lesson from its title to its end; the timed games are played at once.
 class CommunicationPupil : public ScenarioPupil {
 protected:
