@@ -59,59 +59,82 @@ void AimClearance::lateUpdate() {
     // Its rows are laid out over its first frames.
     if (++frames_ != 2) return;
     for (const Ref<Layout>& layout : node().getAllInChildren<Layout>()) layout->rebuild();
-    const float shift = shiftClear();
-    if (shift == 0) return;
+    const Vec3 move = shiftClear();
+    if (move.lengthSquared() == 0) return;
     const Vec3 before = node().localPosition();
-    const std::array<Vec3, 4> corners = node().get<UiRect>()->worldCorners();
-    node().setPosition(node().position() + (corners[1] - corners[0]).normalized() * shift);
+    node().setPosition(node().position() + move);
     placedAt_ = node().localPosition();
     shift_ = placedAt_ - before;
     moved_ = true;
 }
 
-float AimClearance::shiftClear() {
+Vec3 AimClearance::shiftClear() {
     const Ref<VRControl> control = VRControl::instance();
     const Ref<UiRect> rect = node().get<UiRect>();
     if (!control || !control->UICameraL || !rect || Main::instance().contantData.ViewMode != ViewModeData::View3D)
-        return 0;
+        return Vec3();
     const Camera& camera = *control->UICameraL;
     const std::array<Vec3, 4> corners = rect->worldCorners();  // bottom left, top left, top right, bottom right
     const Vec3 up = (corners[1] - corners[0]).normalized(), right = (corners[3] - corners[0]).normalized();
     const Vec3 normal = cross(right, up);
     const Vec3 eye = camera.node().position(), sight = camera.node().forward();
     const float along = dot(sight, normal);
-    if (std::abs(along) < 1e-4f) return 0;
+    if (std::abs(along) < 1e-4f) return Vec3();
     const float distance = dot(corners[0] - eye, normal) / along;
-    if (distance <= 0) return 0;
+    if (distance <= 0) return Vec3();
     const Vec3 aim = eye + sight * distance;
     const float clear = clearance * distance;
 
-    // The spans of height about the aim that its words and usable controls take where they lie across it.
-    std::vector<std::pair<float, float>> taken;
-    const auto take = [&](UiRect& part) {
-        float low = INFINITY, top = -INFINITY, left = INFINITY, rightmost = -INFINITY;
-        for (const Vec3& corner : part.worldCorners()) {
-            low = std::min(low, dot(corner - aim, up));
-            top = std::max(top, dot(corner - aim, up));
-            left = std::min(left, dot(corner - aim, right));
-            rightmost = std::max(rightmost, dot(corner - aim, right));
+    // What its words (as far as their lines' letters reach) and its usable controls take about the aim, in its plane,
+    // widened by the room to keep clear: across (along `right`) and in height (along `up`).
+    struct Taken {
+        float left, rightmost, low, top;
+    };
+    std::vector<Taken> taken;
+    const auto take = [&](const std::vector<Vec3>& points) {
+        if (points.empty()) return;
+        Taken part{INFINITY, -INFINITY, INFINITY, -INFINITY};
+        for (const Vec3& point : points) {
+            part.left = std::min(part.left, dot(point - aim, right) - clear);
+            part.rightmost = std::max(part.rightmost, dot(point - aim, right) + clear);
+            part.low = std::min(part.low, dot(point - aim, up) - clear);
+            part.top = std::max(part.top, dot(point - aim, up) + clear);
         }
-        if (top > low && left - clear < 0 && 0 < rightmost + clear) taken.emplace_back(low - clear, top + clear);
+        taken.push_back(part);
     };
     for (const Ref<Text>& text : node().getAllInChildren<Text>()) {
-        if (hasLetters(text->plainText())) take(text->uiRect());
+        if (!hasLetters(text->plainText())) continue;
+        UiRect& part = text->uiRect();
+        const Rect box = part.rect();
+        if (box.width <= 0 || box.height <= 0) continue;
+        const std::array<Vec3, 4> edge = part.worldCorners();
+        const auto at = [&](float x, float y) {
+            return edge[0] + (edge[3] - edge[0]) * ((x - box.x) / box.width) +
+                   (edge[1] - edge[0]) * ((y - box.y) / box.height);
+        };
+        std::vector<Vec3> inked;
+        for (const TextLayout::Line& line : text->layout().lines()) {
+            if (line.width <= 0) continue;
+            const float low = line.top - line.height, end = line.left + line.width;
+            inked.insert(inked.end(), {at(line.left, low), at(line.left, line.top), at(end, line.top), at(end, low)});
+        }
+        take(inked);
     }
     for (const Ref<Selectable>& control : node().getAllInChildren<Selectable>()) {
-        if (const Ref<UiRect> part = control->node().get<UiRect>(); part && control->isUsable()) take(*part);
-    }
-    // Raised by `shift`, a span lies at its heights plus the shift; the aim stays at 0.
-    const auto clearAt = [&](float shift) {
-        for (const auto& [low, top] : taken) {
-            if (low + shift < -1e-5f && top + shift > 1e-5f) return false;
+        if (const Ref<UiRect> part = control->node().get<UiRect>(); part && control->isUsable()) {
+            const std::array<Vec3, 4> edge = part->worldCorners();
+            take({edge.begin(), edge.end()});
         }
-        return true;
+    }
+    // Moved by `shift` along its up (or across, `sideways`), a part lies that much further; the aim stays at 0.
+    const auto clearAt = [&](float shift, bool sideways) {
+        return std::ranges::none_of(taken, [&](const Taken& part) {
+            return part.left + (sideways ? shift : 0) < 0 && part.rightmost + (sideways ? shift : 0) > 0 &&
+                   part.low + (sideways ? 0 : shift) < 0 && part.top + (sideways ? 0 : shift) > 0;
+        });
     };
-    if (clearAt(0)) return 0;
+    if (clearAt(0, false)) return Vec3();
+
     // Where corners lie in the view, from its bottom left (0, 0) to its top right (1, 1); nothing if one lies behind.
     const auto inView = [&](const std::array<Vec3, 4>& points, Vec3 offset) -> std::optional<Rect> {
         Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
@@ -148,18 +171,27 @@ float AimClearance::shiftClear() {
             keepClearOf(board);
         }
     }
-    const auto fitsAt = [&](float shift) {
-        const std::optional<Rect> area = inView(corners, up * shift);
+    const auto fitsAt = [&](Vec3 move) {
+        const std::optional<Rect> area = inView(corners, move);
         if (!area || area->x < 0.02f || area->y < 0.02f || area->max().x > 0.98f || area->max().y > 0.98f) return false;
         return std::ranges::none_of(others, [&](const auto& other) { return met(other.first, *area) > other.second; });
     };
-    std::vector<float> shifts;
-    for (const auto& [low, top] : taken) shifts.insert(shifts.end(), {-top, -low});
-    std::ranges::sort(shifts, [](float a, float b) { return std::abs(a) < std::abs(b); });
-    for (const float shift : shifts) {
-        if (clearAt(shift) && fitsAt(shift)) return shift;
+    // Each edge of a part brought to the aim, the least move first.
+    std::vector<std::pair<float, bool>> shifts;
+    for (const Taken& part : taken) {
+        shifts.insert(shifts.end(),
+                      {{-part.top, false}, {-part.low, false}, {-part.rightmost, true}, {-part.left, true}});
     }
-    return 0;
+    std::ranges::sort(shifts, [](const auto& a, const auto& b) {
+        return std::abs(a.first) != std::abs(b.first) ? std::abs(a.first) < std::abs(b.first) : a.second < b.second;
+    });
+    // Aside it goes only a little, a quarter of its width: further it would cover what the room shows beside it.
+    const float aside = (corners[3] - corners[0]).length() / 4;
+    for (const auto& [shift, sideways] : shifts) {
+        const Vec3 move = (sideways ? right : up) * shift;
+        if ((!sideways || std::abs(shift) <= aside) && clearAt(shift, sideways) && fitsAt(move)) return move;
+    }
+    return Vec3();
 }
 
 void UiMissionInfo::showCaption(int missionNumber) {

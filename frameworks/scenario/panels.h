@@ -44,9 +44,9 @@ private:
 
 /// In 3D, places a board each time it opens so that the resting aim, the dot at the middle of the screen, lies on none
 /// of its words nor on a control that takes a press: a dot on a letter reads as a mark or hides one. Once it is laid
-/// out, it is raised or lowered in its plane as little as will do, where it stays whole on the screen and meets no more
-/// of the chapter's other boards, nor of the mission board, than where it was placed. Where no such move clears the
-/// aim, and in the viewer, whose gaze has rules of its own, it keeps its place.
+/// out, it is raised, lowered or moved a little aside in its plane as little as will do, where it stays whole on the
+/// screen and meets no more of the chapter's other boards, nor of the mission board, than where it was placed. Where no
+/// such move clears the aim, and in the viewer, whose gaze has rules of its own, it keeps its place.
 class AimClearance : public Component {
 public:
     /// Room kept clear above and below the aim, for each unit of the board's distance: half the dot and as much again,
@@ -56,8 +56,9 @@ public:
 private:
     void onEnable() override;
     void lateUpdate() override;
-    /// How far to raise it, along its own up, to clear the aim; 0 where the aim is clear or nothing clears it.
-    float shiftClear();
+    /// How far to move it in its plane, up or down or else aside, to clear the aim; nothing where the aim is clear or
+    /// no move clears it.
+    Vec3 shiftClear();
 
     int frames_ = 0;         // since it opened
     bool moved_ = false;     // by the shift below, and not moved since by anything else
