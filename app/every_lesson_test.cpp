@@ -522,15 +522,6 @@ TEST(EveryLessonsDetail, ShowsItsPreviewsCaptionsWholeAndReadable) {
     });
 }
 
-/// Whether a drawn text has letters or digits, of Korean or in ASCII, where an emoji has none.
-bool hasLetters(const String& text) {
-    const std::string& bytes = text;
-    return std::ranges::any_of(bytes, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }) ||
-           std::ranges::any_of(bytes, [](char c) {  // the lead byte of a Hangul syllable, U+AC00 to U+D7A3
-               return static_cast<unsigned char>(c) >= 0xEA && static_cast<unsigned char>(c) <= 0xED;
-           });
-}
-
 // The words that a lesson draws on its own card's picture stand 12 pixels high or more at each screen size, as the
 // cell shows the picture, and lie whole on what of it the cell shows, where on tablets they came to 10 and 11.9.
 TEST(EveryLessonsCard, ItsDrawnWordsAreReadable) {

@@ -93,6 +93,18 @@ std::u32string codePoints(StringView text) {
     return codes;
 }
 
+bool hasLetters(StringView text) {
+    for (const char32_t code : codePoints(text)) {
+        const bool latin = (code >= U'0' && code <= U'9') || (code >= U'A' && code <= U'Z') ||
+                           (code >= U'a' && code <= U'z') || (code >= 0xc0 && code <= 0x52f);
+        const bool hangul = (code >= 0x1100 && code <= 0x11ff) || (code >= 0x3131 && code <= 0x318e) ||
+                            (code >= 0xac00 && code <= 0xd7a3);
+        const bool cjk = (code >= 0x3040 && code <= 0x30ff) || (code >= 0x4e00 && code <= 0x9fff);
+        if (latin || hangul || cjk) return true;
+    }
+    return false;
+}
+
 String fromCodePoint(char32_t code) {
     if (!isCharacter(code)) code = replacementCharacter;
     if (code < 0x80) return String(1, static_cast<char>(code));

@@ -16,6 +16,8 @@ List<String> characters(StringView text);
 /// Invalid bytes become U+FFFD.
 std::u32string codePoints(StringView text);
 String fromCodePoint(char32_t code);
+/// Whether the text holds a letter or a digit (Latin, Hangul, kana or CJK), and not only pictures (emoji) and signs.
+bool hasLetters(StringView text);
 /// -1 when there is none.
 int indexOf(StringView text, StringView part);
 int lastIndexOf(StringView text, StringView part);

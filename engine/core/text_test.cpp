@@ -19,6 +19,8 @@ TEST(Texts, AreCountedAndCutByCharacters) {
                          "a\xc0\x80"),
               U"\ufffd\ufffda\ufffd\ufffd");
     EXPECT_EQ(join(split(",가,,", ","), "|"), "|가||");
+    for (const char* words : {"물", "3", "Ab", "ㄱ", "É"}) EXPECT_TRUE(hasLetters(words)) << words;
+    for (const char* signs : {"", "💧✅", "→ ⭕", "℃"}) EXPECT_FALSE(hasLetters(signs)) << signs;
 }
 
 TEST(Texts, TitlesSortAsInADictionary) {

@@ -32,18 +32,6 @@ void UiWorldPanel::wake() {
 
 namespace {
 
-/// Whether the text holds a letter or a digit, and not only pictures (emoji) and signs.
-bool hasLetters(StringView text) {
-    for (const char32_t code : codePoints(text)) {
-        const bool latin = (code >= U'0' && code <= U'9') || (code >= U'A' && code <= U'Z') ||
-                           (code >= U'a' && code <= U'z') || (code >= 0xc0 && code <= 0x52f);
-        const bool hangul = (code >= 0x1100 && code <= 0x11ff) || (code >= 0x3131 && code <= 0x318e) ||
-                            (code >= 0xac00 && code <= 0xd7a3);
-        if (latin || hangul) return true;
-    }
-    return false;
-}
-
 bool samePlace(Vec3 a, Vec3 b) { return (a - b).lengthSquared() < 1e-10f; }
 
 }  // namespace

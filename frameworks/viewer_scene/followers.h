@@ -100,9 +100,6 @@ private:
     VQ_EXPOSE(GazeClearance, clearance)
 };
 
-/// Whether the text holds a letter or a digit, and not only pictures (emoji) and signs.
-bool hasLetters(StringView text);
-
 /// Two positions closer than this count as one.
 bool samePlace(Vec3 a, Vec3 b);
 

@@ -341,13 +341,6 @@ protected:
         Shared<Texture> picture = driver.get<Image>(name)->sprite();
         if (picture->atlas) picture = picture->atlas;
         // Words, not signs: Hangul syllables, Latin letters or figures.
-        const auto hasLetters = [](const String& text) {
-            for (const char c : text) {
-                const auto byte = static_cast<unsigned char>(c);
-                if ((byte >= 0xEA && byte <= 0xED) || std::isalnum(byte)) return true;
-            }
-            return false;
-        };
         float ink = picture->draw.empty() ? captionLineInk(*picture) : 0;
         for (const auto& [text, area] : paintedTexts(*picture))
             if (hasLetters(text)) ink = ink == 0 ? area.height : std::min(ink, area.height);
