@@ -182,6 +182,31 @@ TEST_F(E162002018, ThePrimeMeridiansNameOnTheMapLiesClearOfTheHomeButton) {
     }
 }
 
+// The prime meridian's name on the globe reads whole as the meridian blinks after the sweep, in the free view clear of
+// the reposition button and on the marker clear of the globe's dots: standing over the globe's pole, on a 16:9 screen
+// and a small tablet it ran under the button, which hid "선".
+TEST(E162002018Screens, ThePrimeMeridiansNameOnTheGlobeReadsWhole) {
+    for (const bool onTheMarker : {false, true}) {
+        SCOPED_TRACE(onTheMarker ? "on the marker" : "in the free view");
+        onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int width, int height) {
+            toTheFreeView(driver);
+            if (onTheMarker) driver.marker("WorldGlobe");
+            driver.tap("Btn_Gyeongdo");
+            const Ref<mediactrl> media = driver.get<mediactrl>("Lesson");
+            driver.waitFor([&] { return media->audionum == 5; }, "the meridian narration", 20);
+            const Ref<Node> name = driver.find("PrimeName");
+            driver.waitFor([&] { return name->activeInHierarchy(); }, "the name's blink", 2);
+            driver.wait(0.1f);
+            Sight::lookAgain();
+            ASSERT_TRUE(Sight::isVisible(*driver.find("PrimeName/Plate"))) << width << " x " << height;
+            EXPECT_FALSE(Sight::screenArea(*driver.find("PrimeName/Plate"))
+                             ->overlaps(*Sight::screenArea(*driver.find("Btn_Repos"))))
+                << width << " x " << height;
+            EXPECT_EQ(outsideTheScreen(*name), List<String>{}) << width << " x " << height;
+        });
+    }
+}
+
 // On a 16:10 tablet the view is narrower than on a 16:9 screen, and the names of the parallels, at the map's far left,
 // lay past the screen's edge: beside the map's right edge, towards the globe, they show whole.
 TEST(E162002018OnA16By10Tablet, TheNamesOfTheParallelsShowWholeBesideTheMap) {
