@@ -180,6 +180,23 @@ protected:
         driver.wait(1);
     }
 
+    /// Chooses the month and goes by the places through space to the question, where neither the question nor its
+    /// choices lie over the Earth.
+    void expectTheEarthInSightAtTheQuestion(int month) {
+        toThePlacesRow(month);
+        throughSpaceToTheQuiz();
+        DrawnRecord::survey();
+        const std::map<Eye, Rect> earth = areaInEachEye<Renderer>(*driver.find("Globe"));
+        ASSERT_FALSE(earth.empty()) << "the Earth is in sight";
+        for (const char* over : {"Move_2/Card", "Choices"}) {
+            for (const auto& [eye, area] : areaInEachEye(*driver.find(over))) {
+                if (!earth.contains(eye)) continue;
+                const Rect met = earth.at(eye).intersection(area);
+                EXPECT_FALSE(met.width > 1 && met.height > 1) << over << " over the Earth";
+            }
+        }
+    }
+
     /// Turns the head until the point is in the middle of the view.
     void lookAt(Vec3 point) {
         const Node& eye = Camera::main()->node();
@@ -219,13 +236,14 @@ protected:
         EXPECT_EQ(Log::count("Gaze choice: "), choices) << "a still gaze chose something";
     }
 
-    /// From the play's start in September down to the forest, up to the night sky, to its row of places.
-    void toThePlacesRow() {
+    /// From the play's start in the month (September unless told) down to the forest, up to the night sky, to its row
+    /// of places.
+    void toThePlacesRow(int month = 9) {
         enterPlay();
         holdStill();
         dwell("Step (1)");
         until("MonthPanel", 10);
-        dwell("Month (9)");
+        dwell(formatText("Month ({0})", month));
         dwell("Btn_Ground");
         driver.until("ForestArrive", 10);
         driver.wait(1.2f);
@@ -702,6 +720,12 @@ TEST_P(M221001058, TheHintToLookAtTheEarthLeavesTheSignsNamesClear) {
         }
     });
 }
+
+/// At the question the Earth of the chosen month is seen between the question above the orbit and the choices below
+/// it, on the screen and in each eye in the viewer, where the question lay over it in June and the choices in
+/// December.
+TEST_P(M221001058, TheQuestionLeavesTheEarthOfJuneInSight) { expectTheEarthInSightAtTheQuestion(6); }
+TEST_P(M221001058, TheChoicesLeaveTheEarthOfDecemberInSight) { expectTheEarthInSightAtTheQuestion(12); }
 
 /// The labels of the sky and the guides that hang before the eyes in space read clearly against it: light letters
 /// on a dark plate, on the screen and in the viewer.
