@@ -80,6 +80,8 @@ void MainController::wake() {
     nextTurnOnTheScreen_ = next->localRotation();
     seasonOnTheScreen_ = canvasRain->localPosition();
     seasonTurnOnTheScreen_ = canvasRain->localRotation();
+    for (const Ref<Node>& crops : {canvasCrop, popUpCrop})
+        cropsOnTheScreen_.add({crops->localPosition(), crops->localRotation()});
 }
 
 void MainController::start() {
@@ -425,13 +427,18 @@ void MainController::placeSideButtons() {
         next->setLocalRotation(nextTurnOnTheScreen_);
         canvasRain->setLocalPosition(seasonOnTheScreen_);
         canvasRain->setLocalRotation(seasonTurnOnTheScreen_);
+        for (int i = 0; i < cropsOnTheScreen_.size(); ++i) {
+            const Ref<Node> crops = i == 0 ? canvasCrop : popUpCrop;
+            crops->setLocalPosition(cropsOnTheScreen_[i].first);
+            crops->setLocalRotation(cropsOnTheScreen_[i].second);
+        }
         return;
     }
     // Turned to the sides as on the screen, each ran past an eye's edge. Below the resting line of sight, the way on
     // a little to the right and the season switch under it a little to the left, each lies whole in both eyes; on the
     // farm, where the crops and their cards lie ahead, the way on stands above the cards.
-    const auto place = [](Node& panel, float yaw, float drop) {
-        constexpr float far = 2.6f, eyes = 1.6f;
+    const auto place = [](Node& panel, float yaw, float drop, float far = 2.6f) {
+        constexpr float eyes = 1.6f;
         const float y = toRadians(yaw), d = toRadians(drop);
         panel.setLocalPosition(
             {far * std::sin(y) * std::cos(d), eyes - far * std::sin(d), far * std::cos(y) * std::cos(d)});
@@ -439,6 +446,10 @@ void MainController::placeSideButtons() {
     };
     place(*next, 6, gameState == eTROPICS_Agriculture_1 ? -19 : 9);
     place(*canvasRain, -6, 19);
+    // Turned further left, the row of crops ran past each eye's left edge: it and its cards stand ahead of the pupil
+    // turned to the field, below the way on, and far enough to lie whole in each eye from 4:3 to 2:1.
+    place(*canvasCrop, -60, 17, 4);
+    place(*popUpCrop, -60, -0.3f, 4);
 }
 
 void MainController::openCrop(int i) {

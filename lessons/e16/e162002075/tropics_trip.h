@@ -173,8 +173,8 @@ private:
     void lightStage(int stage);
     void openCrop(int i);
     void showDialogue(const String& text);
-    /// Stands the way on and the season switch where the view shows them whole: to either side on the screen, lower
-    /// and nearer the middle in the viewer, whose eyes each see less to the side.
+    /// Stands the way on, the season switch and the crops where the view shows them whole: to either side on the
+    /// screen, lower and nearer the middle in the viewer, whose eyes each see less to the side.
     void placeSideButtons();
 
     /// The routines that a stage's set-up started: a later change stops them, whatever its order.
@@ -183,6 +183,7 @@ private:
     /// The way on's and the season switch's places on the screen, as the scene sets them.
     Vec3 nextOnTheScreen_, seasonOnTheScreen_;
     Quat nextTurnOnTheScreen_, seasonTurnOnTheScreen_;
+    List<std::pair<Vec3, Quat>> cropsOnTheScreen_;  ///< of the row of crops and of their cards
 
     VQ_EXPOSE(MainController, vrModeSelect, arrowDirectionController, rainController, audioCar, button3D, buttonHMD,
               buttonExit, buttonMenuExit, buttonMenuHome, buttonReturnFirst, buttonMenuHeavyRainJungle,

@@ -563,3 +563,22 @@ TEST(E162002075Viewer, TheFarmsWayOnLiesWholeInEachEyeOffTheRestingLine) {
 }
 
 }  // namespace vq::app::e162002075
+
+namespace vq::app::e162002075 {
+
+// In the viewer the row of crops lies whole in each eye of the pupil who looks straight ahead at the field, from 4:3 to
+// 2:1, and eyes held still there choose none: turned well to the left of the field, it ran past each eye's left edge.
+TEST(E162002075Viewer, AtRestTheRowOfCropsLiesWholeInEachEye) {
+    onEachScreen({{1024, 768}, {1280, 720}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        Pupil pupil{driver, true};
+        toTheCrops(driver, pupil);
+        driver.rest();
+        driver.holdStill(6);
+        Sight::lookAgain();
+        EXPECT_EQ(join(outsideEachEye(*driver.find("canvasCrop")), "; "), "");
+        EXPECT_TRUE(shows(driver, "canvasCrop")) << "a crop was chosen";
+        EXPECT_FALSE(shows(driver, "popUpCrop")) << "a crop was chosen";
+    });
+}
+
+}  // namespace vq::app::e162002075
