@@ -559,6 +559,26 @@ TEST_P(M211001052Play, TheBookTakesTheGazeAgainWhenGazedBeforeTheStartAndABadInd
     Faults::take();
 }
 
+// In the viewer of a 2:1 phone the book on the water lies whole in each eye of the pupil who looks straight ahead over
+// the map: further out to the left, it ran past the right eye's left edge.
+TEST(M211001052Viewer, OnAPhoneAtRestTheBookOnTheWaterLiesWholeInEachEye) {
+    for (const auto [width, height] : {std::pair{2160, 1080}, {2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("m211001052");
+        driver.until("Btn_Start");
+        driver.tap("Btn_Start");
+        driver.until("Btn_VR", 20);
+        driver.tap("Btn_VR");
+        driver.untilScene("m211001052_#_4.VR_Play", 60);
+        driver.waitFor([&] { return driver.find("ExperienceBtn")->activeInHierarchy(); }, "the experience button", 30);
+        driver.rest();
+        Sight::lookAgain();
+        EXPECT_EQ(join(outsideEachEye<Renderer>(*driver.find("Illustrated3DBook")), "; "), "");
+    }
+}
+
 TEST(M211001052Loader, PutsTheLoadingScreenAwayWhenTheSceneCannotBeLoaded) {
     Driver driver;
     driver.launch("m211001052");
