@@ -594,5 +594,57 @@ TEST(E151002067AtRest, TheBusChoiceLiesWholeInTheView) {
     }
 }
 
+// Whether, seen from the camera, any of `under`'s corners or the middles of its sides lies within `over`.
+bool liesOver(UiRect& over, UiRect& under, const Camera& camera) {
+    std::array<Vec2, 4> quad;
+    const std::array<Vec3, 4> corners = over.worldCorners();
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 at = camera.worldToViewport(corners[i]);
+        quad[i] = Vec2(at.x, at.y);
+    }
+    const auto within = [&](Vec2 point) {
+        bool left = false, right = false;
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 edge = quad[(i + 1) % 4] - quad[i], to = point - quad[i];
+            const float side = edge.x * to.y - edge.y * to.x;
+            left |= side > 0;
+            right |= side < 0;
+        }
+        return !(left && right);
+    };
+    const std::array<Vec3, 4> c = under.worldCorners();
+    for (const Vec3& point :
+         {c[0], c[1], c[2], c[3], (c[0] + c[1]) / 2, (c[1] + c[2]) / 2, (c[2] + c[3]) / 2, (c[3] + c[0]) / 2}) {
+        const Vec3 at = camera.worldToViewport(point);
+        if (at.z > 0 && within(Vec2(at.x, at.y))) return true;
+    }
+    return false;
+}
+
+// In the viewer, the choice that opens while the pupil looks left, towards the 59 bus's card, turns into each eye below
+// the card, clear of it: it lay under the card's foot, which covered its top lines.
+TEST(E151002067Viewer, TheBusChoiceOpenedWhileLookingLeftLiesClearOfTheBussCard) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2160, 1080)}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const ScreenSize screen(width, height);
+        Driver driver;
+        launch(driver, true);
+        Traveller pupil{driver, true};
+        pupil.press("buttonAttendingBusanMeeting");
+        waitState(driver, State::eGame_ACTIVITY1);
+        pupil.press("button1980");
+        pupil.press("buttonGotoBusStop");
+        driver.rest();
+        driver.turn(-34, 0);
+        waitState(driver, State::eGame_ACTIVITY1_1_1_Clone);
+        driver.wait(1);
+        Sight::lookAgain();
+        EXPECT_EQ(join(outsideEachEye(*driver.find("BusChoice")), "; "), "");
+        EXPECT_FALSE(liesOver(*driver.get<UiRect>("CanvasActivity1_1_1_Clone"), *driver.get<UiRect>("BusChoice"),
+                              *Camera::main()))
+            << "the card lies over the choice";
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::e151002067
