@@ -583,6 +583,18 @@ TEST(M221001059Parts, ThePhoneLiesClearOfTheTags) {
     }
 }
 
+/// In each eye of a small tablet's viewer the city's three tags lie whole with the head at rest, their names 12 pixels
+/// high or more: wider than an eye, the outer two ran past its edges.
+TEST(M221001059Parts, OnASmallTabletTheTagsLieWholeInEachEyeAndRead) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    enterTheCity(driver, true);
+    Sight::lookAgain();
+    EXPECT_EQ(outsideEachEye(*driver.find("Tags")), List<String>{});
+    for (const char* tag : {"Tag_Aurora", "Tag_Satellite", "Tag_BlackOut"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(String(tag) + "/Caption")), ScreenCheck::smallestLetters) << tag;
+}
+
 /// Over the snow the aurora is curtains of light that fade into the night sky at their tops, where it was flat cyan
 /// boards whose straight top edges stood sharp against the sky.
 TEST(M221001059Parts, TheAuroraFadesIntoTheSkyAtItsTop) {
