@@ -286,6 +286,9 @@ String tripVideo(StringView file) {
 }
 
 void MainController::wake() {
+    for (const Ref<Node>& panel :
+         {minimapController ? minimapController->goMinimap : Ref<Node>(), buttonSpeedControl->node().parent()})
+        madePlaces_.add(panel ? std::pair(panel->localPosition(), panel->localRotation()) : std::pair(Vec3(), Quat()));
     StageController::wake();
     SetGameState(eGAME_INIT, false);
 }
@@ -447,6 +450,32 @@ void MainController::resetPlayer() {
     player->setRotation(Quat());
 }
 
+// Up on the left, as made, the minimap lies whole on the screen beside the roulette, and the speed button low on the
+// left. An eye of the viewer is narrower: there, while the films play, the minimap stands below the line of sight and
+// nearer the middle, and the speed button nearer the middle too, whole in each eye of a 4:3 tablet with the head at
+// rest, clear of the film's clock to the right, the place above and the next button; beside the roulette the minimap
+// keeps its place as made.
+void MainController::placeMinimap() {
+    const auto place = [](Node& panel, float yaw, float drop) {
+        constexpr float far = 3;
+        const float y = toRadians(yaw), d = toRadians(drop);
+        panel.setLocalPosition(
+            {far * std::sin(y) * std::cos(d), 1.7f - far * std::sin(d), -1 + far * std::cos(y) * std::cos(d)});
+        panel.setLocalEuler({drop, yaw, 0});
+    };
+    const Ref<Node> map = minimapController ? minimapController->goMinimap : Ref<Node>(),
+                    speed = buttonSpeedControl->node().parent();
+    for (int i = 0; i < madePlaces_.size(); ++i) {
+        const Ref<Node> panel = i == 0 ? map : speed;
+        if (!panel) continue;
+        panel->setLocalPosition(madePlaces_[i].first);
+        panel->setLocalRotation(madePlaces_[i].second);
+    }
+    if (!Stereo::enabled()) return;
+    if (map && !turnWheelWindow->active()) place(*map, -10.5f, 10);
+    if (speed) place(*speed, -12, 26);
+}
+
 void MainController::turnVideo() { videoPlayer->node().setLocalEuler(Vec3(0, -90, 0)); }
 
 void MainController::sky(const Shared<Material>& material) {
@@ -553,6 +582,7 @@ Task<> MainController::enterState(EGameState state) {
             sky(cubeSkyBoxDefault);
             turnWheelController->EnableTurnButton();
             turnWheelWindow->show();
+            placeMinimap();
             pointRect(EArrowTargetRect::eBUTTON_TURN_WHEEL);
             break;
         case eDOKDO_ENTER:

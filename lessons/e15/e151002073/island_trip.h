@@ -283,11 +283,17 @@ private:
     void sky(const Shared<Material>& material);
     void caption(const String& text);
     void nextButton(const String& label);
-    void minimap(EMinimapStage stage) { minimapController->ShowAndHideArrow(stage); }
+    void minimap(EMinimapStage stage) {
+        minimapController->ShowAndHideArrow(stage);
+        placeMinimap();
+    }
+    void placeMinimap();
     void pointRect(EArrowTargetRect entry);
     void pointRenderer(EArrowTargetRenderer entry);
     void pointNone();
     void speak(int id) { audioTextController->PlayVoiceAndText(id); }
+
+    List<std::pair<Vec3, Quat>> madePlaces_;  ///< of the minimap and the speed button's board, as made
 
     VQ_EXPOSE(MainController, canvasSelectMode, vrModeSelect, button3D, buttonHMD, buttonMenuSelectMenu,
               buttonMenuDokdoSelectMenu, buttonMenuDokdoPrev, buttonMenuHome, buttonMenuExit, buttonSelectPrepare,

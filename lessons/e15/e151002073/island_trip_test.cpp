@@ -7,6 +7,7 @@
 #include "tools/drive/catalogue.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/lesson_videos.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -536,4 +537,31 @@ TEST(E151002073Small, TheRoulettesSectorsReadOnTheSmallestTablet) {
 }
 
 }  // namespace
+}  // namespace vq::app::e151002073
+
+namespace vq::app::e151002073 {
+
+// In each eye of a 4:3 tablet's viewer, with the head at rest as the first leg plays, the minimap, the speed button and
+// the film's running clock lie whole and uncovered: the minimap stood half past each eye's left edge and the speed
+// button past it, the clock past the right.
+TEST(E151002073Viewer, OnA4To3TabletAtRestTheMinimapTheSpeedAndTheClockLieWholeInEachEye) {
+    const ScreenSize screen(1024, 768);
+    Driver driver;
+    launch(driver, true);
+    Pupil pupil{driver, true};
+    pupil.press("ButtonSelectPrepare");
+    nextLabel(driver, 80);
+    pupil.press("ButtonMenuSelectMenu");
+    driver.waitFor([&] { return shows(driver, "Minimap/Board/Leg0") && video(driver)->isPlaying(); }, "the first leg",
+                   10);
+    driver.rest();
+    driver.holdStill(Driver::stillSeconds);
+    Sight::lookAgain();
+    for (const char* board : {"Minimap", "SpeedStep"})
+        EXPECT_EQ(join(outsideEachEye(*driver.find(board)), "; "), "") << board;
+    for (const String& over : whatCoversTheClockRoundTheViewer(driver, *video(driver), *Camera::main()))
+        ADD_FAILURE() << "the clock under " << over;
+    EXPECT_FALSE(clockOverALandmark(*video(driver), *shippedVideo("e151002073", "VideoSeoulToPohang.mp4")));
+}
+
 }  // namespace vq::app::e151002073
