@@ -596,5 +596,33 @@ TEST(ReactorModeChoice, TheGazesDotRestsClearOfTheWords) {
     scenario::expectTheGazesDotRestsClearOfTheModeChoice(driver, "c000300036");
 }
 
+// When the heat pipe is not laid for the time limit, the closing panel said that the pipe carried the reactor's heat to
+// the cooler, with none of it laid: it tells how many of the eight segments were laid, and only the whole pipe clears.
+TEST(ReactorHeatPipe, AtTheTimeLimitTheClosingPanelTellsHowManySegmentsWereLaid) {
+    for (const int laid : {0, 3, 8}) {
+        SCOPED_TRACE(laid);
+        Driver driver;
+        Main::Clear();
+        scenario::startAtChapter(driver, "c000300036", "EG01_3_2", false);
+        const auto words = [&](const char* part) { return driver.get<Text>(String("MClear/") + part)->text(); };
+        const String clearedTitle = words("Title"), clearedText = words("Text");
+        for (int n = 1; n <= std::max(laid, 1); ++n) {
+            const Ref<Node> target = driver.find("Targets/Pipe_" + toText(n));
+            driver.waitFor([&] { return target->get<Button>()->isUsable(); }, "the place of the next segment", 60);
+            if (n <= laid) driver.tap(target);
+        }
+        driver.until("MClear", driver.get<scenario::GameTimer>("PipeSet")->Timer + 10);
+        if (laid < 8) EXPECT_FALSE(driver.isVisible("Complete/Pipe_" + toText(laid + 1))) << "unlaid";
+        if (laid == 8) {
+            EXPECT_EQ(words("Title"), clearedTitle);
+            EXPECT_EQ(words("Text"), clearedText);
+        } else {
+            EXPECT_NE(words("Title"), clearedTitle);
+            EXPECT_NE(words("Text"), clearedText);
+            EXPECT_NE(words("Text").find(toText(laid)), String::npos) << words("Text");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::c000300036
