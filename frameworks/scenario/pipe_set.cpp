@@ -167,4 +167,13 @@ void PipeSet::GameTimerRest() {
     if (const Ref<GameTimer> found = GameTimer::on(*this, timer)) found->GameTimerReset();
 }
 
+void PipeSetResult::onEnable() {
+    if (!game || game->laid() >= game->segments) return;
+    const auto say = [this](StringView name, const String& words) {
+        if (const Ref<Node> label = node().find(name)) label->get<Text>()->setText(words);
+    };
+    say("Title", timeUpTitle);
+    say("Text", formatText(timeUpText, game->laid()));
+}
+
 }  // namespace vq::app::scenario

@@ -71,4 +71,18 @@ private:
               segments, readyIntro, guideByAnimator, limitPerChoice, OnClick, OnClickArrow)
 };
 
+/// The words of a pipe game's closing display, which shows however the game ends: with segments still unlaid at the
+/// time limit, its title and text say so and how many were laid, in place of the finished pipe's.
+class PipeSetResult : public Component {
+public:
+    Ref<PipeSet> game;
+    String timeUpTitle;
+    String timeUpText;  ///< {0}: the segments laid
+
+private:
+    void onEnable() override;
+
+    VQ_EXPOSE(PipeSetResult, game, timeUpTitle, timeUpText)
+};
+
 }  // namespace vq::app::scenario

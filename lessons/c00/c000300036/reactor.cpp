@@ -440,15 +440,6 @@ void c000300036_SceneFrame_EG01_3_1::ScenarioData() {
 
 // Chapter 3_2: the heat pipe.
 
-void c000300036_PipeResult::onEnable() {
-    if (!game || game->laid() >= game->segments) return;
-    const auto say = [this](StringView name, const String& words) {
-        if (const Ref<Node> label = node().find(name)) label->get<Text>()->setText(words);
-    };
-    say("Title", timeUpTitle);
-    say("Text", formatText(timeUpText, game->laid()));
-}
-
 void c000300036_SceneFrame_EG01_3_2::ScenarioData() {
     uc->PlayMainBGM2(bgmObject1);
     uc->ShowMissionUINoSound(3);

@@ -239,20 +239,6 @@ private:
     VQ_EXPOSE(c000300036_SceneFrame_EG01_3_1, OrgTrans, QuizTrans, Coll_Info)
 };
 
-/// The words of the heat-pipe game's closing display, which shows however the game ends: with segments still unlaid
-/// at the time limit, its title and text say so and how many were laid, in place of the laid pipe's.
-class c000300036_PipeResult : public Component {
-public:
-    Ref<scenario::PipeSet> game;
-    String timeUpTitle;
-    String timeUpText;  ///< {0}: the segments laid
-
-private:
-    void onEnable() override;
-
-    VQ_EXPOSE(c000300036_PipeResult, game, timeUpTitle, timeUpText)
-};
-
 class c000300036_SceneFrame_EG01_3_2 : public ChapterFrame {
 public:
     Ref<scenario::PipeSet> PipeSet;

@@ -605,15 +605,6 @@ void c000300038_SceneFrame_MV01_4_1::ScenarioData() {
 
 // Chapter 4_2: the roller-coaster track.
 
-void c000300038_TrackResult::onEnable() {
-    if (!game || game->laid() >= game->segments) return;
-    const auto say = [this](StringView name, const String& words) {
-        if (const Ref<Node> label = node().find(name)) label->get<Text>()->setText(words);
-    };
-    say("Title", timeUpTitle);
-    say("Text", formatText(timeUpText, game->laid()));
-}
-
 void c000300038_SceneFrame_MV01_4_2::ScenarioData() {
     uc->__ScheduleGroup("step01");
     uc->PlayMainBGM2(bgmObject1);

@@ -228,20 +228,6 @@ private:
               RollercostText)
 };
 
-/// The words of the track game's closing display, which shows however the game ends: with pieces still unlaid at the
-/// time limit, its title and text say so and how many were laid, in place of the finished track's.
-class c000300038_TrackResult : public Component {
-public:
-    Ref<PipeSet> game;
-    String timeUpTitle;
-    String timeUpText;  ///< {0}: the pieces laid
-
-private:
-    void onEnable() override;
-
-    VQ_EXPOSE(c000300038_TrackResult, game, timeUpTitle, timeUpText)
-};
-
 class c000300038_SceneFrame_MV01_4_2 : public ChapterFrame {
 public:
     Ref<Node> RollercostComplete;
