@@ -14,6 +14,7 @@
 #include "engine/device/device.h"
 #include "engine/device/sensors.h"
 #include "engine/net/http_request.h"
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/scene/running_lesson.h"
 #include "engine/scene/scenes.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/xr/desk.h"
 #include "engine/xr/gaze_onset.h"
+#include "engine/xr/stereo.h"
 #include "tools/drive/known_screen_faults.h"
 #include "tools/drive/launcher.h"
 #include "tools/drive/monkey.h"
@@ -37,6 +39,7 @@ namespace {
 constexpr int framesPerSecond = 60;
 constexpr int linesInMessage = 80;
 constexpr float fullyOpaque = 0.99f;
+constexpr float levelView = 0.3f;  // degrees off the horizon that a pupil holding the view level still sees as level
 
 using Nodes = List<Ref<Node>>;
 
@@ -70,6 +73,14 @@ List<String> unknownFaults(const List<String>& found, const Allowed& allowedFaul
         if (!known) faults.add(fault);
     }
     return faults;
+}
+
+/// Degrees above the horizon that the main camera looks, if there is one.
+std::optional<float> viewPitch() {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return {};
+    const Vec3 forward = camera->node().forward();
+    return toDegrees(std::atan2(forward.y, std::hypot(forward.x, forward.z)));
 }
 
 long framesIn(float seconds) { return std::max(std::lround(seconds * framesPerSecond), 1L); }
@@ -372,10 +383,34 @@ void Driver::gaze(const Target& target) {
 }
 
 void Driver::rest() {
-    // A turn of the device near the vertical shifts its heading: a few rounds settle both.
-    for (int pass = 0; pass < 3; ++pass) {
-        turn(0, -Motion::pitch());
-        turn(std::remainder(-Motion::yaw(), 360.0f), 0);
+    const auto levelDevice = [this] {
+        // A turn of the device near the vertical shifts its heading: a few rounds settle both.
+        for (int pass = 0; pass < 3; ++pass) {
+            turn(0, -Motion::pitch());
+            turn(std::remainder(-Motion::yaw(), 360.0f), 0);
+        }
+    };
+    levelDevice();
+    // In the hand, a look that adds up the device's turns began level however the device was held as its scene began,
+    // so a level device need not look level: the pupil holds the device where the view is. A view that does not follow
+    // the device's pitch stays as the level device leaves it, and so does the head in the viewer, which the device is.
+    if (!Stereo::isActive()) {
+        constexpr int roundsToLevel = 8, settlingFrames = 6;
+        float gain = 1;  // degrees of view for a degree of the device
+        for (int round = 0; round < roundsToLevel; ++round) {
+            const std::optional<float> before = viewPitch();
+            if (!before || std::abs(*before) < levelView) break;
+            const float turned = -*before / gain;
+            turn(0, turned);
+            for (int frame = 0; frame < settlingFrames; ++frame) step();
+            const std::optional<float> after = viewPitch();
+            const float moved = after ? *after - *before : 0;
+            if (moved * turned < 0.2f * turned * turned) {
+                levelDevice();
+                break;
+            }
+            gain = std::clamp(moved / turned, 0.5f, 10.0f);
+        }
     }
     wait(0.5f);
 }

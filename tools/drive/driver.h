@@ -144,6 +144,8 @@ public:
     /// by a short turn first, which tells how far the view goes for a turn of the device.
     void gaze(const Target& target);
     /// Brings the device back level and facing north, where the head rests, as a pupil who looks straight ahead again.
+    /// Out of the viewer it then tilts the device until the view is level, as a look that adds up the device's turns
+    /// needs: such a look began level however the device was held as its scene began.
     void rest();
     /// After a choice: lets time pass with the device at rest, and fails if a dwell chooses anything meanwhile, the
     /// chosen again among it. While the eyes rest on something looked at and not yet chosen, it does nothing.

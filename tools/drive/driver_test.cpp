@@ -49,6 +49,23 @@ struct DwellTally : Component {
     VQ_EXPOSE(DwellTally, forgets, choosesHolder, heedsOnset, seconds)
 };
 
+/// A look on the screen that adds up the device's turns, twice over, from when it begins to count: the view is level
+/// then however the device is held, as a lesson's look is as its scene begins.
+struct TurnSum : Component {
+    bool counts = false;
+    Vec2 angles;  // pitch and yaw, degrees
+
+    void start() override { Gyroscope::enabled = true; }
+    void update() override {
+        if (!counts) return;
+        const Vec3 rate = Gyroscope::rotationRate();
+        angles -= Vec2(rate.x, rate.y) * 2;
+        node().setLocalRotation(Quat::euler(angles.x, angles.y, 0));
+    }
+
+    VQ_EXPOSE(TurnSum, counts)
+};
+
 /// Two pages in one place, as a lesson's result pages are: the old one fades in by its own colour from the start, 0.4 a
 /// second; once a gaze's dwell chooses, it fades out by 0.25 a second as the new one fades in by 0.5.
 struct GazedCrossfade : Component {
@@ -425,6 +442,29 @@ TEST_F(DriverTest, AGazeWaitsOutTheDwellOnlyWhenAskedAndTheHeadComesBackToRest) 
     EXPECT_EQ(GazeOnset::lastChoice(), "Lamp");
     EXPECT_THAT(failure("gaze Lamp long"), HasSubstr("long is not dwell"));
     EXPECT_THAT(failure("rest 1"), HasSubstr("usage: rest"));
+}
+
+TEST_F(DriverTest, ARestInTheHandLevelsTheViewOfALookThatAddsUpTheTurns) {
+    const auto viewPitch = [] {
+        const Vec3 forward = Camera::main()->node().forward();
+        return toDegrees(std::atan2(forward.y, std::hypot(forward.x, forward.z)));
+    };
+    for (const bool adds : {true, false}) {
+        SCOPED_TRACE(adds ? "a look that adds up the turns" : "a view that the device does not turn");
+        driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}, rotation: [20, 0, 0], TurnSum: {}}
+)");
+        driver.turn(0, -12);  // as the pupil held the device when the look began
+        driver.get<TurnSum>()->counts = adds;
+        driver.turn(15, 8);
+        EXPECT_EQ(failure("rest"), "");
+        EXPECT_NEAR(Motion::yaw(), 0, 0.1f);
+        if (adds) {
+            EXPECT_NEAR(viewPitch(), 0, 0.5f) << "the device is held where the view is level";
+        } else {
+            EXPECT_NEAR(Motion::pitch(), 0, 0.1f) << "the device is held level";
+        }
+    }
 }
 
 TEST_F(DriverTest, TheDeviceTurnsAndRollsByCommand) {

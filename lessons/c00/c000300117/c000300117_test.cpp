@@ -237,6 +237,40 @@ TEST_F(C000300117, InTheViewerAPressHeldWhileLookingDownPullsTheSwitch) {
     EXPECT_TRUE(Stereo::isActive()) << "the viewer stays on at the main start";
 }
 
+// The pupil who looks straight ahead again at the plant's door, in the control room and on the hill, on the screen and
+// in the viewer, sees the view level and chooses nothing with the eyes at rest there. On the screen, where the look
+// adds up the phone's turns from where the phone was held as the scene began, the phone held level left the view off
+// level.
+TEST_F(C000300117, LookingStraightAheadAgainChoosesNothing) {
+    for (const char* mode : {"Btn_Screen", "Btn_Viewer"}) {
+        SCOPED_TRACE(mode);
+        const auto restHere = [&](const char* where) {
+            driver.rest();
+            const Vec3 ahead = Camera::main()->node().forward();
+            EXPECT_NEAR(toDegrees(std::asin(ahead.y)), 0, 1) << where << ": the view is level";
+            const int64_t before = GazeOnset::choices();
+            driver.holdStill(Driver::stillSeconds);
+            EXPECT_EQ(GazeOnset::choices(), before) << where << ": a still gaze chose " << GazeOnset::lastChoice();
+            restsSince = -1;
+        };
+        choose(mode);
+        driver.untilScene("Wyke_Main_Start");
+        hear("발전소에 가서");
+        hear("발전소 문을");
+        restHere("the plant's door");
+        choose("Btn_Enter");
+        driver.untilScene("Scene2Event");
+        restHere("the control room");
+        matchEveryEnergy();
+        look("DialogPoint");
+        driver.untilScene("Scene6Event");
+        hear("바람 언덕에 왔어요");
+        restHere("the hill");
+        driver.launch("c000300117");
+        driver.untilScene("Wyke_Start");
+    }
+}
+
 TEST_F(C000300117, ALineOfTheGuideTakesThePlaceOfTheOneBefore) {
     enterThePlant();
     hear("발전소 제어실이에요");

@@ -274,6 +274,28 @@ TEST_P(E142001002, TheGazesDotRestsClearOfThePopupsWords) {
     expectTheDotRestsClear("the agave's detail");
 }
 
+// The pupil who looks straight ahead again, past the opening popup and on arriving in each area, sees the view level
+// and chooses nothing with the eyes at rest there. On the screen, where the look adds up the phone's turns from where
+// the phone was held as the scene began, the phone held level left the view some 13 degrees up.
+TEST_P(E142001002, LookingStraightAheadAgainInEachAreaChoosesNothing) {
+    const auto restHere = [&](const String& where) {
+        driver.rest();
+        EXPECT_NEAR(std::remainder(Camera::main()->node().euler().x, 360.0f), 0, 1) << where << ": the view is level";
+        expectTheDotRestsClear(where + ", the head at rest");
+    };
+    enter("e142001002");
+    dwell("CheckButton");
+    restHere("the main menu");
+    dwell("Arrow_Ui_To_Cactus_Grp");
+    for (const auto& [area, way] :
+         {std::pair{"03_Cactus_Area", "Arrow_Ui_To_Baobab_N"}, std::pair{"04_Baobab_Area", "Arrow_Ui_To_Oasis_N"},
+          std::pair{"05_Oasis_Area", ""}}) {
+        untilClear(area);
+        restHere(area);
+        if (*way) dwell(way);
+    }
+}
+
 // Chosen with the eyes on the plant at its foot, some 16 degrees down, the agave's detail opens whole on the screen and
 // in each eye of the viewer: it opened with its top above the view.
 TEST_P(E142001002, ThePlantsDetailOpensWholeWhereTheEyesRest) {
