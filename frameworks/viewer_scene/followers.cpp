@@ -1,6 +1,7 @@
 #include "frameworks/viewer_scene/followers.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "engine/render/drawn_field.h"
@@ -100,10 +101,10 @@ std::pair<float, float> shiftsInView(const std::array<Vec3, 4>& corners, Vec3 ey
 }
 
 /// The spans of height about `middle` (along `up`) that the panel's words and buttons, or its buttons alone, take where
-/// a line crosses it at `across` (along `right`), each widened by `clear`, those that run into one another merged, in
-/// order.
-std::vector<std::pair<float, float>> spansTaken(Node& panel, Vec3 middle, Vec3 up, Vec3 right, float across,
-                                                float clear, bool words) {
+/// a line crosses it at `across` (along `right`), or anywhere across it without one, each widened by `clear`, those
+/// that run into one another merged, in order.
+std::vector<std::pair<float, float>> spansTaken(Node& panel, Vec3 middle, Vec3 up, Vec3 right,
+                                                std::optional<float> across, float clear, bool words) {
     std::vector<std::pair<float, float>> taken;
     // A button's soft shadow shows round it.
     const auto take = [&](UiRect& part, float shadow = 0) {
@@ -117,7 +118,7 @@ std::vector<std::pair<float, float>> spansTaken(Node& panel, Vec3 middle, Vec3 u
             left = std::min(left, dot(corner - middle, right));
             rightmost = std::max(rightmost, dot(corner - middle, right));
         }
-        if (top > low && left - pad - clear < across && across < rightmost + pad + clear)
+        if (top > low && (!across || (left - pad - clear < *across && *across < rightmost + pad + clear)))
             taken.emplace_back(low - pad - clear, top + pad + clear);
     };
     if (words) {
@@ -181,8 +182,9 @@ Vec3 GazeClearance::shiftClear() {
 
     // What of the words and buttons lies across a line of sight from the eye along `along`, the panel turned by
     // `turn` about its place, as spans of height about its middle, widened by the room to keep clear; none where the
-    // line misses the panel's plane or passes beside it.
-    const auto crossing = [&](Vec3 along, Quat turn) {
+    // line misses the panel's plane or passes beside it. Of a line that may lie anywhere across the panel at that
+    // height, all that the panel holds there from side to side.
+    const auto crossing = [&](Vec3 along, Quat turn, bool anywhereAcross = false) {
         Crossing line;
         const Vec3 pivot = node().position();
         const Vec3 centre = pivot + turn * (middle - pivot), upward = turn * up, toward = turn * facing;
@@ -196,23 +198,28 @@ Vec3 GazeClearance::shiftClear() {
         line.fall = dot(up, upward) - dot(up, toward) * dot(along, upward) / meets;
         if (std::abs(line.fall) < 1e-3f) line.fall = 1;
         const float clear = clearance * distance;
-        if (std::abs(across) <= (corners[3] - corners[0]).length() / 2 + clear) {
-            line.taken = spansTaken(node(), middle, up, right, across, clear, true);
-            line.buttons = spansTaken(node(), middle, up, right, across, clear, false);
+        if (anywhereAcross || std::abs(across) <= (corners[3] - corners[0]).length() / 2 + clear) {
+            const std::optional<float> at = anywhereAcross ? std::nullopt : std::optional(across);
+            line.taken = spansTaken(node(), middle, up, right, at, clear, true);
+            line.buttons = spansTaken(node(), middle, up, right, at, clear, false);
         }
         return line;
     };
-    // The line of sight now, where the last screen left the eyes, and in the viewer the level line that a head at
-    // rest looks along with the same heading, where a still gaze falls; a panel that turns to the eyes stands upright
-    // before it then. On the screen the view follows the turns of the phone, not where it is held.
+    // The line of sight now, where the last screen left the eyes, and the level line that the eyes look along at
+    // rest, where a still gaze falls: the pupil who looks straight ahead again holds the head, or the phone, so that
+    // the view is level, at whatever heading. A level line meets the panel at one height whatever its heading, as the
+    // panel's sides lie level (one that turns to the eyes stands upright before it then), and anywhere across it, so
+    // it is judged toward the panel's middle, over the panel's whole width.
     const Crossing now = crossing(ahead, Quat::identity);
-    const Vec3 level = Vec3(ahead.x, 0, ahead.z);
+    Vec3 level = Vec3(middle.x - eye.x, 0, middle.z - eye.z);
+    if (level.lengthSquared() < 1e-6f) level = Vec3(ahead.x, 0, ahead.z);
     const Crossing rest =
-        !Stereo::isActive() || level.lengthSquared() < 1e-6f
+        level.lengthSquared() < 1e-6f
             ? now
             : crossing(level.normalized(),
                        opensBeforeTheEyes ? Quat::lookRotation(level.normalized()) * camera->node().rotation().inverse()
-                                          : Quat::identity);
+                                          : Quat::identity,
+                       true);
 
     // Raised rather than lowered, the words stay above the eyes and the buttons a small look down; either way it must
     // stay whole in the picture, or in each eye. A panel that opens partly out of it comes in as little as will do,

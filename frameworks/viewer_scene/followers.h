@@ -75,9 +75,9 @@ private:
 /// from where the scene put it, as little as will do, or lowered where raised it would not stay whole in the view. A
 /// panel that turns to the eyes and would open partly out of the view, on the screen or in either eye, comes whole
 /// into it, as little as will do, and where it can the line of sight passes clear of its words and buttons there too;
-/// a board set at a tilt of its own (a row of ways on below the view) stays for the pupil to look to. In the viewer the
-/// level line that the head looks along at rest, with the same heading, where a still gaze falls, passes clear of its
-/// buttons too where the panel can stay whole in each eye, before the line of sight of the moment.
+/// a board set at a tilt of its own (a row of ways on below the view) stays for the pupil to look to. The level line
+/// that the eyes look along at rest, where a still gaze falls, passes clear of its buttons too at any heading, in the
+/// viewer and on the screen, where the panel can stay whole in the view, before the line of sight of the moment.
 class GazeClearance : public Component {
 public:
     /// Room kept clear above and below the line of sight, for each unit of the panel's distance: half the dot and as
