@@ -124,58 +124,76 @@ TEST(GazeClearance, APanelOpensWithTheLineOfSightBetweenItsWordsAndItsButton) {
 
 // In the viewer and on the screen, the head bowed from the button that opened it, a panel opens with that line of
 // sight clear of its words and buttons, and the level one that the eyes look along at rest, at any heading across
-// the panel, clear of its buttons, and here of its words too: a still gaze at rest chose the button that lay there,
-// on the screen at any heading, and in the viewer where the head rested turned from where it opened.
+// the panel, clear of its buttons, and for the row here of its words too: a still gaze at rest chose the button that
+// lay there, on the screen at any heading, and in the viewer where the panel came aside into the eyes.
 TEST(GazeClearance, APanelOpenedToABowedHeadLeavesTheLevelLineOfSightClear) {
-    for (const bool viewer : {true, false}) {
-        SCOPED_TRACE(viewer ? "in the viewer" : "on the screen");
-        Driver driver;
-        driver.scene(R"(
-- Head: {tag: MainCamera, position: [0, 1.6, 0], rotation: [12, 0, 0], Camera: {},
-        EyeRayCast: {m_setting: {mainCamera: ., layer: UI}}, VRSelectionRadial: {m_selection: ~}}
-- Board: {use: viewer_scene/panel, position: [0, 1.75, 3], title: 가 보고 싶은 곳을 바라보세요, active: false,
+    struct Case {
+        const char* board;  // the panel's title and buttons
+        float heading;      // of the head as the panel opens, degrees right
+        std::vector<const char*> parts;
+    };
+    const Case cases[] = {
+        {R"(title: 가 보고 싶은 곳을 바라보세요,
           children: [{Sea_Btn: {use: viewer_scene/panel_button, text: 바다}},
                      {Hill_Btn: {use: viewer_scene/panel_button, text: 산}},
-                     {Field_Btn: {use: viewer_scene/panel_button, text: 들}}]})",
-                     {"viewer_scene"});
-        Stereo::setEnabled(false);
-        if (viewer) {
-            Stereo::loadDevice("Calder");
-            Stereo::setEnabled(true);
-            Stereo::setHeadTracking(driver.get<Camera>("Head"), false);
-        }
-        const Ref<Node> head = driver.find("Head");
-        // Whether the line of sight from the head passes over a word or a button of the board, turned to it as it is
-        // now.
-        const auto crossed = [&] {
-            const Vec3 eye = head->position(), ahead = head->forward();
-            List<String> met;
-            const auto meet = [&](UiRect& part) {
-                const std::array<Vec3, 4> corners = part.worldCorners();
-                const Vec3 facing = cross(corners[3] - corners[0], corners[1] - corners[0]).normalized();
-                const Vec3 hit = eye + ahead * (dot(corners[0] - eye, facing) / dot(ahead, facing));
-                const float up = dot(hit - corners[0], (corners[1] - corners[0]).normalized());
-                const float across = dot(hit - corners[0], (corners[3] - corners[0]).normalized());
-                if (up >= 0 && up <= (corners[1] - corners[0]).length() && across >= 0 &&
-                    across <= (corners[3] - corners[0]).length())
-                    met.add(part.node().path());
+                     {Field_Btn: {use: viewer_scene/panel_button, text: 들}}])",
+         0,
+         {"Board/Title", "Sea_Btn", "Hill_Btn", "Field_Btn"}},
+        // Opened to a head turned aside, it comes whole into each eye from the side, its button with it.
+        {R"(title: 바다, text: 바닷물은 짜고 물고기가 살아요.,
+          children: [{Ok_Btn: {use: viewer_scene/panel_button, text: 확인}}])",
+         14,
+         {"Ok_Btn"}},
+    };
+    for (const Case& each : cases) {
+        for (const bool viewer : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (viewer ? "in the viewer, " : "on the screen, ") << each.parts.back());
+            Driver driver;
+            driver.scene(formatText(R"(
+- Head: {{tag: MainCamera, position: [0, 1.6, 0], rotation: [12, {0}, 0], Camera: {{}},
+        EyeRayCast: {{m_setting: {{mainCamera: ., layer: UI}}}}, VRSelectionRadial: {{m_selection: ~}}}}
+- Board: {{use: viewer_scene/panel, position: [0, 1.75, 3], active: false, {1}}})",
+                                    each.heading, each.board),
+                         {"viewer_scene"});
+            Stereo::setEnabled(false);
+            if (viewer) {
+                Stereo::loadDevice("Calder");
+                Stereo::setEnabled(true);
+                Stereo::setHeadTracking(driver.get<Camera>("Head"), false);
+            }
+            const Ref<Node> head = driver.find("Head");
+            // Whether the line of sight from the head passes over a word or a button of the board, turned to it as it
+            // is now.
+            const auto crossed = [&] {
+                const Vec3 eye = head->position(), ahead = head->forward();
+                List<String> met;
+                const auto meet = [&](UiRect& part) {
+                    const std::array<Vec3, 4> corners = part.worldCorners();
+                    const Vec3 facing = cross(corners[3] - corners[0], corners[1] - corners[0]).normalized();
+                    const Vec3 hit = eye + ahead * (dot(corners[0] - eye, facing) / dot(ahead, facing));
+                    const float up = dot(hit - corners[0], (corners[1] - corners[0]).normalized());
+                    const float across = dot(hit - corners[0], (corners[3] - corners[0]).normalized());
+                    if (up >= 0 && up <= (corners[1] - corners[0]).length() && across >= 0 &&
+                        across <= (corners[3] - corners[0]).length())
+                        met.add(part.node().path());
+                };
+                for (const char* name : each.parts) meet(*driver.find(name)->get<UiRect>());
+                return met;
             };
-            for (const char* name : {"Board/Title", "Sea_Btn", "Hill_Btn", "Field_Btn"})
-                meet(*driver.find(name)->get<UiRect>());
-            return met;
-        };
-        driver.find("Board")->show();
-        for (int frame = 0; frame < 14; ++frame) driver.step();
-        EXPECT_EQ(crossed(), List<String>{}) << "the line of sight as it opens";
+            driver.find("Board")->show();
+            for (int frame = 0; frame < 14; ++frame) driver.step();
+            EXPECT_EQ(crossed(), List<String>{}) << "the line of sight as it opens";
 
-        // From the board's left edge to its right one.
-        for (const float heading : {-16.0f, -8.0f, 0.0f, 8.0f, 16.0f}) {
-            head->setRotation(Quat::euler(0, heading, 0));
-            driver.step();
-            EXPECT_EQ(crossed(), List<String>{}) << "the level line of sight, " << heading << " degrees aside";
-            const RayHit hit = Physics::raycast(Ray(head->position(), head->forward()), 100, LayerMask::named("UI"));
-            EXPECT_FALSE(hit && hit.node->get<Interactive>())
-                << heading << " degrees aside, the gaze at rest lies on " << hit.node->path();
+            // From the board's left edge to its right one, and with the heading that it opened to.
+            for (const float heading : {-16.0f, -8.0f, 0.0f, 8.0f, 16.0f, each.heading}) {
+                head->setRotation(Quat::euler(0, heading, 0));
+                driver.step();
+                EXPECT_EQ(crossed(), List<String>{}) << "the level line of sight, " << heading << " degrees aside";
+                const RayHit hit =
+                    Physics::raycast(Ray(head->position(), head->forward()), 100, LayerMask::named("UI"));
+                EXPECT_FALSE(hit && hit.node->get<Interactive>())
+                    << heading << " degrees aside, the gaze at rest lies on " << hit.node->path();
+            }
         }
     }
 }
