@@ -244,14 +244,38 @@ protected:
         EXPECT_EQ(meets, List<String>{}) << where << ": the gaze dot at rest lies on them";
     }
 
+    /// Turns the device about the vertical, the view kept level, until the view's middle lies toward the object; the
+    /// view may turn more or less than the device, and either way.
+    void turnLevelTo(const String& name) {
+        float gain = 1;  // degrees of the view for a degree of the device
+        for (int round = 0; round < 8; ++round) {
+            const float before = yawTo(name);
+            if (std::abs(before) < 0.5f) return;
+            const float turned = before / gain;
+            driver.turn(turned, 0);
+            driver.step();
+            const float moved = before - yawTo(name);
+            if (std::abs(moved) > 0.1f * std::abs(turned)) gain = std::clamp(moved / turned, -10.0f, 10.0f);
+        }
+    }
+
     /// Past the opening popup's button `check`, with the head bowed to it, the board `menu` opens; the pupil looks
-    /// straight ahead again and holds still: nothing is chosen, the dot rests clear, and the board is left open.
+    /// straight ahead again and holds still, and then holds the view level toward each of its buttons in turn: nothing
+    /// is chosen, the dot rests clear, and the board is left open.
     void expectNothingChosenAtRestPast(const String& check, const String& menu) {
         dwell(check);
         driver.until(menu);
         driver.wait(1);
         driver.rest();
         expectTheDotRestsClear(menu + ", the head at rest");
+        for (const Ref<Interactive>& button : driver.find(menu)->getAllInChildren<Interactive>()) {
+            const String path = button->node().path();
+            turnLevelTo(path);
+            EXPECT_LT(std::abs(yawTo(path)), 1) << "the view lies toward " << path;
+            EXPECT_NEAR(std::remainder(Camera::main()->node().euler().x, 360.0f), 0, 1)
+                << path << ": the view is level";
+            expectTheDotRestsClear(menu + ", the view level toward " + path);
+        }
         EXPECT_TRUE(driver.find(menu)->activeInHierarchy()) << menu << " is left";
     }
 
