@@ -175,7 +175,8 @@ TEST(E162001053, TheEnergyFoundReadsInItsColourOnItsBox) {
 }
 
 // Of the electric things, the lamp before the house is drawn as a lamp that stands on its foot under a lit shade, where
-// a couch stood for 전등, and the speaker as a speaker beside a smartphone, where a smartphone alone stood for it.
+// a couch stood for 전등, and the speaker as a speaker beside a smartphone, where a smartphone alone stood for it; the
+// speaker stands wider than it is high, as a speaker box with the phone beside it.
 TEST(E162001053, TheElectricThingsLookLikeWhatTheyAre) {
     Driver driver;
     openSearch(driver, 2);
@@ -185,9 +186,43 @@ TEST(E162001053, TheElectricThingsLookLikeWhatTheyAre) {
     EXPECT_TRUE(!cutOut || cutOut->emoji.empty()) << cutOut->emoji;
     const Bounds lampBounds = lamp->bounds();
     EXPECT_GT(lampBounds.size.y, 1.5f * lampBounds.size.x) << "a lamp stands taller than it is wide";
-    const Shared<Texture> speaker = driver.get<Renderer>("Speaker")->material()->texture();
-    ASSERT_TRUE(speaker);
-    EXPECT_EQ(speaker->emoji, "🔊📱");
+    const Ref<Renderer> speaker = driver.get<Renderer>("Speaker");
+    const Shared<Texture> speakerCutOut = speaker->material()->texture();
+    EXPECT_TRUE(!speakerCutOut || speakerCutOut->emoji.empty()) << speakerCutOut->emoji;
+    EXPECT_GT(speaker->bounds().size.x, 1.5f * speaker->bounds().size.y);
+}
+
+// The things of the town to be found, the music note over the speaker and the robot that gathers the energies are
+// modelled, each with the name it had, where emoji cut-outs stood for them: the flame and the firewood, the cow and the
+// tree, the speaker, the lamp's light, the dog and the water on the waterfall.
+TEST(E162001053, TheThingsToFindAreModelsNotEmoji) {
+    const ScreenSize screen(1280, 720);
+    // The search that shows it, and its name (none for the note and the robot, which say nothing).
+    const std::tuple<int, const char*, const char*> things[] = {
+        {0, "GasFlame", "가스 불꽃"}, {0, "Firewood", "장작불"},
+        {0, "Campfire", ""},          {1, "Cow", "풀을 먹는 소"},
+        {1, "Tree", "나무"},          {2, "Speaker", "스피커"},
+        {2, "Music_Note", ""},        {3, "HouseLight", "전등 불빛"},
+        {4, "Dog", "강아지"},         {5, "Waterfall", "폭포 위의 물"}};
+    for (int energy = 0; energy < 6; ++energy) {
+        SCOPED_TRACE(energy);
+        Driver driver;
+        openSearch(driver, energy);
+        driver.until("MessageBox_" + toText(energy + 1));
+        driver.wait(1);
+        std::vector<String> shown = {"Robot/Body"};
+        for (const auto& [search, thing, name] : things)
+            if (search == energy) shown.push_back(thing);
+        for (const String& thing : shown) {
+            SCOPED_TRACE(thing);
+            const Ref<SkinnedMeshRenderer> body = driver.get<SkinnedMeshRenderer>(thing);
+            const Shared<Texture> cutOut = body->material()->texture();
+            EXPECT_TRUE(!cutOut || cutOut->emoji.empty()) << cutOut->emoji;
+            EXPECT_TRUE(driver.find(thing)->activeInHierarchy());
+            for (const auto& [search, named, name] : things)
+                if (thing == named) EXPECT_EQ(body->model()->caption, name);
+        }
+    }
 }
 
 // The townsfolk stand as people, whole figures with their names: the family seated at the table with their bowls,
