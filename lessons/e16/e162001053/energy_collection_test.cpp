@@ -193,8 +193,8 @@ TEST(E162001053, TheElectricThingsLookLikeWhatTheyAre) {
 }
 
 // The things of the town to be found, the music note over the speaker and the robot that gathers the energies are
-// modelled, each with the name it had, where emoji cut-outs stood for them: the flame and the firewood, the cow and the
-// tree, the speaker, the lamp's light, the dog and the water on the waterfall.
+// modelled, each with the name it had, where emoji cut-outs stood for them: the flame, the firewood in its stones, the
+// cow and the tree, the speaker, the lamp's light, the dog and the water on the waterfall.
 TEST(E162001053, TheThingsToFindAreModelsNotEmoji) {
     const ScreenSize screen(1280, 720);
     // The search that shows it, and its name (none for the note and the robot, which say nothing).
@@ -650,6 +650,25 @@ TEST(E162001053Menu, AtTheOpeningAndTheEndingTheNamesOfTheFiguresStandApartAndOn
             driver.wait(2);
             EXPECT_EQ(driver.get<SkinnedMeshRenderer>("Dog")->captionOffset, before) << "back in its search's place";
         });
+}
+
+// Started from the main menu in 3D mode, the opening's view over the whole town shows the grandfather's name beside
+// his feet in letters that read on a small tablet, where they stood 8 pixels high.
+TEST(E162001053Menu, In3DModeTheOpeningsNamesReadOnASmallTablet) {
+    for (const auto [width, height] : {std::pair{1024, 600}, {1280, 720}}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e162001053");
+        driver.until("Btn_3DMode");
+        driver.tap("Btn_3DMode");
+        driver.until("Btn_Start");
+        driver.tap("Btn_Start");
+        driver.until("Phase_Opening/Subtitle", 5);
+        driver.checksLetterSizes = true;
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        for (int second = 0; second < 6; ++second) driver.wait(1);
+    }
 }
 
 // In each eye of the viewer the view over the whole town at the ending is narrower than on a screen: the names of the
