@@ -1054,6 +1054,12 @@ void Manager_m220002051::EndCharacterSecondScene() {
             face = CharacterDatas[character].FaceSprites[0];
         }
         button->SetCharacterInfo(static_cast<Character_m220002051>(character), face);
+        // The caption names the friend the button leads to, as the face alone left the pupil to guess.
+        if (CharacterDatas.hasIndex(character)) {
+            if (const Ref<Node> caption = button->node().find("Caption/Text")) {
+                setText(caption->get<Text>(), CharacterDatas[character].Name + " 만나러 가기");
+            }
+        }
     }
     if (!popup->empty() && (*popup)[0]) setActiveIfSet((*popup)[0]->node().parent(), true);
 }

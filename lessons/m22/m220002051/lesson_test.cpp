@@ -98,6 +98,16 @@ void untilOn(Driver& driver, const String& name) {
     ASSERT_TRUE(shown(driver, name)) << name;
 }
 
+/// Each button of the popup of the friends still to visit names, under the face, the friend whose room it opens.
+void expectEachNextButtonNamesItsFriend(Driver& driver, int left) {
+    for (int k = 0; k < left; ++k) {
+        const String button = "Next_" + std::to_string(left) + "_" + std::to_string(k);
+        const int friendNumber = static_cast<int>(driver.get<CharacterButton_m220002051>(button)->Character);
+        const String name = manager(driver)->CharacterDatas[friendNumber].Name;
+        EXPECT_NE(label(driver, button + "/Caption/Text").find(name), String::npos) << button << " leads to " << name;
+    }
+}
+
 /// From the intro, India first: after India the popup offers Iran, Korea and Russia; after Iran, Korea and Russia;
 /// after Russia, Korea. Ends as the quiz's score board shows.
 void visitAllFourRooms(Driver& driver) {
@@ -114,6 +124,7 @@ void visitAllFourRooms(Driver& driver) {
         if (step == 3) break;
         const String left = std::to_string(3 - step);
         untilOn(driver, "NextPopup_" + left);
+        expectEachNextButtonNamesItsFriend(driver, 3 - step);
         driver.holdStill(Driver::stillSeconds);
         choose(driver, "Next_" + left + "_" + std::to_string(button[step]));
         driver.wait(1.2f);
