@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/render/drawn_record.h"
+#include "engine/ui/ui_rect.h"
 
 #include "lessons/m22/m220002051/climate.h"
 #include "tools/drive/driver.h"
@@ -165,6 +166,16 @@ TEST(M220002051, OnTheScreenAllFourRoomsTheQuizAndTheScoreByGaze) {
     EXPECT_EQ(label(driver, "ScorePercent_1"), "66%");
     EXPECT_EQ(label(driver, "ScorePercent_2"), "100%");
     EXPECT_EQ(label(driver, "ScorePercent_3"), "33%");
+    // Each climate's name, bar and score lie on the end score's panel, where the last ran past its right edge.
+    UiRect& panel = UiRect::of(*driver.find("EndScore/Panel"));
+    for (int row = 0; row < 4; ++row) {
+        for (const char* part : {"EndName_", "ScoreBack_", "ScorePercent_"}) {
+            const String name = part + std::to_string(row);
+            for (const Vec3& corner : UiRect::of(*driver.find(name)).worldCorners()) {
+                EXPECT_TRUE(panel.liesNear(corner, 0)) << name;
+            }
+        }
+    }
     driver.wait(8);
     EXPECT_NE(label(driver, "CharacterLine").find("민서"), String::npos) << "the pupil's name in the end lines";
     choose(driver, "Btn_Leave");
@@ -556,20 +567,24 @@ namespace {
 // button, the friends' buttons and the scores stood 11 to 12 pixels high, the answer's verdict under 12 with the gaze
 // on the answer, and the count of the things found 11 as the pupil turned up to it.
 TEST(M220002051Screens, AllFourRoomsAndTheScoreBoardReadOnASmallTablet) {
-    const ScreenSize screen(1024, 600);
-    for (const char* mode : {"Btn_Screen", "Btn_Viewer"}) {
-        SCOPED_TRACE(mode);
-        Driver driver;
-        driver.checksLetterSizes = true;
-        startIn(driver, mode);
-        visitAllFourRooms(driver);
-        driver.holdStill(Driver::stillSeconds);
-        answerTheQuiz(driver, [](int question) { return question % 3 == 0; });
-        ASSERT_EQ(manager(driver)->SceneState, State::End2);
-        for (const char* at : {"EndScore/EndRow_0", "EndScore/EndRow_3"}) {
-            driver.gaze(at);
-            driver.wait(0.5f);
-            EXPECT_GE(letterPixels(*driver.get<Text>(String(at) + "/EndName_" + at[16])), 12) << at;
+    // The 4:3 tablet too, in whose eyes the end score's far climate stood under 12 px as the pupil turned to it.
+    for (const auto& [width, height] : {std::pair{1024, 600}, std::pair{1024, 768}}) {
+        const ScreenSize screen(width, height);
+        for (const char* mode : {"Btn_Screen", "Btn_Viewer"}) {
+            SCOPED_TRACE(std::to_string(height) + String(" ") + mode);
+            Driver driver;
+            driver.checksLetterSizes = true;
+            startIn(driver, mode);
+            visitAllFourRooms(driver);
+            driver.holdStill(Driver::stillSeconds);
+            // The last one missed: the eyes rest on the right-hand answer as the end score comes.
+            answerTheQuiz(driver, [](int question) { return question % 3 == 2; });
+            ASSERT_EQ(manager(driver)->SceneState, State::End2);
+            for (const char* at : {"EndScore/EndRow_0", "EndScore/EndRow_3"}) {
+                driver.gaze(at);
+                driver.wait(0.5f);
+                EXPECT_GE(letterPixels(*driver.get<Text>(String(at) + "/EndName_" + at[16])), 12) << at;
+            }
         }
     }
 }
