@@ -469,7 +469,8 @@ TEST_P(M212001054, OnASmallTabletTheCaptionsUnderThePropertiesAreLargeEnoughToRe
 
 // On a small tablet each property's guide over the molecules stood 10 and 11 pixels high, on one line of a narrow
 // board, as the pupil looked at its button and at the guide itself; the magnifier on the shape, looked at to choose it,
-// came to just under 12 pixels in each eye of the viewer. Each is read there now.
+// came to just under 12 pixels in each eye of the viewer. Each is read there now. In the viewer, looked at while its
+// property is told, each guide's lines lie whole in each eye: the temperature's ran past both edges of each.
 TEST_P(M212001054, OnASmallTabletTheGuidesAndTheMagnifiersReadWhereThePupilLooks) {
     const ScreenSize screen(1024, 600);
     toTheClassroom();
@@ -479,6 +480,15 @@ TEST_P(M212001054, OnASmallTabletTheGuidesAndTheMagnifiersReadWhereThePupilLooks
             const String button = formatText("Btn_{0}_{1} ({1})", state, n);
             const String guide = formatText("{0}_{1}/Board", state, n);
             dwell(button);
+            if (inViewer()) {
+                driver.waitFor([&] { return driver.isVisible(guide); }, guide, 5);
+                driver.gaze(guide);
+                driver.wait(0.3f);
+                for (const char* part : {"Column/Title", "Column/Text"}) {
+                    EXPECT_EQ(outsideEachEye(*driver.find(guide)->find(part)), List<String>{})
+                        << part << " as narrated";
+                }
+            }
             driver.waitFor([&] { return driver.find(button)->localScale().x == 1; }, "the narration's end", 30);
             for (const String& at : {button, guide}) {
                 driver.gaze(at);
