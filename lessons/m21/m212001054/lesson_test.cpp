@@ -12,6 +12,7 @@
 #include "lessons/m21/m212001054/molecule_motion.h"
 #include "lessons/m21/m212001054/quiz.h"
 #include "shell/core/package_store.h"
+#include "tools/drive/catalogue.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
@@ -668,6 +669,12 @@ TEST(M212001054Intro, OffersTheChoiceAgainWhenThePackageIsGone) {
     EXPECT_EQ(Scenes::activeName(), "m212001054");
     EXPECT_EQ(driver.get<Image>("Fade")->color.a, 0) << "faded back in";
     driver.tap("🥽 VR 기기로 보기");  // and the buttons answer again
+}
+
+// The detail page's first preview draws the desk with its solid's particles in rows under a magnifier, and its words
+// read there, where a chair stood for the desk.
+TEST(M212001054Catalogue, TheDesksPreviewIsDrawnAndReadOnTheDetailPage) {
+    expectDrawnPreviewWordsReadable("m212001054", 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, M212001054, testing::Bool(),
