@@ -2,6 +2,7 @@
 
 #include "frameworks/viewer_scene/viewer_test.h"
 #include "lessons/e13/e132001003/lesson.h"
+#include "tools/drive/catalogue.h"
 
 namespace vq::app::e132001003 {
 namespace {
@@ -142,6 +143,12 @@ TEST_P(E132001003, TheSandsPopupShowsRoundPebblesOnSand) {
     const int area = painted.width() * painted.height();
     EXPECT_GT(sand, area / 5) << "the sand";
     EXPECT_GT(pebble, area / 20) << "the grey pebbles";
+}
+
+// The detail page's preview of the lower course draws the wide river winding slowly over its plain, and its words read
+// there, where a beach umbrella stood for it.
+TEST(E132001003Catalogue, TheLowerCoursesPreviewIsDrawnAndReadOnTheDetailPage) {
+    expectDrawnPreviewWordsReadable("e132001003", 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, E132001003, testing::Bool(), modeName);
