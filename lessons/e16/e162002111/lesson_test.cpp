@@ -6,6 +6,7 @@
 #include "engine/render/effects/text_3d.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e16/e162002111/lesson.h"
+#include "tools/drive/catalogue.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
@@ -279,6 +280,12 @@ TEST_P(E162002111, TheGazeAtRestChoosesNoToolOfTheQuiz) {
         select(driver, "Btn_Ok");
         driver.waitFor([&] { return !driver.find(turn.carried)->activeInHierarchy(); }, "the item's reset", 120);
     }
+}
+
+// The detail page's preview of the plastic bottle draws a clear drink bottle, emptied, with its label peeled off, and
+// its words read there, where a pump bottle of lotion stood for it.
+TEST(E162002111Catalogue, ThePlasticBottlesPreviewIsDrawnAndReadOnTheDetailPage) {
+    expectDrawnPreviewWordsReadable("e162002111", 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, E162002111, testing::Bool(),
