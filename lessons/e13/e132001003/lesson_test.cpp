@@ -145,10 +145,11 @@ TEST_P(E132001003, TheSandsPopupShowsRoundPebblesOnSand) {
     EXPECT_GT(pebble, area / 20) << "the grey pebbles";
 }
 
-// The detail page's preview of the lower course draws the wide river winding slowly over its plain, and its words read
-// there, where a beach umbrella stood for it.
-TEST(E132001003Catalogue, TheLowerCoursesPreviewIsDrawnAndReadOnTheDetailPage) {
-    expectDrawnPreviewWordsReadable("e132001003", 1);
+// The detail page's previews of the two courses draw the narrow stream falling steeply down its valley and the wide
+// river winding slowly over its plain, and their words read there, where a lone snowy peak and a beach umbrella stood
+// for them.
+TEST(E132001003Catalogue, TheCoursesPreviewsAreDrawnAndReadOnTheDetailPage) {
+    for (const int index : {0, 1}) expectDrawnPreviewWordsReadable("e132001003", index);
 }
 
 INSTANTIATE_TEST_SUITE_P(, E132001003, testing::Bool(), modeName);
