@@ -459,18 +459,20 @@ TEST_F(LandUse, TheLinesToARegionRunUnderThePopupAndTheButtonsWords) {
     }
 }
 
-/// The picture that the prompt's viewfinder shows, empty if none.
+/// The picture that the prompt's viewfinder shows, by its emoji or else by its name, empty if none.
 String viewfinderPicture(Driver& driver) {
     String shown;
     for (int card = 0; card <= 4; ++card) {
         const String name = formatText("PanelMarker/Frame/Card_{0}", card);
-        if (driver.isVisible(name)) shown += driver.get<Image>(name)->sprite()->emoji;
+        if (!driver.isVisible(name)) continue;
+        const Shared<Texture> picture = driver.get<Image>(name)->sprite();
+        shown += picture->emoji.empty() ? picture->name() : picture->emoji;
     }
     return shown;
 }
 
 // The viewfinder that asks for a landform's card, or for the map, shows the picture printed on that card, where its
-// frame stood empty.
+// frame stood empty; the map's is the map of Korea that the lesson draws, where a world map stood for it.
 TEST_F(LandUse, TheViewfinderShowsTheCardItAsksFor) {
     EXPECT_EQ(viewfinderPicture(driver), "⛰️");
     for (const auto& [stage, picture] : {std::pair{2, "🏞️"}, {3, "🌾"}, {4, "🏖️"}}) {
@@ -482,7 +484,7 @@ TEST_F(LandUse, TheViewfinderShowsTheCardItAsksFor) {
     driver.until("해안을 이용한 지역 사례 살펴보기", 40);
     driver.tap("해안을 이용한 지역 사례 살펴보기");
     untilState(State::eGAME_MARKER_COAST_READY);
-    EXPECT_EQ(viewfinderPicture(driver), "🗺️");
+    EXPECT_EQ(viewfinderPicture(driver), "map_korea");
 }
 
 // The plain's and the coast's last slides keep their captions clear of the next button that comes up over them, on a
