@@ -731,6 +731,29 @@ TEST_P(SchoolQuizOnEachScreen, TheTeacherStandsWholeBesideTheQuizBoard) {
     EXPECT_LE(teacher->x + teacher->width, Screen::width()) << "the teacher runs off the screen";
 }
 
+// The question over the quiz of what protects the head stood on the quiz board's top and hid its heading, half of it
+// on a phone and all of it on a wide one; it stands above the board, and clear of the plate of the things put on.
+TEST_P(SchoolQuizOnEachScreen, TheQuestionOverTheBagsQuizLeavesTheHeadingAndThePlateInSight) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    enter(false);
+    answer("책상 아래로 들어간다");
+    answer("선생님 말씀을 듣고 기다린다", 60);
+    const auto apart = [&](const char* shown, const char* other) {
+        driver.waitFor([&] { return driver.isVisible(shown) && driver.isVisible(other); },
+                       formatText("{0} with {1}", shown, other), 20);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const std::optional<Rect> one = Sight::screenArea(*driver.find(shown));
+        const std::optional<Rect> two = Sight::screenArea(*driver.find(other));
+        ASSERT_TRUE(one && two);
+        EXPECT_FALSE(one->overlaps(*two)) << shown << " lies on " << other;
+        EXPECT_TRUE(one->y >= 0 && one->x >= 0 && one->max().x <= Screen::width()) << shown << " runs off the screen";
+    };
+    apart("Title_Box", "Quiz_Mark");
+    answer("가방으로 머리를 가린다", 20);
+    apart("Title_Box", "Icon_Bag");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SchoolQuizOnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768),
                                          std::pair(2160, 1080)));
