@@ -754,6 +754,37 @@ TEST_P(SchoolQuizOnEachScreen, TheQuestionOverTheBagsQuizLeavesTheHeadingAndTheP
     apart("Title_Box", "Icon_Bag");
 }
 
+// The pictures of the matching game carried their names on a plate, in letters a few pixels high under the label that
+// names each in full: each shows its picture alone.
+TEST_P(SchoolQuizOnEachScreen, TheMatchingGamesPicturesCarryNoLettersTooSmallToRead) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    index();
+    driver.tap("Btn_Organize");
+    driver.untilScene("Explain");
+    driver.until("Btn_QuizStart", 5);
+    driver.tap("Btn_QuizStart");
+    driver.until("Topic_Room", 5);
+    driver.wait(0.6f);
+    int seen = 0;
+    for (const char* topic : {"Topic_Room", "Topic_Hall", "Topic_Ground"}) {
+        driver.tap(topic);
+        driver.wait(0.6f);
+        for (const char* card : {"Picture_A", "Picture_B", "Picture_C", "Picture_D"}) {
+            const String name = String(card) + "/Picture_Image";
+            if (!driver.isVisible(name)) continue;
+            Shared<Texture> picture = driver.get<Image>(name)->sprite();
+            if (picture->atlas) picture = picture->atlas;
+            const Rect area = *Sight::screenArea(*driver.find(name));
+            const Vec2 size = picture->paintedSize();
+            const float ink = captionInkHeight(*picture) * std::min(area.width / size.x, area.height / size.y);
+            // A line of Hangul inks some nine tenths of its letters' height.
+            EXPECT_TRUE(ink == 0 || ink / 0.9f >= ScreenCheck::smallestLetters) << topic << ", " << name << ": " << ink;
+            ++seen;
+        }
+    }
+    EXPECT_EQ(seen, 12) << "the four pictures of each of the three situations";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SchoolQuizOnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768),
                                          std::pair(2160, 1080)));
