@@ -360,6 +360,36 @@ TEST(E151001043, TheFindingBoardsStandWholeOnTheScreenAndInEachEye) {
     }
 }
 
+// Under the sky, the board about the pole star and the compass that ends the introduction stand whole on the screen in
+// 3D mode, the compass above the menu at the feet, and whole within each eye of the viewer, where the board stood up
+// to the left past the edge of the screen and of each eye, and the compass at the feet below the view with only its
+// letter showing behind the menu.
+TEST(E151001043, TheSkysBoardAndCompassStandWholeInSight) {
+    for (const auto& [mode, width, height] :
+         {std::tuple("Btn_3DMode", 1024, 768), std::tuple("Btn_3DMode", 1024, 600),
+          std::tuple("Btn_HmdMode", 1280, 720), std::tuple("Btn_HmdMode", 1024, 768)}) {
+        SCOPED_TRACE(testing::Message() << mode << " " << width << "x" << height);
+        const ScreenSize screen(width, height);
+        Driver driver;
+        start(driver, mode);
+        driver.gaze("Btn_Start");  // the head stays where the film stood, as a pupil's would
+        driver.until("Compass", 60);
+        driver.wait(1);
+        Sight::lookAgain();
+        const Node &board = *driver.find("Popup"), &compass = *driver.find("Compass");
+        ASSERT_TRUE(driver.isVisible("Popup"));
+        if (String(mode) == "Btn_3DMode") {
+            EXPECT_EQ(join(outsideTheScreen(board), "; "), "");
+            EXPECT_EQ(join(modelsOutsideTheScreen(compass), "; "), "");
+            const Rect menu = areaInEachEye(*driver.find("MainMenu"))[Eye::None];
+            EXPECT_FALSE(areaInEachEye<Renderer>(compass)[Eye::None].overlaps(menu));
+        } else {
+            EXPECT_EQ(join(outsideEachEye(board), "; "), "");
+            EXPECT_EQ(join(outsideEachEye<Renderer>(compass), "; "), "");
+        }
+    }
+}
+
 // In 3D mode on a 4:3 tablet, the film's picture lies clear of the tools at the top right, started by a touch with the
 // device level or by a gaze at the start button below, where with the eyes on that button the sound and exit buttons
 // lay over the picture's top right corner.
