@@ -367,6 +367,9 @@ Task<> NPhase4_2::Activate() {
     Button_End->hide();
     Common()->SelectedConstellationType = eConstellationType::Unknown;
     Common()->SkySphere->hide();
+    // The story's scenes take turns at the pupil's own place, where the man and the girl of the sky stand: they step
+    // out of it while it plays, or they would stand among the queen, the monster and the hero.
+    for (const Ref<Animator>& person : {Common()->Man_Animator, Common()->Girl_Animator}) person->node().hide();
     for (const CasioAnimation& subscene : Subscenes) subscene.Root->hide();
     Camera& camera = *Camera::main();
     camera_origin_parent = camera.node().parent();
@@ -412,6 +415,7 @@ Task<> NPhase4_2::Deactivate() {
     PelzoVRManager::Instance->Enable3DPicking = true;
     camera.farClip = camera_origin_far;
     Button_End->hide();
+    for (const Ref<Animator>& person : {Common()->Man_Animator, Common()->Girl_Animator}) person->node().show();
     co_await NPhase::Deactivate();
 }
 

@@ -143,6 +143,8 @@ TEST(E151001043, TellsCassiopeiasStoryInFiveScenesAndEnds) {
         driver.until(scene, 12);
         driver.wait(3);
         shows(scene, cast);
+        for (const char* person : {"Man", "Girl"})  // the sky's people stand aside, out of the story's scenes
+            EXPECT_FALSE(driver.find(person)->activeInHierarchy()) << person << " stands in " << scene;
     }
     driver.until("Story_5", 12);
     EXPECT_FALSE(driver.isVisible("Story_4"));
@@ -205,6 +207,7 @@ TEST(E151001043, ThePhaseMenuLeavesTheStoryWhileItPlaysOrAfter) {
         EXPECT_EQ(Camera::main()->farClip, far);
         for (int k = 1; k <= 5; ++k) EXPECT_FALSE(driver.find("Story_" + std::to_string(k))->activeInHierarchy()) << k;
         EXPECT_FALSE(driver.find("Finish")->activeInHierarchy());
+        for (const char* person : {"Man", "Girl"}) EXPECT_TRUE(driver.isVisible(person)) << person << " is back";
         untilPicking(driver, "BigDipper_Pick");
         driver.gaze("BigDipper_Pick");  // picking is on again
         driver.wait(2.2f);
