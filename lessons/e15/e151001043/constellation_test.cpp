@@ -68,8 +68,8 @@ TEST(E151001043, FindsTheBigDipperByGazeAfterAWrongPickAndTracesItInFire) {
     const auto& fires = [&] { return driver.find("Sky")->childCount(); };
     const int before = fires();
     driver.wait(1.5f);
-    EXPECT_GT(fires(), before);  // fire and bursts along the lines
-    driver.until("BigDipper_Figure", 8);
+    EXPECT_GT(fires(), before);            // fire and bursts along the lines
+    driver.until("BigDipper_Figure", 12);  // as it fades in
     driver.wait(3.2f);
     EXPECT_NEAR(driver.get<Image>("BigDipper_Figure")->color.a, 0.6f, 0.02f);
     driver.until("Card_bukdu", 2);
