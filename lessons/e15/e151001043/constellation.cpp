@@ -313,6 +313,7 @@ Task<> NFindPhase::UpdateAsync() {
     co_await Scene->WaitForNarraionFin();
     common->Man_Animator->setTrigger("Idle");
     if (values().last) {
+        NCommon::turnToTheHead(*button_next);  // above the card, below the constellation just traced
         button_next->show();
     } else {
         Scene->NextPhase(false);

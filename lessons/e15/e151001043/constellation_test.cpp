@@ -158,6 +158,31 @@ TEST(E151001043, TellsCassiopeiasStoryInFiveScenesAndEnds) {
     driver.untilQuit(5);
 }
 
+// Once Cassiopeia is traced, the button to her story stands where the pupil still looks, above her card and below her
+// stars, whole on the screen in 3D mode and in each eye of the viewer, and the still gaze on her chooses nothing: it
+// stood straight ahead, past the left edge of the screen and out of each eye.
+TEST(E151001043, TheStorysButtonStandsWhereThePupilLooksAtCassiopeia) {
+    for (const char* mode : {"Btn_3DMode", "Btn_HmdMode"}) {
+        SCOPED_TRACE(mode);
+        const ScreenSize screen(1024, 768);
+        Driver driver;
+        start(driver, mode);
+        const bool onTheScreen = String(mode) == "Btn_3DMode";
+        if (onTheScreen)
+            driver.tap("Btn_Phase_4");
+        else
+            driver.gaze("Btn_Phase_4");
+        untilPicking(driver, "Cassiopeia_Pick");
+        driver.gaze("Cassiopeia_Pick");
+        const Ref<Node> story = driver.find("Story");
+        driver.waitFor([&] { return story->active(); }, "the story's button", 60);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        EXPECT_EQ(join(onTheScreen ? outsideTheScreen(*story) : outsideEachEye(*story), "; "), "");
+        driver.holdStill(Driver::stillSeconds);
+    }
+}
+
 /// A phase chosen from the menu as the story fades in to its second scene ends the story there: no later scene of it
 /// comes up, nor takes the camera, in the phase chosen.
 TEST(E151001043, AStoryLeftAsItFadesToItsNextSceneStaysBehind) {
