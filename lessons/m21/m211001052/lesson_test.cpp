@@ -559,10 +559,12 @@ TEST_P(M211001052Play, TheBookTakesTheGazeAgainWhenGazedBeforeTheStartAndABadInd
     Faults::take();
 }
 
-// In the viewer of a 2:1 phone the book on the water lies whole in each eye of the pupil who looks straight ahead over
-// the map: further out to the left, it ran past the right eye's left edge.
-TEST(M211001052Viewer, OnAPhoneAtRestTheBookOnTheWaterLiesWholeInEachEye) {
-    for (const auto [width, height] : {std::pair{2160, 1080}, {2400, 1080}}) {
+// In the viewer of a phone or a small tablet, what stands still about the map lies whole in each eye of the pupil who
+// looks straight ahead over it: the book on the water, the book's icon and, once the catch has begun, the timer and the
+// icon's mark. Further out, the book ran past the right eye's left edge of a 2:1 phone, the icon past the left eye's
+// right edge of a 16:9 phone and the timer past the left edges of both.
+TEST(M211001052Viewer, AtRestTheBooksTheIconAndTheTimerLieWholeInEachEye) {
+    for (const auto [width, height] : {std::pair{1280, 720}, {1024, 600}, {2160, 1080}, {2400, 1080}}) {
         SCOPED_TRACE(testing::Message() << width << " x " << height);
         const ScreenSize screen(width, height);
         Driver driver;
@@ -576,6 +578,16 @@ TEST(M211001052Viewer, OnAPhoneAtRestTheBookOnTheWaterLiesWholeInEachEye) {
         driver.rest();
         Sight::lookAgain();
         EXPECT_EQ(join(outsideEachEye<Renderer>(*driver.find("Illustrated3DBook")), "; "), "");
+        EXPECT_EQ(join(outsideEachEye(*driver.find("BookIcon")), "; "), "");
+        // The button takes the gaze once it has come in whole.
+        driver.wait(2);
+        driver.gaze("ExperienceBtn");
+        driver.waitFor([&] { return driver.find("TimerObj/Face")->activeInHierarchy(); }, "the timer", 10);
+        driver.waitFor([&] { return driver.find("Badge")->activeInHierarchy(); }, "the icon's mark", 10);
+        driver.rest();
+        Sight::lookAgain();
+        for (const char* still : {"TimerObj", "BookIcon", "Badge"})
+            EXPECT_EQ(join(outsideEachEye(*driver.find(still)), "; "), "") << still;
     }
 }
 
