@@ -584,13 +584,15 @@ TEST(M221001059Parts, ThePhoneLiesClearOfTheTags) {
 }
 
 /// In each eye of a small tablet's viewer the city's three tags lie whole with the head at rest, their names 12 pixels
-/// high or more: wider than an eye, the outer two ran past its edges.
-TEST(M221001059Parts, OnASmallTabletTheTagsLieWholeInEachEyeAndRead) {
+/// high or more: wider than an eye, the outer two ran past its edges. So does the phone above them, which the left
+/// eye's edge cut further out to the left.
+TEST(M221001059Parts, OnASmallTabletTheTagsAndThePhoneLieWholeInEachEyeAndTheTagsRead) {
     const ScreenSize screen(1024, 600);
     Driver driver;
     enterTheCity(driver, true);
     Sight::lookAgain();
     EXPECT_EQ(outsideEachEye(*driver.find("Tags")), List<String>{});
+    EXPECT_EQ(outsideEachEye<Renderer>(*driver.find("Phone")), List<String>{});
     for (const char* tag : {"Tag_Aurora", "Tag_Satellite", "Tag_BlackOut"})
         EXPECT_GE(letterPixels(*driver.get<Text>(String(tag) + "/Caption")), ScreenCheck::smallestLetters) << tag;
 }
