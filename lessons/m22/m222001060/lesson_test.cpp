@@ -321,6 +321,47 @@ TEST_P(M222001060, TheQuizOrgansNamesComeAsTheyLandRoundTheBody) {
     eachName([&](const String& name) { EXPECT_TRUE(driver.find(name)->activeInHierarchy()) << name << " landed"; });
 }
 
+// Landed round the body, each quiz organ stands clear of the name plates, its own below it and the next organ's above,
+// and of the question's card, where the organs touched the top of their plates and the bladder the card's foot.
+TEST_P(M222001060, TheQuizOrgansStandClearOfTheirNamesAndOfTheQuestion) {
+    toTheBodyView();
+    for (const char* button : {"Btn_Digestive", "Btn_Respiratory", "Btn_Circulatory", "Btn_Excrement"}) use(button);
+    lookAtBody();
+    use("QuizCreateButton");
+    driver.waitFor([&] { return driver.find("GhostOrgan")->get<Collider>()->enabled(); }, "the organs landed", 10);
+    String card;
+    for (int i = 0; i < 4; ++i) {
+        if (driver.find(formatText("Quiz_{0}", i))->activeInHierarchy()) card = formatText("Quiz_{0}", i);
+    }
+    ASSERT_FALSE(card.empty()) << "a question shows";
+    if (inViewer()) driver.gaze(card + "/Text");
+    driver.wait(0.5f);
+    // Apart by two pixels at least, in each eye that draws both.
+    const auto apart = [](const std::map<Eye, Rect>& one, const std::map<Eye, Rect>& other) {
+        for (const auto& [eye, area] : one) {
+            const auto it = other.find(eye);
+            if (it == other.end()) continue;
+            const Rect& b = it->second;
+            if (Rect(area.x - 2, area.y - 2, area.width + 4, area.height + 4).overlaps(b)) return false;
+        }
+        return true;
+    };
+    const std::map<Eye, Rect> question = areaInEachEye(*driver.find(card));
+    List<String> all;
+    for (const auto& organs : organsOf) {
+        for (const char* organ : organs) {
+            if (organ) all.add(organ);
+        }
+    }
+    for (const String& organ : all) {
+        const std::map<Eye, Rect> body = areaInEachEye<Renderer>(*driver.find(organ));
+        if (body.empty()) continue;  // past the eye's side
+        for (const String& named : all)
+            EXPECT_TRUE(apart(body, areaInEachEye(*driver.find(named + "/Name/Badge")))) << organ << " and " << named;
+        EXPECT_TRUE(apart(body, question)) << organ << " and the question";
+    }
+}
+
 // In the body view each system's name stands out from its dark button, on the tablet and in the viewer, where the
 // circulatory one's dark red letters all but vanished into the button's navy at a contrast of 1.5 to 1.
 TEST_P(M222001060, EachSystemsNameStandsOutFromItsButton) {
