@@ -55,6 +55,60 @@ inline void expectClearOfTheMissionBoard(Driver& driver, const String& name, con
         EXPECT_FALSE(board.contains(eye) && board.at(eye).overlaps(area)) << name << " meets the mission board" << when;
 }
 
+/// Of what is drawn now, the words (texts that hold letters, as far as their lines' letters reach) and the usable
+/// controls that the resting aim, the dot at the middle of the screen in 3D, lies on, each by its path. What a solid
+/// board drawn after it covers is not seen.
+inline List<String> underTheResting3DDot() {
+    Sight::lookAgain();
+    const Vec2 dot = Screen::size() / 2;
+    List<String> under;
+    for (const DrawnShape& shape : DrawnRecord::shapes()) {
+        if (shape.alpha < 0.05f || !shape.area.contains(dot) || DrawnRecord::coverOf(shape)) continue;
+        const Node& node = shape.owner->node();
+        if (const Ref<Text> text = shape.owner.as<Text>()) {
+            if (!hasLetters(text->plainText())) continue;
+            const std::optional<std::array<Vec3, 4>> corners = screenCorners(*text);
+            const Rect box = text->uiRect().rect();
+            if (!corners || box.width <= 0 || box.height <= 0) continue;
+            const auto at = [&](float x, float y) {
+                const Vec3 point = (*corners)[0] + ((*corners)[3] - (*corners)[0]) * ((x - box.x) / box.width) +
+                                   ((*corners)[1] - (*corners)[0]) * ((y - box.y) / box.height);
+                return Vec2(point.x, point.y);
+            };
+            for (const TextLayout::Line& line : text->layout().lines()) {
+                if (line.width <= 0) continue;
+                const Vec2 a = at(line.left, line.top - line.height), b = at(line.left + line.width, line.top);
+                const Rect inked = Rect::between(Vec2(std::min(a.x, b.x), std::min(a.y, b.y)),
+                                                 Vec2(std::max(a.x, b.x), std::max(a.y, b.y)));
+                if (inked.contains(dot)) {
+                    under.add(node.path() + ": " + text->plainText());
+                    break;
+                }
+            }
+        } else if (const Ref<Selectable> control = node.get<Selectable>(); control && control->isUsable()) {
+            under.add(node.path());
+        }
+    }
+    return under;
+}
+
+/// Lets `seconds` pass with the device brought back to rest, looking every 20 frames at what the resting dot in 3D lies
+/// on: each thing once, with the scene it lay in.
+inline List<String> underTheResting3DDotFor(Driver& driver, float seconds) {
+    driver.rest();
+    std::set<String> seen;
+    List<String> under;
+    constexpr float every = 20 / 60.0f;
+    for (float waited = 0; waited < seconds; waited += every) {
+        driver.wait(every);
+        for (const String& thing : underTheResting3DDot()) {
+            const String where = thing + " in " + Scenes::activeName();
+            if (seen.insert(where).second) under.add(where);
+        }
+    }
+    return under;
+}
+
 /// A pupil who plays a scenario lesson, in the viewer by gaze (the parameter true) or in 3D by touch. Before a menu's
 /// choice the view rests for 6 s, and nothing may be chosen by that alone.
 class ScenarioPupil : public testing::TestWithParam<bool> {

@@ -158,6 +158,21 @@ TEST_P(BlockchainPupil, TheFirstBoardsButtonsLieWholeInSightAtRest) {
     }
 }
 
+// In 3D, the app's chain board opened with block B's name under the resting dot, and its button there: the board now
+// comes clear of the dot, whole on the screen and off the mission board, as each block's window opens over it too.
+TEST_P(BlockchainPupil, TheAppsChainLeavesTheResting3DDotClear) {
+    if (vr()) GTEST_SKIP() << "the viewer's own placement keeps its buttons off the line of sight";
+    startAtChapter(driver, "c000300040", "DM01_3_1", false);
+    press("BlockChainOpen/Btn", false, 90);
+    driver.until("ChainUI/Blocks/Block_A", 30);
+    EXPECT_EQ(underTheResting3DDotFor(driver, 8), List<String>{});
+    Sight::lookAgain();
+    EXPECT_EQ(outsideTheScreen(*driver.find("ChainUI")), List<String>{});
+    expectClearOfTheMissionBoard(driver, "ChainUI");
+    press("Blocks/Block_A", false, 30);
+    EXPECT_EQ(underTheResting3DDotFor(driver, 8), List<String>{});
+}
+
 // A time-out before block B starts the game by itself under the same limit; block B then counts once among the picks;
 // a time-out in the picks links the chain with no points, and a pick that lands after it neither scores nor links.
 /// The first board's heading stands clear of the mission panel and its score and of the board's first entry, in the
