@@ -158,6 +158,25 @@ TEST_P(BlockchainPupil, TheFirstBoardsButtonsLieWholeInSightAtRest) {
     }
 }
 
+// In 3D, the middle block's tag lay under the resting dot as the hacked blocks waited for the pupil's touch: the row
+// now stands lower, the dot between the middle block's tag and the sign over it as it is mended, each block whole on
+// the screen.
+TEST_P(BlockchainPupil, TheHackedBlocksLeaveTheResting3DDotClear) {
+    if (vr()) GTEST_SKIP() << "the viewer's own placement keeps its buttons off the line of sight";
+    startAtChapter(driver, "c000300040", "DM01_2_4", false);
+    driver.waitFor([&] { return driver.get<Button>("Blocks/Block_1")->isUsable(); }, "the blocks to take a touch", 60);
+    EXPECT_EQ(underTheResting3DDotFor(driver, 6), List<String>{});
+    Sight::lookAgain();
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(modelsOutsideTheScreen(*driver.find("Blocks/Block_" + toText(n))), List<String>{});
+    // Each block mended shows its sign over it.
+    for (int n = 1; n <= 5; ++n) press("Blocks/Block_" + toText(n), false, 10);
+    driver.waitFor([&] { return !driver.find("Blocks/Chain")->active(); }, "the hacked chain breaks", 5);
+    press("Blocks/Block_3", false, 60);
+    driver.waitFor([&] { return driver.isVisible("Blocks/Block_3/Repair"); }, "the middle block's sign", 5);
+    EXPECT_EQ(underTheResting3DDotFor(driver, 0.5f), List<String>{});
+}
+
 // In 3D, the app's chain board opened with block B's name under the resting dot, and its button there: the board now
 // comes clear of the dot, whole on the screen and off the mission board, as each block's window opens over it too.
 TEST_P(BlockchainPupil, TheAppsChainLeavesTheResting3DDotClear) {
