@@ -55,15 +55,18 @@ inline void expectClearOfTheMissionBoard(Driver& driver, const String& name, con
         EXPECT_FALSE(board.contains(eye) && board.at(eye).overlaps(area)) << name << " meets the mission board" << when;
 }
 
-/// Of what is drawn now, the words (texts that hold letters, as far as their lines' letters reach) and the usable
-/// controls that the resting aim, the dot at the middle of the screen in 3D, lies on, each by its path. What a solid
-/// board drawn after it covers is not seen.
-inline List<String> underTheResting3DDot() {
+/// Of what is drawn now, the words (texts that hold letters, as far as their lines' letters reach) that the resting
+/// aim's dot in 3D, drawn at the middle of the screen, touches, and the usable controls that its middle lies on, each
+/// by its path. What a solid board drawn after it covers is not seen.
+inline List<String> underTheResting3DDot(Driver& driver) {
     Sight::lookAgain();
-    const Vec2 dot = Screen::size() / 2;
+    const Vec2 middle = Screen::size() / 2;
+    Rect dot = Rect::between(middle, middle);
+    for (const DrawnShape& drawn : DrawnRecord::of(*driver.get<Graphic>("Reticle")))
+        if (drawn.area.contains(middle)) dot = drawn.area;
     List<String> under;
     for (const DrawnShape& shape : DrawnRecord::shapes()) {
-        if (shape.alpha < 0.05f || !shape.area.contains(dot) || DrawnRecord::coverOf(shape)) continue;
+        if (shape.alpha < 0.05f || !shape.area.overlaps(dot) || DrawnRecord::coverOf(shape)) continue;
         const Node& node = shape.owner->node();
         if (const Ref<Text> text = shape.owner.as<Text>()) {
             if (!hasLetters(text->plainText())) continue;
@@ -80,12 +83,13 @@ inline List<String> underTheResting3DDot() {
                 const Vec2 a = at(line.left, line.top - line.height), b = at(line.left + line.width, line.top);
                 const Rect inked = Rect::between(Vec2(std::min(a.x, b.x), std::min(a.y, b.y)),
                                                  Vec2(std::max(a.x, b.x), std::max(a.y, b.y)));
-                if (inked.contains(dot)) {
+                if (inked.overlaps(dot)) {
                     under.add(node.path() + ": " + text->plainText());
                     break;
                 }
             }
-        } else if (const Ref<Selectable> control = node.get<Selectable>(); control && control->isUsable()) {
+        } else if (const Ref<Selectable> control = node.get<Selectable>();
+                   control && control->isUsable() && shape.area.contains(middle)) {
             under.add(node.path());
         }
     }
@@ -101,7 +105,7 @@ inline List<String> underTheResting3DDotFor(Driver& driver, float seconds) {
     constexpr float every = 20 / 60.0f;
     for (float waited = 0; waited < seconds; waited += every) {
         driver.wait(every);
-        for (const String& thing : underTheResting3DDot()) {
+        for (const String& thing : underTheResting3DDot(driver)) {
             const String where = thing + " in " + Scenes::activeName();
             if (seen.insert(where).second) under.add(where);
         }

@@ -132,6 +132,19 @@ TEST_P(DeliveryPupil, OnASmallTabletTheDronesToChooseCarryNoLettersTooSmallToRea
         driver, {"Cards/Card_1/Picture", "Cards/Card_2/Picture", "Cards/Card_3/Picture", "DroneInfo/Chosen"});
 }
 
+// In 3D, the drones' board opened with its title under the resting dot: it now stands lower, the dot above the title,
+// the board whole on the screen and off the mission board.
+TEST_P(DeliveryPupil, TheDronesBoardLeavesTheResting3DDotClear) {
+    if (vr()) GTEST_SKIP() << "the viewer's own placement keeps its buttons off the line of sight";
+    toTheChapter(driver, EScene::DM02_Chapter3_1, "DM02_3_1");
+    press("ED_oneButton/Btn", false, 60);
+    driver.waitFor([&] { return driver.get<Button>("Cards/Card_1")->isUsable(); }, "the drones to take a touch", 60);
+    EXPECT_EQ(underTheResting3DDotFor(driver, 6), List<String>{});
+    Sight::lookAgain();
+    EXPECT_EQ(outsideTheScreen(*driver.find("DroneInfo")), List<String>{});
+    expectClearOfTheMissionBoard(driver, "DroneInfo");
+}
+
 void DeliveryPupil::playToTheEnd() {
     driver.checksScreen = Driver::ScreenChecks::Always;  // no text or button cut, covered or too small at any step
     begin("c000300041", "DM02", 3);
