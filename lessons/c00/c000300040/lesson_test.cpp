@@ -158,6 +158,24 @@ TEST_P(BlockchainPupil, TheFirstBoardsButtonsLieWholeInSightAtRest) {
     }
 }
 
+// In 3D, the first entry's name lay under the resting dot as the board of entries came, and the words of each opened
+// one: the entries now hang below the dot, whole on the screen and off the mission board, as each opens in turn.
+TEST_P(BlockchainPupil, TheEntriesLeaveTheResting3DDotClear) {
+    if (vr()) GTEST_SKIP() << "the viewer's own placement keeps its buttons off the line of sight";
+    startAtChapter(driver, "c000300040", "DM01_2_1", false);
+    for (int n = 1; n <= 3; ++n) {
+        const String button = "Info_" + toText(n) + "/Closed/Btn_Open";
+        driver.waitFor([&] { return driver.get<Button>(button)->isUsable(); }, button, 60);
+        EXPECT_EQ(underTheResting3DDotFor(driver, 3), List<String>{}) << "before " << button;
+        press(button, false);
+        EXPECT_EQ(underTheResting3DDotFor(driver, 3), List<String>{}) << button;
+        Sight::lookAgain();
+        EXPECT_EQ(outsideTheScreen(*driver.find("BlockChain_info")), List<String>{});
+        expectClearOfTheMissionBoard(driver, "BlockChain_info");
+        driver.waitFor([&] { return score() == 50 * n; }, "50 for the entry", 5);
+    }
+}
+
 // In 3D, the middle block's tag lay under the resting dot as the hacked blocks waited for the pupil's touch: the row
 // now stands lower, the dot between the middle block's tag and the sign over it as it is mended, each block whole on
 // the screen.
