@@ -47,6 +47,25 @@ protected:
     void playToTheEnd();
 };
 
+// In 3D, the space mode's board lay with its words, and its picture's, under the resting dot, over the mission board:
+// it now stands below the dot, whole on the screen and off the mission board; in the viewer, whole in each eye.
+TEST_P(HologramPupil, TheSpaceModesBoardLeavesTheResting3DDotClear) {
+    startAtChapter(driver, "c000300039", "MV02_2_1", vr());
+    for (const char* button : {"CloseSet/Whatis/Btn", "CloseSet/Principle/Btn", "CameraObject/Rig/Body",
+                               "RecordCamera/Btn", "StopCamera/Btn"})
+        press(button, false, 90);
+    driver.waitFor([&] { return driver.isVisible("SpaceMod"); }, "the space mode's board", 90);
+    if (vr()) {
+        driver.rest();
+        return expectWholeInEachEyeAndNothingChosenAtRest("SpaceMod");
+    }
+    EXPECT_EQ(underTheResting3DDotFor(driver, 4), List<String>{});
+    Sight::lookAgain();
+    EXPECT_EQ(outsideTheScreen(*driver.find("SpaceMod")), List<String>{});
+    EXPECT_FALSE(Sight::screenArea(*driver.find("SpaceMod/Picture"))->contains(Screen::size() / 2));
+    expectClearOfTheMissionBoard(driver, "SpaceMod");
+}
+
 // On a small tablet the name over the hologram camera that the pupil is to press stood 10 pixels high, on the screen
 // and in each eye: it reads now as the camera comes.
 TEST_P(HologramPupil, OnASmallTabletTheCamerasNameReads) {
