@@ -149,6 +149,18 @@ void HealthPupil::playToTheEnd() {
 
 TEST_P(HealthPupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
 
+// In 3D, a wrong word's punch, hung before the eyes, stood with its words on the resting dot: it now hangs a little
+// lower, still before the eyes, its words under the dot.
+TEST_P(HealthPupil, AWrongWordsPunchLeavesTheRestingDotClear) {
+    if (vr()) GTEST_SKIP() << "the viewer's dot is not the screen's middle";
+    toTheWordGame();
+    driver.rest();
+    press("Words/Word_2", false, 60);
+    driver.wait(0.2f);
+    ASSERT_TRUE(driver.isVisible("PunchUI/Punch/Text"));
+    EXPECT_EQ(underTheResting3DDot(driver), List<String>{});
+}
+
 // The words game's countdown shows on its plate while the game runs, and the plate goes with the figure once the game
 // is over: an empty dark plate stood over the room through the quiz after it.
 TEST_P(HealthPupil, TheCountdownsPlateGoesWithItsFigure) {
