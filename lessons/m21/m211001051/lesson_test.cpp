@@ -1138,7 +1138,7 @@ TEST_P(M211001051, OnASmallTabletTheRoomsNamesReadFromItsMiddle) {
 }
 
 // On a small tablet the names of the spring horse and the seesaw came to 10 and 11 pixels where the pupil arrives in
-// the playground and turns to each to choose it: they read there now.
+// the playground and turns to each to choose it, and the building's sign back to the room to 10: they read there now.
 TEST_P(M211001051, OnASmallTabletThePlaygroundsNamesReadWhereThePupilArrives) {
     const ScreenSize screen(1024, 600);
     driver.checksScreen = Driver::ScreenChecks::Always;
@@ -1146,7 +1146,7 @@ TEST_P(M211001051, OnASmallTabletThePlaygroundsNamesReadWhereThePupilArrives) {
     dwell("Door");
     driver.waitFor([&] { return driver.find("Rig")->position().x > 39; }, "the playground", 10);
     driver.waitFor([&] { return driver.get<Collider>("Seesaw")->enabled(); }, "the arrival's narration", 10);
-    expectLabelsRead({"Horse_Label", "Seesaw_Label"});
+    expectLabelsRead({"Horse_Label", "Seesaw_Label", "Building/Sign"});
 }
 
 // On a small tablet the crossbow's drawing named its forces in letters of 8 to 11 pixels, seen from the room's middle
