@@ -1137,6 +1137,18 @@ TEST_P(M211001051, OnASmallTabletTheRoomsNamesReadFromItsMiddle) {
     expectLabelsRead({"Stapler_Label", "Pen_Label", "Bed_Label", "Gymball_Label", "Door/Sign"});
 }
 
+// The door's sign turns to the eye, and seen from the room's middle its left end reached back into the wall over the
+// door, which cut off its door and the edge of its plate: it stands clear of the wall.
+TEST_P(M211001051, TheDoorsSignStandsClearOfTheWallBehindIt) {
+    enterStep2ToItsBoard();
+    driver.gaze("Door/Sign");
+    driver.wait(0.2f);
+    const float wallFace = driver.get<Renderer>("BackWall")->bounds().min().z;
+    for (const Vec3 corner : driver.get<UiRect>("Door/Sign/Plate")->worldCorners()) {
+        EXPECT_LT(corner.z, wallFace);
+    }
+}
+
 // On a small tablet the names of the spring horse and the seesaw came to 10 and 11 pixels where the pupil arrives in
 // the playground and turns to each to choose it, and the building's sign back to the room to 10: they read there now.
 TEST_P(M211001051, OnASmallTabletThePlaygroundsNamesReadWhereThePupilArrives) {
