@@ -661,8 +661,9 @@ TEST_P(M211001051, OnASmallTabletTheCrossbowsSignReadsFromTheRoomsMiddle) {
 }
 
 // On a small tablet the crossbow's sign came to 11 pixels from where the pupil examines the bed or the gym ball across
-// the room, and turns to it: it reads from each place where an object is examined.
-TEST_P(M211001051, OnASmallTabletTheCrossbowsSignReadsFromWhereEachObjectIsExamined) {
+// the room, and turns to it, and the names of the stapler and the bed to just under 12 from the close view of the
+// other: the room's names and signs read from each place where an object is examined.
+TEST_P(M211001051, OnASmallTabletTheRoomsSignsReadFromWhereEachObjectIsExamined) {
     const ScreenSize screen(1024, 600);
     enterStep2ToItsBoard();
     const std::pair<const char*, int> objects[] = {{"Stapler", 2}, {"Pen", 0}, {"Bed", 1}, {"Gymball", 5}};
@@ -670,12 +671,15 @@ TEST_P(M211001051, OnASmallTabletTheCrossbowsSignReadsFromWhereEachObjectIsExami
         SCOPED_TRACE(kind);
         dwell(kind);
         driver.waitFor([&] { return driver.get<Collider>(String(kind) + "_Point")->enabled(); }, "the close view", 10);
-        driver.gaze("CrossbowSign");
-        driver.step();
-        Sight::lookAgain();
-        const Ref<Text> sign = driver.get<Text>("CrossbowSign/Plate/Text");
-        ASSERT_TRUE(driver.isVisible(sign->node()));
-        EXPECT_GE(letterPixels(*sign), 12);
+        for (const char* label :
+             {"CrossbowSign", "Stapler_Label", "Pen_Label", "Bed_Label", "Gymball_Label", "Door/Sign"}) {
+            driver.gaze(label);
+            driver.step();
+            Sight::lookAgain();
+            const Ref<Text> sign = driver.get<Text>(String(label) + "/Plate/Text");
+            EXPECT_TRUE(driver.isVisible(sign->node())) << label;
+            EXPECT_GE(letterPixels(*sign), 12) << label;
+        }
         dwell(String(kind) + "_Point", 3.4f);
         dwell(formatText("ResetBtn_{0}", reset), 3.4f);
         driver.waitFor([&] { return driver.find("StepButtons")->activeInHierarchy(); }, "the room's middle", 10);
