@@ -121,6 +121,10 @@ constexpr FaultedPlay faultedPlays[] = {
     // In the viewer of a small tablet, the names of the squirrel's foods read just under 12 pixels as the pupil turned
     // to them.
     {"e152001012", 17, 60, 0, true, "1024x600", true},
+    // In the forces lesson the sign back to the room on the playground's building stood 11 pixels high as the pupil
+    // turned to it, and on a small tablet the stapler's name from the bed's close view just under 12.
+    {"m211001051", 6, 40, 0, true, "", true},
+    {"m211001051", 47, 40, 0, true, "1024x600", true},
 };
 
 // In a program of its own, which starts again when the lesson ends. The screen is checked after every act, and the
