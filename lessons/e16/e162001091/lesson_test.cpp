@@ -321,6 +321,37 @@ TEST(E162001091, TheFirstStepShowsTheExtinguishersPinPulledOut) {
     EXPECT_LT(yellowLeft, redLeft) << "the ring pulled out beside the extinguisher";
 }
 
+// The walkthrough's other three steps are drawn too, each with the fire to the right of the red extinguisher that the
+// hose, the pupil or the spray turns to, where a dartboard, a blowing face and a fist stood for them.
+TEST(E162001091, TheLaterStepsShowTheExtinguisherTurnedToTheFire) {
+    Driver driver;
+    openHouse(driver);
+    choose(driver, 0);
+    next(driver);
+    choose(driver, 3);
+    for (int step = 2; step <= 4; ++step) {
+        SCOPED_TRACE(formatText("step {0}", step));
+        const String name = formatText("Img_FireDes_Des{0}", step);
+        driver.until(name, 30);
+        const Shared<Texture> picture = driver.get<Image>(name + "/Picture")->sprite();
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->emoji, "");
+        const Bitmap painted = picture->pixels();
+        int redRight = -1, orangeLeft = painted.width();
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x = 0; x < painted.width(); ++x) {
+                const Color c = painted.pixel(x, y);
+                if (c.a < 0.5f) continue;
+                if (c.r > 0.6f && c.g < 0.3f && c.b < 0.3f) redRight = std::max(redRight, x);
+                if (c.r > 0.9f && c.g > 0.3f && c.g < 0.55f && c.b < 0.15f) orangeLeft = std::min(orangeLeft, x);
+            }
+        }
+        ASSERT_GE(redRight, 0) << "the extinguisher's red body";
+        ASSERT_LT(orangeLeft, painted.width()) << "the fire";
+        EXPECT_GT(orangeLeft, redRight) << "the fire stands to the right of the extinguisher";
+    }
+}
+
 // In the main room the breaker's box and its name stand whole in the room's view as the breaker goes down, on a phone
 // and on either tablet, where they hung on the wall to the right past the screen's edge, their name out of sight.
 TEST(E162001091, TheBreakersBoxStandsInTheMainRoomsView) {
