@@ -1,4 +1,5 @@
 #include "frameworks/virtual_lab/labs/free_fall_lab_test.h"
+#include "tools/drive/drawn_previews.h"
 
 namespace vq::app::c222001001 {
 
@@ -99,6 +100,13 @@ TEST_P(FreeFallLab22, TheFeatherIsDrawnAsAVaneThatNarrowsToItsEnds) {
     }
     EXPECT_GT(middle, 0.03f) << "the vane spreads across the middle";
     EXPECT_LT(ends, 0.6f * middle) << "the feather is as wide at its ends as in its middle";
+}
+
+// The catalogue draws the lab's cranes holding the feather and the ball, and the two falling side by side in the
+// vacuum, where a building site's tower crane and a pair of scales stood for them.
+TEST(FreeFallLab22Previews, DrawTheCranesAndTheFallInTheVacuum) {
+    Driver driver;
+    expectDrawnPreviews(driver, "c222001001", 4, {{0, "물체를 잡는 크레인"}, {3, "진공 속 낙하"}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FreeFallLab22, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
