@@ -188,14 +188,16 @@ void expectTheRoomsNamesInSight(Driver& driver) {
 }  // namespace
 
 // On the marker, before the mission starts, each room's name on its floor lies in sight, whole, over the walls and the
-// furniture: my room's lay just behind the wall across the house, which hid it whole from the front.
+// furniture and beside the card, on a phone and on either tablet: my room's lay just behind the wall across the house,
+// which hid it whole from the front, and on a 4:3 tablet my room's and the living room's lay under the card.
 TEST(E162001091, EachRoomsNameShowsOverTheWallsAndTheFurniture) {
-    Driver driver;
-    driver.launch("e162001091");
-    tapWhenEnabled(driver, "Btn_Start");
-    driver.marker("Fire");
-    driver.wait(0.5f);
-    expectTheRoomsNamesInSight(driver);
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}}, [](Driver& driver, int, int) {
+        driver.launch("e162001091");
+        tapWhenEnabled(driver, "Btn_Start");
+        driver.marker("Fire");
+        driver.until("Btn_MissionStart");
+        expectTheRoomsNamesInSight(driver);
+    });
 }
 
 // Back at the mission start after a retry, the view of the whole house shows each room's name too, on a phone and on
