@@ -102,11 +102,12 @@ TEST_P(FreeFallLab22, TheFeatherIsDrawnAsAVaneThatNarrowsToItsEnds) {
     EXPECT_LT(ends, 0.6f * middle) << "the feather is as wide at its ends as in its middle";
 }
 
-// The catalogue draws the lab's cranes holding the feather and the ball, and the two falling side by side in the
-// vacuum, where a building site's tower crane and a pair of scales stood for them.
-TEST(FreeFallLab22Previews, DrawTheCranesAndTheFallInTheVacuum) {
+// The catalogue draws the lab's cranes holding the feather and the ball, the pump drawing the air out of the chamber,
+// and the two falling side by side in the vacuum, where a building site's tower crane, a jar and a pair of scales
+// stood for them.
+TEST(FreeFallLab22Previews, DrawTheCranesThePumpAndTheFallInTheVacuum) {
     Driver driver;
-    expectDrawnPreviews(driver, "c222001001", 4, {{0, "물체를 잡는 크레인"}, {3, "진공 속 낙하"}});
+    expectDrawnPreviews(driver, "c222001001", 4, {{0, "물체를 잡는 크레인"}, {2, "진공 만들기"}, {3, "진공 속 낙하"}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FreeFallLab22, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
