@@ -509,8 +509,25 @@ TEST_P(M220001028Viewer, TheBarOfLoadedElectronsStandsWholeInEachEye) {
     EXPECT_EQ(outsideEachEye(*driver.find("HUD")), List<String>{}) << "with a full magazine";
 }
 
+/// Whether the gaze's dot, as last drawn on the screen or in an eye of the viewer, lies on the text's letters or
+/// within its own width of them, where it reads as a mark among them.
+bool theDotOnTheLetters(Driver& driver, const String& name) {
+    const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("Reticle/ReticleCanvas/Dot"));
+    EXPECT_FALSE(dots.empty()) << "the dot is not drawn";
+    for (const DrawnShape& letters : DrawnRecord::of(*driver.get<Text>(name))) {
+        for (const DrawnShape& dot : dots) {
+            const float near = dot.area.width;
+            const Rect around(dot.area.x - near, dot.area.y - near, dot.area.width + 2 * near,
+                              dot.area.height + 2 * near);
+            if (dot.eye == letters.eye && around.overlaps(letters.area)) return true;
+        }
+    }
+    return false;
+}
+
 // The guide, read at rest before the game, stands whole in each eye through its three lines, on a 4:3 tablet too,
-// where its panel ran past the edge between the eyes.
+// where its panel ran past the edge between the eyes, and the gaze's dot at rest lies clear of its words, where it sat
+// on the foot of their last line.
 TEST_P(M220001028Viewer, TheGuideStandsWholeInEachEyeAtRest) {
     const auto [width, height] = GetParam();
     const ScreenSize screen(width, height);
@@ -522,6 +539,7 @@ TEST_P(M220001028Viewer, TheGuideStandsWholeInEachEyeAtRest) {
         driver.wait(0.5f);
         DrawnRecord::survey();
         EXPECT_EQ(outsideEachEye(*driver.find("GuidePanel")), List<String>{}) << guide;
+        EXPECT_FALSE(theDotOnTheLetters(driver, guide)) << guide;
     }
 }
 
