@@ -399,8 +399,48 @@ TEST_P(M212001054, TheComparisonsHintsStandOnAGroundOfTheirOwn) {
     EXPECT_FALSE(driver.isVisible("BoardTitle"));
 }
 
+/// Whether the segment between two points passes through the box, given in the same space.
+bool crosses(Vec3 from, Vec3 to, const Bounds& box) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float start = from[axis], run = to[axis] - from[axis];
+        const float low = box.center[axis] - box.size[axis] / 2, high = box.center[axis] + box.size[axis] / 2;
+        if (std::abs(run) < 1e-6f) {
+            if (start < low || start > high) return false;
+            continue;
+        }
+        const float a = (low - start) / run, b = (high - start) / run;
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+/// Whether the model hides any of the text's letters in sight from an eye at that point: the line from the eye to some
+/// point spread over the lines the text is laid out in, and within the camera's picture, passes through the model's
+/// box, whatever of the text's box lies beside them.
+bool hidesLetters(Renderer& model, Text& text, const Camera& camera, Vec3 eye) {
+    const Bounds box = model.localBounds();
+    const Mat4& toWorld = text.node().worldMatrix();
+    for (const TextLayout::Line& line : text.layout().lines()) {
+        constexpr int across = 16, down = 4;
+        for (int i = 0; i <= across; ++i) {
+            for (int j = 0; j <= down; ++j) {
+                const Vec3 point = toWorld.transformPoint(
+                    Vec3(line.left + line.width * i / across, line.top - line.height * j / down, 0));
+                const Vec3 seen = camera.worldToViewport(point);
+                if (seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) continue;
+                if (crosses(model.node().toLocalPoint(eye), model.node().toLocalPoint(point), box)) return true;
+            }
+        }
+    }
+    return false;
+}
+
 // In each state's view of its temperature the caption under the particles stands clear of the heat under them, on the
-// screen and in each eye of the viewer: the solid's red plate lay over all but the ends of its words.
+// screen and in each eye of the viewer, at rest and as the pupil turns to look at them from aside: the solid's red
+// plate lay over all but the ends of its words, and the gas's over the end of its words with its box at the right.
 TEST_P(M212001054, TheTemperaturesCaptionStandsClearOfTheHeat) {
     toTheClassroom();
     for (const auto& [object, state, close, heat] :
@@ -418,6 +458,19 @@ TEST_P(M212001054, TheTemperaturesCaptionStandsClearOfTheHeat) {
         ASSERT_EQ(caption.size(), inViewer() ? 2u : 1u);
         for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Renderer>(heat))) {
             EXPECT_FALSE(caption.at(shape.eye).overlaps(shape.area)) << heat;
+        }
+        for (float yaw = -40; yaw <= 40; yaw += 4) {
+            driver.turn(yaw, 0);
+            driver.wait(0.1f);
+            const Node& head = Camera::main()->node();
+            const float shift = StereoView::eyeShift(*Camera::main());
+            for (const float side : {-shift, shift}) {
+                EXPECT_FALSE(hidesLetters(*driver.get<Renderer>(heat),
+                                          *driver.get<Text>(formatText("{0}Temper/Caption", state)), *Camera::main(),
+                                          head.position() + head.rotation() * Vec3(side, 0, 0)))
+                    << heat << " turned " << yaw;
+            }
+            driver.rest();
         }
         driver.waitFor([&] { return driver.find(button)->localScale().x == 1; }, "the buttons again", 30);
         dwell(formatText("Btn_{0}Close ({1})", state, close));
