@@ -541,6 +541,7 @@ TEST_P(M220001028Viewer, TheGuideStandsWholeInEachEyeAtRest) {
         EXPECT_EQ(outsideEachEye(*driver.find("GuidePanel")), List<String>{}) << guide;
         EXPECT_FALSE(theDotOnTheLetters(driver, guide)) << guide;
     }
+    driver.holdStill(6);  // over its last line and its end, which opens the game: the gaze chooses nothing
 }
 
 // The numbers of the electrons, the two hints and what a shot atom shows read at 12 px and more in each eye as the
