@@ -41,8 +41,10 @@ TEST(M220001026, TheHeartSoundKeepsTheBeatOfTheGlowingOutline) {
     driver.tap("시작하기");
     driver.marker("Heart");
     driver.wait(0.5f);
-    // What beats is the organ, with its vessels, as on the card, not the sign of a heart.
-    EXPECT_EQ(driver.get<SkinnedMeshRenderer>("HeartModel")->model()->emoji, "🫀");
+    // What beats is a model of the organ with its vessels, as on the card, not a flat picture of it.
+    const auto heart = driver.get<SkinnedMeshRenderer>("HeartModel")->model();
+    EXPECT_EQ(heart->emoji, "");
+    EXPECT_GT(heart->parts.size(), 10u);
     const auto outline = driver.get<Outline>("HeartModel");
     const auto sound = driver.get<AudioSource>("HeartModel");
     EXPECT_FALSE(outline->enabled());
