@@ -246,8 +246,8 @@ TEST(M232001085, TheGaugeClampsAndDrainsFastestInItsMiddleBand) {
 }
 
 // The water mill's view stands still: its hint to pull the handle lay half past the screen's left edge on a 4:3
-// tablet and on a 16:10 one, where the view is narrower.
-TEST(M232001085, TheWaterMillsHintLiesWholeOnTheScreen) {
+// tablet and on a 16:10 one, where the view is narrower, and then over the top of the mill and the water falling on it.
+TEST(M232001085, TheWaterMillsHintLiesWholeOnTheScreenClearOfTheMill) {
     onEachScreen({{1024, 768}, {1280, 720}, {1600, 1000}, {2340, 1080}}, [](Driver& driver, int, int) {
         toLobby(driver);
         driver.tap("Btn_Mission2");
@@ -265,6 +265,10 @@ TEST(M232001085, TheWaterMillsHintLiesWholeOnTheScreen) {
             }
         }
         EXPECT_TRUE(drawn);
+        const std::optional<Rect> hint = Sight::screenArea(*driver.find("Watermill/Hint/Plate"));
+        const std::optional<Rect> mill = Sight::screenArea(*driver.find("Watermill/Mill"));
+        ASSERT_TRUE(hint && mill);
+        EXPECT_FALSE(hint->overlaps(*mill)) << "the hint covers the mill";
     });
 }
 
