@@ -3,6 +3,7 @@
 #include "engine/render/drawn_record.h"
 #include "engine/ui/graphic.h"
 #include "lessons/m23/m232001085/lesson.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -393,6 +394,13 @@ TEST(M232001085, TheHallKeepsBehindThePlantsWall) {
         if (!part->node().name().starts_with("Hall_")) continue;
         EXPECT_GE(part->bounds().min().x, wall - 1e-3f) << part->node().name() << " stands out of the wall";
     }
+}
+
+// The catalogue's previews draw the crank, the water mill and the foot pad beside the generator, where a gear, a drop
+// of water and a foot stood for them.
+TEST(M232001085, ThePreviewsDrawTheThreeMachines) {
+    Driver driver;
+    expectDrawnPreviews(driver, "m232001085", 3, {{0, ""}, {1, ""}, {2, ""}});
 }
 
 TEST(M232001085, TheHandleSinksBackWhenLetGoAndStaysWithinItsRange) {
