@@ -8,19 +8,17 @@
 #include "engine/render/texture.h"
 #include "frameworks/marker_kit/card_test.h"
 #include "lessons/m22/m220001026/outline_sound.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/marker_guide.h"
 
 namespace vq::app::m220001026 {
 
-// The catalogue's preview of the beating heart shows the organ that the lesson shows, where it showed a sign of a
-// heart.
-TEST(M220001026, TheBeatingHeartsPreviewShowsTheOrgan) {
+// The catalogue's previews draw the heart with its vessels, its sound and the fingers on the wrist's pulse, where
+// emoji of a heart, a loudspeaker and a stethoscope stood for them.
+TEST(M220001026, ThePreviewsDrawTheHeartItsSoundAndThePulse) {
     Driver driver;
-    driver.launch("m220001026");
-    const List<Shared<Texture>> previews = Assets::folder<Texture>("Sarvo/ContImage/m220001026");
-    ASSERT_EQ(previews.size(), 3);
-    EXPECT_EQ(previews[0]->emoji, "🫀");
+    expectDrawnPreviews(driver, "m220001026", 3, {{0, ""}, {1, ""}, {2, ""}});
 }
 
 // The viewfinder that asks for the card shows the heart printed on it, where its frame stood empty.
