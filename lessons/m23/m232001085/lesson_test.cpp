@@ -2,6 +2,7 @@
 
 #include "engine/render/drawn_record.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "lessons/m23/m232001085/lesson.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
@@ -401,6 +402,22 @@ TEST(M232001085, TheHallKeepsBehindThePlantsWall) {
 TEST(M232001085, ThePreviewsDrawTheThreeMachines) {
     Driver driver;
     expectDrawnPreviews(driver, "m232001085", 3, {{0, ""}, {1, ""}, {2, ""}});
+}
+
+// The mission menu's buttons show the crank, the water mill and the foot pad drawn, where a gear, a drop of water and
+// a foot stood for them.
+TEST(M232001085, TheMenusButtonsDrawTheirMachines) {
+    Driver driver;
+    toLobby(driver);
+    for (const char* button : {"Btn_Mission1", "Btn_Mission2", "Btn_Mission3"}) {
+        SCOPED_TRACE(button);
+        const String picture = String(button) + "/Picture";
+        ASSERT_TRUE(driver.isVisible(picture));
+        const Shared<Texture> drawing = driver.get<Image>(picture)->sprite();
+        ASSERT_TRUE(drawing);
+        EXPECT_EQ(drawing->emoji, "");
+        EXPECT_FALSE(drawing->draw.empty());
+    }
 }
 
 TEST(M232001085, TheHandleSinksBackWhenLetGoAndStaysWithinItsRange) {
