@@ -404,20 +404,25 @@ TEST(M232001085, ThePreviewsDrawTheThreeMachines) {
     expectDrawnPreviews(driver, "m232001085", 3, {{0, ""}, {1, ""}, {2, ""}});
 }
 
-// The mission menu's buttons show the crank, the water mill and the foot pad drawn, where a gear, a drop of water and
-// a foot stood for them.
-TEST(M232001085, TheMenusButtonsDrawTheirMachines) {
+// The mission menu's buttons show the crank, the water mill and the foot pad drawn, and the machine's view the magnet
+// turning in the coil that lights a lamp, where a gear, a drop of water, a foot and emoji of a magnet, a loop and a
+// bulb stood for them.
+TEST(M232001085, TheMenuAndTheMachinesViewDrawTheirPictures) {
     Driver driver;
     toLobby(driver);
-    for (const char* button : {"Btn_Mission1", "Btn_Mission2", "Btn_Mission3"}) {
-        SCOPED_TRACE(button);
-        const String picture = String(button) + "/Picture";
+    const auto expectDrawn = [&](const String& picture) {
+        SCOPED_TRACE(picture);
         ASSERT_TRUE(driver.isVisible(picture));
         const Shared<Texture> drawing = driver.get<Image>(picture)->sprite();
         ASSERT_TRUE(drawing);
         EXPECT_EQ(drawing->emoji, "");
         EXPECT_FALSE(drawing->draw.empty());
-    }
+    };
+    for (const char* button : {"Btn_Mission1", "Btn_Mission2", "Btn_Mission3"})
+        expectDrawn(String(button) + "/Picture");
+    driver.tap("UI_MissionMenu/Window/Btn_Machine");
+    driver.until("UI_MachineView");
+    expectDrawn("UI_MachineView/Window/Picture");
 }
 
 TEST(M232001085, TheHandleSinksBackWhenLetGoAndStaysWithinItsRange) {
