@@ -145,6 +145,18 @@ TEST_P(DeliveryPupil, TheDronesBoardLeavesTheResting3DDotClear) {
     expectClearOfTheMissionBoard(driver, "DroneInfo");
 }
 
+// In 3D, the words of the order opened with the contact's card under the resting dot, chosen by the rest alone: they
+// now stand higher, the dot below them, the words whole on the screen and off the mission board.
+TEST_P(DeliveryPupil, TheOrdersWordsLeaveTheResting3DDotClear) {
+    if (vr()) GTEST_SKIP() << "the viewer's own placement keeps its buttons off the line of sight";
+    toTheChapter(driver, EScene::DM02_Chapter2_5, "DM02_2_5");
+    driver.waitFor([&] { return driver.get<Button>("Words/Phone")->isUsable(); }, "the words to take a touch", 90);
+    EXPECT_EQ(underTheResting3DDotFor(driver, 6), List<String>{});
+    Sight::lookAgain();
+    EXPECT_EQ(outsideTheScreen(*driver.find("Order/Words")), List<String>{});
+    expectClearOfTheMissionBoard(driver, "Order/Words");
+}
+
 void DeliveryPupil::playToTheEnd() {
     driver.checksScreen = Driver::ScreenChecks::Always;  // no text or button cut, covered or too small at any step
     begin("c000300041", "DM02", 3);
