@@ -161,6 +161,38 @@ TEST_P(HealthPupil, AWrongWordsPunchLeavesTheRestingDotClear) {
     EXPECT_EQ(underTheResting3DDot(driver), List<String>{});
 }
 
+// In 3D, the second sign's button lay under the resting dot as the pupil measured the signs of the watch: the board
+// now stands clear of the dot, whole on the screen and off the mission board, as each sign is measured in turn.
+TEST_P(HealthPupil, TheWatchsSignsLeaveTheResting3DDotClear) {
+    if (vr()) GTEST_SKIP() << "the viewer's own placement keeps its buttons off the line of sight";
+    startAtChapter(driver, "c000300034", "HC01_2_2", false);
+    for (int n = 1; n <= 4; ++n) {
+        const String button = "Rows/Row_" + toText(n) + "/Btn";
+        driver.waitFor([&] { return driver.get<Button>(button)->isUsable(); }, button, 60);
+        EXPECT_EQ(underTheResting3DDotFor(driver, 3), List<String>{}) << "before " << button;
+        Sight::lookAgain();
+        EXPECT_EQ(outsideTheScreen(*driver.find("HealthInfo")), List<String>{});
+        expectClearOfTheMissionBoard(driver, "HealthInfo");
+        press(button, false);
+    }
+}
+
+// In 3D, the first run's button lay under the resting dot as the runs waited for the pupil: the board now stands clear
+// of the dot, whole on the screen and off the mission board, as each run starts in turn.
+TEST_P(HealthPupil, TheRunsLeaveTheResting3DDotClear) {
+    if (vr()) GTEST_SKIP() << "the viewer's own placement keeps its buttons off the line of sight";
+    startAtChapter(driver, "c000300034", "HC01_4_2", false);
+    for (int n = 1; n <= 3; ++n) {
+        const String button = "Runs/Run_" + toText(n) + "/Off";
+        driver.waitFor([&] { return driver.get<Button>(button)->isUsable(); }, button, 60);
+        EXPECT_EQ(underTheResting3DDotFor(driver, 3), List<String>{}) << "before " << button;
+        Sight::lookAgain();
+        EXPECT_EQ(outsideTheScreen(*driver.find("RunningUI")), List<String>{});
+        expectClearOfTheMissionBoard(driver, "RunningUI");
+        press(button, false);
+    }
+}
+
 // The words game's countdown shows on its plate while the game runs, and the plate goes with the figure once the game
 // is over: an empty dark plate stood over the room through the quiz after it.
 TEST_P(HealthPupil, TheCountdownsPlateGoesWithItsFigure) {
