@@ -113,6 +113,17 @@ inline List<String> underTheResting3DDotFor(Driver& driver, float seconds) {
     return under;
 }
 
+/// In 3D, once `button` takes a touch: for `seconds` at rest the dot lies on no words and no usable button, and `board`
+/// lies whole on the screen and off the mission board.
+inline void expectTheResting3DDotClearOf(Driver& driver, const String& board, const String& button, float seconds = 3,
+                                         float timeout = 60) {
+    driver.waitFor([&] { return driver.get<Button>(button)->isUsable(); }, button + " to take a touch", timeout);
+    EXPECT_EQ(underTheResting3DDotFor(driver, seconds), List<String>{}) << "before " << button;
+    Sight::lookAgain();
+    EXPECT_EQ(outsideTheScreen(*driver.find(board)), List<String>{}) << board;
+    expectClearOfTheMissionBoard(driver, board);
+}
+
 /// A pupil who plays a scenario lesson, in the viewer by gaze (the parameter true) or in 3D by touch. Before a menu's
 /// choice the view rests for 6 s, and nothing may be chosen by that alone.
 class ScenarioPupil : public testing::TestWithParam<bool> {

@@ -168,11 +168,7 @@ TEST_P(HealthPupil, TheWatchsSignsLeaveTheResting3DDotClear) {
     startAtChapter(driver, "c000300034", "HC01_2_2", false);
     for (int n = 1; n <= 4; ++n) {
         const String button = "Rows/Row_" + toText(n) + "/Btn";
-        driver.waitFor([&] { return driver.get<Button>(button)->isUsable(); }, button, 60);
-        EXPECT_EQ(underTheResting3DDotFor(driver, 3), List<String>{}) << "before " << button;
-        Sight::lookAgain();
-        EXPECT_EQ(outsideTheScreen(*driver.find("HealthInfo")), List<String>{});
-        expectClearOfTheMissionBoard(driver, "HealthInfo");
+        expectTheResting3DDotClearOf(driver, "HealthInfo", button);
         press(button, false);
     }
 }
@@ -184,11 +180,7 @@ TEST_P(HealthPupil, TheRunsLeaveTheResting3DDotClear) {
     startAtChapter(driver, "c000300034", "HC01_4_2", false);
     for (int n = 1; n <= 3; ++n) {
         const String button = "Runs/Run_" + toText(n) + "/Off";
-        driver.waitFor([&] { return driver.get<Button>(button)->isUsable(); }, button, 60);
-        EXPECT_EQ(underTheResting3DDotFor(driver, 3), List<String>{}) << "before " << button;
-        Sight::lookAgain();
-        EXPECT_EQ(outsideTheScreen(*driver.find("RunningUI")), List<String>{});
-        expectClearOfTheMissionBoard(driver, "RunningUI");
+        expectTheResting3DDotClearOf(driver, "RunningUI", button);
         press(button, false);
     }
 }

@@ -72,11 +72,7 @@ TEST_P(HologramPupil, ThePhotosQuestionLeavesTheResting3DDotClear) {
     if (vr()) GTEST_SKIP() << "the viewer's own placement keeps its buttons off the line of sight";
     startAtChapter(driver, "c000300039", "MV02_3_2", false);
     press("MV02_Drusk_01/Body", false, 90);
-    driver.waitFor([&] { return driver.get<Button>("DruskShotYesNo/Yes")->isUsable(); }, "the question", 60);
-    EXPECT_EQ(underTheResting3DDotFor(driver, 6), List<String>{});
-    Sight::lookAgain();
-    EXPECT_EQ(outsideTheScreen(*driver.find("DruskShotYesNo")), List<String>{});
-    expectClearOfTheMissionBoard(driver, "DruskShotYesNo");
+    expectTheResting3DDotClearOf(driver, "DruskShotYesNo", "DruskShotYesNo/Yes", 6);
 }
 
 // On a small tablet the name over the hologram camera that the pupil is to press stood 10 pixels high, on the screen

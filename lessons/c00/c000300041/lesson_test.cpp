@@ -138,11 +138,7 @@ TEST_P(DeliveryPupil, TheDronesBoardLeavesTheResting3DDotClear) {
     if (vr()) GTEST_SKIP() << "the viewer's own placement keeps its buttons off the line of sight";
     toTheChapter(driver, EScene::DM02_Chapter3_1, "DM02_3_1");
     press("ED_oneButton/Btn", false, 60);
-    driver.waitFor([&] { return driver.get<Button>("Cards/Card_1")->isUsable(); }, "the drones to take a touch", 60);
-    EXPECT_EQ(underTheResting3DDotFor(driver, 6), List<String>{});
-    Sight::lookAgain();
-    EXPECT_EQ(outsideTheScreen(*driver.find("DroneInfo")), List<String>{});
-    expectClearOfTheMissionBoard(driver, "DroneInfo");
+    expectTheResting3DDotClearOf(driver, "DroneInfo", "Cards/Card_1", 6);
 }
 
 // In 3D, the words of the order opened with the contact's card under the resting dot, chosen by the rest alone: they
@@ -150,11 +146,7 @@ TEST_P(DeliveryPupil, TheDronesBoardLeavesTheResting3DDotClear) {
 TEST_P(DeliveryPupil, TheOrdersWordsLeaveTheResting3DDotClear) {
     if (vr()) GTEST_SKIP() << "the viewer's own placement keeps its buttons off the line of sight";
     toTheChapter(driver, EScene::DM02_Chapter2_5, "DM02_2_5");
-    driver.waitFor([&] { return driver.get<Button>("Words/Phone")->isUsable(); }, "the words to take a touch", 90);
-    EXPECT_EQ(underTheResting3DDotFor(driver, 6), List<String>{});
-    Sight::lookAgain();
-    EXPECT_EQ(outsideTheScreen(*driver.find("Order/Words")), List<String>{});
-    expectClearOfTheMissionBoard(driver, "Order/Words");
+    expectTheResting3DDotClearOf(driver, "Order/Words", "Words/Phone", 6, 90);
 }
 
 void DeliveryPupil::playToTheEnd() {
