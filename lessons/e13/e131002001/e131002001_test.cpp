@@ -27,17 +27,23 @@ TEST(E131002001, ShowsEachPlaceInTheFullViewAndTheViewer) {
 }
 
 // What no emoji shows is drawn: Namsan's beacon, five stone chimneys on their platform, where a campfire stood for it;
-// the lava tube's stalactites hanging from its ceiling, the bands along its walls and its column from floor to ceiling,
-// where a water drop, a wavy dash and a boulder stood for them; the two rivers meeting below the observatory, where a
-// duck stood; the pavilion on the hill over the hanok village, where a telescope did; the temple's woodblocks on their
-// racks, where a scroll did, and its stone pagoda among the sights round its photos, where a boulder did.
+// the skywalk's round plaza, where a telescope did; the lava tube's stalactites hanging from its ceiling, the bands
+// along its walls, its turtle-shaped lava boulder and its column from floor to ceiling, where a water drop, a wavy
+// dash, a live turtle and a boulder stood for them; the two rivers meeting below the observatory, where a duck stood;
+// the pavilion on the hill over the hanok village, where a telescope did; the temple's woodblocks on their racks, where
+// a scroll did, and its stone pagoda among the sights round its photos, where a boulder did.
 TEST(E131002001, WhatNoEmojiShowsIsDrawn) {
     struct Drawn {
         int page;
         List<int> photos, pictures;
         const char* sight = nullptr;
     };
-    const Drawn drawn[] = {{1, {3}, {}}, {4, {5}, {}}, {8, {5}, {}}, {9, {1, 5}, {1}, "석탑"}, {13, {3, 5}, {1, 2, 4}}};
+    const Drawn drawn[] = {{1, {3}, {}},
+                           {4, {5}, {}},
+                           {5, {3}, {}},
+                           {8, {5}, {}},
+                           {9, {1, 5}, {1}, "석탑"},
+                           {13, {3, 4, 5}, {1, 2, 3, 4}}};
     viewer360::Tourist pupil("e131002001");
     pupil.tap("cell_1");
     int page = 1;
