@@ -29,21 +29,18 @@ TEST(E131002001, ShowsEachPlaceInTheFullViewAndTheViewer) {
 // What no emoji shows is drawn: Namsan's beacon, five stone chimneys on their platform, where a campfire stood for it;
 // the skywalk's round plaza, where a telescope did; the lava tube's stalactites hanging from its ceiling, the bands
 // along its walls, its turtle-shaped lava boulder and its column from floor to ceiling, where a water drop, a wavy
-// dash, a live turtle and a boulder stood for them; the two rivers meeting below the observatory, where a duck stood;
-// the pavilion on the hill over the hanok village, where a telescope did; the temple's woodblocks on their racks, where
-// a scroll did, and its stone pagoda among the sights round its photos, where a boulder did.
+// dash, a live turtle and a boulder stood for them; the two rivers meeting below the observatory, where a duck stood,
+// and each of them among its sights, where a wave did; the pavilion on the hill over the hanok village, where a
+// telescope did; the temple's woodblocks on their racks, where a scroll did, and its stone pagoda among the sights
+// round its photos, where a boulder did.
 TEST(E131002001, WhatNoEmojiShowsIsDrawn) {
     struct Drawn {
         int page;
         List<int> photos, pictures;
-        const char* sight = nullptr;
+        List<String> sights = {};
     };
-    const Drawn drawn[] = {{1, {3}, {}},
-                           {4, {5}, {}},
-                           {5, {3}, {}},
-                           {8, {5}, {}},
-                           {9, {1, 5}, {1}, "석탑"},
-                           {13, {3, 4, 5}, {1, 2, 3, 4}}};
+    const Drawn drawn[] = {{1, {3}, {}}, {4, {5}, {}, {"한강", "임진강"}}, {5, {3}, {}},
+                           {8, {5}, {}}, {9, {1, 5}, {1}, {"석탑"}},       {13, {3, 4, 5}, {1, 2, 3, 4}}};
     viewer360::Tourist pupil("e131002001");
     pupil.tap("cell_1");
     int page = 1;
@@ -56,11 +53,12 @@ TEST(E131002001, WhatNoEmojiShowsIsDrawn) {
             const Shared<Texture> shown = pupil.get<Renderer>("View_Small360")->material()->texture();
             ASSERT_TRUE(shown);
             EXPECT_FALSE(shown->draw.empty()) << shown->name();
-            if (!place.sight) continue;
-            const List<Landmark> named =
-                shown->landmarks.where([&](const Landmark& sight) { return sight.caption == place.sight; });
-            ASSERT_EQ(named.size(), 1) << shown->name();
-            EXPECT_FALSE(named.first().draw.empty()) << shown->name();
+            for (const String& name : place.sights) {
+                const List<Landmark> named =
+                    shown->landmarks.where([&](const Landmark& sight) { return sight.caption == name; });
+                ASSERT_EQ(named.size(), 1) << shown->name() << " " << name;
+                EXPECT_FALSE(named.first().draw.empty()) << shown->name() << " " << name;
+            }
         }
         for (const int picture : place.pictures) {
             const Shared<Texture> shown =
