@@ -553,6 +553,24 @@ TEST(M220001020, BackFromTheFieldViewTheApparatusHasItsOwnSizeAgain) {
     }
 }
 
+// Over the field view its own button stays in the row; pressed there, the row and the field view stay, and one press of
+// the way back brings the apparatus for good, where the row vanished and the way back enlarged the apparatus into the
+// field view again on its own.
+TEST(M220001020, TheFieldViewsButtonPressedOverTheFieldViewLeavesTheWayBackWhole) {
+    Driver driver;
+    openTheFieldView(driver, "Wire");
+    driver.tap("자기장 보기");
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("ButtonGrid"));
+    EXPECT_TRUE(driver.isVisible("StrengthGroup"));
+    driver.tap("돌아가기");
+    driver.wait(1.5f);
+    EXPECT_TRUE(driver.isVisible("Board_0"));
+    EXPECT_FALSE(driver.isVisible("StrengthGroup"));
+    EXPECT_FALSE(driver.isVisible("MagneticGroup_0"));
+    EXPECT_TRUE(driver.isVisible("ButtonGrid"));
+}
+
 // The buttons that change the current's strength stand side by side within the panel's padding, clear of the dial above
 // and the way back below, where they reached nearly to the panel's edges and all but touched the dial and the way back.
 TEST(M220001020, TheStrengthButtonsStandWithinTheirPanelClearOfTheDialAndTheWayBack) {

@@ -112,6 +112,9 @@ void Manager_m220001020::ShowCompass() {
 }
 
 void Manager_m220001020::ClickMagnetic() {
+    // Its button stays in the row over the field view; pressed there it would enlarge the hidden apparatus, which then
+    // opened the field view again on the way back.
+    if (!is_setting_page) return;
     is_setting_page = false;
     if (ButtonGrid) ButtonGrid->node().hide();
     if (const Ref<Animator> animator = animatorOf(MainGroups, tracked())) animator->setTrigger("Enlarge");
