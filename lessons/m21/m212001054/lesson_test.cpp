@@ -479,6 +479,24 @@ TEST_P(M212001054, TheTemperaturesCaptionStandsClearOfTheHeat) {
     }
 }
 
+// In the gas's temperature view a still gaze at rest chooses nothing and leaves the ring empty: the ring filled over
+// the box before the pupil, which lies on the resting line, and its click sounded as it came round.
+TEST_P(M212001054, AStillGazeOnTheGassTemperatureFillsNoRing) {
+    toTheClassroom();
+    dwell("Curtain");
+    driver.waitFor([&] { return shown("AirMenu") && isClear(); }, "the gas's view", 20);
+    dwell("Btn_Air_3 (3)");
+    driver.waitFor([&] { return driver.isVisible("Air_3"); }, "the temperature", 5);
+    driver.rest();
+    const Ref<Frax_PlayerController> rig = findComponent<Frax_PlayerController>();
+    const int choices = Log::count("Gaze choice: ");
+    for (int step = 0; step < 60; ++step) {
+        driver.wait(0.1f);
+        ASSERT_EQ(rig->image_Gaze->fillAmount(), 0) << "the ring filled " << step * 0.1f << " s after the rest";
+    }
+    EXPECT_EQ(Log::count("Gaze choice: "), choices) << "a still gaze chose something";
+}
+
 // On a small tablet the captions under each state's particles and things came to 11 pixels where the pupil rests the
 // eyes after each property, on its button: each is read there now, and as the pupil looks down at it. So are the
 // magnifiers' words beside them, which stood 11 pixels high as the pupil looked at a caption.
