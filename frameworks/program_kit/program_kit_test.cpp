@@ -124,6 +124,43 @@ TEST(ProgramKitGaze, ATargetUnderAStillGazeWaitsForATurnOntoIt) {
     EXPECT_EQ(GazeOnset::choices(), choices + 1) << "the ring's dwell alone chooses: the pointer module leaves it";
 }
 
+/// A target that hides while the gaze fills its ring hears nothing of the gaze leaving it: the ring stops there and
+/// does not fill on the wall behind, which it chose with a click.
+TEST(ProgramKitGaze, ARingStopsWhereItsTargetHidesUnderTheGaze) {
+    Log::record();
+    Driver driver;
+    driver.scene(R"(
+- EventSystem: {EventSystem: {}, CustomVizoPointerInputModule: {}}
+- Player:
+    Frax_PlayerController: {playerCamera: Eye, image_Gaze: Ring, gazeTime: 2, fade: ~, motionBlur: ~, gyro: ~, canvasPos: ~,
+                            joystic: ~, canvasPos2: ~, ballPos: ~, bowPos: ~}
+    children:
+      - Eye:
+          tag: MainCamera
+          Camera: {}
+          XRRotate: {rotateSpace: Self, isTracking: true, rotateTarget: ~, rotateTarget2: ~}
+          RigGazePointer: {}
+          CustomVizoPointerPhysicsRaycaster: {}
+- use: theme/canvas
+  children: [{Ring: {size: [60, 60], Image: {fill: Radial, fillAmount: 0, raycastTarget: false}}}]
+- Wall: {position: [0, 0, 6], shape: cube, size: [8, 8, 0.2], Collider: {kind: Box}}
+- Target:
+    position: [0, 0, 4]
+    shape: cube
+    size: [3, 3, 0.2]
+    Collider: {kind: Box}
+    EventTrigger: {enter: Player.Func_GazeOn, exit: Player.Func_GazeOff})",
+                 {"program_kit"});
+    driver.wait(0.5f);
+    driver.turn(5, 0);
+    driver.wait(1);
+    ASSERT_GT(driver.get<Image>("Ring")->fillAmount(), 0) << "the ring fills on the target";
+    driver.find("Target")->hide();
+    driver.wait(3);
+    EXPECT_EQ(driver.get<Image>("Ring")->fillAmount(), 0);
+    EXPECT_EQ(Log::count("Gaze choice: Wall"), 0);
+}
+
 /// The rig eases towards the look along the target's position, and stops where it is once it is disabled.
 TEST(ProgramKitRig, ALookTurnsTowardsTheTargetUntilTheRigIsDisabled) {
     Driver driver;

@@ -168,6 +168,11 @@ void Frax_PlayerController::gazeUpdate() {
         } else if (isGazeOver || timer > 0) {
             Func_GazeOff();
         }
+    } else if (isGazeOver &&
+               !(hit && (hit.node->getInParent<EventTrigger>() || hit.node->getInParent<Frax_IObjectEvent>()))) {
+        // A target hidden under the gaze tells nothing of the gaze leaving it: with no target under the gaze the ring
+        // stops, so that it never fills on a wall or a floor behind where the target stood.
+        Func_GazeOff();
     }
     DwellRing ring{image_Gaze, gazeTime, false, timer};
     if (isGazeOver && movedOnto) {
