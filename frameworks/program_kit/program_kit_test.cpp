@@ -84,11 +84,8 @@ TEST(ProgramKitHeadRotation, SelfKeepsTheRigsTurnAndWorldReplacesIt) {
     EXPECT_GT(angleBetween(head * Vec3::forward, Vec3::forward), 20);
 }
 
-/// A target that comes under a gaze held still fills no ring until the pupil turns onto it; then it is chosen once.
-TEST(ProgramKitGaze, ATargetUnderAStillGazeWaitsForATurnOntoIt) {
-    Log::record();
-    Driver driver;
-    driver.scene(R"(
+/// The rig with its gaze ring, the pointer module and the ring's picture, to which a test adds its targets.
+constexpr const char* gazingRig = R"(
 - EventSystem: {EventSystem: {}, CustomVizoPointerInputModule: {}}
 - Player:
     Frax_PlayerController: {playerCamera: Eye, image_Gaze: Ring, gazeTime: 2, fade: ~, motionBlur: ~, gyro: ~, canvasPos: ~,
@@ -102,6 +99,13 @@ TEST(ProgramKitGaze, ATargetUnderAStillGazeWaitsForATurnOntoIt) {
           CustomVizoPointerPhysicsRaycaster: {}
 - use: theme/canvas
   children: [{Ring: {size: [60, 60], Image: {fill: Radial, fillAmount: 0, raycastTarget: false}}}]
+)";
+
+/// A target that comes under a gaze held still fills no ring until the pupil turns onto it; then it is chosen once.
+TEST(ProgramKitGaze, ATargetUnderAStillGazeWaitsForATurnOntoIt) {
+    Log::record();
+    Driver driver;
+    driver.scene(String(gazingRig) + R"(
 - Target:
     active: false
     position: [0, 0, 4]
@@ -129,20 +133,7 @@ TEST(ProgramKitGaze, ATargetUnderAStillGazeWaitsForATurnOntoIt) {
 TEST(ProgramKitGaze, ARingStopsWhereItsTargetHidesUnderTheGaze) {
     Log::record();
     Driver driver;
-    driver.scene(R"(
-- EventSystem: {EventSystem: {}, CustomVizoPointerInputModule: {}}
-- Player:
-    Frax_PlayerController: {playerCamera: Eye, image_Gaze: Ring, gazeTime: 2, fade: ~, motionBlur: ~, gyro: ~, canvasPos: ~,
-                            joystic: ~, canvasPos2: ~, ballPos: ~, bowPos: ~}
-    children:
-      - Eye:
-          tag: MainCamera
-          Camera: {}
-          XRRotate: {rotateSpace: Self, isTracking: true, rotateTarget: ~, rotateTarget2: ~}
-          RigGazePointer: {}
-          CustomVizoPointerPhysicsRaycaster: {}
-- use: theme/canvas
-  children: [{Ring: {size: [60, 60], Image: {fill: Radial, fillAmount: 0, raycastTarget: false}}}]
+    driver.scene(String(gazingRig) + R"(
 - Wall: {position: [0, 0, 6], shape: cube, size: [8, 8, 0.2], Collider: {kind: Box}}
 - Target:
     position: [0, 0, 4]
