@@ -29,11 +29,12 @@ Ref<CanvasGroup> toTheOpeningInTheViewer(Driver& driver) {
     return panel;
 }
 
-// The catalogue's previews draw the drop tower, its ring of seats high on the pole, and the Viking ship swinging under
-// its frame, where a tower of another land and a pirate's flag stood for them.
-TEST(E152001009Menu, TheCatalogueDrawsTheDropTowerAndTheVikingShip) {
+// The catalogue's previews draw each ride: the drop tower, its ring of seats high on the pole, and the Viking ship
+// swinging under its frame, where a tower of another land and a pirate's flag stood for them; the merry-go-round's
+// horses on their poles and the roller coaster's lift hill and drop, where emoji stood for them.
+TEST(E152001009Menu, TheCatalogueDrawsEachRide) {
     Driver driver;
-    expectDrawnPreviews(driver, "e152001009", 4, {{0, "드롭타워"}, {1, "바이킹"}});
+    expectDrawnPreviews(driver, "e152001009", 4, {{0, "드롭타워"}, {1, "바이킹"}, {2, ""}, {3, ""}});
 }
 
 // The ride controls belong to the park: the mode menu, which the gaze reaches first, shows none of them.
