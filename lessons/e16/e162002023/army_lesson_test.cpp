@@ -85,8 +85,6 @@ TEST_F(E162002023, TheTalkLeadsToTheMapAndAMarkerToItsBase) {
     driver.untilHidden("BaseText", 3);
 }
 
-// On the world map each unit's name stands level with its own pin, and nearer to it than the other name does: raised
-// above the pins, South Sudan's name reached up beside Lebanon's pin and seemed to name it.
 // The catalogue's previews draw the world map with the units' pins, the white patrol car at its post, the taekwondo
 // class and the farm's diggers, where emoji stood for a map without the units, a blue car, a suit and a sheaf.
 TEST(E162002023Map, TheCatalogueDrawsEachPlace) {
@@ -94,6 +92,8 @@ TEST(E162002023Map, TheCatalogueDrawsEachPlace) {
     expectDrawnPreviews(driver, "e162002023", 4, {{0, ""}, {1, ""}, {2, ""}, {3, ""}});
 }
 
+// On the world map each unit's name stands level with its own pin, and nearer to it than the other name does: raised
+// above the pins, South Sudan's name reached up beside Lebanon's pin and seemed to name it.
 TEST(E162002023Map, EachUnitsNameStandsBesideItsOwnPin) {
     onEachScreen({{1280, 720}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
         driver.launch("e162002023");
