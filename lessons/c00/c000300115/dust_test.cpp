@@ -963,4 +963,40 @@ TEST(DustIndex, TheCardsStandInARowOfOneHeightBelowTheQuestionUnderTheTitle) {
     });
 }
 
+namespace {
+
+/// On the tablet from the title to the game's items, the tutorial over and the clock running.
+Ref<Step3> toTheGameOnTheTablet(DustPupil& pupil) {
+    Driver& driver = pupil.driver;
+    pupil.toTheSecondStepOnTheTablet();
+    playBodyAndGame(pupil);
+    driver.waitFor([&] { return !driver.find("Cover_Panel")->activeInHierarchy(); }, "the title read out", 20);
+    pupil.press("Btn_Start", 20);
+    driver.waitFor([&] { return driver.get<Collider>("Boy1")->enabled(); }, "the tutorial's end", 10);
+    return Step3::Instance();
+}
+
+/// Gives an item from the bar into the boy's hands, once the bar has brought it into view.
+void give(Driver& driver, const Ref<Step3>& game, const String& item) {
+    driver.waitFor([&] { return game->itemGrop->interactable && driver.isVisible(item); }, item + " in view", 20);
+    const Vec3 hands = Camera::main()->worldToScreen(driver.find("Boy_Hands")->position());
+    driver.dragViaPoints(item, {{Vec2(hands.x, hands.y), 0.2f}});
+}
+
+}  // namespace
+
+// Given the glass of water, the boy vanished for six seconds and the room stood empty: the drinking boy stood inside
+// the boy that the drink hides. He drinks where the boy stood, his glass with him, and the boy comes back after.
+TEST_F(DustPupil, TheBoyDrinksTheWaterInSight) {
+    const Ref<Step3> game = toTheGameOnTheTablet(*this);
+    give(driver, game, "DrinkWater");
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("Boy_Body"));
+    EXPECT_TRUE(driver.isVisible("Drink_Body")) << "the boy drinks in sight";
+    EXPECT_TRUE(driver.isVisible("Prop_DrinkWater")) << "his glass";
+    driver.waitFor([&] { return game->itemGrop->interactable; }, "the items back", 10);
+    EXPECT_TRUE(driver.isVisible("Boy_Body"));
+    EXPECT_FALSE(driver.isVisible("Drink_Body"));
+}
+
 }  // namespace vq::app::c000300115
