@@ -985,8 +985,72 @@ void give(Driver& driver, const Ref<Step3>& game, const String& item) {
 
 }  // namespace
 
+// In the game the boy was an emoji face, 🧒 under his name, dizzy 😵 and drinking 🥤, the window on the wall 🪟 and
+// the fifteen items and what he holds of them emoji too: he stands as a whole boy, from his shoes to his hair, his eyes
+// blinking and his brows knitting by the shapes of his model, the window's sash slides open, and the items are drawn
+// things under their names.
+TEST_F(DustPupil, TheBoyAndHisThingsAreModelsNotEmoji) {
+    toTheGameOnTheTablet(*this);
+    const std::pair<const char*, const char*> named[] = {{"Boy_Body", "민준"},
+                                                         {"Boy2", "민준"},
+                                                         {"Drink_Body", "물 마시는 민준"},
+                                                         {"Window_Blend", "창문"},
+                                                         {"GeneralMask", "보건용 마스크"},
+                                                         {"DustyMask", "KF94 마스크"},
+                                                         {"Tooth", "이 닦기"},
+                                                         {"Pork", "삼겹살 먹기"},
+                                                         {"Vegetable", "채소 먹기"},
+                                                         {"OutDoor", "밖에 나가기"},
+                                                         {"WearEyes", "보안경 쓰기"},
+                                                         {"WashHair", "머리 감기"},
+                                                         {"OpenWindow", "창문 오래 열기"},
+                                                         {"WashHands", "손 씻기"},
+                                                         {"Shower", "샤워하기"},
+                                                         {"ShakeCloth", "옷 털기"},
+                                                         {"DrinkWater", "물 마시기"},
+                                                         {"Gargle", "가글하기"},
+                                                         {"WashEyes", "눈 씻기"},
+                                                         {"Prop_GeneralMask", "마스크"},
+                                                         {"Prop_DustyMask", "마스크"},
+                                                         {"Prop_Tooth", "칫솔"},
+                                                         {"Prop_Pork", "삼겹살"},
+                                                         {"Prop_Vegetable", "채소"},
+                                                         {"Prop_OutDoor", "문"},
+                                                         {"Prop_WearEyes", "보안경"},
+                                                         {"Prop_WashHair", "샴푸"},
+                                                         {"Prop_OpenWindow", "창문"},
+                                                         {"Prop_WashHands", "비누"},
+                                                         {"Prop_Shower", "샤워기"},
+                                                         {"Prop_ShakeCloth", "옷"},
+                                                         {"Prop_DrinkWater", "물컵"},
+                                                         {"Prop_Gargle", "가글"},
+                                                         {"Prop_WashEyes", "세안컵"}};
+    for (const auto& [thing, name] : named) {
+        SCOPED_TRACE(thing);
+        const Ref<SkinnedMeshRenderer> body = driver.get<SkinnedMeshRenderer>(thing);
+        const Shared<Model> model = body->model();
+        ASSERT_TRUE(model);
+        EXPECT_EQ(model->caption, name);
+        EXPECT_TRUE(model->emoji.empty()) << model->emoji;
+        EXPECT_FALSE(model->parts.empty());
+        for (const ModelPart& part : model->parts) EXPECT_TRUE(part.emoji.empty()) << part.emoji;
+    }
+    // A boy from his feet to his head, not a face as wide as he is high, standing on the floor.
+    Sight::lookAgain();
+    const Ref<SkinnedMeshRenderer> boy = driver.get<SkinnedMeshRenderer>("Boy_Body");
+    const std::vector<DrawnShape> drawn = DrawnRecord::of(*boy);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_GT(drawn.front().whole.height, 2.5f * drawn.front().whole.width);
+    EXPECT_LT(boy->bounds().min().y, 0.05f) << "he stands on the floor";
+    EXPECT_GT(boy->bounds().size.y, 1.2f) << "a boy's height";
+    for (const char* shape : {"Blink_L", "Blink_R", "Frown"}) EXPECT_GE(boy->blendShapeIndex(shape), 0) << shape;
+    EXPECT_EQ(boy->blendShapeIndex("Frown"), 2) << "the one that the rising dust turns up";
+    const Ref<SkinnedMeshRenderer> window = driver.get<SkinnedMeshRenderer>("Window_Blend");
+    EXPECT_EQ(window->blendShapeIndex("Open"), 0) << "the one that the open window turns up";
+}
+
 // Given the glass of water, the boy vanished for six seconds and the room stood empty: the drinking boy stood inside
-// the boy that the drink hides. He drinks where the boy stood, his glass with him, and the boy comes back after.
+// the boy that the drink hides. He drinks where the boy stood, the glass at his mouth, and the boy comes back after.
 TEST_F(DustPupil, TheBoyDrinksTheWaterInSight) {
     const Ref<Step3> game = toTheGameOnTheTablet(*this);
     give(driver, game, "DrinkWater");
@@ -994,6 +1058,8 @@ TEST_F(DustPupil, TheBoyDrinksTheWaterInSight) {
     EXPECT_FALSE(driver.isVisible("Boy_Body"));
     EXPECT_TRUE(driver.isVisible("Drink_Body")) << "the boy drinks in sight";
     EXPECT_TRUE(driver.isVisible("Prop_DrinkWater")) << "his glass";
+    const Bounds drinker = driver.get<Renderer>("Drink_Body")->bounds();
+    EXPECT_TRUE(drinker.contains(driver.get<Renderer>("Prop_DrinkWater")->bounds().center)) << "at his mouth";
     driver.waitFor([&] { return game->itemGrop->interactable; }, "the items back", 10);
     EXPECT_TRUE(driver.isVisible("Boy_Body"));
     EXPECT_FALSE(driver.isVisible("Drink_Body"));
