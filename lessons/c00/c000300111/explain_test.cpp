@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "frameworks/content_phase/managers.h"
 #include "frameworks/safety_kit/explain.h"
 #include "lessons/c00/c000300111/lesson.h"
@@ -77,6 +78,36 @@ TEST(BicycleExplain, ThePresenterLeadsToAQuizThatLocksAnsweredPicturesAndWrongPi
     EXPECT_EQ(Log::count("cannot start a routine"), 0) << "the last picture closes the quiz without a fault";
     driver.tap("처음 화면");
     driver.untilScene("#01.Index", 10);
+}
+
+/// The presenter was an emoji, 🧑‍🏫 as large as the words beside her: she stands drawn whole, from her shoes to
+/// her hair, taller than wide, at each of her places beside the steps.
+TEST(BicycleExplain, ThePresenterIsAWholeFigureNotEmoji) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 600)}) {
+        SCOPED_TRACE(width);
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("c000300111");
+        driver.untilScene("#01.Index");
+        driver.wait(1);
+        driver.tap("정리하기");
+        driver.untilScene("#2_SCENE_Explain", 10);
+        for (const char* words :
+             {"자전거를 안전하게 타는 방법을 함께 알아봐요!", "타기 전에는 헬멧을 쓰고, 브레이크와 바퀴를 살펴봐요."}) {
+            driver.until(words, 15);
+            driver.wait(1);
+            EXPECT_EQ(driver.text("Presenter"), "") << "no letters stand for her";
+            const Ref<Image> figure = driver.get<Image>("Presenter");
+            ASSERT_TRUE(figure->sprite());
+            EXPECT_TRUE(figure->sprite()->emoji.empty()) << figure->sprite()->emoji;
+            EXPECT_FALSE(figure->sprite()->draw.empty());
+            Sight::lookAgain();
+            const std::vector<DrawnShape> drawn = DrawnRecord::of(*figure);
+            ASSERT_FALSE(drawn.empty());
+            EXPECT_GT(drawn.front().area.height, 1.4f * drawn.front().area.width);
+            EXPECT_FALSE(drawn.front().area.overlaps(*Sight::screenArea(*driver.find("Intro_Texts")))) << words;
+        }
+    }
 }
 
 /// The marks that the pupil has earned stay: the chosen situation's dot, the ⭕ on each right picture and the ❌ on a
