@@ -14,13 +14,18 @@ namespace vq::app::c000300111 {
 
 using safety_kit::Frax_Manager_Explain;
 
-/// From the launch to the quiz's situations, by the index's way to the explanation.
-static void toTheSituations(Driver& driver) {
+/// From the launch to the explanation, by the index's way to it.
+static void toTheExplanation(Driver& driver) {
     driver.launch("c000300111");
     driver.untilScene("#01.Index");
     driver.wait(1);
     driver.tap("정리하기");
     driver.untilScene("#2_SCENE_Explain", 10);
+}
+
+/// From the launch to the quiz's situations, by the index's way to the explanation.
+static void toTheSituations(Driver& driver) {
+    toTheExplanation(driver);
     driver.until("시작하기", 40);
     driver.tap("시작하기");
     driver.until("자전거를 타기 전에", 3);
@@ -87,11 +92,7 @@ TEST(BicycleExplain, ThePresenterIsAWholeFigureNotEmoji) {
         SCOPED_TRACE(width);
         const ScreenSize screen(width, height);
         Driver driver;
-        driver.launch("c000300111");
-        driver.untilScene("#01.Index");
-        driver.wait(1);
-        driver.tap("정리하기");
-        driver.untilScene("#2_SCENE_Explain", 10);
+        toTheExplanation(driver);
         for (const char* words :
              {"자전거를 안전하게 타는 방법을 함께 알아봐요!", "타기 전에는 헬멧을 쓰고, 브레이크와 바퀴를 살펴봐요."}) {
             driver.until(words, 15);
@@ -206,11 +207,7 @@ TEST(BicycleExplain, TheStoryVideoEndsOnItsButtonsAndLeadsToTheExplanation) {
 /// yet, and the index stays lit and takes the next tap.
 TEST(BicycleExplain, ACardTappedWhileTheIndexBrightensLeavesItLit) {
     Driver driver;
-    driver.launch("c000300111");
-    driver.untilScene("#01.Index");
-    driver.wait(1);
-    driver.tap("정리하기");
-    driver.untilScene("#2_SCENE_Explain", 10);
+    toTheExplanation(driver);
     driver.wait(1);
     driver.tap("Btn_Home");
     driver.untilScene("#01.Index", 10);
