@@ -129,6 +129,38 @@ TEST(M210001011, EachHabitatsAnimalsAreModelledNotEmoji) {
     EXPECT_FALSE(driver.get<Image>("Summary/Window/Picture")->sprite()->draw.empty()) << "a drawn butterfly";
 }
 
+// Each habitat's plants are modelled, pines and a round tree in the forest, reeds by the pond, daisies, a tulip and a
+// sprout in the meadow, where emoji cut-outs stood for them; the owl sits before the round tree's crown, not in it.
+TEST(M210001011, EachHabitatsPlantsAreModelledNotEmoji) {
+    // The habitat, and its plants by their place in the scene.
+    const std::pair<const char*, std::vector<int>> habitats[] = {
+        {"Forest", {0, 1, 2}}, {"Pond", {3, 4}}, {"Meadow", {5, 6, 7, 8}}};
+    Driver driver;
+    driver.launch("m210001011");
+    driver.tap("시작하기");
+    for (const auto& [habitat, plants] : habitats) {
+        driver.tap(formatText("Btn_{0}", habitat));
+        driver.wait(3.1f);
+        Sight::lookAgain();
+        for (const int plant : plants) {
+            const String name = formatText("Plant_{0}", plant);
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(driver.isVisible(name));
+            const std::optional<Rect> seen = Sight::screenArea(*driver.find(name));
+            ASSERT_TRUE(seen) << "in sight";
+            EXPECT_GT(seen->height, 0.9f * seen->width) << "a plant stands up from the ground";
+            const Ref<SkinnedMeshRenderer> body = driver.get<SkinnedMeshRenderer>(name);
+            ASSERT_TRUE(body && body->model());
+            EXPECT_TRUE(body->model()->emoji.empty()) << "an emoji " << body->model()->emoji;
+            EXPECT_GE(body->model()->parts.size(), 3u) << "a stem or trunk with its leaves or flower";
+            for (const ModelPart& part : body->model()->parts) EXPECT_TRUE(part.emoji.empty()) << part.emoji;
+        }
+    }
+    const Bounds crown = driver.find("Plant_1")->get<Renderer>()->bounds();
+    const Bounds owl = driver.find("ForestAnimal_2/Body")->get<Renderer>()->bounds();
+    EXPECT_LT(owl.min().z, crown.min().z) << "the owl's face before the leaves";
+}
+
 // The catalogue card and the three previews draw the habitats and their animals, where a butterfly's, a frog's and
 // plants' emoji stood for them.
 TEST(M210001011, TheCardAndPreviewsDrawTheHabitatsAnimals) {
@@ -198,9 +230,7 @@ TEST(M210001011, TheForestStandsWholeBelowTheGuideAndBesideItsCard) {
             ASSERT_TRUE(seen) << part;
             EXPECT_EQ(seen->intersection(screen), *seen) << part << " on the screen";
             EXPECT_LT(seen->max().y, guide.y) << part << " below the guide";
-            // an emoji's picture has clear margins round it: its middle half is what shows of it
-            const Rect middle(seen->x + seen->width / 4, seen->y + seen->height / 4, seen->width / 2, seen->height / 2);
-            EXPECT_FALSE(middle.overlaps(card)) << part << " beside the card";
+            EXPECT_FALSE(seen->overlaps(card)) << part << " beside the card";
         }
     });
 }
@@ -216,9 +246,9 @@ TEST(M210001011, TheOwlSitsInTheCrownOfTheRoundTree) {
         driver.waitFor([&] { return owl->state().isName("Idle"); }, "the owl at rest");
         Sight::lookAgain();
         EXPECT_TRUE(driver.isVisible("ForestAnimal_2"));
-        // an emoji's picture has clear margins round it: its middle half is what shows of it
+        // the crown: the upper part of the tree, above its trunk (the screen runs upwards)
         const Rect tree = *Sight::screenArea(*driver.find("Plant_1"));
-        const Rect crown(tree.x + tree.width / 4, tree.y + tree.height / 2, tree.width / 2, tree.height / 4);
+        const Rect crown(tree.x + tree.width / 8, tree.y + tree.height * 0.4f, tree.width * 3 / 4, tree.height * 0.6f);
         EXPECT_TRUE(crown.contains(Sight::screenArea(*driver.find("ForestAnimal_2/Body"))->center()));
     });
 }
@@ -241,7 +271,7 @@ TEST(M210001011, TheMeadowsAnimalsStandClearOfItsPlants) {
             },
             "the animals at rest");
         Sight::lookAgain();
-        // an emoji's picture has clear margins round it: its middle half is what shows of it
+        // a model's box on the screen holds air round its leaves and legs: its middle half is what stands there
         const auto middle = [&](const String& part) {
             const std::optional<Rect> seen = Sight::screenArea(*driver.find(part));
             EXPECT_TRUE(seen) << part;
