@@ -159,6 +159,34 @@ TEST(E132001057, EachAnimalIsModelledNotAnEmoji) {
     }
 }
 
+// The meadow's flowers, seen round the menu and along the tour above the ground, are modelled daisies and leafy herbs,
+// each a stem with its leaves or petals, where emoji cut-outs stood for them.
+TEST(E132001057, TheMeadowsFlowersAreModelledNotEmoji) {
+    Driver driver;
+    driver.launch("e132001057");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Btn_Place_1");
+    const auto expectModelledFlowers = [&] {
+        int seen = 0;
+        for (const Ref<Node>& part : driver.find("Meadow")->descendants()) {
+            if (!part->name().starts_with("Flower_") || !driver.isVisible(*part)) continue;
+            SCOPED_TRACE(part->name());
+            const Ref<SkinnedMeshRenderer> body = part->get<SkinnedMeshRenderer>();
+            ASSERT_TRUE(body && body->model());
+            EXPECT_TRUE(body->model()->emoji.empty()) << "an emoji " << body->model()->emoji;
+            EXPECT_GE(body->model()->parts.size(), 5u) << "a stem with its leaves or petals";
+            for (const ModelPart& piece : body->model()->parts) EXPECT_TRUE(piece.emoji.empty()) << piece.emoji;
+            ++seen;
+        }
+        EXPECT_GE(seen, 3) << "flowers in sight";
+    };
+    expectModelledFlowers();
+    driver.tap("Btn_Place_1");
+    driver.until("Btn_Detail_0");
+    expectModelledFlowers();
+}
+
 // The start screen, the menu's two places, the catalogue card and the three previews draw the animals above and below
 // the ground, where their emoji stood for them.
 TEST(E132001057, TheMenuCardAndPreviewsDrawTheAnimals) {
