@@ -1,4 +1,5 @@
 #include "lessons/e14/e142001001/lesson.h"
+#include "engine/render/effects/sprite_renderer.h"
 #include "frameworks/viewer_scene/viewer_test.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/within_eyes.h"
@@ -159,25 +160,51 @@ TEST_P(E142001001, TheWayOnReadsOnA4By3TabletAfterAPlant) {
     untilClear("03_Plant_UnderWater");
 }
 
-// Each plant's name card over it and its panel show a plant beside its name: a memorial ribbon, a bubble, a red
-// triangle and a dagger stood for the eelgrass, the water hyacinth, the water chestnut and the sweet flag.
-TEST_P(E142001001, EachPlantIsShownByAPlantsPicture) {
-    const std::set<String> plants = {"🌿", "🌱", "🍃", "🍀", "☘️", "🥬", "🪻", "🪷", "🌸", "🌾"};
+// Each plant's name card over it and its panel show a drawing of the plant itself beside its name, each plant its own,
+// and the main menu's choice of each habitat a drawing of one of its plants: emoji stood for them, a cherry blossom
+// for the lotus and the lotus's own for the water lily.
+TEST_P(E142001001, EachPlantIsShownByADrawingOfItself) {
+    const auto expectDrawn = [](const Shared<Texture>& picture, const String& where) {
+        ASSERT_TRUE(picture) << where;
+        EXPECT_TRUE(picture->emoji.empty()) << where << ": " << picture->emoji;
+        EXPECT_GE(picture->draw.size(), 3u) << where << " draws its plant";
+    };
     enter("e142001001");
     dwell("Check_Btn");
+    // Each choice, its words and the plant that it shows.
+    const char* const choices[][3] = {{"Go_To_Scene_03", "물속에 잠겨", "Mulsusemi"},
+                                      {"Go_To_Scene_04", "물에 떠서", "Bureokjam"},
+                                      {"Go_To_Scene_05", "잎이 물 위에", "Sooryon"},
+                                      {"Go_To_Scene_06", "물 위로 높이", "Yeonkot"}};
+    std::map<String, String> onChoices;  // the drawing's name by the plant's
+    for (const auto& [choice, words, plant] : choices) {
+        ASSERT_TRUE(driver.isVisible(String(choice) + "/Picture")) << choice;
+        EXPECT_EQ(driver.get<Text>(String(choice) + "/Text")->text(), words);
+        const Shared<Texture> picture = driver.get<Image>(String(choice) + "/Picture")->sprite();
+        expectDrawn(picture, choice);
+        if (picture) onChoices[plant] = picture->name();
+    }
     dwell("Go_To_Scene_03");
+    std::set<String> drawings;
     for (const auto& [scene, first, second, third] : habitats) {
         untilClear(scene);
         int entry = 0;
         for (const char* plant : {first, second, third}) {
-            const String card = driver.get<Text3D>(String(plant) + "/Board")->text;
-            const String picture = card.substr(0, card.find(' '));
-            EXPECT_TRUE(plants.count(picture)) << scene << ": " << card;
-            EXPECT_EQ(driver.get<Text>("Content_" + std::to_string(entry++) + "/Emoji")->text(), picture) << card;
+            const String content = "Content_" + std::to_string(entry++);
+            EXPECT_EQ(driver.get<Text3D>(String(plant) + "/Tag/Board")->text,
+                      driver.get<Text>(content + "/Title")->text())
+                << plant << "'s card holds its name alone";
+            EXPECT_TRUE(driver.isVisible(String(plant) + "/Tag/Picture")) << plant;
+            const Shared<Texture> card = driver.get<SpriteRenderer>(String(plant) + "/Tag/Picture")->sprite;
+            expectDrawn(card, plant);
+            EXPECT_EQ(driver.get<Image>(content + "/Picture")->sprite()->name(), card->name()) << plant << "'s panel";
+            if (onChoices.count(plant)) EXPECT_EQ(onChoices[plant], card->name()) << plant << " on the main menu";
+            drawings.insert(card->name());
         }
         dwell("Front_Btn");
     }
     untilClear("03_Plant_UnderWater");
+    EXPECT_EQ(drawings.size(), 12u) << "each plant drawn as itself";
 }
 
 // The water milfoil and the hydrilla stand as stems with their fine leaves in whorls one above another, where the one
@@ -220,7 +247,7 @@ TEST_P(E142001001, ThePlantsUnderWaterStandWhollyUnderItsSurface) {
                         at.max().z < surface.max().z)
                 << plant << "'s " << part->node().name() << " beside the pond";
         }
-        EXPECT_GT(driver.find(String(plant) + "/Board")->position().y, surface.max().y) << plant << "'s name";
+        EXPECT_GT(driver.find(String(plant) + "/Tag/Board")->position().y, surface.max().y) << plant << "'s name";
     }
     // Each is seen through the water, looked at.
     driver.holdStill(1);
