@@ -1,6 +1,7 @@
 #include "lessons/e14/e142001001/lesson.h"
 #include "engine/render/effects/sprite_renderer.h"
 #include "frameworks/viewer_scene/viewer_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/within_eyes.h"
 
@@ -346,6 +347,14 @@ TEST_P(E142001001, TheWayOnLiesWholeAtRestClearOfThePlantsOnEachScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, E142001001, testing::Bool(), modeName);
+
+// The catalogue card and the first two previews draw the pond's plants, where a lotus's, a sprig's and a hyacinth's
+// emoji stood for them.
+TEST(E142001001Catalogue, TheCardAndPreviewsDrawThePondsPlants) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e142001001", 3, {{0, ""}, {1, ""}, {2, ""}});
+    drawnThumbnail("Thumbnail/SC/e142001001");
+}
 
 }  // namespace
 }  // namespace vq::app::e142001001
