@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/drawn_record.h"
+#include "engine/scene/scenes.h"
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e15/e151002067/transport_change.h"
 #include "tools/drive/legibility.h"
@@ -643,6 +644,60 @@ TEST(E151002067Viewer, TheBusChoiceOpenedWhileLookingLeftLiesClearOfTheBussCard)
         EXPECT_FALSE(liesOver(*driver.get<UiRect>("CanvasActivity1_1_1_Clone"), *driver.get<UiRect>("BusChoice"),
                               *Camera::main()))
             << "the card lies over the choice";
+    }
+}
+
+/// From the menu to the 1980 stop, where the 59 bus comes, with the device turned `yaw` degrees to the right as it
+/// opens.
+void toTheStop(Driver& driver, Traveller& pupil, float yaw = 0) {
+    pupil.press("buttonAttendingBusanMeeting");
+    waitState(driver, State::eGame_ACTIVITY1);
+    pupil.press("button1980");
+    pupil.press("buttonGotoBusStop");
+    driver.rest();
+    if (yaw != 0) driver.turn(yaw, 0);
+    waitState(driver, State::eGame_ACTIVITY1_1_1_Clone);
+}
+
+/// The models of the scene drawn over the node's pictures and wholly nearer than they are, in the same eye: one
+/// sentence for each model and eye.
+List<String> modelsBefore(Node& node) {
+    List<String> faults;
+    for (const Ref<Node>& root : Scenes::roots()) {
+        for (const Ref<Renderer>& model : root->getAllInChildren<Renderer>()) {
+            if (model->node().isInside(&node)) continue;
+            for (const DrawnShape& front : DrawnRecord::of(*model)) {
+                const bool before =
+                    std::ranges::any_of(node.getAllInChildren<Graphic>(), [&](const Ref<Graphic>& part) {
+                        return std::ranges::any_of(DrawnRecord::of(*part), [&](const DrawnShape& shape) {
+                            return shape.eye == front.eye && shape.alpha > 0.05f && shape.area.overlaps(front.area) &&
+                                   front.farthest < shape.nearest;
+                        });
+                    });
+                if (before)
+                    faults.add(model->node().path() + " stands before it in the " +
+                               (front.eye == Eye::Left ? "left" : "right") + " eye");
+            }
+        }
+    }
+    return faults;
+}
+
+// In the viewer the choice of the 59 bus opens whole and in clear view wherever the pupil looks as it opens: opened
+// while looking left, the stop sign's pole stood before it, over "타기".
+TEST(E151002067Viewer, TheBusChoiceOpensInClearViewWhereverThePupilLooks) {
+    const ScreenSize screen(1024, 768);
+    for (const float yaw : {-90.0f, -67.5f, -45.0f, -34.0f, -17.0f, 0.0f, 17.0f, 45.0f, 67.5f}) {
+        SCOPED_TRACE(testing::Message() << "the device turned " << yaw << " degrees to the right");
+        Driver driver;
+        launch(driver, true);
+        Traveller pupil{driver, true};
+        toTheStop(driver, pupil, yaw);
+        driver.wait(1);
+        Sight::lookAgain();
+        Node& choice = *driver.find("BusChoice");
+        EXPECT_EQ(join(outsideEachEye(choice), "; "), "");
+        EXPECT_EQ(join(modelsBefore(choice), "; "), "");
     }
 }
 
