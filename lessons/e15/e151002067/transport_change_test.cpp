@@ -57,15 +57,24 @@ void expectPaintedLettersRead(Driver& driver, const String& name) {
     EXPECT_GE(paintedLetters(driver, name), 12) << "the words painted on " << name << ", " << sprite(driver, name);
 }
 
-/// Where the eight corners of the shape's box fall on the undivided screen, of a box before the eyes: the bounds of a
-/// box turned aside take in more than the box.
-std::optional<Rect> boxOnTheScreen(Node& shape) {
+/// The eight corners of the shape's box in the world.
+std::array<Vec3, 8> boxCorners(Node& shape) {
     const Bounds box = shape.get<Renderer>()->localBounds();
-    std::optional<Rect> area;
+    std::array<Vec3, 8> corners;
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 local(corner & 1 ? box.max().x : box.min().x, corner & 2 ? box.max().y : box.min().y,
                          corner & 4 ? box.max().z : box.min().z);
-        const Vec3 seen = Camera::main()->worldToScreen(shape.toWorldPoint(local));
+        corners[corner] = shape.toWorldPoint(local);
+    }
+    return corners;
+}
+
+/// Where the eight corners of the shape's box fall on the undivided screen, of a box before the eyes: the bounds of a
+/// box turned aside take in more than the box.
+std::optional<Rect> boxOnTheScreen(Node& shape) {
+    std::optional<Rect> area;
+    for (const Vec3& corner : boxCorners(shape)) {
+        const Vec3 seen = Camera::main()->worldToScreen(corner);
         if (seen.z <= 0) return std::nullopt;
         const Rect point(seen.x, seen.y, 0, 0);
         area = area ? Rect::between(Vec2(std::min(area->x, point.x), std::min(area->y, point.y)),
@@ -698,6 +707,62 @@ TEST(E151002067Viewer, TheBusChoiceOpensInClearViewWhereverThePupilLooks) {
         Node& choice = *driver.find("BusChoice");
         EXPECT_EQ(join(outsideEachEye(choice), "; "), "");
         EXPECT_EQ(join(modelsBefore(choice), "; "), "");
+    }
+}
+
+// The stopped bus shows whole, below the title and the buttons along the top and the side of the screen, and beside
+// its card, which hides none of it, on the screen and in each eye of the viewer, from 4:3 to 2:1: it stopped to the
+// right, its front under the sound, capture and exit buttons of a tablet and past the edge of the viewer's eye, and
+// its card, nearer, stood over its rear.
+TEST(E151002067AtRest, TheStoppedBusShowsWholeBesideItsCard) {
+    for (const auto [viewer, width, height] :
+         {std::tuple(false, 1280, 720), std::tuple(false, 1024, 600), std::tuple(false, 1024, 768),
+          std::tuple(false, 2160, 1080), std::tuple(true, 1280, 720), std::tuple(true, 1024, 600),
+          std::tuple(true, 1024, 768), std::tuple(true, 2160, 1080)}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height << (viewer ? " in the viewer" : " on the screen"));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        launch(driver, viewer);
+        Traveller pupil{driver, viewer};
+        toTheStop(driver, pupil);
+        driver.rest();
+        driver.wait(5.5f);  // until the bus has stopped
+        Sight::lookAgain();
+        const Node& bus = *driver.find("Bus59");
+        EXPECT_EQ(join(viewer ? outsideEachEye<Renderer>(bus) : modelsOutsideTheScreen(bus), "; "), "");
+
+        // Below what stands along the top and the side.
+        const std::map<Eye, Rect> busArea = areaInEachEye<Renderer>(bus);
+        const List<const char*> above = viewer ? List<const char*>{"ImageTitle_HMD"}
+                                               : List<const char*>{"canvasOverlayButton/Bar", "ImageTitle",
+                                                                   "buttonMute", "buttonCapture", "buttonExit"};
+        for (const char* name : above) {
+            const std::map<Eye, Rect> areas = areaInEachEye(*driver.find(name));
+            EXPECT_FALSE(areas.empty()) << name << " shows";
+            for (const auto& [eye, area] : areas) {
+                const auto at = busArea.find(eye);
+                EXPECT_TRUE(at != busArea.end() && !at->second.overlaps(area)) << "the bus lies under " << name;
+            }
+        }
+
+        // Nothing of the bus lies behind its card, seen from either eye.
+        UiRect& card = *driver.get<UiRect>("CanvasActivity1_1_1_Clone");
+        if (!viewer) EXPECT_TRUE(driver.isVisible("CanvasActivity1_1_1_Clone")) << "the card beside the bus";
+        const std::array<Vec3, 4> plane = card.worldCorners();
+        const Vec3 normal = cross(plane[1] - plane[0], plane[3] - plane[0]);
+        const Camera& camera = *Camera::main();
+        const Vec3 aside = camera.node().right() * (viewer ? StereoView::eyeShift(camera) : 0);
+        for (const Vec3& eye : {camera.node().position() - aside, camera.node().position() + aside}) {
+            for (const char* part : {"Bus59/Body", "Bus59/Windows", "Bus59/Wheels"}) {
+                for (const Vec3& corner : boxCorners(*driver.find(part))) {
+                    const float along = dot(corner - eye, normal);
+                    if (std::abs(along) < 1e-6f) continue;
+                    const float share = dot(plane[0] - eye, normal) / along;
+                    EXPECT_FALSE(share > 0 && share < 1 && card.liesNear(eye + (corner - eye) * share, 0))
+                        << "the card hides a corner of " << part;
+                }
+            }
+        }
     }
 }
 
