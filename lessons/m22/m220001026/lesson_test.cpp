@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/core/time.h"
 #include "engine/media/sound.h"
+#include "engine/render/camera.h"
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/xr/image_target.h"
 #include "frameworks/marker_kit/card_test.h"
 #include "lessons/m22/m220001026/outline_sound.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/marker_guide.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m220001026 {
 
@@ -21,10 +28,52 @@ TEST(M220001026, ThePreviewsDrawTheHeartItsSoundAndThePulse) {
     expectDrawnPreviews(driver, "m220001026", 3, {{0, ""}, {1, ""}, {2, ""}});
 }
 
-// The viewfinder that asks for the card shows the heart printed on it, where its frame stood empty.
-TEST(M220001026, TheViewfinderShowsTheCardsHeart) {
+// The viewfinder that asks for the card shows the heart printed on it, where its frame stood empty; both are drawn as
+// the lesson models the heart, with its vessels, where an emoji stood for it.
+TEST(M220001026, TheViewfinderShowsTheCardsDrawnHeart) {
     Driver driver;
-    EXPECT_EQ(viewfinderPicture(driver, "m220001026"), "🫀");
+    EXPECT_EQ(viewfinderPicture(driver, "m220001026"), "");
+    marker_kit::expectCardsDrawingIn(driver, "MarkerHint", "m220001026", "Heart");
+    expectDrawnMarkerCard("m220001026", "Heart", {Color::hex(0xc9383a), Color::hex(0x5a7fd8)});
+}
+
+namespace {
+
+/// Where the printed card `marker` lies on the screen, as the camera shows it on the desk.
+Rect cardOnTheScreen(Driver& driver, const String& marker) {
+    const Ref<Node> node = driver.find(marker);
+    const Vec2 half = node->get<ImageTarget>()->size() / 2;
+    std::vector<Vec3> corners;
+    for (const auto& [x, z] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}})
+        corners.push_back(node->toWorldPoint(Vec3(x * half.x, 0, z * half.y)));
+    Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
+    for (const Vec3 point : Camera::main()->screenPolygon(corners)) {
+        low = Vec2(std::min(low.x, point.x), std::min(low.y, point.y));
+        high = Vec2(std::max(high.x, point.x), std::max(high.y, point.y));
+    }
+    return Rect::between(low, high);
+}
+
+}  // namespace
+
+// The beat's buttons stand clear of the card that the heart stands on, on a laptop and on tablets: "멈추기" touched
+// the card's foot.
+TEST(M220001026, TheBeatsButtonsStandClearOfTheCard) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}}, [](Driver& driver, int width, int height) {
+        driver.launch("m220001026");
+        driver.tap("시작하기");
+        driver.marker("Heart");
+        driver.wait(1);
+        for (const char* button : {"Btn_BeatOn", "Btn_BeatOff"}) {
+            if (!driver.isVisible(button)) driver.tap("💓 박동 보기");
+            driver.wait(0.2f);
+            ASSERT_TRUE(driver.isVisible(button)) << button;
+            const Rect card = cardOnTheScreen(driver, "Heart");
+            const Rect clear{card.x - 4, card.y - 4, card.width + 8, card.height + 8};
+            EXPECT_FALSE(clear.overlaps(*Sight::screenArea(*driver.find(button))))
+                << button << " at " << width << " x " << height;
+        }
+    });
 }
 
 // The buttons that make the heart beat come with the heart, where they stood below the viewfinder with nothing to
