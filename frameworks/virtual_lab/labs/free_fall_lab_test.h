@@ -1,7 +1,11 @@
 #pragma once
 
+#include <algorithm>
+
+#include "engine/ui/image.h"
 #include "frameworks/virtual_lab/lab_pupil_test.h"
 #include "frameworks/virtual_lab/labs/free_fall_lab.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
@@ -51,6 +55,24 @@ protected:
         driver.until("P_Summary", 20);
         expectTheFeatherAtRest("in the vacuum");
         expectTheMarksOnTheBase("in the vacuum");
+    }
+
+    /// From the start panel to the fall in air, after which the pump's button shows a drawing of the pump beside its
+    /// name, in sight, where a jar's emoji stood for it.
+    void expectThePumpDrawnOnItsButton() {
+        use("Btn_Start");
+        use("Btn_Fall", 40);
+        driver.waitFor([&] { return driver.find("Btn_Vacuum")->activeInHierarchy(); }, "the pump's button", 20);
+        face("Btn_Vacuum");
+        driver.wait(0.5f);
+        ASSERT_TRUE(driver.isVisible("Btn_Vacuum/Icon")) << "the pump's button shows no picture";
+        EXPECT_FALSE(driver.find("Btn_Vacuum/Icon")->get<Text>()) << "the pump's picture is a letter";
+        const Shared<Texture> pump = driver.get<Image>("Btn_Vacuum/Icon")->sprite();
+        ASSERT_TRUE(pump);
+        EXPECT_EQ(pump->emoji, "");
+        EXPECT_FALSE(pump->draw.empty());
+        const auto codes = codePoints(driver.text("Btn_Vacuum/Text"));
+        EXPECT_FALSE(std::any_of(codes.begin(), codes.end(), isPictograph)) << driver.text("Btn_Vacuum/Text");
     }
 
     /// The guide board tells the pupil to press the button by the name that the button shows.

@@ -27,6 +27,12 @@ TEST_P(FreeFallLab02, ThePumpsButtonComesOnFaint) {
     EXPECT_LT(Sight::opacity(*pump), 0.6f) << "the pump's button looks ready as it comes on";
 }
 
+// The pump's button shows a drawing of the pump, where a jar's emoji stood for it.
+TEST_P(FreeFallLab02, ThePumpsButtonShowsAPump) {
+    begin("c020201001");
+    expectThePumpDrawnOnItsButton();
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, FreeFallLab02, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 // On a small tablet every step's words read clearly, on its screen and in each eye of its viewer: the pump's warning

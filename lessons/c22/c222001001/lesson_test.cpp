@@ -110,6 +110,12 @@ TEST(FreeFallLab22Previews, DrawTheCranesThePumpAndTheFallInTheVacuum) {
     expectDrawnPreviews(driver, "c222001001", 4, {{0, "물체를 잡는 크레인"}, {2, "진공 만들기"}, {3, "진공 속 낙하"}});
 }
 
+// The pump's button shows a drawing of the pump, where a jar's emoji stood for it.
+TEST_P(FreeFallLab22, ThePumpsButtonShowsAPump) {
+    begin("c222001001");
+    expectThePumpDrawnOnItsButton();
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, FreeFallLab22, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 }  // namespace vq::app::c222001001
