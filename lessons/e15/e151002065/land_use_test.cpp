@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/render/model/skinned_mesh_renderer.h"
+
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e15/e151002065/land_use.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
@@ -474,8 +479,8 @@ String viewfinderPicture(Driver& driver) {
 // The viewfinder that asks for a landform's card, or for the map, shows the picture printed on that card, where its
 // frame stood empty; the map's is the map of Korea that the lesson draws, where a world map stood for it.
 TEST_F(LandUse, TheViewfinderShowsTheCardItAsksFor) {
-    EXPECT_EQ(viewfinderPicture(driver), "⛰️");
-    for (const auto& [stage, picture] : {std::pair{2, "🏞️"}, {3, "🌾"}, {4, "🏖️"}}) {
+    EXPECT_EQ(viewfinderPicture(driver), "card_mountain");
+    for (const auto& [stage, picture] : {std::pair{2, "card_river"}, {3, "card_plain"}, {4, "card_coast"}}) {
         driver.tap(formatText("StageMenu{0}", stage));
         untilState(stage);
         EXPECT_EQ(viewfinderPicture(driver), picture) << stage;
@@ -485,6 +490,41 @@ TEST_F(LandUse, TheViewfinderShowsTheCardItAsksFor) {
     driver.tap("해안을 이용한 지역 사례 살펴보기");
     untilState(State::eGAME_MARKER_COAST_READY);
     EXPECT_EQ(viewfinderPicture(driver), "map_korea");
+}
+
+// The four landforms' printed cards, and the viewfinder that asks for each, draw the landform, where emoji stood for
+// them: the mountains with their ski run, the river between its banks, the plain's rice fields and the coast's sea on
+// the mudflat.
+TEST_F(LandUse, TheLandformsCardsAreDrawings) {
+    const struct {
+        const char *marker, *picture;
+        Color ink;
+    } cards[] = {{"Mountain", "card_mountain", Color::hex(0x4f7f42)},
+                 {"River", "card_river", Color::hex(0x98b86e)},
+                 {"Plain", "card_plain", Color::hex(0xd9c25a)},
+                 {"Coast", "card_coast", Color::hex(0x8a7a62)}};
+    for (const auto& card : cards) {
+        expectDrawnMarkerCard("e151002065", card.marker, {card.ink});
+        const Shared<Texture> shown = Assets::find<Texture>(card.picture);
+        ASSERT_TRUE(shown) << card.picture;
+        EXPECT_EQ(shown->emoji, "") << card.picture;
+        EXPECT_FALSE(shown->draw.empty()) << card.picture;
+    }
+}
+
+// The mountains that stand on their card keep a sign of their ski slope, which the emoji of a skier gave them: a white
+// run down the highest one with a skier on it, and the chair lift beside it.
+TEST_F(LandUse, TheMountainsShowTheirSkiSlope) {
+    show("Mountain");
+    driver.waitFor([&] { return driver.isVisible("ObjectMountainUse/Model"); }, "the mountains on their card", 10);
+    const Ref<Node> mountains = driver.find("ObjectMountainUse/Model");
+    ASSERT_TRUE(mountains);
+    const Shared<Model> model = mountains->get<SkinnedMeshRenderer>()->model();
+    EXPECT_EQ(model->emoji, "");
+    for (const char* sign : {"ski_run", "skier", "lift"}) {
+        EXPECT_TRUE(std::ranges::any_of(model->parts, [&](const ModelPart& part) { return part.name == sign; }))
+            << sign;
+    }
 }
 
 // The plain's and the coast's last slides keep their captions clear of the next button that comes up over them, on a
