@@ -791,4 +791,38 @@ TEST(M220002051, TheDatesShowABunchOfDates) {
     }
 }
 
+// The water jar of Aliya's room, its preview and the things on the quiz's shelf are models of what they stand for,
+// where emoji stood for them: the jar, the mud-brick house, the camel, the sun, the house on stilts, the sari, the
+// autumn tree, the umbrella, the cabbage, the snowflake, the conifer and the fur coat.
+TEST(M220002051, TheJarAndTheShelfsThingsAreModels) {
+    Driver driver;
+    startByTouch(driver);
+    const auto expectAModel = [&](const String& name, const char* model) {
+        const Ref<SkinnedMeshRenderer> look = driver.get<SkinnedMeshRenderer>(name);
+        ASSERT_TRUE(look->model()) << name;
+        EXPECT_EQ(look->model()->name(), model) << name;
+        EXPECT_EQ(look->model()->emoji, "") << name;
+        EXPECT_GE(look->model()->parts.size(), 4u) << name;
+    };
+    const char* shelf[] = {"water_jar",   "mud_brick_house", "camel",   "sun",       "stilt_house", "sari",
+                           "autumn_tree", "umbrella",        "cabbage", "snowflake", "fir_tree",    "fur_coat"};
+    for (int question = 0; question < 12; ++question) {
+        expectAModel("QuizModel_" + std::to_string(question), shelf[question]);
+        expectAModel("QuizOutline_" + std::to_string(question), shelf[question]);
+    }
+    driver.tap("Btn_Skip");
+    driver.tap("Btn_Character_0");
+    const String jar = named("Model_", rooms[0], 1);
+    untilOn(driver, jar);
+    driver.wait(3);
+    driver.gaze(jar);
+    driver.wait(0.3f);
+    EXPECT_EQ(Sight::whyHidden(*driver.find(jar)), "");
+    expectAModel(jar, "water_jar");
+    choose(driver, named("Object_", rooms[0], 1));
+    driver.wait(0.6f);
+    ASSERT_TRUE(shown(driver, "Preview_0"));
+    expectAModel("Preview_0", "water_jar");
+}
+
 }  // namespace vq::app::m220002051
