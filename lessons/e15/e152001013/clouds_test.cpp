@@ -309,6 +309,35 @@ TEST_F(E152001013, TheCloudRisesLevelByLevelToTheTopAndHomeBringsItDown) {
     EXPECT_FALSE(driver.find("Magnifier")->active());
 }
 
+// At the top the highlight that blinks rings the home button, with the magnifier off and on, on a phone, tablets and a
+// wide phone: it blinked beside the button, over the desk at its left.
+TEST(E152001013Screens, TheBlinkAtTheTopRingsTheHomeButton) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e152001013");
+        driver.until("Btn_Quit");
+        driver.untilHidden("TitleGroup/Content/Title");
+        driver.marker("Cloud_Normal");
+        driver.wait(1.5f);
+        for (int level = 1; level <= 9; ++level) {
+            driver.tap("UpBtn");
+            driver.wait(0.6f);
+        }
+        for (const bool magnified : {false, true}) {
+            SCOPED_TRACE(magnified ? "under the magnifier" : "without the magnifier");
+            const CanvasGroup& blink = *driver.get<CanvasGroup>("HomeBlink");
+            for (int step = 0; step < 40 && blink.alpha() < 0.9f; ++step) driver.wait(0.05f);
+            ASSERT_GT(blink.alpha(), 0.9f);
+            Sight::lookAgain();
+            const std::optional<Rect> ring = Sight::screenArea(*driver.find("HomeBlink"));
+            const std::optional<Rect> home = Sight::screenArea(*driver.find("Home_Normal"));
+            ASSERT_TRUE(ring && home);
+            EXPECT_LT((ring->center() - home->center()).length(), 4) << "the blink stands beside the home button";
+            EXPECT_GE(ring->width, home->width);
+            if (!magnified) driver.tap("Expand_Normal");
+        }
+    });
+}
+
 // Under the magnifier the ordinary cloud's close-up, its lens and droplets, lies whole on the screen and clear of every
 // button, on a phone, tablets and a wide phone, before the cloud rises and once the way down shows: it sat at the
 // right edge, partly past it and under "올리기".
