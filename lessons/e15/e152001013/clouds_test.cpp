@@ -159,8 +159,11 @@ TEST_F(E152001013, TheGrownFlakeAndItsNameStandBeforeTheCloud) {
     for (const DrawnShape& puff : DrawnRecord::of(*driver.get<SnowCloud>("Snow")->cloud))
         cloud = std::max(cloud, puff.order);
     ASSERT_GE(cloud, 0) << "the cloud is drawn";
-    for (const char* flake : {"FlakeShape", "SnowExpansionLabel"}) {
-        const std::vector<DrawnShape> drawn = DrawnRecord::of(*driver.get<Text3D>(flake));
+    const std::pair<const char*, const Component*> flakes[] = {
+        {"FlakeShape", &*driver.get<MeshRenderer>("FlakeShape")},
+        {"SnowExpansionLabel", &*driver.get<Text3D>("SnowExpansionLabel")}};
+    for (const auto& [flake, drawer] : flakes) {
+        const std::vector<DrawnShape> drawn = DrawnRecord::of(*drawer);
         ASSERT_FALSE(drawn.empty()) << flake;
         EXPECT_GT(drawn.front().order, cloud) << flake << " lies behind the cloud's grey";
     }
