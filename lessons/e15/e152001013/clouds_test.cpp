@@ -371,5 +371,44 @@ TEST(E152001013Screens, TheMagnifiedCloudLiesWholeAndClearOfTheButtons) {
     });
 }
 
+// Under the magnifier the droplet of each level, from the first to the top, lies whole on the screen and clear of every
+// button, on a phone, tablets and a wide phone, whether the magnifier came on low or at the top: it stood half past the
+// screen's right edge on a phone and under "내리기" on a tablet.
+TEST(E152001013Screens, UnderTheMagnifierEachLevelsDropletLiesWholeAndClearOfTheButtons) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e152001013");
+        driver.until("Btn_Quit");
+        driver.wait(1.5f);
+        driver.marker("Cloud_Normal");
+        driver.wait(1.5f);
+        const auto expectWholeAndClear = [&](int level) {
+            SCOPED_TRACE(formatText("level {0}", level));
+            Sight::lookAgain();
+            const Ref<Node> drop = driver.find(formatText("Drops_{0}", level));
+            ASSERT_TRUE(driver.isVisible(drop));
+            EXPECT_EQ(modelsOutsideTheScreen(*drop), List<String>());
+            const Rect seen = *Sight::screenArea(*drop);
+            for (const char* button :
+                 {"UpBtn", "DownBtn", "Home_Normal", "Shrink_Normal", "Btn_Quit", "Btn_CloseContent"})
+                if (driver.isVisible(button))
+                    EXPECT_FALSE(seen.overlaps(*Sight::screenArea(*driver.find(button)))) << "under " << button;
+        };
+        driver.tap("Expand_Normal");
+        for (int level = 0; level <= 9; ++level) {
+            if (level > 0) driver.tap("UpBtn");
+            driver.wait(0.6f);
+            expectWholeAndClear(level);
+        }
+        driver.tap("Home_Normal");
+        for (int level = 1; level <= 9; ++level) {
+            driver.tap("UpBtn");
+            driver.wait(0.6f);
+        }
+        driver.tap("Expand_Normal");
+        driver.wait(0.6f);
+        expectWholeAndClear(9);
+    });
+}
+
 }  // namespace
 }  // namespace vq::app::e152001013
