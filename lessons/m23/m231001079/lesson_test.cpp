@@ -543,4 +543,31 @@ TEST(M231001079, ThePageOfFriendsCoversTheScreenWhole) {
     });
 }
 
+// After each reaction the friend stands whole on the screen, its name and all, clear of the contents' menu, from 4:3 to
+// 21:9: moved back from the hot teapot on a tablet, it stood with its arm and name under the menu.
+TEST(M231001079, TheFriendStandsClearOfTheMenuAfterEachReaction) {
+    onEachScreen({{1024, 768}, {1280, 720}, {2520, 1080}}, [](Driver& driver, int width, int height) {
+        toTheMenuPastTheMission(driver);
+        driver.tap("Btn_Skip");
+        driver.tap("Btn_Contents");
+        driver.until("UI_Avatar");
+        driver.tap("Toggle_Male");
+        driver.tap("Btn_Select");
+        driver.until("UI_Contents_Menu");
+        for (const char* stimulus : {"Teapot", "Dust", "Light", "Lemon"}) {
+            SCOPED_TRACE(stimulus);
+            driver.tap(formatText("Toggle_{0}", stimulus));
+            driver.tap("Toggle_Top");
+            driver.wait(1.5f);
+            Sight::lookAgain();
+            const Rect friendSeen = *Sight::screenArea(*driver.find("Male"));
+            const Rect menu = *Sight::screenArea(*driver.find("UI_Contents_Menu"));
+            EXPECT_FALSE(friendSeen.overlaps(menu)) << width << " x " << height;
+            EXPECT_GE(friendSeen.x, 0);
+            EXPECT_LE(friendSeen.max().x, float(width));
+            driver.tap("Toggle_Top");
+        }
+    });
+}
+
 }  // namespace vq::app::m231001079_script
