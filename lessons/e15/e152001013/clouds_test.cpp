@@ -169,6 +169,28 @@ TEST_F(E152001013, TheGrownFlakeAndItsNameStandBeforeTheCloud) {
     }
 }
 
+// Under the rain's and the snow's magnifier the close-up drops are painted over the cloud round them: inside it, its
+// grey veiled them until they hardly showed.
+TEST_F(E152001013, TheMagnifiedDropsStandOverTheirCloud) {
+    show("Cloud_Normal");
+    for (const char* who : {"Rain", "Snow"}) {
+        SCOPED_TRACE(who);
+        show(formatText("Cloud_{0}", who));
+        driver.tap(formatText("Expand_{0}", who));
+        driver.wait(1);
+        int cloud = -1;
+        for (const DrawnShape& puff : DrawnRecord::of(*driver.get<FallingCloud>(who)->cloud))
+            cloud = std::max(cloud, puff.order);
+        ASSERT_GE(cloud, 0) << "the cloud is drawn";
+        for (int i = 0; i < 6; ++i) {
+            const std::vector<DrawnShape> drawn =
+                DrawnRecord::of(*driver.get<MeshRenderer>(formatText("{0}Drop_{1}", who, i)));
+            ASSERT_FALSE(drawn.empty()) << i;
+            EXPECT_GT(drawn.front().order, cloud) << "drop " << i << " lies under the cloud's grey";
+        }
+    }
+}
+
 // The names on the cards of the air and of the grown snowflake stand out from their white cards: white on white, they
 // showed as blank cards.
 TEST_F(E152001013, TheLabelsWordsStandOutFromTheirCards) {
