@@ -11,6 +11,15 @@
 namespace vq::app::e152001013 {
 namespace {
 
+/// The close-up lies whole on the screen and under none of the ordinary cloud's buttons that show.
+void expectWholeAndClearOfTheButtons(Driver& driver, Node& closeUp) {
+    EXPECT_EQ(modelsOutsideTheScreen(closeUp), List<String>());
+    const Rect seen = *Sight::screenArea(closeUp);
+    for (const char* button : {"UpBtn", "DownBtn", "Home_Normal", "Shrink_Normal", "Btn_Quit", "Btn_CloseContent"})
+        if (driver.isVisible(button))
+            EXPECT_FALSE(seen.overlaps(*Sight::screenArea(*driver.find(button)))) << "under " << button;
+}
+
 class E152001013 : public ::testing::Test {
 protected:
     Driver driver;
@@ -380,13 +389,7 @@ TEST(E152001013Screens, TheMagnifiedCloudLiesWholeAndClearOfTheButtons) {
             Sight::lookAgain();
             const Ref<Node> closeUp = driver.find("NormalCloseDrops");
             ASSERT_TRUE(driver.isVisible("Magnifier"));
-            EXPECT_EQ(modelsOutsideTheScreen(*closeUp), List<String>());
-            const Rect seen = *Sight::screenArea(*closeUp);
-            for (const char* button :
-                 {"UpBtn", "DownBtn", "Home_Normal", "Shrink_Normal", "Btn_Quit", "Btn_CloseContent"}) {
-                if (!driver.isVisible(button)) continue;
-                EXPECT_FALSE(seen.overlaps(*Sight::screenArea(*driver.find(button)))) << "under " << button;
-            }
+            expectWholeAndClearOfTheButtons(driver, *closeUp);
             if (!risen) driver.tap("UpBtn");
         }
         EXPECT_TRUE(driver.isVisible("DownBtn"));
@@ -408,12 +411,7 @@ TEST(E152001013Screens, UnderTheMagnifierEachLevelsDropletLiesWholeAndClearOfThe
             Sight::lookAgain();
             const Ref<Node> drop = driver.find(formatText("Drops_{0}", level));
             ASSERT_TRUE(driver.isVisible(drop));
-            EXPECT_EQ(modelsOutsideTheScreen(*drop), List<String>());
-            const Rect seen = *Sight::screenArea(*drop);
-            for (const char* button :
-                 {"UpBtn", "DownBtn", "Home_Normal", "Shrink_Normal", "Btn_Quit", "Btn_CloseContent"})
-                if (driver.isVisible(button))
-                    EXPECT_FALSE(seen.overlaps(*Sight::screenArea(*driver.find(button)))) << "under " << button;
+            expectWholeAndClearOfTheButtons(driver, *drop);
         };
         driver.tap("Expand_Normal");
         for (int level = 0; level <= 9; ++level) {
