@@ -15,6 +15,26 @@ namespace {
 constexpr const char* focusScene = "m221001059_#03.Focus";
 constexpr const char* phenomenaScene = "m221001059_#03.Phenomena";
 
+/// What of `first` meets what of one of `others` in an eye, or on the undivided screen, as last drawn: a sentence for
+/// each. The names in `models` are drawn as models, the rest as pictures.
+List<String> meetings(Driver& driver, const String& first, const List<String>& others,
+                      const List<String>& models = {}) {
+    const auto areas = [&](const String& name) {
+        return models.contains(name) ? areaInEachEye<Renderer>(*driver.find(name)) : areaInEachEye(*driver.find(name));
+    };
+    List<String> met;
+    for (const auto& [eye, area] : areas(first)) {
+        for (const String& other : others) {
+            const auto there = areas(other);
+            const auto at = there.find(eye);
+            if (at == there.end()) continue;
+            const Rect both = area.intersection(at->second);
+            if (both.width > 0 && both.height > 0) met.add(first + " meets " + other);
+        }
+    }
+    return met;
+}
+
 /// Plays the lesson as a pupil would: the mode by touch, everything after it by gaze.
 class M221001059 : public manager_kit::ManagerKitWalk {
 protected:
@@ -333,8 +353,8 @@ TEST_P(M221001059, EachChosenPanelsIconComesToRestOnItsOwnPicture) {
 }
 
 /// On a small tablet, on the screen and in each eye of its viewer, the notice to the Sun that the last window announces
-/// shows whole in the view with the head at rest, off the middle where the eyes rest: it stood far to the right, out of
-/// each eye's sight.
+/// shows whole in the view with the head at rest, off the middle where the eyes rest, and so does that window, clear of
+/// the notice: it stood far to the right, out of each eye's sight.
 TEST_P(M221001059, TheNoticeToTheSunShowsInTheViewAtRest) {
     const ScreenSize screen(1024, 600);
     driver.launch("m221001059");
@@ -347,6 +367,11 @@ TEST_P(M221001059, TheNoticeToTheSunShowsInTheViewAtRest) {
         const Node& notice = *driver.find("NoticeCanvas");
         EXPECT_EQ(inViewer() ? outsideEachEye(notice) : outsideTheScreen(notice), List<String>{});
         EXPECT_EQ(onEyeMiddles(notice, 2), List<String>{});
+        ASSERT_TRUE(isOpen("NoticeBox"));
+        const Node& window = *driver.find("NoticeBox/Window");
+        EXPECT_EQ(inViewer() ? outsideEachEye(window) : outsideTheScreen(window), List<String>{});
+        EXPECT_EQ(meetings(driver, "NoticeCanvas", {"NoticeBox/Window", "ExitCanvas", "Panels", "ScreenCanvas"}),
+                  List<String>{});
     });
 }
 
@@ -486,6 +511,36 @@ void enterTheCity(Driver& driver, bool viewer = false) {
     driver.until("Tags", 10);
     driver.rest();
     driver.wait(0.5f);
+}
+
+/// With the head at rest in the cinema, on wide, narrow and small screens and in each eye of their viewers, the window
+/// that speaks and the exit lie whole in the view, clear of each other, of the film and its label, of the panels and of
+/// their icons: the windows stood 38 degrees to the left, cut in half at the view's edge, and the exit 45 degrees to
+/// the left and low, out of sight.
+TEST(M221001059Parts, TheCinemasWindowAndExitLieInTheViewAtRestClearOfTheRest) {
+    for (const bool viewer : {false, true}) {
+        for (const auto& [width, height] :
+             {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768), std::pair(2160, 1080)}) {
+            SCOPED_TRACE(formatText("{}x{}{}", width, height, viewer ? " in the viewer" : ""));
+            const ScreenSize screen(width, height);
+            Driver driver;
+            launchToTheUniverse(driver, viewer);
+            driver.waitFor([&] { return driver.get<Frax_TextBox>("NarrBox_2")->isOpen(); }, "the cinema's window", 120);
+            driver.rest();
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            for (const char* name : {"NarrBox_2/Window", "ExitCanvas"}) {
+                const Node& node = *driver.find(name);
+                EXPECT_EQ(viewer ? outsideEachEye(node) : outsideTheScreen(node), List<String>{});
+            }
+            EXPECT_EQ(meetings(driver, "NarrBox_2/Window",
+                               {"ScreenCanvas", "LabelCanvas", "Panels", "PanelIcons", "ExitCanvas"}, {"PanelIcons"}),
+                      List<String>{});
+            EXPECT_EQ(
+                meetings(driver, "ExitCanvas", {"ScreenCanvas", "LabelCanvas", "Panels", "PanelIcons"}, {"PanelIcons"}),
+                List<String>{});
+        }
+    }
 }
 
 /// In the lit city at night, the question over it reads along its whole line, where its white letters ran over the
