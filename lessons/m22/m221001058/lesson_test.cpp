@@ -72,6 +72,60 @@ std::string cutTexts(std::initializer_list<const char*> names, Driver& driver, b
     return cut;
 }
 
+/// Whether a pixel shows the Earth's oceans or lands.
+bool earthColoured(Color pixel) {
+    return (pixel.b > 0.45f && pixel.r < 0.35f) || (pixel.g > 0.4f && pixel.g > pixel.r + 0.15f && pixel.g > pixel.b);
+}
+
+/// In each eye where both are drawn, or on the screen, the pixels of space between the foot of the Earth, as its
+/// colours show it, and the top of the choices below it: 0 where the choices hide its foot. The Earth's renderer spans
+/// a box round the globe, well past its round edge, so the picture tells where the globe ends.
+std::map<Eye, float> roomUnderTheEarth(Driver& driver) {
+    const std::map<Eye, Rect> choices = areaInEachEye(*driver.find("Choices"));
+    const Bitmap shot = Display::screenshot();
+    std::map<Eye, float> rooms;
+    for (const auto& [eye, globe] : areaInEachEye<Renderer>(*driver.find("Globe"))) {
+        if (!choices.contains(eye)) continue;
+        const float top = choices.at(eye).max().y;
+        float room = 0;
+        for (int y = std::max(int(globe.y), int(top)); y < int(globe.max().y); ++y) {
+            int earth = 0;
+            for (int x = int(globe.x + globe.width / 4); x < int(globe.x + globe.width * 3 / 4); ++x)
+                earth += earthColoured(shot.pixel(x, y));
+            if (earth >= 2) {
+                room = float(y) - top;
+                break;
+            }
+        }
+        rooms[eye] = room;
+    }
+    return rooms;
+}
+
+/// What of the node's pictures (or models, with `Part` = `Renderer`) comes nearer than `share` of its picture's height
+/// to that picture's edges: the screen's, or an eye's while the view is split; along its height alone with
+/// `acrossOnly`. One sentence for each, none when it lies whole and clear of them.
+template <class Part = Graphic>
+List<String> nearTheEdges(const Node& node, float share, bool acrossOnly = false) {
+    List<String> near;
+    for (const Ref<Part>& part : node.getAllInChildren<Part>()) {
+        for (const DrawnShape& shape : DrawnRecord::of(*part)) {
+            if (shape.alpha <= 0.05f) continue;
+            const Rect &picture = shape.picture, &whole = shape.whole;
+            const float room = picture.height * share;
+            const bool below = whole.y < picture.y + room;
+            const bool above = whole.max().y > picture.max().y - room;
+            const bool aside = !acrossOnly && (whole.x < picture.x + room || whole.max().x > picture.max().x - room);
+            if (below || above || aside)
+                near.add(formatText("{0} at the {1} edge", part->node().path(),
+                                    below   ? "bottom"
+                                    : above ? "top"
+                                            : "side"));
+        }
+    }
+    return near;
+}
+
 /// Plays the lesson as a pupil would: the mode by touch, everything in space and on the ground by gaze.
 class PlaysTheSky {
 protected:
@@ -195,6 +249,43 @@ protected:
                 EXPECT_FALSE(met.width > 1 && met.height > 1) << over << " over the Earth";
             }
         }
+    }
+
+    /// Chooses the month and goes by the places through space to the question, where the question, the Earth with
+    /// its arrow and words, and the choices lie in sight with the eyes at rest, each clear of the others: the choices
+    /// along their whole height, as they reach past the sides of a narrow eye. On the screen the view is turned to
+    /// where the rig looks, as the head rests in the viewer.
+    void expectTheQuestionTheEarthAndTheChoicesApartAtRest(int month) {
+        toThePlacesRow(month);
+        throughSpaceToTheQuiz();
+        driver.rest();
+        if (!viewer) {
+            const Ref<Node> rig = driver.find("Player");
+            lookAt(Camera::main()->node().position() + rig->forward() * 10);
+        }
+        driver.wait(0.5f);
+        DrawnRecord::survey();
+        const float room = 0.02f;
+        for (const char* shown : {"Move_2/Card", "ArrowLabel"})
+            EXPECT_EQ(nearTheEdges(*driver.find(shown), room), List<String>{});
+        EXPECT_EQ(nearTheEdges<Renderer>(*driver.find("Globe"), room), List<String>{});
+        EXPECT_EQ(nearTheEdges(*driver.find("Choices"), room, true), List<String>{});
+        const auto areas = [&](const char* name) {
+            return String(name) == "Shaft" ? areaInEachEye<Renderer>(*driver.find(name))
+                                           : areaInEachEye(*driver.find(name));
+        };
+        for (const char* earth : {"Shaft", "ArrowLabel"}) {
+            const std::map<Eye, Rect> at = areas(earth);
+            ASSERT_FALSE(at.empty()) << earth << " in sight";
+            for (const char* other : {"Move_2/Card", "Choices", "StepMenu"}) {
+                for (const auto& [eye, area] : areas(other)) {
+                    if (!at.contains(eye)) continue;
+                    const Rect met = at.at(eye).intersection(area);
+                    EXPECT_FALSE(met.width > 0 && met.height > 0) << earth << " meets " << other;
+                }
+            }
+        }
+        for (const auto& [eye, room] : roomUnderTheEarth(driver)) EXPECT_GE(room, 3) << "above the choices";
     }
 
     /// Turns the head until the point is in the middle of the view.
@@ -719,6 +810,24 @@ TEST_P(M221001058, TheHintToLookAtTheEarthLeavesTheSignsNamesClear) {
             }
         }
     });
+}
+
+/// At the question, with the eyes at rest, on wide, narrow and small screens and in each eye of their viewers, the
+/// question, the Earth of each month with its arrow and words, and the choices lie in sight clear of one another and
+/// of the view's edges: the Earth's words and arrow lay under the question from March to May, and the Earth of
+/// September and October on the choices' top.
+TEST_P(M221001058, AtTheQuestionTheEarthOfEachMonthAndItsWordsLieClearOfTheQuestionAndTheChoices) {
+    for (const auto [width, height] : {std::pair{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}) {
+        for (const int month : {3, 4, 5, 9, 10}) {
+            SCOPED_TRACE(formatText("{0} x {1}, month {2}", width, height, month));
+            const ScreenSize screen(width, height);
+            struct Play : PlaysTheSky {
+                explicit Play(bool inViewer) { viewer = inViewer; }
+                using PlaysTheSky::expectTheQuestionTheEarthAndTheChoicesApartAtRest;
+            } play(viewer);
+            play.expectTheQuestionTheEarthAndTheChoicesApartAtRest(month);
+        }
+    }
 }
 
 /// At the question the Earth of the chosen month is seen between the question above the orbit and the choices below
