@@ -9,6 +9,7 @@
 #include "engine/render/stand_in/panorama.h"
 #include "frameworks/scenario/core.h"
 #include "frameworks/scenario/vr_control.h"
+#include "frameworks/scenario/widgets.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
@@ -458,6 +459,39 @@ inline void startAtChapter(Driver& driver, const String& lesson, const String& c
     driver.wait(1);
     Scenes::loadInBackground(chapter);
     driver.untilScene(chapter, 10);
+}
+
+/// The screens, from 4:3 to 2:1, on which the resting dot in 3D is checked.
+inline constexpr std::initializer_list<std::pair<int, int>> restingDotScreens = {
+    {1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}};
+
+/// In 3D, on each of those screens, opens `chapter` straight and opens two of the cards of its board (`Comm_info`) by
+/// their `buttons`, starting once from each card and going on with the next: before each, while it is open and as it
+/// closes, the resting dot lies on none of the words nor buttons, and each card lies whole on the screen and off the
+/// mission board.
+inline void expectTheCardsLeaveTheResting3DDotClear(const String& lesson, const String& chapter, const String& board,
+                                                    const List<String>& buttons) {
+    for (int first = 0; first < buttons.size(); ++first) {
+        SCOPED_TRACE("from " + buttons[first]);
+        onEachScreen(restingDotScreens, [&](Driver& driver, int, int) {
+            Main::Clear();
+            startAtChapter(driver, lesson, chapter, false);
+            const auto expectClear = [&](const String& when) {
+                EXPECT_EQ(underTheResting3DDotFor(driver, 3), List<String>{}) << when;
+                Sight::lookAgain();
+                for (const Ref<Node>& card : driver.get<Comm_info>(board)->InfoList) {
+                    EXPECT_EQ(outsideTheScreen(*card), List<String>{}) << when;
+                    expectClearOfTheMissionBoard(driver, card->path(), " " + when);
+                }
+            };
+            for (const String& button : {buttons[first], buttons[(first + 1) % buttons.size()]}) {
+                driver.waitFor([&] { return driver.get<Button>(button)->isUsable(); }, button + " to take a touch", 60);
+                expectClear("before " + button);
+                driver.tap(button);
+                expectClear("with " + button + " open");
+            }
+        });
+    }
 }
 
 /// Launches the lesson and opens its ending straight, in 3D and in the viewer, on a 16:9 and a 4:3 screen: once the

@@ -383,6 +383,15 @@ TEST_P(FactoryCardsOnASmallTablet, TheCardsHeadingStandsClearOfTheMissionBoard) 
 INSTANTIATE_TEST_SUITE_P(, FactoryCardsOnASmallTablet, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
+// In 3D the middle product's name lay under the resting dot as the cards came, and its words once it opened, and the
+// top card, raised as another opened, met the mission board: the first card now stands above the dot and the others
+// below it, clear of it and of the mission board as each opens and closes.
+TEST(C000300030, TheProductCardsLeaveTheResting3DDotClear) {
+    scenario::expectTheCardsLeaveTheResting3DDotClear(
+        "c000300030", "SP01_2_1", "CommInfo",
+        {"Card_1/Closed/Btn_Open", "Card_2/Closed/Btn_Open", "Card_3/Closed/Btn_Open"});
+}
+
 TEST(C000300030, AViewDraggedWhileTheLessonOpensFacesTheModeChoice) {
     Driver driver;
     driver.launch("c000300030");
