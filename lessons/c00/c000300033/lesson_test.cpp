@@ -259,6 +259,15 @@ TEST_P(FoodPupilOnALargeTablet, TheFoodsBoardShowsWholeInEachEye) {
 
 INSTANTIATE_TEST_SUITE_P(, FoodPupilOnALargeTablet, testing::Values(true), [](const auto&) { return "InTheViewer"; });
 
+// In 3D the words of an opened food's card lay under the resting dot, the second one's straight on it: the first card
+// now stands above the dot and the other four below it, clear of it as each opens and closes.
+TEST(C000300033, TheFoodCardsLeaveTheResting3DDotClear) {
+    scenario::expectTheCardsLeaveTheResting3DDotClear(
+        "c000300033", "LF02_2_1", "Foods_info",
+        {"Food_1/Closed/Btn_Open", "Food_2/Closed/Btn_Open", "Food_3/Closed/Btn_Open", "Food_4/Closed/Btn_Open",
+         "Food_5/Closed/Btn_Open"});
+}
+
 // On the choice of the view, the gaze's dot at the middle of the screen rests in the blank band between the title and
 // the hint, where it lay on the hint's "체험할지".
 TEST(FoodModeChoice, TheGazesDotRestsClearOfTheWords) {
