@@ -66,6 +66,21 @@ TEST_P(HologramPupil, TheSpaceModesBoardLeavesTheResting3DDotClear) {
     expectClearOfTheMissionBoard(driver, "SpaceMod");
 }
 
+// In 3D the board of the starry night opened with its words under the resting dot, and no move in its plane cleared
+// the dot and kept it whole on the screen and off the mission board, which it met as placed: it now opens with the dot
+// on its picture, whole on the screen and off the mission board.
+TEST(C000300039, TheStarryNightsBoardLeavesTheResting3DDotClear) {
+    onEachScreen(scenario::restingDotScreens, [](Driver& driver, int, int) {
+        Main::Clear();
+        startAtChapter(driver, "c000300039", "MV02_3_2", false);
+        driver.waitFor([&] { return driver.isVisible("StarryNightInfo/Text"); }, "the starry night's board", 30);
+        EXPECT_EQ(underTheResting3DDotFor(driver, 1), List<String>{});
+        Sight::lookAgain();
+        EXPECT_EQ(outsideTheScreen(*driver.find("StarryNightInfo")), List<String>{});
+        expectClearOfTheMissionBoard(driver, "StarryNightInfo");
+    });
+}
+
 // In 3D, the question of the photo with the painter opened with its yes button under the resting dot, chosen by the
 // rest alone: the question now stands a little higher, whole on the screen and off the mission board.
 TEST_P(HologramPupil, ThePhotosQuestionLeavesTheResting3DDotClear) {
