@@ -37,6 +37,23 @@ void intoTheStemInTheViewer(Driver& driver) {
     }
 }
 
+/// What of the node's models and texts, as last drawn, the screen's edge cuts: each shows whole or not at all.
+List<String> cutByTheScreensEdge(const Node& node) {
+    List<String> cut;
+    const auto check = [&](const Component& part) {
+        for (const DrawnShape& shape : DrawnRecord::of(part)) {
+            const Rect &view = shape.picture, &whole = shape.whole;
+            if (shape.alpha > 0.05f && shape.area.width > 0 && shape.area.height > 0 &&
+                (whole.x < view.x - 2 || whole.y < view.y - 2 || whole.max().x > view.max().x + 2 ||
+                 whole.max().y > view.max().y + 2))
+                cut.add(part.node().path() + " is cut by the edge of the screen");
+        }
+    };
+    for (const Ref<Renderer>& model : node.getAllInChildren<Renderer>()) check(*model);
+    for (const Ref<Graphic>& graphic : node.getAllInChildren<Graphic>()) check(*graphic);
+    return cut;
+}
+
 }  // namespace
 
 TEST(M220001029, TheWalkStopsAtEachPartUntilItsButtonAndReturnsInsideTheLeaf) {
@@ -378,6 +395,28 @@ TEST(M220001029, TheLeafsPanelsReadAsTheyPopUpOnASmallTablet) {
     }
     driver.until("OtherPanel", 3);
     for (const char* text : {"GuardCellText", "StomaText", "OtherText"}) EXPECT_TRUE(driver.isVisible(text)) << text;
+}
+
+// The walk goes on to the right, and a part two away from the one it stops at stood half on the screen: the guard cells
+// at its right edge by the tubes, and the tubes with their names at its left edge by the guard cells. Each part shows
+// whole or not at all at every stop, on every screen.
+TEST(M220001029, NoPartIsCutByTheScreensEdgeAtAStop) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        const String where = " at " + std::to_string(width) + "x" + std::to_string(height);
+        const auto whole = [&](const char* stop) {
+            driver.until(stop, 30);
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            for (const char* part : {"Tubes", "TiltHintWorld", "Cells", "GuardCells"})
+                EXPECT_EQ(cutByTheScreensEdge(*driver.find(part)), List<String>{}) << "at " << stop << where;
+        };
+        start(driver);
+        for (const char* button : {"RootButton", "LeafButton", "TrachealTubeButton", "SieveTubeButton",
+                                   "GuardCellButton", "StomaButton", "GoInsideLeafButton", "Goto4Button"}) {
+            whole(button);
+            driver.tap(button);
+        }
+    });
 }
 
 }  // namespace vq::app::m220001029
