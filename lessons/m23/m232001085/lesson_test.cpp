@@ -274,6 +274,23 @@ TEST(M232001085, TheWaterMillsHintLiesWholeOnTheScreenClearOfTheMill) {
     });
 }
 
+// In the water mill's view the pool that the mill's water falls into ran past the screen's foot, only its far edge
+// showing: the mill stands farther off, its pool whole on the screen and clear of the button back to the missions,
+// and the hint to pull the handle clear of the lamp of the generator's line.
+TEST(M232001085, TheWaterMillsPoolShowsWholeClearOfTheButton) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        toLobby(driver);
+        driver.tap("Btn_Mission2");
+        driver.until("Btn_ReturnLobby");
+        Sight::lookAgain();
+        for (const char* part : {"InteractionMission2/Pool", "Watermill/Mill", "Watermill/Tank"})
+            EXPECT_EQ(modelsOutsideTheScreen(*driver.find(part)), List<String>{});
+        const auto area = [&](const char* name) { return Sight::screenArea(*driver.find(name)).value_or(Rect{}); };
+        EXPECT_FALSE(area("InteractionMission2/Pool").overlaps(area("Btn_ReturnLobby"))) << "the pool under the button";
+        EXPECT_FALSE(area("Watermill/Hint/Plate").overlaps(area("ElectricLine/Lamp"))) << "the hint over the lamp";
+    });
+}
+
 // In each mission the lamp at the end of the generator's line shows whole, clear of the charge gauge and the timer
 // along the top of the view, where it hung over the door under the gauge.
 TEST(M232001085, TheLinesLampStandsClearOfTheGaugeInEachMission) {
