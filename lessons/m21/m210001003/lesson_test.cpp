@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "engine/render/camera.h"
+#include "engine/xr/desk.h"
+#include "engine/xr/image_target.h"
 #include "frameworks/marker_kit/card_test.h"
 #include "lessons/m21/m210001003/sound.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m210001003 {
@@ -53,6 +60,21 @@ std::vector<std::vector<float>> wavesOf(Driver& driver, const char* picture) {
         for (int at = 1; at < figure.line.size(); at += 2) wave.push_back(figure.line[at] - axis);
     }
     return waves;
+}
+
+/// Where the instrument card lies on the screen: the box round its four corners, in pixels from the bottom left.
+Rect cardOnTheScreen(Driver& driver) {
+    const Ref<Node> card = driver.find("InstrumentCard");
+    const Vec2 half = card->get<ImageTarget>()->size() / 2;
+    std::vector<Vec3> corners;
+    for (const auto& [x, z] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}})
+        corners.push_back(card->toWorldPoint(Vec3(x * half.x, 0, z * half.y)));
+    Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
+    for (const Vec3 point : Camera::main()->screenPolygon(corners)) {
+        low = Vec2(std::min(low.x, point.x), std::min(low.y, point.y));
+        high = Vec2(std::max(high.x, point.x), std::max(high.y, point.y));
+    }
+    return Rect::between(low, high);
 }
 
 }  // namespace
@@ -418,6 +440,30 @@ TEST(M210001003, TheCardsInstrumentsStayOutOfTheSoundActivity) {
         driver.wait(0.5f);
         EXPECT_TRUE(driver.isVisible("Page3D_0") || driver.isVisible("Page3D_1")) << "back on the card in the ensemble";
     }
+}
+
+// On each card page the page's controls lay over the card's foot and its name, with the page buttons below them: the
+// controls stand below the card, clear of it and of the desk's band along the screen's foot, and the page and compare
+// buttons beside it, from a 4:3 tablet to a wide phone.
+TEST(M210001003, TheCardPagesButtonsStandClearOfTheCard) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        openActivity(driver, "악기 카드로 합주하기");
+        // Before the card is laid they leave the band that names the desk's cards free.
+        EXPECT_GE(Sight::screenArea(*driver.find("DrumControls"))->y, Desk::hintHeight(float(height)));
+        driver.marker("InstrumentCard");
+        driver.wait(0.5f);
+        for (const char* controls : {"DrumControls", "PianoKeys", "ViolinKeys", "EnsembleControls"}) {
+            ASSERT_TRUE(driver.isVisible(controls));
+            const Rect card = cardOnTheScreen(driver);
+            const Rect clear{card.x - 4, card.y - 4, card.width + 8, card.height + 8};
+            for (const char* button : {controls, "Btn_Prev", "Btn_Next", "Btn_Compare"}) {
+                if (!driver.isVisible(button)) continue;
+                EXPECT_FALSE(clear.overlaps(*Sight::screenArea(*driver.find(button))))
+                    << button << " on the card at " << width << " x " << height;
+            }
+            if (strcmp(controls, "EnsembleControls") != 0) driver.tap("Btn_Next");
+        }
+    });
 }
 
 }  // namespace vq::app::m210001003
