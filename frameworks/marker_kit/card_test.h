@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
+#include "engine/render/camera.h"
 #include "engine/render/model/model.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
+#include "engine/xr/image_target.h"
 #include "engine/xr/marker_dataset.h"
 #include "engine/xr/marker_library.h"
 #include "tools/drive/driver.h"
@@ -20,6 +24,22 @@ inline const ModelPart* partNamed(const Model& model, const char* name) {
     for (const ModelPart& each : model.parts)
         if (each.name == name) return &each;
     return nullptr;
+}
+
+/// Where the printed card `marker` lies on the screen, as the camera shows it on the desk: the box round its four
+/// corners, in pixels from the bottom left.
+inline Rect cardOnTheScreen(Driver& driver, const String& marker) {
+    const Ref<Node> node = driver.find(marker);
+    const Vec2 half = node->get<ImageTarget>()->size() / 2;
+    std::vector<Vec3> corners;
+    for (const auto& [x, z] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}})
+        corners.push_back(node->toWorldPoint(Vec3(x * half.x, 0, z * half.y)));
+    Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
+    for (const Vec3 point : Camera::main()->screenPolygon(corners)) {
+        low = Vec2(std::min(low.x, point.x), std::min(low.y, point.y));
+        high = Vec2(std::max(high.x, point.x), std::max(high.y, point.y));
+    }
+    return Rect::between(low, high);
 }
 
 /// Launches the lesson past its start, then lays its card, or goes on without it as the start offers.

@@ -62,21 +62,6 @@ std::vector<std::vector<float>> wavesOf(Driver& driver, const char* picture) {
     return waves;
 }
 
-/// Where the instrument card lies on the screen: the box round its four corners, in pixels from the bottom left.
-Rect cardOnTheScreen(Driver& driver) {
-    const Ref<Node> card = driver.find("InstrumentCard");
-    const Vec2 half = card->get<ImageTarget>()->size() / 2;
-    std::vector<Vec3> corners;
-    for (const auto& [x, z] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}})
-        corners.push_back(card->toWorldPoint(Vec3(x * half.x, 0, z * half.y)));
-    Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
-    for (const Vec3 point : Camera::main()->screenPolygon(corners)) {
-        low = Vec2(std::min(low.x, point.x), std::min(low.y, point.y));
-        high = Vec2(std::max(high.x, point.x), std::max(high.y, point.y));
-    }
-    return Rect::between(low, high);
-}
-
 }  // namespace
 
 TEST(M210001003, TheStationsShowLoudnessPitchAndTimbreOnTheLiveTrace) {
@@ -454,7 +439,7 @@ TEST(M210001003, TheCardPagesButtonsStandClearOfTheCard) {
         driver.wait(0.5f);
         for (const char* controls : {"DrumControls", "PianoKeys", "ViolinKeys", "EnsembleControls"}) {
             ASSERT_TRUE(driver.isVisible(controls));
-            const Rect card = cardOnTheScreen(driver);
+            const Rect card = marker_kit::cardOnTheScreen(driver, "InstrumentCard");
             const Rect clear{card.x - 4, card.y - 4, card.width + 8, card.height + 8};
             for (const char* button : {controls, "Btn_Prev", "Btn_Next", "Btn_Compare"}) {
                 if (!driver.isVisible(button)) continue;

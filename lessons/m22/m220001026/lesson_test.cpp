@@ -37,25 +37,6 @@ TEST(M220001026, TheViewfinderShowsTheCardsDrawnHeart) {
     expectDrawnMarkerCard("m220001026", "Heart", {Color::hex(0xc9383a), Color::hex(0x5a7fd8)});
 }
 
-namespace {
-
-/// Where the printed card `marker` lies on the screen, as the camera shows it on the desk.
-Rect cardOnTheScreen(Driver& driver, const String& marker) {
-    const Ref<Node> node = driver.find(marker);
-    const Vec2 half = node->get<ImageTarget>()->size() / 2;
-    std::vector<Vec3> corners;
-    for (const auto& [x, z] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}})
-        corners.push_back(node->toWorldPoint(Vec3(x * half.x, 0, z * half.y)));
-    Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
-    for (const Vec3 point : Camera::main()->screenPolygon(corners)) {
-        low = Vec2(std::min(low.x, point.x), std::min(low.y, point.y));
-        high = Vec2(std::max(high.x, point.x), std::max(high.y, point.y));
-    }
-    return Rect::between(low, high);
-}
-
-}  // namespace
-
 // The beat's buttons stand clear of the card that the heart stands on, on a laptop and on tablets: "멈추기" touched
 // the card's foot.
 TEST(M220001026, TheBeatsButtonsStandClearOfTheCard) {
@@ -68,7 +49,7 @@ TEST(M220001026, TheBeatsButtonsStandClearOfTheCard) {
             if (!driver.isVisible(button)) driver.tap("💓 박동 보기");
             driver.wait(0.2f);
             ASSERT_TRUE(driver.isVisible(button)) << button;
-            const Rect card = cardOnTheScreen(driver, "Heart");
+            const Rect card = marker_kit::cardOnTheScreen(driver, "Heart");
             const Rect clear{card.x - 4, card.y - 4, card.width + 8, card.height + 8};
             EXPECT_FALSE(clear.overlaps(*Sight::screenArea(*driver.find(button))))
                 << button << " at " << width << " x " << height;
