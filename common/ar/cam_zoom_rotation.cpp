@@ -126,6 +126,7 @@ void ArCamZoomRotation::lateUpdate() {
     if (freeViewKeepsWidth) _isCam->keepsWidth = !isTracking;
     viewRules();
     if (isTracking) {
+        objectMarkerMoveTime = 0;
         CameraMoveToAR();
         return;
     }
@@ -135,7 +136,8 @@ void ArCamZoomRotation::lateUpdate() {
 }
 
 void ArCamZoomRotation::CameraMoveToAR() {
-    const float share = Time::delta() > 1 ? 0.9f : 0.2f;
+    objectMarkerMoveTime += Time::delta();
+    const float share = objectMarkerMoveTime > 1 ? 0.9f : 0.2f;
     node().setPosition(lerp(node().position(), arCam->node().position(), share));
     node().setRotation(lerp(node().rotation(), arCam->node().rotation(), share));
     target->setLocalPosition(lerp(target->localPosition(), Vec3::zero, share));
@@ -172,8 +174,9 @@ void ArCamZoomRotation::pan() {
     if (!isMarkerFreeTracking) return;
     target->translate({panX_.value, panY_.value, 0});
     const Vec3 at = target->localPosition();
-    target->setLocalPosition(
-        {clampInto(at.x, dummyClampX), clampInto(at.y, dummyClampY), clampInto(at.z, dummyClampZ)});
+    target->setLocalPosition({ClampMoveX(at.x, dummyClampX.x, dummyClampX.y),
+                              ClampMoveY(at.y, dummyClampY.x, dummyClampY.y),
+                              ClampMoveZ(at.z, dummyClampZ.x, dummyClampZ.y)});
 }
 
 void ArCamZoomRotation::orbit() {

@@ -41,6 +41,9 @@ public:
     /// its content again from the beginning.
     void OnClickARContentReplay();
     void OnTrackableStateChanged();
+    static float ClampMoveX(float value, float min, float max) { return clamp(value, min, max); }
+    static float ClampMoveY(float value, float min, float max) { return clamp(value, min, max); }
+    static float ClampMoveZ(float value, float min, float max) { return clamp(value, min, max); }
 
 protected:
     /// Where the pivot glides once the shown marker is lost: the marker object's start point. None leaves the pivot
@@ -73,6 +76,7 @@ private:
     List<Ref<ImageTarget>> hashSetTargetBehaviour;
     Ref<Camera> _isCam;
     float touchSpeed = 1;
+    float objectMarkerMoveTime = 0;     ///< seconds of the current follow step
     bool isMarkerFreeTracking = false;  // the pivot is home and may be panned
     Vec2 panning_;                      // this frame's wanted step
     Damped panX_, panY_, distance_, heading_, elevation_;

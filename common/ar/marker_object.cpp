@@ -17,14 +17,20 @@ void ArCamTargetDummy::OnTrackableStateChanged() {
 }
 
 void ArCamTargetDummy::update() {
-    constexpr float followShare = 0.8f, homeShare = 0.2f;  // of the remaining way, in each frame
-    Node& self = node();
-    if (useTracking && !isTracking) {
-        self.setPosition(lerp(self.position(), Vec3::zero, homeShare));
-        self.setLocalScale(lerp(self.localScale(), Vec3::one, homeShare));
-        self.setRotation(lerp(self.rotation(), Quat::identity, homeShare));
+    constexpr float homeShare = 0.2f;  // of the remaining way, in each frame
+    if (!useTracking || isTracking) {
+        PostionRotationScale();
         return;
     }
+    Node& self = node();
+    self.setPosition(lerp(self.position(), Vec3::zero, homeShare));
+    self.setLocalScale(lerp(self.localScale(), Vec3::one, homeShare));
+    self.setRotation(lerp(self.rotation(), Quat::identity, homeShare));
+}
+
+void ArCamTargetDummy::PostionRotationScale() {
+    constexpr float followShare = 0.8f;  // of the remaining way
+    Node& self = node();
     if (usePosition) self.setPosition(lerp(self.position(), target->position(), followShare));
     if (useRotation) self.setRotation(lerp(self.rotation(), target->rotation(), followShare));
     if (useScale) self.setLocalScale(lerp(self.localScale(), target->localScale(), followShare));

@@ -14,6 +14,8 @@ public:
     bool isTracking = false;
 
     virtual void OnTrackableStateChanged();
+    /// One follow step towards `target`.
+    void PostionRotationScale();
 
 protected:
     void wake() override;

@@ -150,8 +150,12 @@ void ArMarkerBasicMsgWindowGroupUI::wake() {
     for (const Ref<ImageTarget>& marker : MarkerTrackableBehaviour) {
         marker->onStatusChanged.add({this, &ArMarkerBasicMsgWindowGroupUI::OnTrackableStateChanged});
     }
-    Ar::onStarted({this, &ArMarkerBasicMsgWindowGroupUI::CalderStartEvent});
+    listenForCameraStart();
     CalderStartEvent();
+}
+
+void ArMarkerBasicMsgWindowGroupUI::listenForCameraStart() {
+    Ar::onStarted({this, &ArMarkerBasicMsgWindowGroupUI::CalderStartEvent});
 }
 
 void ArMarkerBasicMsgWindowGroupUI::onDestroy() {
@@ -163,7 +167,7 @@ void ArMarkerBasicMsgWindowGroupUI::onDestroy() {
 
 void ArMarkerBasicMsgWindowGroupUI::CalderStartEvent() {
     isCameraStart = true;
-    OnTrackableStateChanged();
+    PanelActiveChange();
 }
 
 void ArMarkerBasicMsgWindowGroupUI::ShowPanel(MsgType type, const std::optional<String>& msg) {
@@ -175,7 +179,7 @@ void ArMarkerBasicMsgWindowGroupUI::ShowPanel(MsgType type, const std::optional<
     showPanelIfHidden(canvasGroup);
 }
 
-void ArMarkerBasicMsgWindowGroupUI::OnTrackableStateChanged() {
+void ArMarkerBasicMsgWindowGroupUI::PanelActiveChange() {
     if (!isCameraStart) return;
     const auto hidesHint = [this](Ref<ImageTarget> marker) {
         return marker && marker->isTracked() && !MultiMarker.contains(marker);

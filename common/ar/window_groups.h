@@ -148,16 +148,39 @@ public:
     void ShowPanel(MsgType type, const std::optional<String>& msg = {});
     void HidePanel() { hidePanelIfShown(canvasGroup); }
     void CalderStartEvent();
-    void OnTrackableStateChanged();
+    /// Hides the window while a marker is tracked; shows it while none is and no content is open.
+    void PanelActiveChange();
+    void OnTrackableStateChanged() { PanelActiveChange(); }
 
-private:
+protected:
     void wake() override;
     void onDestroy() override;
+    /// Where the window hears that the AR camera has started.
+    virtual void listenForCameraStart();
 
     List<Ref<ImageTarget>> MarkerTrackableBehaviour;
     bool isCameraStart = false;
 
+private:
     VQ_EXPOSE(ArMarkerBasicMsgWindowGroupUI, canvasGroup, ShowMsgType, msgWIndow, msgText, MultiMarker, HidePanel)
+};
+
+/// The marker lessons' own copy of the marker window, which hears that the AR camera has started from the camera it is
+/// given, `calderbehaviour`.
+class CustomArMarkerBasicMsgWindowGroupUI : public ArMarkerBasicMsgWindowGroupUI {
+public:
+    static Ref<CustomArMarkerBasicMsgWindowGroupUI> Instance() {
+        return ArMarkerBasicMsgWindowGroupUI::Instance().as<CustomArMarkerBasicMsgWindowGroupUI>();
+    }
+
+    Ref<ArCamera> calderbehaviour;
+
+private:
+    void listenForCameraStart() override {
+        if (calderbehaviour) ArMarkerBasicMsgWindowGroupUI::listenForCameraStart();
+    }
+
+    VQ_EXPOSE(CustomArMarkerBasicMsgWindowGroupUI, calderbehaviour)
 };
 
 /// Shows the title for two seconds, then starts the lesson. `CalderBehaviour`, an AR camera that the scene starts
