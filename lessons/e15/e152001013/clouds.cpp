@@ -16,6 +16,11 @@ Routine clickSound(Ref<AudioSource> source, Shared<AudioClip> clip) {
 
 // ---- the markers
 
+void CustomArCamZoomRotation::CustomCamMove(float _x, float Camdummy_x, float Camdummy_y, float Camdummy_z) {
+    x = _x;
+    target->setLocalPosition({Camdummy_x, Camdummy_y, Camdummy_z});
+}
+
 void MarkerTrackingManager::wake() { arCam->imageTargetEvent.add({this, &MarkerTrackingManager::TargetContentShow}); }
 
 void MarkerTrackingManager::onDestroy() {
@@ -32,7 +37,7 @@ void MarkerTrackingManager::TargetContentShow(Ref<ImageTarget> target) {
         CloudList[marker]->Play();
     } else if (marker == 1 || marker == 2) {
         run(marker == 1 ? coRainCanvasShow() : coSnowCanvasShow());
-        ArCamZoomRotation::Instance()->OnClickARContentClose();
+        CustomArCamZoomRotation::Instance()->OnClickARContentClose();
     } else {
         for (int i = 0; i < MarkerTrackableBehaviour.size() && i < CloudList.size(); ++i) CloudList[i]->Stop();
     }
@@ -69,14 +74,14 @@ Routine MarkerTrackingManager::showMessage(Ref<CanvasGroup> message, float hold)
 }
 
 void ObjectLookAtcam::update() {
-    const Ref<ArCamZoomRotation> camera = ArCamZoomRotation::Instance();
+    const Ref<CustomArCamZoomRotation> camera = CustomArCamZoomRotation::Instance();
     if (!LookObject || !camera) return;
     LookObject->lookAt(camera->node().position());
     LookObject->setRotation(LookObject->rotation() * Quat::euler(90, 0, 0));
 }
 
 void UILookAtCam::update() {
-    const Ref<ArCamZoomRotation> camera = ArCamZoomRotation::Instance();
+    const Ref<CustomArCamZoomRotation> camera = CustomArCamZoomRotation::Instance();
     if (!uiRect || !camera) return;
     uiRect->lookAt(camera->node().position());
     uiRect->setRotation(uiRect->rotation() * Quat::euler(0, 180, 0));
@@ -95,13 +100,13 @@ void Normalcloud::UpButton() {
     tween::fill(temperatureFillImage, Fillvalue - 0.04f, 0.5f);
     hightup = CamDummy->localPosition().y;
     if (!expansioncheck) tween::moveLocalY(CamDummy, hightup + 0.4f, 0);
-    cloudParticle->size = FloatRange(1, float(level));
+    pMain->size = FloatRange(1, float(level));
     run(TextCanvasshow());
     logInfo("{0}", level);
     hide(waterparticles);
     waterparticles[level]->show();
     if (level == 1) {
-        cloudParticle->color = Color(0.8f, 0.8f, 0.8f, 0.25f);
+        pMain->color = Color(0.8f, 0.8f, 0.8f, 0.25f);
         Airobj->hide();
         downbtn->show();
     }
@@ -124,14 +129,14 @@ void Normalcloud::DownButton() {
     arrowTo(arrow + 8.2f);
     hightdown = CamDummy->localPosition().y;
     if (!expansioncheck) tween::moveLocalY(CamDummy, hightdown - 0.4f, 0);
-    cloudParticle->size = FloatRange(1, float(level));
+    pMain->size = FloatRange(1, float(level));
     hide(waterparticles);
     waterparticles[level]->show();
     if (level == 0) {
         downbtn->hide();
         Airobj->show();
         tween::fill(temperatureFillImage, 0.65f, 0.01f);
-        cloudParticle->size = FloatRange(0, 0);
+        pMain->size = FloatRange(0, 0);
     }
     if (level == 8) Upbtn->show();
     arrowTo(heights[level]);
@@ -173,7 +178,7 @@ void Normalcloud::HomeButton() {
     run(cobuttonsoundPlay(ButtonclickSound));
     CamDummy->setLocalPosition({0.19f, 1.435586f, 0.1939946f});
     Upindex = 0;
-    cloudParticle->size = FloatRange(0);
+    pMain->size = FloatRange(0);
     downbtn->hide();
     temperatureFillImage->setFillAmount(0.65f);
     Upbtn->show();
@@ -216,7 +221,7 @@ void Normalcloud::Stop() {
 
 void Normalcloud::ShrinkButton() {
     if (--expansionindex != 0) return;
-    cloudParticle->size = FloatRange(0, float(Upindex));
+    pMain->size = FloatRange(0, float(Upindex));
     hide(waterparticle, gShrinkButton);
     expansioncheck = false;
     ArCamera->orthographicSize = float(orthographicSize);
@@ -231,8 +236,8 @@ void Normalcloud::ShrinkButton() {
 
 Routine FallingCloud::coNarPlay(Shared<AudioClip> clip, bool logged) {
     co_await seconds(1);
-    audio->setClip(clip);
-    audio->play();
+    narrationSource()->setClip(clip);
+    narrationSource()->play();
     if (logged) logInfo("나레이션 재생");
     co_await nextFrame();
 }
@@ -245,9 +250,9 @@ void FallingCloud::HomeButton() {
     sequence.stop();
     expansioncheck = false;
     ArCamera->orthographic = false;
-    cloud->color = lightCloud;
-    audio->stop();
-    fall->stop();
+    pmain->color = lightCloud;
+    narrationSource()->stop();
+    fall()->stop();
     gExpansionButton->show();
     hide(gShrinkButton, waterparticle);
     expansionindex = 0;
@@ -264,7 +269,7 @@ void FallingCloud::ExpansionButton() {
     } else if (expansionindex == 1) {
         show(waterparticle, gShrinkButton);
         ArCamera->orthographicSize = 3;
-        cloud->size = FloatRange(20);
+        pmain->size = FloatRange(20);
         firstStepIn();
         gExpansionButton->hide();
     }
@@ -285,7 +290,7 @@ void FallingCloud::ShrinkButton() {
         ArCamera->orthographicSize = 5;
         ArCamera->orthographic = false;
         expansioncheck = false;
-        cloud->size = outSize();
+        pmain->size = outSize();
         gExpansionButton->show();
         lastStepOut();
     }
@@ -302,11 +307,11 @@ void RainCloud::Play() {
 }
 
 Routine RainCloud::coRaincloud() {
-    cloud->color = darkCloud;
+    pmain->color = darkCloud;
     co_await seconds(12);
     run(coNarPlay(rainNar[1], true));
     co_await seconds(4);
-    fall->play();
+    fall()->play();
     co_await seconds(2);
     RainParticle->show();
     run(coNarPlay(rainNar[2], true));
@@ -317,9 +322,9 @@ void SnowCloud::Play() { sequence.start(*this, coSnowcloud()); }
 
 Routine SnowCloud::coSnowcloud() {
     run(coNarPlay(SnowNar, false));
-    cloud->color = darkCloud;
+    pmain->color = darkCloud;
     co_await seconds(9);
-    fall->play();
+    fall()->play();
     co_await nextFrame();
     logInfo("눈구름 시작합니다");
 }
@@ -329,7 +334,7 @@ void SnowCloud::SnowExpansionButton() {
     snowexp = !snowexp;
     expansion->setActive(snowexp);
     tween::scale(ScaleUpcloudobj, snowexp ? 0.8f : 0.2f, 0.2f);
-    cloud->size = snowexp ? FloatRange(50) : FloatRange(1, 10);
+    pmain->size = snowexp ? FloatRange(50) : FloatRange(1, 10);
 }
 
 }  // namespace vq::app::e152001013

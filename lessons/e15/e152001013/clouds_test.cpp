@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/ar/window_groups.h"
 #include "engine/render/drawn_record.h"
 #include "lessons/e15/e152001013/clouds.h"
 #include "tools/drive/driver.h"
@@ -102,9 +103,9 @@ TEST_F(E152001013, TheRainWaitsForTheCloudThenFallsAndHomeStopsIt) {
     show("Cloud_Normal");
     EXPECT_TRUE(driver.find("Clouds")->get<MarkerTrackingManager>()->Cloudclear);
     show("Cloud_Rain");
-    EXPECT_EQ(rain().cloud->color, Color(0.4f, 0.4f, 0.4f, 1)) << "the cloud darkens";
+    EXPECT_EQ(rain().cloudrain->color, Color(0.4f, 0.4f, 0.4f, 1)) << "the cloud darkens";
     driver.wait(17);
-    EXPECT_TRUE(rain().fall->isPlaying());
+    EXPECT_TRUE(rain().rain->isPlaying());
     EXPECT_TRUE(driver.find("Puddle")->active());
 
     driver.tap("Expand_Rain");
@@ -116,7 +117,7 @@ TEST_F(E152001013, TheRainWaitsForTheCloudThenFallsAndHomeStopsIt) {
     for (const char* seen : {"RainCloseDrops", "RainCloudParticle", "Puddle"})
         EXPECT_TRUE(driver.isVisible(seen)) << seen;
     driver.tap("Home_Rain");
-    EXPECT_FALSE(rain().fall->isEmitting());
+    EXPECT_FALSE(rain().rain->isEmitting());
     EXPECT_FALSE(driver.find("Puddle")->active());
     EXPECT_FALSE(rain().expansioncheck) << "home ends the magnifier";
     EXPECT_FALSE(driver.get<Camera>("OrbitCamera")->orthographic);
@@ -137,7 +138,7 @@ TEST_F(E152001013, HomeDuringTheRainSequenceKeepsTheSkyDry) {
     driver.wait(3);
     driver.tap("Home_Rain");
     driver.wait(20);
-    EXPECT_FALSE(rain().fall->isEmitting()) << "the stopped sequence does not start the rain";
+    EXPECT_FALSE(rain().rain->isEmitting()) << "the stopped sequence does not start the rain";
     EXPECT_FALSE(driver.find("Puddle")->active());
 }
 
@@ -165,7 +166,7 @@ TEST_F(E152001013, TheGrownFlakeAndItsNameStandBeforeTheCloud) {
     driver.tap("SnowZoom");
     driver.wait(1);
     int cloud = -1;
-    for (const DrawnShape& puff : DrawnRecord::of(*driver.get<SnowCloud>("Snow")->cloud))
+    for (const DrawnShape& puff : DrawnRecord::of(*driver.get<SnowCloud>("Snow")->Cloudsnow))
         cloud = std::max(cloud, puff.order);
     ASSERT_GE(cloud, 0) << "the cloud is drawn";
     const std::pair<const char*, const Component*> flakes[] = {
@@ -188,7 +189,7 @@ TEST_F(E152001013, TheMagnifiedDropsStandOverTheirCloud) {
         driver.tap(formatText("Expand_{0}", who));
         driver.wait(1);
         int cloud = -1;
-        for (const DrawnShape& puff : DrawnRecord::of(*driver.get<FallingCloud>(who)->cloud))
+        for (const DrawnShape& puff : DrawnRecord::of(*driver.get<FallingCloud>(who)->pmain))
             cloud = std::max(cloud, puff.order);
         ASSERT_GE(cloud, 0) << "the cloud is drawn";
         for (int i = 0; i < 6; ++i) {
@@ -265,6 +266,46 @@ TEST_F(E152001013, ClosingTheContentSwitchesItsMagnifierOff) {
     EXPECT_TRUE(driver.isVisible("Expand_Normal"));
     EXPECT_FALSE(driver.isVisible("Shrink_Normal"));
     EXPECT_EQ(camera.orthographicSize, 5);
+}
+
+// The pupil closes the cloud's content with its card away: the lesson's own marker window comes back and asks for a
+// card again.
+TEST_F(E152001013, ClosingTheContentBringsBackTheLessonsMarkerWindow) {
+    show("Cloud_Normal");
+    const Ref<CustomArMarkerBasicMsgWindowGroupUI> window =
+        driver.get<CustomArMarkerBasicMsgWindowGroupUI>("HintGroup");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->canvasGroup->alpha(), 0) << "hidden while the card is seen";
+    driver.marker("-");
+    driver.wait(1);
+    EXPECT_EQ(window->canvasGroup->alpha(), 0) << "hidden while the content is open";
+    driver.tap("Btn_CloseContent");
+    driver.wait(0.5f);
+    EXPECT_EQ(window->canvasGroup->alpha(), 1);
+    EXPECT_TRUE(driver.isVisible("MarkerGuide"));
+    EXPECT_FALSE(driver.isVisible("Sea"));
+}
+
+// The camera turned about the cloud by the lesson's own move keeps its distance and its height above the card: the
+// view glides round to the new heading and the pivot stands where it was put.
+TEST_F(E152001013, TheLessonsOwnCameraMoveTurnsTheViewAloneKeepingDistanceAndHeight) {
+    show("Cloud_Normal");
+    driver.marker("-");
+    driver.wait(1.5f);
+    const Ref<CustomArCamZoomRotation> camera = CustomArCamZoomRotation::Instance();
+    ASSERT_TRUE(camera);
+    const float distanceBefore = camera->distance, elevationBefore = camera->y;
+    camera->CustomCamMove(90, 0.5f, 1, -0.5f);
+    driver.wait(2);
+    EXPECT_EQ(camera->x, 90);
+    EXPECT_EQ(camera->distance, distanceBefore);
+    EXPECT_EQ(camera->y, elevationBefore);
+    const Node& pivot = *driver.find("Pivot");
+    EXPECT_LT(distance(pivot.localPosition(), Vec3(0.5f, 1, -0.5f)), 0.01f);
+    const Vec3 seen = camera->node().localEuler();
+    EXPECT_NEAR(seen.y, 90, 1) << "the view turned round";
+    EXPECT_NEAR(seen.x, elevationBefore, 1) << "as high above the card as before";
+    EXPECT_NEAR(distance(camera->node().position(), pivot.position()), distanceBefore, 0.05f) << "as far away";
 }
 
 // The ordinary cloud's magnifier switched off by its own button or by home brings back the first view in depth, its
