@@ -47,7 +47,7 @@ void MarkerStory01::onDisable() {
 }
 
 void MarkerStory01::update() {
-    const Ref<ArCamZoomRotation> camera = ArCamZoomRotation::Instance();
+    const Ref<CustonArCamZoomRotation> camera = CustonArCamZoomRotation::Instance();
     if (!camera) return;
     // The names keep the size on the screen that they have with the card, in the orbit camera's own view too, which
     // stands several times nearer: scaled by the orbit camera's distance, which is that of its own view whether the
@@ -114,7 +114,7 @@ void MarkerStory01::Ship() {
 }
 
 void MarkerStory01::Battle() {
-    ArCamZoomRotation::Instance()->IsClampedRotAngle = true;
+    CustonArCamZoomRotation::Instance()->IsClampedRotAngle = true;
     OnClickContent_04();
     run(menuFadesOut());
 }
@@ -133,14 +133,14 @@ void MarkerStory01::OnClickHomeBtn() {
     ContentReset();
     Sequenceselect->node().show();
     tween::fade(Sequenceselect, 1, 0.5f);
-    ArCamZoomRotation::Instance()->IsClampedRotAngle = false;
+    CustonArCamZoomRotation::Instance()->IsClampedRotAngle = false;
 }
 
 void MarkerStory01::OnClickCamHomePosition() { moveCamera(homePlacement); }
 
 void MarkerStory01::moveCamera(int placement) {
     const Placement& at = placements[placement];
-    ArCamZoomRotation::Instance()->CamMove(at.distance, at.x, at.y, at.target);
+    CustonArCamZoomRotation::Instance()->CamMove(at.distance, at.x, at.y, at.target);
 }
 
 void MarkerStory01::ShipSelectCanvasShow() {
@@ -446,7 +446,7 @@ void BlinkButton::update() {
 }
 
 void UilookAtCam::update() {
-    const Ref<ArCamZoomRotation> camera = ArCamZoomRotation::Instance();
+    const Ref<CustonArCamZoomRotation> camera = CustonArCamZoomRotation::Instance();
     if (!UiImage || !camera) return;
     UiImage->lookAt(camera->node().position());
     UiImage->setRotation(UiImage->rotation() * Quat::euler(0, float(RotateValue), 0));

@@ -6,6 +6,22 @@
 
 namespace vq::app::e152002009 {
 
+/// The lesson's orbit camera; it behaves as the shared one.
+class CustonArCamZoomRotation : public ArCamZoomRotation {
+public:
+    static Ref<CustonArCamZoomRotation> Instance() {
+        return ArCamZoomRotation::Instance().as<CustonArCamZoomRotation>();
+    }
+
+private:
+    VQ_EXPOSE(CustonArCamZoomRotation)
+};
+
+/// The lesson's marker object; it behaves as the shared one.
+class CustomArMarkerObject : public ArMarkerObject {
+    VQ_EXPOSE(CustomArMarkerObject)
+};
+
 /// The naval battle on its marker: a tour of three warships, step by step, or the battle itself, from the fleet's
 /// approach through the crane-wing formation, the cannon fire and the charge to the burning enemy fleet. It opens at
 /// its menu each time the marker content opens.
