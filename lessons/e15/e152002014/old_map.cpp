@@ -6,7 +6,7 @@
 namespace vq::app::e152002014 {
 
 namespace {
-Ref<ArCamZoomRotation> orbit() { return ArCamZoomRotation::Instance(); }
+Ref<customArCamZoomRotation> orbit() { return customArCamZoomRotation::Instance(); }
 Ref<contentsmanager> hub() { return contentsmanager::Instance(); }
 
 /// Replaces whatever move the holder was making.
@@ -42,7 +42,7 @@ Routine contentsmanager::markPlaying() {
 
 void contentsmanager::update() {
     if (state == contentstate::menu0) return;
-    if (const Ref<ArCamZoomRotation> camera = orbit()) emptygameobj->setActive(!camera->isTracking);
+    if (const Ref<customArCamZoomRotation> camera = orbit()) emptygameobj->setActive(!camera->isTracking);
 }
 
 void contentsmanager::Home() {

@@ -5,6 +5,22 @@
 
 namespace vq::app::e152002014 {
 
+/// The lesson's orbit camera; it behaves as the shared one.
+class customArCamZoomRotation : public ArCamZoomRotation {
+public:
+    static Ref<customArCamZoomRotation> Instance() {
+        return ArCamZoomRotation::Instance().as<customArCamZoomRotation>();
+    }
+
+private:
+    VQ_EXPOSE(customArCamZoomRotation)
+};
+
+/// The lesson's marker object; it behaves as the shared one.
+class CustomArMarkerObject : public ArMarkerObject {
+    VQ_EXPOSE(CustomArMarkerObject)
+};
+
 /// Where the lesson is: on the intro menu, or in one of its three activities.
 enum class contentstate { menu0 = 0, menu1 = 1, menu2 = 2, menu3 = 3 };
 
@@ -17,7 +33,7 @@ public:
     Ref<AudioSource> audiosource;
     List<Ref<Node>> statapoint;  ///< pivot homes of the activities' views
     Ref<Node> StartTargetPoint;  ///< pivot home on the intro menu
-    Ref<ArMarkerObject> armarkerobject;
+    Ref<CustomArMarkerObject> armarkerobject;
     Ref<Node> emptygameobj;  ///< shown during an activity while the marker is out of view
     Ref<Node> btneffectsound;
     contentstate state = contentstate::menu0;
@@ -53,8 +69,8 @@ public:
     List<Ref<Node>> mappoints;  ///< mountains, rivers, roads, towns
 
     void clickmenu0btn();
-    void camlock() { ArCamZoomRotation::Instance()->setEnabled(false); }
-    void camunlock() { ArCamZoomRotation::Instance()->setEnabled(true); }
+    void camlock() { customArCamZoomRotation::Instance()->setEnabled(false); }
+    void camunlock() { customArCamZoomRotation::Instance()->setEnabled(true); }
     void Home();
 
 private:
