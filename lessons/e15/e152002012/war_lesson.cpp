@@ -4,6 +4,11 @@
 
 namespace vq::app::e152002012 {
 
+void CustomArTitleGroupUI::CalderStart() {
+    ArTransition::fullScreen = true;
+    transitionManager->play(true);
+}
+
 namespace {
 constexpr float quick = 0.2f;  // seconds of a panel's fade
 const Color transparent{1, 1, 1, 0}, opaque{1, 1, 1, 1}, highlight{1, 1, 1, 0.345f}, lit{1, 1, 1, 0.4f};

@@ -1,12 +1,25 @@
 #pragma once
 
 #include "common/ar/cam_zoom_rotation.h"
+#include "common/ar/window_groups.h"
 #include "frameworks/marker_story/marker_story.h"
 #include "frameworks/marker_story/marker_tracking_manager.h"
 
 namespace vq::app::e152002012 {
 
 class MarkerStory01;
+
+/// The lesson's title card. `CalderStart` also brings the view back to the handheld AR of the tablet, should a viewer
+/// mode have been left on.
+class CustomArTitleGroupUI : public ArTitleGroupUI {
+public:
+    Ref<ArTransition> transitionManager;
+
+    void CalderStart();
+
+private:
+    VQ_EXPOSE(CustomArTitleGroupUI, transitionManager, CalderStart)
+};
 
 /// The four markers' stories, and the stage controls that pick one, step between them and go back to the pages.
 class MarkerTrackingManager : public app::MarkerTrackingManager {

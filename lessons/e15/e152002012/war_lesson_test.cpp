@@ -314,6 +314,20 @@ TEST(WarLessonDownload, AMarkerShownDuringTheDownloadOpensNothingUntilTheVideosA
     EXPECT_TRUE(driver.isVisible("Btn_FirstNext"));
 }
 
+// A viewer mode left on while the title shows gives way to the tablet's handheld AR as the title goes, so that the
+// lesson is never seen split in two eyes.
+TEST(WarLessonTitle, TheTitleGoingBringsBackTheHandheldAr) {
+    Driver driver;
+    driver.launch("e152002012");
+    driver.until("TitleGroup/Content/Title", 30);
+    ArTransition::fullScreen = false;
+    driver.untilHidden("TitleGroup/Content/Title");
+    driver.wait(1);
+    EXPECT_TRUE(ArTransition::fullScreen);
+    EXPECT_EQ(Ar::mode(), ViewMode::HandheldAr);
+    EXPECT_TRUE(driver.get<ArTransition>("ARCamera")->inAr());
+}
+
 /// From 4:3 to 21:9 the buttons at the opening video's end lie on the video, none over its lower edge.
 class WarLessonOnEachScreen : public WarLesson, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
