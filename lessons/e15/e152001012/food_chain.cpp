@@ -244,7 +244,13 @@ Routine AutoHIde::hideLater() {
     node().hide();
 }
 
-void CamTargetRotation::update() {
+// Shown by a click that comes after this frame's turn, it faces the eye at once, not as it was last left; and every
+// frame it follows the view as the player's controller has turned it.
+void CamTargetRotation::onEnable() { face(); }
+
+void CamTargetRotation::lateUpdate() { face(); }
+
+void CamTargetRotation::face() {
     if (camTransform) node().setRotation(Quat::euler(0, camTransform->euler().y, 0));
 }
 

@@ -116,7 +116,9 @@ public:
     Ref<Node> camTransform;
 
 private:
-    void update() override;
+    void onEnable() override;
+    void lateUpdate() override;
+    void face();
 
     VQ_EXPOSE(CamTargetRotation, camTransform)
 };

@@ -554,6 +554,24 @@ TEST_F(E152001012Menu, InTheViewerOfASmallTabletTheChainsFoodsReadAsThePupilTurn
     readEachFood("with three of the raccoon's foods found");
 }
 
+// The name of a place, shown over it as its button is touched, faces the pupil from that touch on, as they look on
+// through the fade: it stood turned as it was last left, edge on from the rocky hill, its letters 8 pixels high.
+TEST_F(E152001012Menu, APlacesNameFacesThePupilFromTheTouchThatShowsIt) {
+    const ScreenSize screen(1024, 600);
+    enter("e152001012");
+    driver.until("Select_0", 10);
+    dwellOn("Select_0");
+    driver.waitFor([&] { return !driver.get<PlayerController>()->isMove; }, "the arrival", 5);
+    dwellOn("MovePoint_4");
+    driver.waitFor([&] { return !driver.get<PlayerController>()->isMove; }, "the arrival", 5);
+    driver.checksLetterSizes = true;
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("MovePoint_3");
+    // As the picture stands on the frame of the dwell's click.
+    driver.waitFor([&] { return driver.find("Name_3")->active(); }, "the name of the vine", 5);
+    driver.checkScreen();
+}
+
 // The chain's panel closes by its own button wherever the pupil stands, in the viewer and on the screen: where an
 // animal is chosen the menu's exit button stood over it, and the pupil who looked to close the panel left the lesson.
 TEST_F(E152001012Menu, TheChainsPanelClosesWhereverThePupilStands) {
