@@ -183,27 +183,30 @@ TEST(E132002097, TheBalloonsFoodsSlideInWithoutCrossingEachOther) {
 }
 
 // While the mother still tells in the dwelling, the pupil may turn round and go to the pottery wall, the painted rock
-// or the river's pin. In each eye of a small tablet's viewer, turned back to the dwelling from there, the balloon's
+// or the river's pin. Turned back to the dwelling from there, in each eye of a small tablet's viewer the balloon's
 // foods stood 9 pixels high from the pin, 16 m off, and the dwelling's exit, seen aslant from the wall and the rock,
-// its word 11 pixels high: the balloon goes where its words would stand too small to read, and the exit grows to read.
+// its word 11 pixels high; in a 2:1 phone's, seen edge on from the pin, 6 pixels. The balloon goes where its words
+// would stand too small to read, and the exit turns to the eye.
 TEST(E132002097, FromTheSpotsRoundTheLobbyTheDwellingsBalloonAndExitReadOrGo) {
-    const ScreenSize tablet(1024, 600);
-    for (const char* spot : {"Wall_Enter", "Mural_1/_muralGazeObject", "River_Pin"}) {
-        SCOPED_TRACE(spot);
-        Driver driver;
-        driver.launch("e132002097");
-        driver.until("btn_Start", 10);
-        driver.tap("btn_Start");
-        driver.tap("btn_HMD");
-        driver.waitFor([&] { return driver.find("Img_Gogi")->activeInHierarchy(); }, "the meat in the balloon", 60);
-        video_lobby::selectAtOnce(driver, spot);
-        driver.wait(3);  // flown there
-        ASSERT_EQ(currentState(), ContentStates::ENTRY);
-        driver.checksLetterSizes = true;
-        for (const char* sight : {"Balloon", "Btn_Exit_Entry", "Balloon"}) {
-            driver.gaze(sight);
-            driver.step();
-            driver.checkScreen();
+    for (const auto [width, height] : {std::pair(1024, 600), std::pair(2160, 1080)}) {
+        const ScreenSize screen(width, height);
+        for (const char* spot : {"Wall_Enter", "Mural_1/_muralGazeObject", "River_Pin"}) {
+            SCOPED_TRACE(formatText("{0} x {1}, {2}", width, height, spot));
+            Driver driver;
+            driver.launch("e132002097");
+            driver.until("btn_Start", 10);
+            driver.tap("btn_Start");
+            driver.tap("btn_HMD");
+            driver.waitFor([&] { return driver.find("Img_Gogi")->activeInHierarchy(); }, "the meat in the balloon", 60);
+            video_lobby::selectAtOnce(driver, spot);
+            driver.wait(3);  // flown there
+            ASSERT_EQ(currentState(), ContentStates::ENTRY);
+            driver.checksLetterSizes = true;
+            for (const char* sight : {"Balloon", "Btn_Exit_Entry", "Balloon"}) {
+                driver.gaze(sight);
+                driver.step();
+                driver.checkScreen();
+            }
         }
     }
 }
