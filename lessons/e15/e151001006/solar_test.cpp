@@ -304,6 +304,45 @@ TEST(E151001006OnEachScreen, ThePlanetsCaptionKeepsClearOfTheTitleBoardAndTheBut
     }
 }
 
+/// Once the planets run on their orbits, on screens from 16:9 to 2:1 and a 4:3 tablet, on the screen and in each eye of
+/// the viewer, the ways home and out stand below the solar system as the pupil looks ahead, and the caption of the
+/// orbits below them lies whole: the ways lay over the near side of the orbits.
+TEST(E151001006OnEachScreen, TheWaysHomeAndOutStandBelowTheOrbits) {
+    for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+        SCOPED_TRACE(mode);
+        onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [mode](Driver& driver, int, int) {
+            driver.launch("e151001006");
+            driver.until("Btn_Screen");
+            driver.wait(1);
+            driver.tap(mode);
+            driver.waitFor([&] { return driver.find("Btn_Skip")->activeInHierarchy(); }, "the way to skip", 30);
+            driver.turn(-20, 0);
+            driver.wait(0.2f);
+            driver.gaze("Btn_Skip");
+            driver.wait(2.5f);
+            driver.rest();
+            driver.waitFor([&] { return driver.text("Narration2") != ""; }, "the caption of the orbits", 20);
+            driver.wait(1);
+            Sight::lookAgain();
+            const Node& caption = *driver.find("Narration2");
+            EXPECT_EQ(join(Stereo::isActive() ? outsideEachEye(caption) : outsideTheScreen(caption), "; "), "");
+            driver.waitFor([&] { return driver.get<Collider>("C2_SunBody")->enabled(); }, "the planets", 40);
+            driver.wait(1);
+            Sight::lookAgain();
+            const auto world = areaInEachEye<Renderer>(*driver.find("SolarSystem"));
+            ASSERT_FALSE(world.empty());
+            for (const char* button : {"Btn_Home", "Btn_Leave"}) {
+                const auto shown = areaInEachEye(*driver.find(button));
+                ASSERT_EQ(shown.size(), world.size()) << button;
+                for (const auto& [eye, area] : shown) {
+                    const Rect both = world.at(eye).intersection(area);
+                    EXPECT_TRUE(both.width <= 0 || both.height <= 0) << button << " over the orbits";
+                }
+            }
+        });
+    }
+}
+
 /// In the viewer of a phone and of a tall 4:3 tablet, the title board over the first step stands whole within each eye
 /// at rest, as the pupil looks ahead after the choice of view: it stood to the left, past each eye's edge.
 TEST(E151001006OnEachScreen, TheTitleBoardStandsWithinEachEyeInTheViewer) {
