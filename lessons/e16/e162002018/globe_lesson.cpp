@@ -342,6 +342,7 @@ void globectrl::holdOnMarker() {
         turnNow(capitalglobe, {-90, 0, capitalglobepos.z + gyeongdodegree});
         objrotatesccap->reset(6);
         moveNow(capitalmap, capitalmaptracked);
+        moveNow(objrotatesccap->node(), capitalglobetracked);
     } else if (statename == "menu") {
         turnNow(objectroateglobe->node().child(0), {-90, 0, 0});
         objectroateglobe->reset(5.5f);
@@ -360,6 +361,7 @@ void globectrl::holdFree() {
     } else if (statename == "capital") {
         turnNow(capitalglobe, {capitalglobepos.x - wedodegree, 0, capitalglobepos.z + gyeongdodegree});
         moveNow(capitalmap, capitalmapfree);
+        moveNow(objrotatesccap->node(), capitalglobefree);
     } else if (statename == "menu") {
         turnNow(objectroateglobe->node().child(0), {-7.3f, 2.69f, -41.625f});
     }

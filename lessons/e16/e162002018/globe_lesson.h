@@ -169,6 +169,9 @@ public:
     /// Where the capitals' map lies on the marker, seen aslant, and in the free view, seen from above: each between
     /// the buttons above it and the dials below.
     Vec3 capitalmaptracked, capitalmapfree;
+    /// Where the capital globe stands on the marker and in the free view: in the free view lower, so that it shows
+    /// smaller, whole between the buttons above it and the longitude dial below.
+    Vec3 capitalglobetracked, capitalglobefree;
     Ref<Node> Brimsley, mappoint;
     Ref<Node> wedoresetbtn, gyeongdoresetbtn;
     Ref<Node> mapgyeongdoline, mapwedoline, mapoint;
@@ -323,14 +326,15 @@ private:
               gyeongdomapline, gyeongdoglobeline, zeropoint, threecountrymap, centermapname, arrownav, greenland2d,
               greenland3d, compareglobe, slider, slider2, slidertext, maptoglobe, globeani, capitalexplain, wedocapital,
               gyeongdocapital, wedonorth, wedosouth, gyeongdoeast, gyeongdowest, wedonum, gyeongdonum, capitalmap,
-              capitalmaptracked, capitalmapfree, capitalglobe, Brimsley, mappoint, wedoresetbtn, gyeongdoresetbtn,
-              mapgyeongdoline, mapwedoline, mapoint, arrow, globegyeongdoline, globewedoline, arrowglobe, mediasc,
-              explain, earth2d, earth3d, rightbtn, leftbtn, reposbtn, iswedo, isgyeongdo, timeLeft, wedomaps, clickwedo,
-              clickgyeongdo, clickcompare, clickcapital, clickright, clickleft, Home, rePos, capitalglobemovestart,
-              capitalglobemovereset, anipressedDown, aniressedUp, greenlandpressedDown, greenlandpressedUp,
-              wedomapnorth, wedomapsouth, wedomapnorth2, wedomapsouth2, gyeongdomap, greenland, greenlandslider,
-              clickdown, clickup, wedoreset, gyeongdoreset, clickwedominutesUp, clickwedominutesDown,
-              clickgyeongdominutesUp, clickgyeongdominutesDown, correctsound, nextcapital, capitalPosCorrect)
+              capitalmaptracked, capitalmapfree, capitalglobetracked, capitalglobefree, capitalglobe, Brimsley,
+              mappoint, wedoresetbtn, gyeongdoresetbtn, mapgyeongdoline, mapwedoline, mapoint, arrow, globegyeongdoline,
+              globewedoline, arrowglobe, mediasc, explain, earth2d, earth3d, rightbtn, leftbtn, reposbtn, iswedo,
+              isgyeongdo, timeLeft, wedomaps, clickwedo, clickgyeongdo, clickcompare, clickcapital, clickright,
+              clickleft, Home, rePos, capitalglobemovestart, capitalglobemovereset, anipressedDown, aniressedUp,
+              greenlandpressedDown, greenlandpressedUp, wedomapnorth, wedomapsouth, wedomapnorth2, wedomapsouth2,
+              gyeongdomap, greenland, greenlandslider, clickdown, clickup, wedoreset, gyeongdoreset, clickwedominutesUp,
+              clickwedominutesDown, clickgyeongdominutesUp, clickgyeongdominutesDown, correctsound, nextcapital,
+              capitalPosCorrect)
 };
 
 /// One place of the capital quiz: its key and its whole degrees, north and east positive.

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "lessons/e16/e162002018/globe_lesson.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -311,6 +317,42 @@ TEST(E162002018Screens, TheCapitalsMapAndItsHintStandClearOfTheDials) {
             EXPECT_EQ(outsideTheScreen(*driver.find("Arrow")), List<String>{});
         });
     }
+}
+
+/// Where a ball that a sphere's renderer draws lies on the screen: round its outline, where its box reaches past it.
+Rect ballOnScreen(const MeshRenderer& ball) {
+    const Camera& camera = *Camera::main();
+    const float radius = ball.size().x / 2;
+    constexpr float far = std::numeric_limits<float>::max();
+    Vec2 low(far, far), high(-far, -far);
+    for (int across = 0; across < 72; ++across) {
+        for (int up = 0; up <= 36; ++up) {
+            const float lon = across * std::numbers::pi_v<float> / 36, lat = (up - 18) * std::numbers::pi_v<float> / 36;
+            const Vec3 on(std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon));
+            const Vec3 at = camera.worldToScreen(ball.node().toWorldPoint(on * radius));
+            low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+            high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+        }
+    }
+    return Rect::between(low, high);
+}
+
+// In the free view, on each screen, the capital globe shows whole, clear of the dials, of the hint and the check
+// between them, and of the buttons above it: the longitude dial lay over its bottom tenth.
+TEST(E162002018Screens, InTheFreeViewTheCapitalGlobeShowsWholeBesideTheControls) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        toTheFreeView(driver);
+        driver.tap("Btn_Capital");
+        driver.until("Arrow", 10);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        EXPECT_EQ(modelsOutsideTheScreen(*driver.find("CapitalGlobe")), List<String>{});
+        const Rect globe = ballOnScreen(*driver.get<MeshRenderer>("CapitalGlobe/Earth/Ocean"));
+        for (const char* control : {"WedoCapital/Card", "GyeongdoCapital/Card", "Arrow", "Btn_Check", "Btn_TurnGlobe",
+                                    "Btn_StopGlobe", "Btn_Repos", "CapitalQuestion"})
+            EXPECT_FALSE(globe.overlaps(*Sight::screenArea(*driver.find(control))))
+                << control << " on the globe at " << width << " x " << height;
+    });
 }
 
 // The buttons that let the capital globe be turned and hold it again say so in words, in a row left of the
