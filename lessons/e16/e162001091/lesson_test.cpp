@@ -14,10 +14,16 @@ namespace {
 
 using state_lesson::tapWhenEnabled;
 
-void openHouse(Driver& driver) {
+/// From the title to the house on the marker, its mission start card shown.
+void toTheMissionStart(Driver& driver) {
     driver.launch("e162001091");
     tapWhenEnabled(driver, "Btn_Start");
     driver.marker("Fire");
+    driver.until("Btn_MissionStart");
+}
+
+void openHouse(Driver& driver) {
+    toTheMissionStart(driver);
     tapWhenEnabled(driver, "Btn_MissionStart");
 }
 
@@ -185,6 +191,29 @@ void expectTheRoomsNamesInSight(Driver& driver) {
     }
 }
 
+/// Nothing of the house lies under the mission start card: no point through a wall, a floor or a piece of furniture
+/// as the camera sets it on the screen.
+void expectTheCardClearOfTheHouse(Driver& driver) {
+    Sight::lookAgain();
+    ASSERT_TRUE(driver.isVisible("UI_Start"));
+    UiRect& card = *driver.get<UiRect>("UI_Start");
+    const Camera& camera = *Camera::main();
+    for (const Ref<Node>& thing : driver.find("Obj_House")->children()) {
+        const Ref<Renderer> model = thing->get<Renderer>();
+        if (!model || !thing->activeInHierarchy()) continue;
+        const Bounds box = model->bounds();
+        bool covered = false;
+        for (int i = 0; i <= 4 && !covered; ++i)
+            for (int j = 0; j <= 4 && !covered; ++j)
+                for (int k = 0; k <= 4 && !covered; ++k) {
+                    const Vec3 seen =
+                        camera.worldToScreen(box.min() + box.size * Vec3(float(i), float(j), float(k)) / 4);
+                    covered = seen.z > 0 && card.liesNear(Vec3(seen.x, seen.y, 0), 0);
+                }
+        EXPECT_FALSE(covered) << "the card lies over " << thing->name();
+    }
+}
+
 }  // namespace
 
 // On the marker, before the mission starts, each room's name on its floor lies in sight, whole, over the walls and the
@@ -192,17 +221,23 @@ void expectTheRoomsNamesInSight(Driver& driver) {
 // which hid it whole from the front, and on a 4:3 tablet my room's and the living room's lay under the card.
 TEST(E162001091, EachRoomsNameShowsOverTheWallsAndTheFurniture) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}}, [](Driver& driver, int, int) {
-        driver.launch("e162001091");
-        tapWhenEnabled(driver, "Btn_Start");
-        driver.marker("Fire");
-        driver.until("Btn_MissionStart");
+        toTheMissionStart(driver);
         expectTheRoomsNamesInSight(driver);
     });
 }
 
+// On the marker the mission start card leaves the whole house in sight, on phones and on either tablet: on a 4:3
+// tablet it lay over the house's left wall and the sofa, and on a small tablet over the left wall.
+TEST(E162001091, TheMissionStartCardLeavesTheHouseInSight) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2960, 1440}}, [](Driver& driver, int, int) {
+        toTheMissionStart(driver);
+        expectTheCardClearOfTheHouse(driver);
+    });
+}
+
 // Back at the mission start after a retry, the view of the whole house shows each room's name too, on a phone and on
-// either tablet: my room's lay behind the wall across the house, and on a small tablet the living room's under the
-// card.
+// either tablet, and the card leaves the house in sight: my room's name lay behind the wall across the house, on a
+// small tablet the living room's under the card, and on a 4:3 tablet the card lay over the left wall.
 TEST(E162001091, AfterARetryEachRoomsNameShowsBesideTheCard) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}}, [](Driver& driver, int, int) {
         openHouse(driver);
@@ -211,6 +246,7 @@ TEST(E162001091, AfterARetryEachRoomsNameShowsBesideTheCard) {
         tapWhenEnabled(driver, "Btn_Result_Retry");
         driver.until("Btn_MissionStart");
         expectTheRoomsNamesInSight(driver);
+        expectTheCardClearOfTheHouse(driver);
     });
 }
 
