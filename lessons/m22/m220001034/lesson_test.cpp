@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/display.h"
 #include "engine/render/stand_in/picture.h"
 #include "lessons/m22/m220001034/journey.h"
 #include "tools/drive/driver.h"
@@ -54,6 +58,20 @@ void fromTheDuodenum(Driver& driver) {
 }
 
 String label(Driver& driver, const char* name) { return driver.get<Text>(name)->text(); }
+
+/// How much two pictures of the screen differ round a point, on average over the pixels about it: near 0 where both
+/// show the same.
+float differenceAround(const Bitmap& one, const Bitmap& other, Vec2 at) {
+    float sum = 0;
+    int pixels = 0;
+    for (int dy = -3; dy <= 3; ++dy) {
+        for (int dx = -3; dx <= 3; ++dx, ++pixels) {
+            const Color a = one.pixel(int(at.x) + dx, int(at.y) + dy), b = other.pixel(int(at.x) + dx, int(at.y) + dy);
+            sum += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+    }
+    return sum / float(pixels);
+}
 
 }  // namespace
 
@@ -322,6 +340,31 @@ TEST(M220001034, TheWaitingFoodShowsUnderItsNameBelowTheCaption) {
         ASSERT_TRUE(caption && tag && food);
         EXPECT_LE(tag->max().y, caption->y) << "the name under the caption";
         EXPECT_LE(food->max().y, tag->y + 0.25f * food->height) << "the rice ball under its name";
+    });
+}
+
+// The stomach is the J-shaped bag under the gullet, where an egg stood for it: its body hangs below the gullet's
+// entrance and its lower end runs out to the side, so that the corner between the gullet and that end shows what lies
+// behind, as it did before the stomach came, while the body hides it. On a phone and on a 4:3 tablet.
+TEST(M220001034, TheStomachIsAJShapedBag) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
+        start(driver);
+        throughTheMouth(driver);
+        driver.until("NextButton_02", 10);
+        Sight::lookAgain();
+        const Bitmap before = Display::screenshot();
+        driver.tap("NextButton_02");
+        driver.until("PlacePopup", 5);
+        driver.untilHidden("PlacePopup", 5);
+        Sight::lookAgain();
+        const Bitmap after = Display::screenshot();
+        const Bounds bag = driver.get<Renderer>("Sack")->bounds();
+        const auto seen = [&](float across, float up) {
+            const Vec3 point = Camera::main()->worldToScreen(bag.min() + bag.size * Vec3(across, up, 0.5f));
+            return Vec2(point.x, point.y);
+        };
+        EXPECT_GT(differenceAround(before, after, seen(0.85f, 0.3f)), 0.1f) << "the stomach's body shows";
+        EXPECT_LT(differenceAround(before, after, seen(0.2f, 0.8f)), 0.03f) << "the stomach fills the corner of its J";
     });
 }
 
