@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/render/display.h"
 #include "lessons/e14/e142001040/water_state.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -251,6 +254,28 @@ TEST(E142001040, TheThingsOnTheMarkerLookLikeThemselves) {
     EXPECT_LT(front.x, body.x) << "the point ahead of the body";
     EXPECT_LT(front.height, body.height * 2) << "a point, not a block";
     EXPECT_GT(grip.y + grip.height / 2, body.max().y) << "the handle stands above the body";
+}
+
+// The ice water purifier stands as one before its shell fades: on the front of its white cabinet the dark control
+// panel with its buttons and the grey recess of the tap over the drip tray, where a plain white box stood for it.
+TEST(E142001040, TheIceWaterPurifierShowsItsPanelAndTap) {
+    Driver driver;
+    openTheMenu(driver, true);
+    driver.until("Btn_Appliance_5", 20);
+    driver.tap("Btn_Appliance_5");
+    driver.until("Shell", 5);
+    Sight::lookAgain();
+    const std::optional<Rect> seen = Sight::screenArea(*driver.find("Shell"));
+    ASSERT_TRUE(seen);
+    const Bitmap shot = Display::screenshot();
+    int dark = 0, all = 0;
+    for (int y = int(seen->y); y < int(seen->max().y); ++y) {
+        for (int x = int(seen->x); x < int(seen->max().x); ++x, ++all) {
+            const Color pixel = shot.pixel(x, y);
+            dark += std::max({pixel.r, pixel.g, pixel.b}) < 0.3f;
+        }
+    }
+    EXPECT_GT(dark, all / 50) << "the control panel and the dispenser's shadows on its front";
 }
 
 // The shirt on its hanger stands clear of the activity's name above it, on the marker and without it, on a wide
