@@ -181,11 +181,12 @@ TEST(E161001072Menu, TheDetailPagesZoomTagLeavesTheMoonAndTheStarsWhole) {
     EXPECT_GE(drawn, 10) << "the moon and the stars";
 }
 
-// The catalogue's first preview draws the observatory's dome on the mountain's top under the stars, where a snowy
-// mountain without an observatory stood for it.
-TEST(E161001072Menu, TheCatalogueDrawsTheObservatoryOnTheMountain) {
+// The catalogue's previews draw the observatory's dome on the mountain's top under the stars, where a snowy mountain
+// without an observatory stood for it, then the moon in the telescope's eyepiece and the starry sky, where a crescent
+// emoji and a sparkle stood for them.
+TEST(E161001072Menu, TheCatalogueDrawsTheObservatoryTheMoonAndTheStars) {
     Driver driver;
-    expectDrawnPreviews(driver, "e161001072", 3, {{0, "산 위의 천문대"}});
+    expectDrawnPreviews(driver, "e161001072", 3, {{0, "산 위의 천문대"}, {1, ""}, {2, ""}});
 }
 
 }  // namespace vq
