@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "frameworks/message_bus/services.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/held_video.h"
 #include "tools/drive/screens.h"
@@ -72,6 +73,13 @@ TEST(M222001057, ADegreeSignStaysWithItsNumber) {
                 EXPECT_FALSE(words.substr(line.firstByte).starts_with("℃")) << words;
         }
     });
+}
+
+/// The catalogue's previews draw the balance under two blocks of one size, the flask boiling with its thermometer and
+/// the solubility curve, where emoji stood for them: a salt shaker for the curve.
+TEST(M222001057, TheCatalogueDrawsItsThreeExperiments) {
+    Driver driver;
+    expectDrawnPreviews(driver, "m222001057", 3, {{0, ""}, {1, ""}, {2, ""}});
 }
 
 }  // namespace
