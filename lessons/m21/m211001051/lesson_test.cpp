@@ -121,6 +121,17 @@ protected:
         dwell("Btn_Next");
     }
 
+    /// On the screen, the stick pushed up for the seconds and let go: the view looks up, the eyes where they stood.
+    void lookUpByTheStick(float seconds) {
+        const Ref<Node> eye = Ref<Node>(&Camera::main()->node());
+        const Vec3 at = eye->position();
+        const float up = eye->forward().y;
+        const Vec2 stick = Sight::screenArea(*driver.find("Joystick"))->center();
+        driver.dragViaPoints("Joystick", {{stick + Vec2(0, 70), seconds}});
+        EXPECT_GT(eye->forward().y, up + 0.3f) << "the view looks up";
+        EXPECT_LT((eye->position() - at).length(), 0.01f) << "the eyes stay where they stood";
+    }
+
     /// From the index through the mode choice into step 1, to the target hint.
     void enterStep1() {
         driver.until("Btn_Start", 20);
@@ -145,7 +156,7 @@ protected:
             EXPECT_FALSE(driver.isVisible("Joystick"));
             return;
         }
-        const Ref<Node> view = driver.find("CamParent");
+        const Ref<Node> view = driver.find("ViewPivot");
         const Vec3 knobAtRest = driver.find("Knob")->localPosition();
         const auto heading = [&] { return std::remainder(view->euler().y, 360.0f); };
         driver.stroke("Joystick", {Vec2(80, 0), Vec2(0, 0)});
@@ -797,6 +808,44 @@ TEST_P(M211001051, TheCloseViewsNameStandsClearOfThePressAndThePerson) {
         }
         dwell(formatText("ResetBtn_{0}", reset), 3.4f);
         driver.waitFor([&] { return driver.find("StepButtons")->activeInHierarchy(); }, "the way back", 10);
+    }
+}
+
+// On the screen the stick turned the rig at the pupil's feet: a look up swung the eyes back and down, 0.66 m back at a
+// look up of 24°, where the guide beside the bow and the room's explanations stood 11 pixels high on a small tablet.
+// The head turns about the eyes now, and both read after a look up.
+TEST_P(M211001051, OnASmallTabletTheBowsGuideReadsAfterALookUpByTheStick) {
+    if (inViewer()) GTEST_SKIP() << "the viewer has no stick";
+    const ScreenSize screen(1024, 600);
+    driver.launch("m211001051");
+    enterStep1();
+    dwell("Target_25");
+    driver.waitFor([&] { return driver.isVisible("GaugeGroup"); }, "the pull gauge", 10);
+    lookUpByTheStick(0.6f);
+    const Ref<Text> guide = driver.get<Text>("BowGuide/Plate/Text");
+    driver.gaze("BowGuide");
+    driver.step();
+    Sight::lookAgain();
+    ASSERT_TRUE(driver.isVisible(guide->node()));
+    EXPECT_GE(letterPixels(*guide), 12);
+}
+
+TEST_P(M211001051, OnASmallTabletTheRoomsExplanationsReadAfterALookUpByTheStick) {
+    if (inViewer()) GTEST_SKIP() << "the viewer has no stick";
+    const ScreenSize screen(1024, 600);
+    enterStep2();
+    driver.waitFor([&] { return driver.isVisible("InfoCanvas/Explain_0"); }, "the first explanation", 20);
+    lookUpByTheStick(0.6f);
+    for (const char* page : {"Explain_0", "Explain_1", "Explain_2"}) {
+        SCOPED_TRACE(page);
+        const String path = String("InfoCanvas/") + page;
+        driver.waitFor([&] { return driver.isVisible(path); }, page, 15);
+        driver.gaze(path);
+        driver.step();
+        Sight::lookAgain();
+        const Ref<Text> text = driver.get<Text>(path + "/Column/Text");
+        ASSERT_TRUE(driver.isVisible(text->node()));
+        EXPECT_GE(letterPixels(*text), 12);
     }
 }
 
