@@ -581,6 +581,32 @@ TEST_P(M212001054, OnASmallTabletTheGuidesAndTheMagnifiersReadWhereThePupilLooks
     });
 }
 
+// In the viewer of a small tablet each property's guide opened beside the button that chose it, where the head still
+// faces, and ran past the edge of each eye: it opens whole in each eye now.
+TEST_P(M212001054, OnASmallTabletEachGuideOpensWholeInEachEye) {
+    if (!inViewer()) GTEST_SKIP() << "the viewer's eyes only";
+    const ScreenSize screen(1024, 600);
+    toTheClassroom();
+    inEachStatesView([&](const String& state, int) {
+        for (int n = 1; n <= 6; ++n) {
+            SCOPED_TRACE(formatText("{0} property {1}", state, n));
+            const String button = formatText("Btn_{0}_{1} ({1})", state, n);
+            const String guide = formatText("{0}_{1}/Board", state, n);
+            dwell(button);
+            // Grown, with the pupil carried up to it.
+            const Ref<Node> panel = driver.find(formatText("{0}_{1}", state, n));
+            const Ref<Node> rig = &findComponent<Frax_PlayerController>()->node();
+            driver.waitFor(
+                [&] { return driver.isVisible(guide) && tween::of(panel).empty() && tween::of(rig).empty(); }, guide,
+                5);
+            driver.wait(0.2f);
+            Sight::lookAgain();
+            EXPECT_EQ(outsideEachEye(*driver.find(guide)), List<String>{});
+            driver.waitFor([&] { return driver.find(button)->localScale().x == 1; }, "the narration's end", 30);
+        }
+    });
+}
+
 // The liquid's view opens on its particles and its hint, and keeps them until a property is chosen; its effects, shown
 // once to ready them, are put away unseen as the play scene starts: on the first visit the vessels, the beaker, the
 // burner and their captions stood on the particles for a second, and then the whole view went, hint and all.
