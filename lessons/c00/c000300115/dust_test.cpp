@@ -1049,6 +1049,35 @@ TEST_F(DustPupil, TheBoyAndHisThingsAreModelsNotEmoji) {
     EXPECT_EQ(window->blendShapeIndex("Open"), 0) << "the one that the open window turns up";
 }
 
+// Among the body's labels the boy had an emoji face, 🙂 on his head over a name tag: he is the game's Minjun, whole,
+// in pieces that the dust changes each on its own, his face blinking and frowning by the shapes of his model.
+TEST_F(DustPupil, TheBoyAmongTheLabelsIsAModelNotEmoji) {
+    toTheSecondStepOnTheTablet();
+    driver.until("Labels", 20);
+    std::optional<Bounds> whole;
+    for (const Ref<Renderer>& body : driver.find("Boy")->getAllInChildren<Renderer>()) {
+        if (!body->node().activeInHierarchy()) continue;
+        SCOPED_TRACE(body->node().path());
+        whole ? whole->include(body->bounds()) : void(whole = body->bounds());
+        const Ref<SkinnedMeshRenderer> piece = body.as<SkinnedMeshRenderer>();
+        ASSERT_TRUE(piece) << "a piece of the modelled boy";
+        const Shared<Model> model = piece->model();
+        ASSERT_TRUE(model);
+        EXPECT_TRUE(model->emoji.empty()) << model->emoji;
+        EXPECT_TRUE(model->caption.empty()) << "no tag over his head: " << model->caption;
+        EXPECT_FALSE(model->parts.empty());
+        for (const ModelPart& part : model->parts) EXPECT_TRUE(part.emoji.empty()) << part.emoji;
+    }
+    ASSERT_TRUE(whole);
+    EXPECT_LT(whole->min().y, 0.05f) << "he stands on the floor";
+    EXPECT_GT(whole->size.y, 2.5f * whole->size.x) << "a boy from his feet to his head";
+    const Ref<SkinnedMeshRenderer> face = driver.get<Frax_FaceBlender>("Face")->blenderTarget;
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->blendShapeIndex("Blink_L"), 0);
+    EXPECT_EQ(face->blendShapeIndex("Blink_R"), 1);
+    EXPECT_EQ(face->blendShapeIndex("Frown"), 2);
+}
+
 // Given the glass of water, the boy vanished for six seconds and the room stood empty: the drinking boy stood inside
 // the boy that the drink hides. He drinks where the boy stood, the glass at his mouth, and the boy comes back after.
 TEST_F(DustPupil, TheBoyDrinksTheWaterInSight) {
