@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "engine/xr/gaze_onset.h"
 #include "frameworks/safety_kit/practice.h"
 #include "frameworks/safety_kit/pupil_test.h"
@@ -729,6 +730,28 @@ TEST_P(SchoolQuizOnEachScreen, TheTeacherStandsWholeBesideTheQuizBoard) {
     ASSERT_TRUE(board && teacher);
     EXPECT_GE(teacher->x, board->x + board->width) << "the teacher's left edge lies behind the board";
     EXPECT_LE(teacher->x + teacher->width, Screen::width()) << "the teacher runs off the screen";
+}
+
+// The matching game's presenter was an emoji, 🧑‍🏫 as large as the card beside her: she stands drawn whole, from
+// her shoes to her hair, taller than wide and clear of the card.
+TEST_P(SchoolQuizOnEachScreen, TheMatchingGamesPresenterIsAWholeFigureNotEmoji) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    index();
+    driver.tap("Btn_Organize");
+    driver.untilScene("Explain");
+    driver.until("Btn_QuizStart", 5);
+    driver.until("Presenter", 5);
+    driver.wait(1);
+    EXPECT_EQ(driver.text("Presenter"), "") << "no letters stand for her";
+    const Ref<Image> figure = driver.get<Image>("Presenter");
+    ASSERT_TRUE(figure->sprite());
+    EXPECT_TRUE(figure->sprite()->emoji.empty()) << figure->sprite()->emoji;
+    EXPECT_FALSE(figure->sprite()->draw.empty());
+    Sight::lookAgain();
+    const std::vector<DrawnShape> drawn = DrawnRecord::of(*figure);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_GT(drawn.front().area.height, 1.4f * drawn.front().area.width);
+    EXPECT_FALSE(drawn.front().area.overlaps(*Sight::screenArea(*driver.find("Intro_Card"))));
 }
 
 // The question over the quiz of what protects the head stood on the quiz board's top and hid its heading, half of it
