@@ -494,6 +494,50 @@ inline void expectTheCardsLeaveTheResting3DDotClear(const String& lesson, const 
     }
 }
 
+/// Of what each eye of the viewer shows now, the words (texts that hold letters) and the usable controls that the
+/// gaze's dot lies on in that eye, each by its path, once. What a solid board drawn after it covers is not seen.
+inline List<String> underTheGazesDot(Driver& driver) {
+    Sight::lookAgain();
+    const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("Reticle"));
+    List<String> under;
+    for (const DrawnShape& shape : DrawnRecord::shapes()) {
+        if (!shape.owner || shape.alpha < 0.05f || DrawnRecord::coverOf(shape)) continue;
+        const Node& node = shape.owner->node();
+        const Ref<Text> text = shape.owner.as<Text>();
+        const Ref<Selectable> control = node.get<Selectable>();
+        if (text ? !hasLetters(text->plainText()) : !control || !control->isUsable()) continue;
+        const String what = text ? node.path() + ": " + text->plainText() : node.path();
+        for (const DrawnShape& dot : dots) {
+            const bool meets = text ? shape.area.overlaps(dot.area) : shape.area.contains(dot.area.center());
+            if (dot.eye == shape.eye && meets && std::ranges::count(under, what) == 0) under.add(what);
+        }
+    }
+    return under;
+}
+
+/// In the viewer, on a 16:9 screen and a small tablet's, opens `chapter` straight and opens each card of its board by
+/// its button in `buttons`, the pupil's gaze held on the button until it opens: the card opens with no words nor
+/// buttons where the button was, under the gaze's dot, and the gaze held still there for 6 s chooses nothing.
+inline void expectAnOpenedCardLeavesTheGazesDotClear(const String& lesson, const String& chapter,
+                                                     const List<String>& buttons) {
+    for (const String& button : buttons) {
+        SCOPED_TRACE(button);
+        onEachScreen({{1280, 720}, {1024, 600}}, [&](Driver& driver, int, int) {
+            Main::Clear();
+            startAtChapter(driver, lesson, chapter, true);
+            const Ref<Button> control = driver.get<Button>(button);
+            driver.waitFor([&] { return control->isUsable(); }, button + " to take a look", 60);
+            driver.gaze(button);
+            driver.waitFor([&] { return !control->node().activeInHierarchy(); }, button + " chosen", 5);
+            driver.wait(0.5f);
+            EXPECT_EQ(underTheGazesDot(driver), List<String>{}) << "with the card of " << button << " open";
+            const int64_t choices = GazeOnset::choices();
+            driver.holdStill(Driver::stillSeconds);
+            EXPECT_EQ(GazeOnset::choices(), choices) << "a still gaze chose " << GazeOnset::lastChoice();
+        });
+    }
+}
+
 /// Launches the lesson and opens its ending straight, in 3D and in the viewer, on a 16:9 and a 4:3 screen: once the
 /// licence offers its photo, both buttons lie on the card, on the screen and in each eye, and so over nothing of the
 /// surroundings behind it.

@@ -392,6 +392,13 @@ TEST(C000300030, TheProductCardsLeaveTheResting3DDotClear) {
         {"Card_1/Closed/Btn_Open", "Card_2/Closed/Btn_Open", "Card_3/Closed/Btn_Open"});
 }
 
+// In the viewer the second product's card opened with its detail line under the gaze's dot, where the pupil had looked
+// at its button: each card opens with its words clear of where its button was, and a still gaze chooses nothing.
+TEST(C000300030, InTheViewerAnOpenedProductCardLeavesTheGazesDotClear) {
+    scenario::expectAnOpenedCardLeavesTheGazesDotClear(
+        "c000300030", "SP01_2_1", {"Card_1/Closed/Btn_Open", "Card_2/Closed/Btn_Open", "Card_3/Closed/Btn_Open"});
+}
+
 TEST(C000300030, AViewDraggedWhileTheLessonOpensFacesTheModeChoice) {
     Driver driver;
     driver.launch("c000300030");
