@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/render/drawn_record.h"
 #include "frameworks/content_phase/managers.h"
 #include "frameworks/safety_kit/explain.h"
@@ -170,6 +172,30 @@ TEST(BicycleExplain, ThePicturesAndTheirMarksCarryNoWordsTooSmallToRead) {
             }
         }
     });
+}
+
+/// Nine of the quiz's twelve pictures were emoji, a bell for ringing it, a slipper for riding in slippers, a traffic
+/// light for crossing without looking at it: each of the three situations lays out four drawn pictures under their
+/// words, no emoji among them.
+TEST(BicycleExplain, TheQuizsPicturesAreDrawnNotEmoji) {
+    Driver driver;
+    toTheSituations(driver);
+    std::set<String> seen;
+    for (const char* situation : {"자전거를 타기 전에", "길을 달릴 때", "횡단보도에서"}) {
+        driver.tap(situation);
+        driver.wait(0.6f);
+        for (const char* picture : {"Picture_A", "Picture_B", "Picture_C", "Picture_D"}) {
+            const String words = driver.text(String(picture) + "/Picture_Text");
+            SCOPED_TRACE(words);
+            Shared<Texture> drawn = driver.get<Image>(String(picture) + "/Picture_Image")->sprite();
+            ASSERT_TRUE(drawn);
+            if (drawn->atlas) drawn = drawn->atlas;
+            EXPECT_TRUE(drawn->emoji.empty()) << drawn->emoji;
+            EXPECT_FALSE(drawn->draw.empty()) << "drawn";
+            seen.insert(words);
+        }
+    }
+    EXPECT_EQ(seen.size(), 12u) << "the twelve pictures, each under its own words";
 }
 
 /// The mark that a touch brings up in the corner keeps clear of the quiz's state line, whose left end its words
