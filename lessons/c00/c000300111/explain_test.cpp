@@ -5,6 +5,7 @@
 #include "engine/render/drawn_record.h"
 #include "frameworks/content_phase/managers.h"
 #include "frameworks/safety_kit/explain.h"
+#include "frameworks/safety_kit/pupil_test.h"
 #include "lessons/c00/c000300111/lesson.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -99,16 +100,8 @@ TEST(BicycleExplain, ThePresenterIsAWholeFigureNotEmoji) {
              {"자전거를 안전하게 타는 방법을 함께 알아봐요!", "타기 전에는 헬멧을 쓰고, 브레이크와 바퀴를 살펴봐요."}) {
             driver.until(words, 15);
             driver.wait(1);
-            EXPECT_EQ(driver.text("Presenter"), "") << "no letters stand for her";
-            const Ref<Image> figure = driver.get<Image>("Presenter");
-            ASSERT_TRUE(figure->sprite());
-            EXPECT_TRUE(figure->sprite()->emoji.empty()) << figure->sprite()->emoji;
-            EXPECT_FALSE(figure->sprite()->draw.empty());
-            Sight::lookAgain();
-            const std::vector<DrawnShape> drawn = DrawnRecord::of(*figure);
-            ASSERT_FALSE(drawn.empty());
-            EXPECT_GT(drawn.front().area.height, 1.4f * drawn.front().area.width);
-            EXPECT_FALSE(drawn.front().area.overlaps(*Sight::screenArea(*driver.find("Intro_Texts")))) << words;
+            SCOPED_TRACE(words);
+            safety_kit::expectTheDrawnPresenterClearOf(driver, "Intro_Texts");
         }
     }
 }

@@ -742,16 +742,7 @@ TEST_P(SchoolQuizOnEachScreen, TheMatchingGamesPresenterIsAWholeFigureNotEmoji) 
     driver.until("Btn_QuizStart", 5);
     driver.until("Presenter", 5);
     driver.wait(1);
-    EXPECT_EQ(driver.text("Presenter"), "") << "no letters stand for her";
-    const Ref<Image> figure = driver.get<Image>("Presenter");
-    ASSERT_TRUE(figure->sprite());
-    EXPECT_TRUE(figure->sprite()->emoji.empty()) << figure->sprite()->emoji;
-    EXPECT_FALSE(figure->sprite()->draw.empty());
-    Sight::lookAgain();
-    const std::vector<DrawnShape> drawn = DrawnRecord::of(*figure);
-    ASSERT_FALSE(drawn.empty());
-    EXPECT_GT(drawn.front().area.height, 1.4f * drawn.front().area.width);
-    EXPECT_FALSE(drawn.front().area.overlaps(*Sight::screenArea(*driver.find("Intro_Card"))));
+    safety_kit::expectTheDrawnPresenterClearOf(driver, "Intro_Card");
 }
 
 // The question over the quiz of what protects the head stood on the quiz board's top and hid its heading, half of it
