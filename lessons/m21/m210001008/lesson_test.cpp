@@ -11,6 +11,15 @@ namespace {
 
 String gauge(Driver& driver, const char* name) { return driver.get<Image>(name)->sprite()->name(); }
 
+/// Whether a hit of the air's particles sounds on a voice that is not muted.
+bool heard(Driver& driver) {
+    for (int i = 0; i < 4; ++i) {
+        const auto voice = driver.get<AudioSource>(formatText("Voice_{0}", i));
+        if (voice->isPlaying() && !voice->mute) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 TEST(M210001008, TheButtonsChooseTheModelAndTheGaugesFollowTheTemperature) {
@@ -155,14 +164,40 @@ TEST(M210001008, TheAirReachesThePistonAndIsHeardHittingIt) {
         const Rect air = *Sight::screenArea(*driver.find("Air"));
         const Rect plate = *Sight::screenArea(*driver.find("Plate"));
         EXPECT_GE(air.max().y, plate.y) << "the air reaches the piston";
-        const auto heard = [&] {
-            for (int i = 0; i < 4; ++i)
-                if (driver.get<AudioSource>(formatText("Voice_{0}", i))->isPlaying()) return true;
-            return false;
-        };
         driver.get<Air_Particle_m210001008>()->StopSoundAll();
-        driver.waitFor(heard, "a particle hitting the piston", 3);
+        driver.waitFor([&] { return heard(driver); }, "a particle hitting the piston", 3);
     }
+}
+
+// The button that turns the sound off keeps the hits quiet, where it only cut those already sounding and the next ones
+// were heard at once; the button that then stands in its place turns the sound on again, and so does the reset.
+TEST(M210001008, TheSoundStaysOffUntilItIsTurnedOnAgain) {
+    Driver driver;
+    driver.launch("m210001008");
+    driver.tap("시작하기");
+    driver.tap("마커 없이 보기");
+    driver.tap("Btn_T60");
+    driver.tap("Btn_V10");
+    const auto hits = [&] { return heard(driver); };
+    driver.waitFor(hits, "a particle hitting the piston", 3);
+    const auto quietFor = [&](float seconds) {
+        for (int tenths = 1; tenths <= seconds * 10; ++tenths) {
+            driver.wait(0.1f);
+            ASSERT_FALSE(heard(driver)) << "a hit heard " << tenths << " tenths of a second after the sound went off";
+        }
+    };
+
+    driver.tap("🔇 소리 끄기");
+    quietFor(3);
+    driver.tap("🔊 소리 켜기");
+    driver.waitFor(hits, "a hit once the sound is on again", 3);
+
+    driver.tap("🔇 소리 끄기");
+    quietFor(1);
+    driver.tap("처음 상태로");
+    EXPECT_TRUE(driver.isVisible("🔇 소리 끄기"));
+    EXPECT_FALSE(driver.isVisible("🔊 소리 켜기"));
+    driver.waitFor(hits, "a hit after the reset", 3);
 }
 
 // Without the card the syringe stands whole between the gauges and the buttons below, where its rim and the piston's
