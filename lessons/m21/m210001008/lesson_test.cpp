@@ -200,18 +200,24 @@ TEST(M210001008, TheSoundStaysOffUntilItIsTurnedOnAgain) {
     driver.waitFor(hits, "a hit after the reset", 3);
 }
 
-// Without the card the syringe stands whole between the gauges and the buttons below, where its rim and the piston's
-// foot lay behind the gauges on a small tablet and a wide phone, and then the plunger at the largest volume; its
-// plunger stands out of the syringe at the smallest volume too, where it sank into it.
-TEST(M210001008, WithoutTheCardTheSyringeStandsBelowTheGauges) {
-    for (const auto [width, height] :
-         {std::pair(1024, 600), std::pair(1024, 768), std::pair(1280, 720), std::pair(2160, 1080)}) {
-        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+// On the card and without it the syringe stands whole between the gauges and the buttons below, where without the card
+// its rim and the piston's foot lay behind the gauges on a small tablet and a wide phone, and then the plunger at the
+// largest volume, and on the card that plunger ran up behind the gauges on a small tablet and at 16:9; its plunger
+// stands out of the syringe at the smallest volume too, where it sank into it.
+TEST(M210001008, TheSyringeStandsWholeBelowTheGauges) {
+    for (const auto [width, height, onTheCard] :
+         {std::tuple(1024, 600, false), std::tuple(1024, 768, false), std::tuple(1280, 720, false),
+          std::tuple(2160, 1080, false), std::tuple(1024, 600, true), std::tuple(1024, 768, true),
+          std::tuple(1280, 720, true), std::tuple(2160, 1080, true)}) {
+        SCOPED_TRACE(formatText("{0} x {1}{2}", width, height, onTheCard ? " on the card" : " without the card"));
         const ScreenSize screen(width, height);
         Driver driver;
         driver.launch("m210001008");
         driver.tap("시작하기");
-        driver.tap("마커 없이 보기");
+        if (onTheCard)
+            driver.marker("GasCard");
+        else
+            driver.tap("마커 없이 보기");
         driver.tap("Btn_T40");
         for (const char* volume : {"Btn_V60", "Btn_V10"}) {
             SCOPED_TRACE(volume);
