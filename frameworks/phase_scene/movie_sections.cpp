@@ -58,7 +58,12 @@ Task<> MovieSectionPhase::Activate() {
     for (int each = 0; each < PopupMoives.size() && each < section_.popupFiles.size(); ++each)
         PelzoMovieManager::Instance->setAddress(PopupMoives[each], section_.popupFiles[each]);
     common->PlayNum = index_;
-    if (common->PlayButton) common->PlayButton->show();
+    if (common->PlayButton) {
+        // turned with the section's starting view, about the eyes where it stands, to come up below what it shows
+        const Vec2 view = section_.view.value_or(Vec2(0, 0));
+        common->PlayButton->setLocalEuler({view.y, view.x, 0});
+        common->PlayButton->show();
+    }
 }
 
 Task<> MovieSectionPhase::untilPressed() {

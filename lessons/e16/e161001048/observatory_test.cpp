@@ -287,3 +287,47 @@ TEST(E161001048, TheToursClockShowsUncoveredAsItStarts) {
 }
 
 }  // namespace vq::app::e161001048
+
+namespace vq::app::e161001048 {
+
+namespace {
+
+/// Where the pupil looks in the section, the play/stop row lies whole in view: on the screen, or in each eye.
+void expectThePlayRowInView(Driver& driver, bool viewer) {
+    const Ref<Node> row = driver.find("Btn_Play")->parent();
+    if (viewer) {
+        EXPECT_EQ(outsideEachEye(*row), List<String>());
+        return;
+    }
+    EXPECT_TRUE(areaInEachEye(*row).contains(Eye::None)) << "not on the screen";
+    EXPECT_EQ(outsideTheScreen(*row), List<String>());
+}
+
+}  // namespace
+
+// Each section's play/stop row comes up in view below what the section shows, on the screen and in the viewer, and
+// the eyes resting where the choice left them choose nothing: in the observatory's section it stood a quarter turn to
+// the pupil's left, the section turning the view to the right as it starts.
+TEST(E161001048, EachSectionsPlayRowComesUpInView) {
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "on the screen");
+        Driver driver;
+        enter(driver, viewer);
+        driver.until("Phase0/Choice/Btn_Watch");
+        viewer ? driver.gaze("Phase0/Choice/Btn_Watch") : driver.tap("Phase0/Choice/Btn_Watch");
+        driver.waitFor([&] { return driver.get<Director>("Phase2")->isPlaying(); }, "the first section", 40);
+        driver.wait(1);
+        expectThePlayRowInView(driver, viewer);
+        driver.holdStill(Driver::stillSeconds);
+        EXPECT_TRUE(driver.get<Director>("Phase2")->isPlaying()) << "a still gaze paused the section";
+        if (viewer) continue;
+        for (const char* section : {"Btn_Phase_2", "Btn_Phase_3"}) {
+            SCOPED_TRACE(section);
+            driver.tap(section);
+            driver.wait(3);
+            expectThePlayRowInView(driver, viewer);
+        }
+    }
+}
+
+}  // namespace vq::app::e161001048
