@@ -189,6 +189,7 @@ std::string VideoClip::encodeStandIn() const {
             there.emoji = spot->emoji;
             there.over = is360 ? List<Figure>{} : spot->draw;
             if (spot->horizon != Horizon::None) there.horizon = spot->horizon;
+            if (spot->sky) there.sky = spot->sky;
             there.landmarks = spot->landmarks;
             backdrop = paint(there);
             place = clockOf(there);

@@ -24,11 +24,13 @@ struct VideoSpot {
     String emoji;
     /// `None` keeps the video's own.
     Horizon horizon = Horizon::None;
+    /// Of a 360 video, none keeps the video's own: a dark sky makes night fall.
+    std::optional<Color> sky;
     List<Landmark> landmarks;
     /// Of a flat video, as the video's own `draw`.
     List<Figure> draw;
 
-    VQ_EXPOSE(VideoSpot, from, caption, emoji, horizon, landmarks, draw)
+    VQ_EXPOSE(VideoSpot, from, caption, emoji, horizon, sky, landmarks, draw)
 };
 
 /// A video inside a package: its file if there is one, else a stand-in. The packer describes the videos of the

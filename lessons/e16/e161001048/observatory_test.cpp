@@ -262,6 +262,17 @@ TEST(E161001048, TheDomesFilmShowsTheDomeOpening) {
     EXPECT_GT(open, 0.5f) << "the slit open at the end";
 }
 
+// The tour's film turns to night for its last section, the observation of the night sky, its sky dark above the
+// mountains where it stood blue by day with clouds.
+TEST(E161001048, TheToursNightSkySectionIsFilmedAtNight) {
+    Driver driver;
+    driver.launch("e161001048");
+    const MediaSource film = phase_scene::downloadedFilm(driver, "e161001048", "Pelzo22_360_moive1.mp4");
+    const Rect sky{0, 10, 640, 60};
+    EXPECT_LT(shareUnlike(videoPictureAt(film, 20), sky, 80, -1), 0.2f) << "by day in the first section";
+    EXPECT_GT(shareUnlike(videoPictureAt(film, 140), sky, 80, -1), 0.8f) << "by night in the last";
+}
+
 // The tour's film shows its running clock whole and uncovered as it starts, on the screen and in the viewer, as the
 // pupil looks then, below the board of subtitles: in the viewer it stood past the eyes' left edge, the lesson turning
 // the film 45 degrees away from the view.
