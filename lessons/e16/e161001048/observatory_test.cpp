@@ -162,6 +162,21 @@ TEST(E161001048Menu, TheViewersMainMenuReadsOnASmallTablet) {
 
 namespace vq::app::e161001048 {
 
+// In the viewer on a small tablet each button of the main menu at the feet reads as the pupil turns to it, the lower
+// row's too: "관측" read 11 px high there, on a tablet 1024 by 768.
+TEST(E161001048Menu, EachOfTheViewersMenuButtonsReadsAsThePupilTurnsToIt) {
+    onEachScreen({{1024, 600}, {1024, 768}}, [](Driver& driver, int, int) {
+        app::phase_scene::launchInTheViewer(driver, "e161001048");
+        const Ref<Node> menu = driver.find("Viewer/MainMenu");
+        driver.waitFor([&] { return menu->activeInHierarchy(); }, "the main menu", 60);
+        driver.wait(3);
+        for (const Ref<Button>& button : menu->getAllInChildren<Button>()) {
+            driver.gaze(button->node());
+            EXPECT_GE(letterPixels(*button->node().getInChildren<Text>()), 12) << button->node().path();
+        }
+    });
+}
+
 // Each section's films come up below its subtitles, clear of their words: the first film of the observatory's section
 // stood over the second line of "둥근 지붕은 열리고 돌아가서 망원경이 하늘 어디든 볼 수 있게 해요".
 TEST(E161001048, TheSectionsFilmsStandClearOfTheSubtitles) {
