@@ -11,7 +11,9 @@
 #include "lessons/e14/e142001086/models.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e142001086 {
 
@@ -41,7 +43,36 @@ void toTheSecondMission(Driver& driver) {
     driver.until("UI_Mission2");
 }
 
+/// Only the light and `card` between them are in view, as the pupil answers a question with it.
+void answerWith(Driver& driver, const char* card) {
+    driver.marker("-");
+    layTheLight(driver);
+    driver.marker(card, 0, 0.3f);
+}
+
 }  // namespace
+
+// As the quiz is done its praise stands beside the screen and the last answer, where it stood over both while its
+// narration played, the tape's shadow and its right mark under the trophy.
+TEST(E142001086, TheQuizsPraiseLeavesTheScreenAndTheLastAnswerInSight) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        toTheSecondMission(driver);
+        for (const auto [card, next] : {std::pair{"PaperCup", "Quiz_HolePaper"}, {"HolePaper", "Quiz_Tape"}}) {
+            answerWith(driver, card);
+            driver.until(next, 20);
+        }
+        answerWith(driver, "PaperTape");
+        driver.until("Img_Mission2_Complete");
+        driver.wait(1);
+        const auto praise = areaInEachEye(*driver.find("Img_Mission2_Complete"));
+        ASSERT_TRUE(praise.contains(Eye::None));
+        for (const char* seen : {"Card_Screen/Screen", "Card_PaperTape/PaperTape"}) {
+            const auto world = areaInEachEye<Renderer>(*driver.find(seen));
+            ASSERT_TRUE(world.contains(Eye::None)) << seen;
+            EXPECT_FALSE(praise.at(Eye::None).overlaps(world.at(Eye::None))) << seen << " under the praise";
+        }
+    });
+}
 
 // On a small tablet the hand shape's name on its card reads with the card before the screen, where it stood 10 pixels
 // high.
