@@ -91,6 +91,23 @@ TEST(M210001002, NameCardsAreCarriedByGazeOrTouchAndStayOnlyOnTheirOwnPlace) {
     driver.untilScene("Main");
 }
 
+// A pupil who turns aside while the title shows finds the model, its names and the view buttons before them as they
+// start, where all of it had been laid where the device looked a moment after the lesson opened, out of sight.
+TEST(M210001002, TheModelLiesBeforeThePupilWhereTheyStart) {
+    Driver driver;
+    driver.launch("m210001002");
+    driver.wait(1);
+    driver.turn(50, -30);
+    driver.tap("시작하기");
+    driver.wait(0.5f);
+    for (const char* name : {"Slot_0", "Slot_1", "Slot_2", "Slot_3", "CardLabel_0", "CardLabel_3", "Btn_Near"}) {
+        EXPECT_TRUE(driver.isVisible(name)) << name;
+    }
+    dwell(driver, "Card_1");
+    dwell(driver, "Slot_1");
+    EXPECT_TRUE(driver.get<SelectQuiz_m210001002>("Slot_1")->m_bSuccess);
+}
+
 TEST(M210001002, TiltingTurnsTheModelUpToARightAngleAndTheViewButtonsMoveAndStraighten) {
     Driver driver;
     driver.launch("m210001002");
