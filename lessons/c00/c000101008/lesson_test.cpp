@@ -15,9 +15,10 @@ TEST(C000101008, ShowsTheEightPlanets) {
     leave(driver);
 }
 
-// Six planets are drawn as their models stand, on their cards in the menu, in the viewfinder and on their marker cards,
+// The planets are drawn as their models stand, on their cards in the menu, in the viewfinder and on their marker cards,
 // where a dark new moon stood for grey Mercury, plain yellow, red, orange, green and blue balls for pale Venus, Mars
-// with its ice caps, banded Jupiter, Uranus in its upright ring and banded Neptune.
+// with its ice caps, banded Jupiter, Uranus in its upright ring and banded Neptune, and emoji of another style for the
+// Earth with its Moon and pale Saturn in its rings.
 TEST(C000101008, ThePlanetsAreDrawnAsTheirModelsStand) {
     Driver driver;
     driver.launch("c000101008");
@@ -26,8 +27,10 @@ TEST(C000101008, ThePlanetsAreDrawnAsTheirModelsStand) {
     image_target::expectNoPictureShows("c000101008", "🟠", "Marker5");
     for (const auto& [number, drawing] : {std::pair{1, "planet_mercury"},
                                           {2, "planet_venus"},
+                                          {3, "planet_earth"},
                                           {4, "planet_mars"},
                                           {5, "planet_jupiter"},
+                                          {6, "planet_saturn"},
                                           {7, "planet_uranus"},
                                           {8, "planet_neptune"}}) {
         const Shared<Texture> picture = Assets::find<Texture>(drawing);
