@@ -170,6 +170,23 @@ TEST_P(PhaseLab22, TheWaterBoilsWithBubblesAndSteamOverTheBeaker) {
     }
 }
 
+// While the hand was washed and the lab's summary told, the narration's board stood on the wall to the left of the
+// lamp that the head had just capped, its words cut at the left edge of each eye. It comes over the lamp and the sink,
+// where the head rests, whole in each eye as the washing begins and as the summary is told.
+TEST_P(PhaseLab22, TheWashingsWordsStandWholeWhereTheHeadRests) {
+    toTheGear();
+    toTheLampsStep();
+    capTheLamp();
+    driver.waitFor([&] { return phases()->curIndex == 7; }, "the washing", 10);
+    for (const String& words :
+         {"실험이 끝나면 손을 깨끗이 씻어요.", "안전 장비를 갖추고, 램프는 뚜껑으로 끄고, 손을 씻어요."}) {
+        driver.waitFor([&] { return driver.text("Caption") == words; }, words, 20);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        EXPECT_EQ(outsideEachEye(*driver.find("Board")), List<String>{}) << words;
+    }
+}
+
 // At the lab's end the head still rested on the lamp that it had capped, and the end panel came up to the left of it,
 // its replay button past the left edge of each eye; after the washing the hand went back to where it had come from,
 // some 35 cm over the lamp, and hung there. The end panel comes up whole in each eye where the head rests, nothing
