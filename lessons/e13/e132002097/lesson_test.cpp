@@ -781,4 +781,29 @@ TEST(E132002097Play, TheWallsMarksWaitForThePupilAtTheWall) {
     EXPECT_TRUE(driver.find("Wall_Des_1")->activeInHierarchy());
 }
 
+// In the grinding place, its tool chosen, the pupil goes to the painted rock, the pottery wall and the river's pin and
+// looks back across the way, in each eye of a small tablet's and of a wide phone's viewer: the way back, grown to read
+// from afar, lay on the dialog's start button, as both stood in one line with those spots.
+TEST(E132002097Play, FromTheSpotsRoundTheLobbyTheGrindingPlacesWayBackLiesClearOfItsStart) {
+    onEachScreen({{1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        start(driver, true);
+        select(driver, "Btn_GRINDING");
+        untilState(driver, ContentStates::GRINDING);
+        select(driver, "GRINDING_DlgObject/Tools/BtnExam_GRINDING");
+        ASSERT_TRUE(driver.isVisible("GRINDING_DlgObject/Btn_Start"));
+        for (const char* spot : {"Wall_Enter", "River_Pin", "Mural_1/_muralGazeObject"}) {
+            SCOPED_TRACE(spot);
+            select(driver, spot);
+            driver.wait(3);
+            driver.checksScreen = Driver::ScreenChecks::Always;
+            for (const char* seen : {"GRINDING_DlgObject/Btn_Start", "Btn_GoBefore_GRINDING"}) {
+                driver.gaze(seen);
+                driver.wait(0.5f);
+            }
+            driver.checksScreen = Driver::ScreenChecks::InLessons;
+            video_lobby::restHead(driver);
+        }
+    });
+}
+
 }  // namespace vq::app::e132002097
