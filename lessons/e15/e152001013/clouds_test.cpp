@@ -471,5 +471,32 @@ TEST(E152001013Screens, UnderTheMagnifierEachLevelsDropletLiesWholeAndClearOfThe
     });
 }
 
+// With the card lost, the ordinary cloud's magnifier shows its lens and droplets whole on the screen and clear of
+// every button, on a phone, tablets and a wide phone, switched on while the card was seen or after: the free view
+// looked at the mountain's middle, and the lens and its top drops stood past the screen's top.
+TEST(E152001013Screens, InTheFreeViewTheMagnifiedCloudLiesWholeAndClearOfTheButtons) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e152001013");
+        driver.until("Btn_Quit");
+        driver.untilHidden("TitleGroup/Content/Title");
+        driver.marker("Cloud_Normal");
+        driver.wait(1.5f);
+        for (const bool seenFirst : {true, false}) {
+            SCOPED_TRACE(seenFirst ? "switched on with the card seen" : "switched on in the free view");
+            if (seenFirst) driver.tap("Expand_Normal");
+            driver.marker("-");
+            driver.wait(1.5f);
+            if (!seenFirst) driver.tap("Expand_Normal");
+            driver.wait(1);
+            Sight::lookAgain();
+            ASSERT_TRUE(driver.isVisible("Magnifier"));
+            expectWholeAndClearOfTheButtons(driver, *driver.find("NormalCloseDrops"));
+            driver.tap("Shrink_Normal");
+            driver.marker("Cloud_Normal");
+            driver.wait(1.5f);
+        }
+    });
+}
+
 }  // namespace
 }  // namespace vq::app::e152001013
