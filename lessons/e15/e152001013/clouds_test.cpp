@@ -21,6 +21,20 @@ void expectWholeAndClearOfTheButtons(Driver& driver, Node& closeUp) {
             EXPECT_FALSE(seen.overlaps(*Sight::screenArea(*driver.find(button)))) << "under " << button;
 }
 
+/// Where the models below the node were drawn on the screen, as they were turned: the screen's bounds of a turned
+/// label's box run well past its words.
+Rect drawnArea(const Node& node) {
+    Rect area;
+    for (const Ref<Renderer>& model : node.getAllInChildren<Renderer>()) {
+        for (const DrawnShape& shape : DrawnRecord::of(*model))
+            area = area.width <= 0 ? shape.whole
+                                   : Rect::between({std::min(area.x, shape.whole.x), std::min(area.y, shape.whole.y)},
+                                                   {std::max(area.max().x, shape.whole.max().x),
+                                                    std::max(area.max().y, shape.whole.max().y)});
+    }
+    return area;
+}
+
 class E152001013 : public ::testing::Test {
 protected:
     Driver driver;
@@ -494,6 +508,48 @@ TEST(E152001013Screens, InTheFreeViewTheMagnifiedCloudLiesWholeAndClearOfTheButt
             driver.tap("Shrink_Normal");
             driver.marker("Cloud_Normal");
             driver.wait(1.5f);
+        }
+    });
+}
+
+// With both the snow cloud's magnifiers on, the grown flake, its name and the close-up drops lie whole on the screen,
+// apart and clear of every button, with the card seen and lost, on a phone, tablets and a wide phone: the flake and
+// its name stood past the screen's right edge. Its name still reads on the card seen from afar.
+TEST(E152001013Screens, UnderBothSnowMagnifiersTheGrownFlakeLiesWholeBesideTheDrops) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e152001013");
+        driver.until("Btn_Quit");
+        driver.untilHidden("TitleGroup/Content/Title");
+        driver.marker("Cloud_Normal");
+        driver.wait(1.5f);
+        driver.marker("-");
+        driver.tap("Btn_CloseContent");
+        driver.wait(1.5f);
+        driver.marker("Cloud_Snow");
+        driver.wait(1.5f);
+        driver.tap("SnowZoom");
+        driver.wait(1);
+        EXPECT_GE(letterPixels(*driver.get<Text3D>("SnowExpansionLabel"), *driver.get<Camera>("OrbitCamera")), 12)
+            << "the grown flake's name reads on the card before the magnifier too";
+        driver.tap("Expand_Snow");
+        for (const bool seen : {true, false}) {
+            SCOPED_TRACE(seen ? "the card seen" : "the card lost");
+            if (!seen) driver.marker("-");
+            driver.wait(1.5f);
+            Sight::lookAgain();
+            const Rect drops = drawnArea(*driver.find("SnowCloseDrops"));
+            for (const char* magnified : {"SnowCloseDrops", "FlakeShape", "SnowExpansionLabel"}) {
+                SCOPED_TRACE(magnified);
+                Node& node = *driver.find(magnified);
+                ASSERT_TRUE(driver.isVisible(magnified));
+                EXPECT_EQ(modelsOutsideTheScreen(node), List<String>());
+                const Rect area = drawnArea(node);
+                for (const char* button :
+                     {"Home_Snow", "Shrink_Snow", "SnowZoom", "Btn_Quit", "Btn_Capture", "Btn_CloseContent"})
+                    if (driver.isVisible(button))
+                        EXPECT_FALSE(area.overlaps(*Sight::screenArea(*driver.find(button)))) << "under " << button;
+                if (node.name() != "SnowCloseDrops") EXPECT_FALSE(area.overlaps(drops)) << "over the drops";
+            }
         }
     });
 }
