@@ -485,9 +485,9 @@ TEST(E152001013Screens, UnderTheMagnifierEachLevelsDropletLiesWholeAndClearOfThe
     });
 }
 
-// With the card lost, the ordinary cloud's magnifier shows its lens and droplets whole on the screen and clear of
-// every button, on a phone, tablets and a wide phone, switched on while the card was seen or after: the free view
-// looked at the mountain's middle, and the lens and its top drops stood past the screen's top.
+// With the card lost, the ordinary cloud's magnifier shows its lens and droplets, and the air below them, whole on the
+// screen and clear of every button, on a phone, tablets and a wide phone, switched on while the card was seen or
+// after: the lens and its top drops stood past the screen's top, and the air past its right edge.
 TEST(E152001013Screens, InTheFreeViewTheMagnifiedCloudLiesWholeAndClearOfTheButtons) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
         driver.launch("e152001013");
@@ -504,7 +504,10 @@ TEST(E152001013Screens, InTheFreeViewTheMagnifiedCloudLiesWholeAndClearOfTheButt
             driver.wait(1);
             Sight::lookAgain();
             ASSERT_TRUE(driver.isVisible("Magnifier"));
-            expectWholeAndClearOfTheButtons(driver, *driver.find("NormalCloseDrops"));
+            for (const char* magnified : {"NormalCloseDrops", "Airobj"}) {
+                SCOPED_TRACE(magnified);
+                expectWholeAndClearOfTheButtons(driver, *driver.find(magnified));
+            }
             driver.tap("Shrink_Normal");
             driver.marker("Cloud_Normal");
             driver.wait(1.5f);
