@@ -12,6 +12,15 @@
 namespace vq::app::e152001013 {
 namespace {
 
+/// From the launch, once the title has gone, to the ordinary cloud on its card.
+void toTheOrdinaryCloud(Driver& driver) {
+    driver.launch("e152001013");
+    driver.until("Btn_Quit");
+    driver.untilHidden("TitleGroup/Content/Title");
+    driver.marker("Cloud_Normal");
+    driver.wait(1.5f);
+}
+
 /// The close-up lies whole on the screen and under none of the ordinary cloud's buttons that show.
 void expectWholeAndClearOfTheButtons(Driver& driver, Node& closeUp) {
     EXPECT_EQ(modelsOutsideTheScreen(closeUp), List<String>());
@@ -237,11 +246,7 @@ TEST(E152001013Held, TheAirsNameStandsClearOfTheThermometer) {
     for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(2160, 1080)}) {
         const ScreenSize screen(width, height);
         Driver driver;
-        driver.launch("e152001013");
-        driver.until("Btn_Quit");
-        driver.untilHidden("TitleGroup/Content/Title");
-        driver.marker("Cloud_Normal");
-        driver.wait(1.5f);
+        toTheOrdinaryCloud(driver);
         driver.marker("-");
         driver.wait(1.5f);
         ASSERT_TRUE(driver.isVisible("AirLabel"));
@@ -402,11 +407,7 @@ TEST_F(E152001013, TheCloudRisesLevelByLevelToTheTopAndHomeBringsItDown) {
 // wide phone: it blinked beside the button, over the desk at its left.
 TEST(E152001013Screens, TheBlinkAtTheTopRingsTheHomeButton) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
-        driver.launch("e152001013");
-        driver.until("Btn_Quit");
-        driver.untilHidden("TitleGroup/Content/Title");
-        driver.marker("Cloud_Normal");
-        driver.wait(1.5f);
+        toTheOrdinaryCloud(driver);
         for (int level = 1; level <= 9; ++level) {
             driver.tap("UpBtn");
             driver.wait(0.6f);
@@ -490,11 +491,7 @@ TEST(E152001013Screens, UnderTheMagnifierEachLevelsDropletLiesWholeAndClearOfThe
 // after: the lens and its top drops stood past the screen's top, and the air past its right edge.
 TEST(E152001013Screens, InTheFreeViewTheMagnifiedCloudLiesWholeAndClearOfTheButtons) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
-        driver.launch("e152001013");
-        driver.until("Btn_Quit");
-        driver.untilHidden("TitleGroup/Content/Title");
-        driver.marker("Cloud_Normal");
-        driver.wait(1.5f);
+        toTheOrdinaryCloud(driver);
         for (const bool seenFirst : {true, false}) {
             SCOPED_TRACE(seenFirst ? "switched on with the card seen" : "switched on in the free view");
             if (seenFirst) driver.tap("Expand_Normal");
@@ -520,11 +517,7 @@ TEST(E152001013Screens, InTheFreeViewTheMagnifiedCloudLiesWholeAndClearOfTheButt
 // its name stood past the screen's right edge. Its name still reads on the card seen from afar.
 TEST(E152001013Screens, UnderBothSnowMagnifiersTheGrownFlakeLiesWholeBesideTheDrops) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
-        driver.launch("e152001013");
-        driver.until("Btn_Quit");
-        driver.untilHidden("TitleGroup/Content/Title");
-        driver.marker("Cloud_Normal");
-        driver.wait(1.5f);
+        toTheOrdinaryCloud(driver);
         driver.marker("-");
         driver.tap("Btn_CloseContent");
         driver.wait(1.5f);
