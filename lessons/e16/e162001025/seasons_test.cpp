@@ -23,6 +23,11 @@ void pickTheWinterEarthOnTheScreen(Driver& driver) {
     driver.tap("Earth");
 }
 
+/// Waits for the ground page, which in the viewer comes up whether or not the eyes see its start control.
+void untilTheGround(Driver& driver, float seconds) {
+    driver.waitFor([&] { return driver.find("Btn_Start")->activeInHierarchy(); }, "the ground", seconds);
+}
+
 class E162001025 : public testing::Test {
 protected:
     void SetUp() override {
@@ -363,7 +368,7 @@ TEST(E162001025Viewer, InTheViewerTheGazeSendsTheEarthPicksItAndRunsTheWinterDay
     driver.gaze("Btn_EarthClose");
     driver.until("EarthCaption/Winter", 5);
     driver.holdStill(Driver::stillSeconds);
-    driver.waitFor([&] { return driver.isVisible("Btn_Start"); }, "the ground", 30);
+    untilTheGround(driver, 30);
     EXPECT_TRUE(driver.isVisible("WinterGround"));
     driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_Start");
@@ -379,6 +384,30 @@ TEST(E162001025Viewer, InTheViewerTheGazeSendsTheEarthPicksItAndRunsTheWinterDay
     EXPECT_EQ(atSunset, "낮의 길이 : 9시간 36분");
     driver.gaze("Btn_Quit");
     driver.untilScene("Main");
+}
+
+// In the viewer the ground comes up with its start control off the line the eyes rest on, whole within each eye: eyes
+// that stay where the way on to the ground was, or come back to rest, choose nothing, where coming back to rest started
+// the sun.
+TEST(E162001025Viewer, OnTheGroundTheEyesAtRestLeaveTheSunUnstarted) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e162001025");
+        driver.tap("VR로 보기");
+        driver.until("Btn_Summer", 5);
+        driver.gaze("Btn_Summer");
+        driver.waitFor([&] { return driver.find("Btn_EarthClose")->active(); }, "the Earth to rest in summer", 10);
+        driver.gaze("Btn_EarthClose");
+        driver.until("EarthCaption/Summer", 5);
+        driver.gaze("Btn_ToGround");
+        driver.waitFor([&] { return driver.isVisible("Btn_Start"); }, "the ground", 30);
+        driver.holdStill(Driver::stillSeconds);
+        driver.rest();
+        driver.holdStill(Driver::stillSeconds);
+        EXPECT_TRUE(driver.isVisible("Btn_Start"));
+        EXPECT_EQ(driver.text("DayLength"), "낮의 길이 : 0시간 0분");
+        Sight::lookAgain();
+        EXPECT_EQ(outsideEachEye(*driver.find("Btn_Start")), List<String>{});
+    });
 }
 
 // In the viewer of a small tablet the book stands as a wide screen that the pupil turns to read: on the orbit, the
@@ -397,7 +426,8 @@ TEST(E162001025Viewer, InTheViewerOfASmallTabletEveryPageReadsInEachEye) {
     driver.until("EarthCaption/Winter", 5);
     EXPECT_EQ(unreadOnTheBook(driver), List<String>{}) << "the Earth";
     driver.gaze("EarthCaption");  // back from the quit corner, the last control looked at, which a rest would choose
-    driver.waitFor([&] { return driver.isVisible("Btn_Start"); }, "the ground", 30);
+    untilTheGround(driver, 30);
+    driver.rest();  // looking ahead to find the ground
     EXPECT_EQ(unreadOnTheBook(driver), List<String>{}) << "the ground";
     driver.gaze("Btn_Start");
     driver.waitFor([&] { return driver.isVisible("Btn_Play"); }, "noon", 30);
@@ -428,7 +458,7 @@ TEST(E162001025Viewer, InTheViewerOfASmallTabletTheSeasonsTheEarthsPickAndTheGro
     driver.until("EarthCaption/Winter", 5);
     expectReads(driver.get<Text>("Btn_ToGround/Text"));
     driver.gaze("EarthCaption");
-    driver.waitFor([&] { return driver.isVisible("Btn_Start"); }, "the ground", 30);
+    untilTheGround(driver, 30);
     driver.gaze("Btn_Start");
     driver.waitFor([&] { return driver.isVisible("Btn_Play"); }, "noon", 30);
     for (const char* control : {"Btn_Prev", "Btn_Next", "PlaySlot"}) {
