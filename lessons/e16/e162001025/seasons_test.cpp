@@ -550,13 +550,15 @@ TEST(E162001025Orbit, TheSeasonsNamesOnTheOrbitAreLargeEnoughToRead) {
     });
 }
 
-// The catalogue's pictures of the tilted axis, of the Earth's four places round the Sun and of the sun's height at noon
-// are drawn by the lesson, whole inside the card and with the card's words on its tag, where a globe, a cherry blossom
-// and a lone sun stood for them.
+// The catalogue's pictures of the tilted axis, of the Earth's four places round the Sun, of the sun's height at noon
+// and of the day's length are drawn by the lesson, whole inside the card and with the card's words on its tag, where a
+// globe, a cherry blossom, a lone sun and a stopwatch stood for them; and so is its card, the Earth on its orbit round
+// the Sun over the lesson's name, where an emoji globe and sun stood.
 TEST(E162001025Catalogue, DrawsTheTiltedAxisTheOrbitAndTheNoonSunInItsPreviews) {
     Driver driver;
     expectDrawnPreviews(driver, "e162001025", 4,
-                        {{0, "기울어진 자전축"}, {1, "계절별 지구의 위치"}, {2, "태양의 남중 고도"}});
+                        {{0, "기울어진 자전축"}, {1, "계절별 지구의 위치"}, {2, "태양의 남중 고도"}, {3, "낮의 길이"}});
+    expectDrawnThumbnailNamed("Thumbnail/SC/e162001025", "계절의 변화");
 }
 
 }  // namespace
