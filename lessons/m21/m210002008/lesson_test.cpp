@@ -127,7 +127,8 @@ TEST(M210002008, TheSitesNamesOverTheModelReadOnATabletAndAPhone) {
 // The catalogue's card shows the model of both lands over the lesson's name, where a desert alone stood for them; its
 // pictures of the desert and of the tundra are drawn by the lesson, whole inside the card with the card's words on its
 // tag, and so are the summary's pages of the two: the dunes and the mushroom rock, the thawed ground with its moss,
-// ponds and hill of ice. A cactus stood for the dunes and the mushroom rock, an ice cube for the tundra.
+// ponds and hill of ice, and the two side by side, bare of trees. A cactus stood for the dunes and the mushroom rock,
+// an ice cube for the tundra, a globe for the two.
 TEST(M210002008, ItsDesertAndItsTundraAreDrawnAsTheLessonShowsThem) {
     Driver driver;
     driver.launch("m210002008");
@@ -142,7 +143,7 @@ TEST(M210002008, ItsDesertAndItsTundraAreDrawnAsTheLessonShowsThem) {
     }
     driver.until("📖 정리하기", 2);
     driver.tap("📖 정리하기");
-    for (const char* page : {"Page_1", "Page_2"}) {
+    for (const char* page : {"Page_1", "Page_2", "Page_3"}) {
         SCOPED_TRACE(page);
         const String picture = String("Summary/Window/Pages/") + page + "/Picture";
         driver.until(picture, 2);
@@ -150,7 +151,7 @@ TEST(M210002008, ItsDesertAndItsTundraAreDrawnAsTheLessonShowsThem) {
         ASSERT_TRUE(drawing);
         EXPECT_EQ(drawing->emoji, "");
         EXPECT_FALSE(drawing->draw.empty());
-        driver.tap("Summary/Window/Controls/Btn_Next");
+        if (String(page) != "Page_3") driver.tap("Summary/Window/Controls/Btn_Next");
     }
 }
 
