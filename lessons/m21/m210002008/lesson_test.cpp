@@ -127,13 +127,20 @@ TEST(M210002008, TheSitesNamesOverTheModelReadOnATabletAndAPhone) {
 // The catalogue's card shows the model of both lands over the lesson's name, where a desert alone stood for them; its
 // pictures of the desert and of the tundra are drawn by the lesson, whole inside the card with the card's words on its
 // tag, and so are the summary's pages of the two: the dunes and the mushroom rock, the thawed ground with its moss,
-// ponds and hill of ice, and the two side by side, bare of trees. A cactus stood for the dunes and the mushroom rock,
-// an ice cube for the tundra, a globe for the two.
+// ponds and hill of ice, and the two side by side, bare of trees; the title's emblem draws the model of the two. A
+// cactus stood for the dunes and the mushroom rock on the card and the title, an ice cube for the tundra, a globe for
+// the two.
 TEST(M210002008, ItsDesertAndItsTundraAreDrawnAsTheLessonShowsThem) {
     Driver driver;
     driver.launch("m210002008");
     expectDrawnThumbnailNamed("Thumbnail/SO/m210002008", "사막과 툰드라의 자연 경관");
     expectDrawnPreviews(driver, "m210002008", 3, {{0, "모래 언덕과 버섯바위"}, {1, "툰드라의 얼음과 이끼"}});
+    driver.until("시작하기");
+    ASSERT_TRUE(driver.isVisible("TitleScreen/Content/Emblem/Picture"));
+    const Shared<Texture> emblem = driver.get<Image>("TitleScreen/Content/Emblem/Picture")->sprite();
+    ASSERT_TRUE(emblem);
+    EXPECT_EQ(emblem->emoji, "");
+    EXPECT_FALSE(emblem->draw.empty());
 
     marker_kit::startWithOrWithoutTheCard(driver, "m210002008", "LandscapeCard", false);
     for (const char* site : {"🏜️ 사막", "🧊 툰드라"}) {
