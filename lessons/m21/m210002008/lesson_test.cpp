@@ -81,6 +81,25 @@ TEST(M210002008, BothSitesAreSeenFromTheirPointsLookedAboutAndApproached) {
     driver.untilScene("Main");
 }
 
+// Back over the model in the middle of a glide to the desert's near point, the view stays over the model, and the
+// tundra chosen next is seen from its own point: the glide went on, carried the view off the overlook and then from the
+// tundra's point into the desert.
+TEST(M210002008, BackOverTheModelAGlideUnderWayEndsThere) {
+    Driver driver;
+    marker_kit::startWithOrWithoutTheCard(driver, "m210002008", "LandscapeCard", false);
+    const auto rig = driver.find("ViewRig");
+    driver.tap("🏜️ 사막");
+    driver.wait(0.3f);
+    driver.tap("Btn_Near_Desert");
+    driver.wait(0.5f);
+    driver.tap("↩️ 전체 보기");
+    driver.wait(0.5f);
+    EXPECT_LT((rig->position() - driver.find("Overlook")->position()).length(), 1e-4f);
+    driver.tap("🧊 툰드라");
+    driver.wait(3);
+    EXPECT_LT((rig->position() - driver.find("View_Tundra")->position()).length(), 1e-4f);
+}
+
 // In each site's panel the two buttons stand whole in their row, below the note with the panel's spacing between, on a
 // phone and on a small tablet: the row was lower than the buttons, which stood out of it onto the note's line.
 TEST(M210002008, TheSitesButtonsStandInTheirRowBelowTheNote) {
