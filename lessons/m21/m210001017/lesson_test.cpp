@@ -57,6 +57,27 @@ TEST(M210001017, TheGazeNamesWhatItRestsOnAndTurnsTheMoon) {
     driver.untilScene("Main");
 }
 
+// A pupil who turns aside while the title shows finds the Earth, the Moon, its orbit and the gaze buttons before them
+// as they start, where all of it had been laid where the device looked a moment after the lesson opened, out of sight.
+TEST(M210001017, TheModelLiesBeforeThePupilWhereTheyStart) {
+    Driver driver;
+    driver.launch("m210001017");
+    driver.wait(1);
+    driver.turn(60, -30);
+    driver.tap("시작하기");
+    driver.wait(0.5f);
+    for (const char* name : {"Earth", "Orbit", "Btn_MoveMoon", "Btn_ResetMoon"})
+        EXPECT_TRUE(driver.isVisible(name)) << name;
+    driver.holdStill(6);  // nothing to choose on the resting line of sight
+    driver.gaze("Earth");
+    driver.wait(0.2f);
+    EXPECT_TRUE(driver.isVisible("EarthTag"));
+    const Vec3 before = driver.find("Moon")->position();
+    driver.gaze("Btn_MoveMoon");
+    driver.wait(0.5f);
+    EXPECT_GT(distance(before, driver.find("Moon")->position()), 0.3f);
+}
+
 /// On 4:3 and 16:10 tablets the gaze buttons at the left are whole, and turn the Moon.
 TEST(M210001017OnTablets, TheGazeButtonsFitTheScreen) {
     for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 800)}) {
