@@ -4,13 +4,13 @@ VQ_VIDEO_LESSON_TESTS(c000300019, "순천만 갯벌과 갈대밭", "c000300019_s
 
 namespace vq {
 
-// The catalogue's pictures of the reeds and of the wintering crane are drawn by the lesson, whole inside the card and
-// with the card's words on its tag, where a golden ear of rice stood for the reeds and a small blue songbird for the
-// grey, white-necked crane.
-TEST(c000300019, DrawsTheReedsAndTheHoodedCraneInItsPreviews) {
+// The catalogue's pictures of the reeds, of the mudflat's crabs and of the wintering crane are drawn by the lesson,
+// whole inside the card and with the card's words on its tag, where a golden ear of rice stood for the reeds, a red
+// crab on pink for the brown fiddler crab on the grey mud, and a small blue songbird for the grey, white-necked crane.
+TEST(c000300019, DrawsTheReedsTheCrabsAndTheHoodedCraneInItsPreviews) {
     Driver driver;
     app::lobby_videos::expectDrawnPreviews(driver, "c000300019", 3,
-                                           {{0, "끝없는 갈대밭"}, {2, "겨울을 나는 흑두루미"}});
+                                           {{0, "끝없는 갈대밭"}, {1, "갯벌에 사는 게"}, {2, "겨울을 나는 흑두루미"}});
 }
 
 }  // namespace vq
