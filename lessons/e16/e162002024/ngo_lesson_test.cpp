@@ -4,6 +4,7 @@
 #include "engine/render/drawn_record.h"
 #include "engine/render/renderer.h"
 #include "lessons/e16/e162002024/ngo_lesson.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -368,6 +369,13 @@ TEST_F(E162002024, WithoutTheMarkerTheCampaignsCloseViewsStandClearOfTheHouses) 
     loseMarker();
     EXPECT_EQ(camera()->contentsname, "polar");
     EXPECT_EQ(modelsAtTheCamera(driver), List<String>{}) << "in the Arctic";
+}
+
+// The catalogue's picture of the medical-aid tent is drawn by the lesson, a white wall tent with a door and red crosses
+// whole inside the card and with the card's words on its tag, where a stethoscope stood for the tent.
+TEST(E162002024Screens, DrawsTheMedicalTentInItsFirstPreview) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e162002024", 3, {{0, "의료 구호 천막"}});
 }
 
 // Without the marker the menu's models stand whole on the screen beside the menu, the first time and back from an
