@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/drawn_record.h"
+#include "engine/render/effects/sprite_renderer.h"
 #include "engine/render/renderer.h"
 #include "lessons/e16/e162002024/ngo_lesson.h"
 #include "tools/drive/drawn_previews.h"
@@ -369,6 +370,21 @@ TEST_F(E162002024, WithoutTheMarkerTheCampaignsCloseViewsStandClearOfTheHouses) 
     loseMarker();
     EXPECT_EQ(camera()->contentsname, "polar");
     EXPECT_EQ(modelsAtTheCamera(driver), List<String>{}) << "in the Arctic";
+}
+
+// The passer-by in the street campaign walks on the road, her feet on it at every step, where her steps sank her to
+// the waist: they lifted her from the road's level, not from where she stands.
+TEST_F(E162002024, ThePasserByWalksOnTheRoadNotInIt) {
+    choose("Btn_Greenpeace");
+    driver.wait(0.5f);
+    const Ref<Node> road = driver.find("Road"), woman = driver.find("Woman");
+    const float half = driver.get<SpriteRenderer>("Woman")->size.y / 2;
+    const float top =
+        road->getAllInChildren<Renderer>().first()->localBounds().transformed(road->worldMatrix()).max().y;
+    for (int step = 0; step < 8; ++step) {
+        EXPECT_GE(woman->position().y - half * woman->worldScale().y, top - 0.01f) << step;
+        driver.wait(0.5f);
+    }
 }
 
 // The catalogue's picture of the medical-aid tent is drawn by the lesson, a white wall tent with a door and red crosses
