@@ -95,15 +95,29 @@ TEST(Excretion, TheCardAndThePreviewsDrawTheKidneysTheCupAndTheTubule) {
     drawnThumbnail("Thumbnail/SC/m220001032");
 }
 
-// The video of how urine is made shows a drop of it, as its poster does, where a bean stood for the kidneys there too.
-TEST(Excretion, TheVideoShowsNoBean) {
+// The film on how urine is made draws the kidneys on their vessels, the urine running down the ureters and gathering in
+// the bladder by its end, where a bean and then a water drop stood in its middle.
+TEST(Excretion, TheFilmDrawsTheUrineGoingFromTheKidneysToTheBladder) {
     Driver driver;
     driver.launch("m220001032");
     driver.tap("동영상");
-    driver.until("Film");
-    const Shared<VideoClip> clip = driver.get<VideoPlayer>("Film")->clip();
+    driver.tap("Btn_Play");
+    driver.wait(1);
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Film");
+    ASSERT_TRUE(player->isPlaying());
+    const Shared<VideoClip> clip = player->clip();
     ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->emoji, "💧");
+    EXPECT_EQ(clip->emoji, "");
+    const auto draws = [](const List<Figure>& figures, Color color) {
+        for (const Figure& figure : figures)
+            if (figure.color == color) return true;
+        return false;
+    };
+    const Color kidney = Color::hex(0x9c3b32), gathered = Color::hex(0xf2d36b);
+    EXPECT_TRUE(draws(clip->draw, kidney));
+    EXPECT_FALSE(draws(clip->draw, gathered)) << "the bladder fills as the film goes on";
+    ASSERT_FALSE(clip->spots.empty());
+    EXPECT_TRUE(draws(clip->spots.last().draw, kidney) && draws(clip->spots.last().draw, gathered));
 }
 
 // The pages on how urine is made draw what each step does, where a test tube stood for filtration and signs of going
