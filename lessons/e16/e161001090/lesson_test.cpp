@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/display.h"
+#include "engine/xr/marker_library.h"
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e16/e161001090/ui_canvas.h"
+#include "tools/drive/catalogue.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -405,6 +407,23 @@ TEST(E161001090, TheStamensStandOnTheReceptacle) {
         EXPECT_LE(stamens.y, receptacle.max().y)
             << "their lowest pixel stands " << stamens.y - receptacle.max().y << " above the receptacle's top";
     }
+}
+
+// The apple flower's printed card and the catalogue's card show the blossom, not an apple, and the preview of the cut
+// draws a flower cut down its middle, where a magnifying glass stood for it.
+TEST(E161001090, ItsCardsShowTheFlowersThemselves) {
+    EXPECT_EQ(MarkerLibrary::find("e161001090", "Marker_AppleFlower").emoji, "");
+    Catalogue catalogue;
+    catalogue.await();
+    const Shared<Texture> thumbnail = catalogue.thumbnailOf("e161001090");
+    ASSERT_TRUE(thumbnail);
+    EXPECT_EQ(thumbnail->emoji.find("🍎"), String::npos) << thumbnail->emoji;
+    catalogue.openCard("e161001090");
+    const Shared<Texture> cut = findComponent<app::Common_ContDetail>()->mImage2->sprite();
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->emoji, "");
+    EXPECT_FALSE(cut->draw.empty());
+    expectDrawnPreviewWordsReadable("e161001090", 1);
 }
 
 }  // namespace vq::app::e161001090
