@@ -409,10 +409,12 @@ TEST(E161001090, TheStamensStandOnTheReceptacle) {
     }
 }
 
-// The apple flower's printed card and the catalogue's card show the blossom, not an apple, and the preview of the cut
-// draws a flower cut down its middle, where a magnifying glass stood for it.
+// The apple flower's and the loofah's printed cards draw their flowers, where an apple and a daisy stood for them; the
+// catalogue's card shows no apple, and the preview of the cut draws a flower cut down its middle, where a magnifying
+// glass stood for it.
 TEST(E161001090, ItsCardsShowTheFlowersThemselves) {
-    EXPECT_EQ(MarkerLibrary::find("e161001090", "Marker_AppleFlower").emoji, "");
+    for (const char* marker : {"Marker_AppleFlower", "Marker_LoofahFlower"})
+        EXPECT_EQ(MarkerLibrary::find("e161001090", marker).emoji, "") << marker;
     Catalogue catalogue;
     catalogue.await();
     const Shared<Texture> thumbnail = catalogue.thumbnailOf("e161001090");
