@@ -182,10 +182,10 @@ std::optional<Rect> silhouette(Node& node) {
 
 // In a close-up what its note is about lies whole on the screen, clear of the buttons below and at the side, on a 4:3
 // tablet as on a phone: the whale's flipper, whose bumps the note names, hung from the belly down past the buttons and
-// the screen's foot, the spider's legs ran past the screen's sides and its body under the bar of stages, the
-// shark's tail ran under the buttons at the side and past the screen's edge and its fin up under the bar, the
-// yellow boxfish's box ran past the sides of a 4:3 tablet, and the mole's snout and paws ran past the screen's sides
-// and its back under the bar.
+// the screen's foot and its tail ran under the buttons at the side and past a 4:3 tablet's edge, the spider's legs ran
+// past the screen's sides and its body under the bar of stages, the shark's tail ran under the buttons at the side and
+// past the screen's edge and its fin up under the bar, the yellow boxfish's box ran past the sides of a 4:3 tablet, and
+// the mole's snout and paws ran past the screen's sides and its back under the bar.
 TEST(BiomimicryCloseUp, ShowsWhatItsNoteIsAboutWhole) {
     struct Row {
         int stage;
@@ -193,7 +193,7 @@ TEST(BiomimicryCloseUp, ShowsWhatItsNoteIsAboutWhole) {
         const char* panel;
         const char* part;
     };
-    const Row rows[] = {{1, "Fan_Blade 1", "CanvasComplete_Whale", "WhaleFin"},
+    const Row rows[] = {{1, "Fan_Blade 1", "CanvasComplete_Whale", "Humpback_whale_Body"},
                         {2, "Phone_holder", "CanvasComplete_Spider", "SpiderObject"},
                         {3, "wet_suit", "SharkSkinImage", "SharkBody"},
                         {4, "Bionic_Car", "CanvasComplete_YellowBoxFish", "YellowBoxFishObject"},
