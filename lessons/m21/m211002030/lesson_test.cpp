@@ -5,6 +5,7 @@
 
 #include "frameworks/event_task/card_test.h"
 #include "lessons/m21/m211002030/bank_site.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
@@ -155,6 +156,13 @@ TEST(M211002030, TheViewfinderShowsTheCardsMap) {
     driver.until("은행 입지 선정 카드를 비춰 주세요", 10);
     ASSERT_TRUE(driver.isVisible("Group_MarkerGuide/Frame/Picture"));
     EXPECT_EQ(driver.get<Image>("Group_MarkerGuide/Frame/Picture")->sprite()->emoji, "🗺️");
+}
+
+// The catalogue's previews draw the income, rent and population maps and the bank on its site, where a map, a house,
+// a walker and a bank stood as emoji.
+TEST(M211002030, TheCatalogueDrawsTheThreeMapsAndTheSite) {
+    Driver driver;
+    expectDrawnPreviews(driver, "m211002030", 4, {{0, ""}, {1, ""}, {2, ""}, {3, ""}});
 }
 
 TEST(M211002030, PlaysFromItsMarkerThroughTheFiveStepsToItsExit) {
