@@ -351,8 +351,8 @@ TEST(M231001076, TheTowersHeightShowsBelowTheNoticesThatWaitForTheirButton) {
 
 namespace {
 
-/// From the start through the table and the last quiz to the drops, with all four bodies chosen.
-void chooseAllFourBodies(Driver& driver) {
+/// From the start through the table and the last quiz, until the notice that praises its answer.
+void untilTheLastQuizIsAnswered(Driver& driver) {
     untilTheSecondQuizIsAnswered(driver);
     driver.until("Noti_07");
     driver.tap("Noti_07/Card/Btn_Confirm");
@@ -368,6 +368,11 @@ void chooseAllFourBodies(Driver& driver) {
     driver.until("Quiz_2");
     driver.tap("2. 일정하게 늘어난다.");
     driver.until("Noti_14");
+}
+
+/// From the start through the table and the last quiz to the drops, with all four bodies chosen.
+void chooseAllFourBodies(Driver& driver) {
+    untilTheLastQuizIsAnswered(driver);
     driver.tap("Noti_14/Card/Btn_Confirm");
     driver.until("Noti_16", 15);
     driver.tap("Noti_16/Card/Btn_Confirm");
@@ -392,6 +397,25 @@ TEST(M231001076, TheNamesOfAllFourBodiesStandApart) {
             EXPECT_GT(plate(body + 1).x - plate(body).max().x, 0)
                 << "the names of bodies " << body << " and " << body + 1 << " meet";
         }
+    });
+}
+
+// On every screen the notices that sum up the lesson keep "9.8 m" and "9.8 m/s" on one line, where "약 9.8 / m씩
+// 늘어나요" parted the number from its unit at a line's end.
+TEST(M231001076, TheSummingUpKeepsEachFigureWithItsUnit) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        untilTheLastQuizIsAnswered(driver);
+        const auto whole = [&](const String& notice) {
+            Text& text = *driver.get<Text>(notice + "/Card/Text");
+            EXPECT_FALSE(partsOnLines(text, "9.8", "m")) << text.text();
+        };
+        whole("Noti_14");
+        driver.tap("Noti_14/Card/Btn_Confirm");
+        driver.until("Noti_16", 15);
+        driver.tap("Noti_16/Card/Btn_Confirm");
+        driver.tap("설명 보기");
+        driver.until("Noti_17");
+        whole("Noti_17");
     });
 }
 
