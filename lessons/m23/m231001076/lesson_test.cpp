@@ -57,8 +57,8 @@ void startRun(Driver& driver) {
     EXPECT_FALSE(driver.isVisible("ARMessage"));
 }
 
-/// From the start through the first run and its two quizzes, until the notice that praises the second answer.
-void untilTheSecondQuizIsAnswered(Driver& driver) {
+/// From the start through the first run and its first quiz, until the second quiz.
+void untilTheSecondQuiz(Driver& driver) {
     startRun(driver);
     driver.tap("Noti_00/Card/Btn_Confirm");
     driver.until("NextButton1", 30);
@@ -68,6 +68,11 @@ void untilTheSecondQuizIsAnswered(Driver& driver) {
     driver.until("Quiz_0");
     driver.tap("2. 점점 빨라진다.");
     driver.until("Quiz_1", 15);
+}
+
+/// From the start through the first run and its two quizzes, until the notice that praises the second answer.
+void untilTheSecondQuizIsAnswered(Driver& driver) {
+    untilTheSecondQuiz(driver);
     driver.tap("3. 공에 아래쪽으로 힘이 계속 작용하기 때문이다.");
 }
 
@@ -396,6 +401,22 @@ TEST(M231001076, TheNamesOfAllFourBodiesStandApart) {
             };
             EXPECT_GT(plate(body + 1).x - plate(body).max().x, 0)
                 << "the names of bodies " << body << " and " << body + 1 << " meet";
+        }
+    });
+}
+
+// The answers of the question about why the ball speeds up stand in letters of one size, which read on a small tablet,
+// where each shrank on its own to fit its button, from 30 units for the shortest to 21 for the longest.
+TEST(M231001076, TheAnswersOfTheSecondQuizShareOneSizeOfLetters) {
+    onEachScreen({{1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        untilTheSecondQuiz(driver);
+        const auto answer = [&](int each) -> Text& {
+            return *driver.get<Text>(formatText("Quiz_1/ImageBg/Button_{0}/Text", each));
+        };
+        for (int each = 1; each <= 4; ++each) {
+            EXPECT_NEAR(answer(each).layout().fontSize(), answer(1).layout().fontSize(), 0.5f) << answer(each).text();
+            EXPECT_EQ(answer(each).layout().lines().size(), 1) << answer(each).text();
+            EXPECT_GE(letterPixels(answer(each)), ScreenCheck::smallestLetters) << answer(each).text();
         }
     });
 }
