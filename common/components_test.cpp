@@ -338,7 +338,7 @@ TEST(CommonComponents, InTheViewerTheReticlesDotLiesOnTheGazedButtonAtTheSameSpo
             Stereo::setHeadTracking(driver.get<Camera>("Main Camera"), false);
         }
         driver.gaze("Go");
-        driver.holdStill(1);
+        driver.wait(0.3f);  // resting on it, short of the dwell
         Sight::lookAgain();
         const float seen = expectTheDotOnTheSameSpotInEachEye(*driver.get<Graphic>("ReticleDot"),
                                                               *driver.get<Graphic>("Go"), inViewer ? 2 : 1);

@@ -52,7 +52,7 @@ TEST(GazeButtons, InTheViewerTheDotLiesOnTheGazedButtonAtTheSameSpotInBothEyes) 
     Stereo::setEnabled(true);
     Stereo::setHeadTracking(driver.get<Camera>("Head"), false);  // the head turns it by its gyroscope already
     driver.gaze("Plain_Btn");
-    driver.holdStill(1);
+    driver.wait(0.3f);  // resting on it, short of the dwell
     Sight::lookAgain();
     const Ref<Node> point = driver.get<VRSelectionRadial>("Head")->m_selection->node().parent();
     const float seen =

@@ -298,7 +298,6 @@ TEST(M220002051, InTheViewerTheGazesDotLiesOnTheSameFriendInBothEyes) {
     startIn(driver, "Btn_Viewer");
     driver.wait(3);
     const auto dotOn = [&](const String& where, const String& resting) {
-        driver.holdStill(1);
         Sight::lookAgain();
         const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("Reticle/ReticleCanvas/Dot"));
         ASSERT_EQ(dots.size(), 2u) << where;
@@ -316,8 +315,10 @@ TEST(M220002051, InTheViewerTheGazesDotLiesOnTheSameFriendInBothEyes) {
                 << where << ": " << friendButton << " under the dot in one eye only, or at another spot, or in neither";
         }
     };
+    driver.holdStill(1);
     dotOn("the head still", "");
     driver.gaze("Btn_Character_1");
+    driver.wait(0.3f);  // resting on it, short of the dwell
     dotOn("on a friend", "Btn_Character_1");
 }
 
