@@ -204,8 +204,7 @@ TEST_P(E131001006, APointsNameKeepsOffTheArrowsLabelsOnTheMoon) {
             for (const auto [yaw, pitch] : {std::pair(3, 0), std::pair(-6, 0), std::pair(3, 3), std::pair(0, -6)})
                 driver.turn(float(yaw), float(pitch));
         }
-        driver.turn(0, -20);  // away before the warp
-        driver.wait(0.5f);
+        driver.rest();  // away before the warp
     };
     lookAboutEachPoint("the start");
     for (const char* arrow : {"Arrow_UI01", "Arrow_UI02", "Arrow_UI03"}) {
