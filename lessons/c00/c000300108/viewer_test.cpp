@@ -148,6 +148,17 @@ TEST_F(WaterViewer, NoBlankCardStandsBeforeTheMarkersUntilTheWarningComes) {
     EXPECT_TRUE(driver.isVisible("VR_Btn_Warn_Fall"));
 }
 
+// At the bank the safe area's marker stood where the eyes rest: a pupil who looked straight ahead again for a few
+// seconds walked off to it. The three markers stand above that line of sight.
+TEST_F(WaterViewer, AtTheBankTheRestingGazeChoosesNoArea) {
+    enter();
+    press("VR_Flippers");
+    shown("Safe_Marker", 30);
+    driver.rest();
+    driver.holdStill(Driver::stillSeconds);
+    EXPECT_FALSE(ui()->deep || ui()->safe || ui()->waterfall);
+}
+
 class WaterViewerOnEachScreen : public WaterViewer, public testing::WithParamInterface<std::pair<int, int>> {};
 
 // From the bank, the markers' names stood 8 to 9 pixels high in each eye of the viewer on a tablet of 1366 x 768, and
