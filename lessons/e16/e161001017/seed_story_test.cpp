@@ -432,7 +432,7 @@ TEST(E161001017Modes, TheFollowUpsPointStandsBeforeTheEyesBesideWhereTheSightRes
             EXPECT_TRUE(node->activeInHierarchy()) << "it chose itself";
             driver.gaze(point);
             // Looked at and left to rest there, the sight chooses none of the end buttons that come.
-            driver.holdStill(20);
+            driver.wait(20);
             driver.waitFor([&] { return driver.find("Btn_EndHome")->activeInHierarchy(); }, "the end", 60);
             driver.holdStill(Driver::stillSeconds);
             EXPECT_FALSE(driver.find("DescPopup_" + toText(seed))->activeInHierarchy()) << "the description opened";
