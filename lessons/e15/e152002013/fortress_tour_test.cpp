@@ -46,8 +46,9 @@ TEST(E152002013OnEachScreen, TheGatesNamesReadInTheViewer) {
 }
 
 // In the viewer of a small tablet and of a tall 4:3 one, as the model comes, the button of the fortress's story keeps
-// clear of the gates' buttons in each eye: it stood on the names of the west and south gates.
-TEST(E152002013OnEachScreen, TheStoryButtonKeepsClearOfTheGates) {
+// clear of the gates' buttons in each eye: it stood on the names of the west and south gates. It keeps clear of where
+// the eyes rest, too: it stood there, and a pupil who looked straight ahead again began the story.
+TEST(E152002013OnEachScreen, TheStoryButtonKeepsClearOfTheGatesAndOfTheRestingGaze) {
     onEachScreen({{1024, 600}, {2224, 1668}}, [](Driver& driver, int, int) {
         enterVrMenuLesson(driver, "e152002013", "VR로 보기");
         driver.until("GateChoice");
@@ -59,6 +60,8 @@ TEST(E152002013OnEachScreen, TheStoryButtonKeepsClearOfTheGates) {
             for (const auto& [eye, area] : areaInEachEye(*driver.find(formatText("Gate_{0}", gate))))
                 EXPECT_FALSE(area.overlaps(story.at(eye))) << "the story's button lies on gate " << gate;
         }
+        driver.rest();
+        driver.holdStill(Driver::stillSeconds);
     });
 }
 
