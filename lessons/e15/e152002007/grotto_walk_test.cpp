@@ -540,7 +540,7 @@ TEST_F(E152002007InTheViewer, AnOpenMapGivesWaySeenFromBehind) {
     for (const auto& [at, seen] : {std::pair{Vec3(-1.6f, 1.6f, 10.2f), false}, {Vec3(0, 1.6f, 5.5f), true}}) {
         driver.find("Player")->setPosition(at);
         driver.gaze("MapTitle_2");
-        driver.holdStill(1);
+        driver.wait(1);  // on the map's place, which chooses nothing
         SCOPED_TRACE(seen ? "before it" : "behind it");
         EXPECT_EQ(CanvasGroup::alphaAt(*driver.find("MapTitle_2")), seen ? 1 : 0);
         EXPECT_EQ(CanvasGroup::blocksRaycastsAt(*driver.find("MapPoint_2_0/Face")), seen);
