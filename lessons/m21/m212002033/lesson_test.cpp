@@ -108,7 +108,7 @@ TEST_P(Pupil, WatchesTheSixScenesAndRevealsTheFivePropertiesOneByOne) {
     for (int item = 0; item < 5; ++item) {
         driver.until("Mark", 10);
         EXPECT_FALSE(driver.isVisible("Answer")) << "item " << item << "'s name is hidden until revealed";
-        choose("Mark");
+        choose("Mark", false);  // the next choice rests first: the answer stands for its seconds only
         driver.until("Answer", 3);
         EXPECT_EQ(driver.text("Answer"), names[item]);
         EXPECT_FALSE(driver.isVisible("Mark"));
@@ -200,7 +200,7 @@ TEST_P(Pupil, OnASmallTabletTheLastScreensButtonsAreLargeEnoughToRead) {
             driver.gaze(button);
             readable("looking at " + button);
         }
-        choose("Mark");
+        choose("Mark", false);
         driver.until("Answer", 3);
         if (item < 4) choose("Btn_Next", false);
     }
