@@ -247,25 +247,31 @@ TEST_F(WaterViewer, ThePanelsReadOnASmallTablet) {
             EXPECT_GE(letterPixels(*text), ScreenCheck::smallestLetters) << text->node().path();
         }
     };
+    // Read, a panel's button is looked at straight away: the still gazes after the choices are the other tests'.
+    const auto pressRead = [&](const String& name) {
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 30);
+        driver.gaze(name);
+        driver.wait(2.5f);
+    };
     reads("VR_Start");
     reads("VR_Shoes");
-    press("VR_Flippers");
+    pressRead("VR_Flippers");
     press("Deep_Marker");
     reads("VR_Popup_Fall");
-    press("VR_Btn_Warn_Fall");
+    pressRead("VR_Btn_Warn_Fall");
     reads("VR_Deep_UI");
-    press("VR_Btn_Deep_Ok");
+    pressRead("VR_Btn_Deep_Ok");
     press("Safe_Marker");
     press("VR_Btn_Safe_Ok");
     press("Fall_Marker");
     press("VR_Btn_Fall_Ok");
     reads("VR_Choice");
-    press("VR_Choice_Swim");
+    pressRead("VR_Choice_Swim");
     reads("VR_Swim_Popup");
-    press("VR_Btn_SwimEnd");
+    pressRead("VR_Btn_SwimEnd");
     press("VR_Choice_Shout");
     reads("VR_Shout");
-    press("VR_Btn_Shout");
+    pressRead("VR_Btn_Shout");
     reads("VR_Record");
 }
 
