@@ -34,6 +34,8 @@ void DwellPointer::aim() {
         }
         return;
     }
+    // Nothing met is a control: the eyes left the one they dwelt on, onto a panel or a picture, and it lets go.
+    if (!hits.empty() && (m_currentSelectable || m_excluded)) Select({});
 }
 
 void DwellPointer::dwell() {

@@ -472,6 +472,26 @@ List<String> tagsUnder(Driver& driver, const String& card) {
 // horizon behind it, and the goat's card, looked at, over the goat's own. With the eyes on the thing or on the card's
 // words, heading or close button, no name tag lies under the card in either eye, and the landscape's names come back
 // as the card goes.
+// In the viewer a glance at a card's close button, then onto the card's words, let the dwell run on under the words and
+// the card closed by itself: the close button lets go once the eyes leave it.
+TEST(E162002077Screens, InTheViewerACardsCloseLetsGoOnceTheEyesLeaveIt) {
+    Driver driver;
+    app::phase_scene::launchInTheViewer(driver, "e162002077");
+    app::phase_scene::gazeOnceRested(driver, "Btn_Search");
+    driver.waitFor([&] { return driver.find("Plant1")->activeInHierarchy(); }, "Plant1", 30);
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("Plant1");
+    driver.until("PlantPopup_1", 10);
+    driver.wait(1);
+    driver.gaze("PlantPopup_1/Btn_Close/Text");
+    driver.wait(0.5f);
+    driver.gaze("PlantPopup_1/Text");
+    const int64_t choices = GazeOnset::choices();
+    driver.wait(3);
+    EXPECT_EQ(GazeOnset::choices(), choices) << GazeOnset::lastChoice();
+    EXPECT_TRUE(driver.find("PlantPopup_1")->activeInHierarchy());
+}
+
 TEST(E162002077Screens, InTheViewerTheCardsLeaveTheNameTagsClear) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}}, [](Driver& driver, int width, int height) {
         const String where = formatText(" at {0} x {1}", width, height);
