@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/device/sensors.h"
 #include "engine/physics/queries.h"
 #include "engine/render/drawn_record.h"
 #include "engine/render/effects/text_3d.h"
@@ -101,9 +102,25 @@ protected:
         }
     }
 
+    /// Where the device points, degrees to the right and upward.
+    struct Heading {
+        float yaw = 0, pitch = 0;
+    };
+    static Heading heading() { return {Motion::yaw(), Motion::pitch()}; }
+    /// A glance ends: the device turns back to where it pointed before it, where the last choice left the eyes, and a
+    /// still gaze holds there.
+    void lookBackTo(Heading was) {
+        for (int pass = 0; pass < 3; ++pass) {
+            driver.turn(0, was.pitch - Motion::pitch());
+            driver.turn(std::remainder(was.yaw - Motion::yaw(), 360.0f), 0);
+        }
+    }
+
     /// Looked at by its title, the menu below the view lies whole on the screen, and in the viewer within each eye, to
-    /// two pixels, and its words read, 12 pixels high or more; `where` names the moment in the failures.
+    /// two pixels, and its words read, 12 pixels high or more; `where` names the moment in the failures. Then the
+    /// eyes look back to where they were.
     void expectTheMenuWholeAndRead(const String& where = "") {
+        const Heading was = heading();
         face("Menu/Title");
         driver.gaze("Menu/Title");
         driver.wait(0.5f);
@@ -118,6 +135,7 @@ protected:
                     << where << ": " << graphic->node().path() << " runs past the edge";
             }
         }
+        lookBackTo(was);
     }
 
     /// Once it shows, the row of the ways on below the view (back, to the menu, forward) lies whole looked down to.

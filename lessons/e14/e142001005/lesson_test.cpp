@@ -79,6 +79,7 @@ TEST_P(E142001005, GoesRoundTheSeasonsAndTheirFlowers) {
 // round ends, on the screen and in each eye: in a row of six, each name ran from end to end of its button.
 TEST_P(E142001005, TheNamesOfTheWaysOnStandClearOfTheirButtonsEnds) {
     const auto expectNamesClear = [&](const String& where) {
+        const Heading was = heading();
         face("Menu/Title");
         driver.gaze("Menu/Title");
         driver.wait(0.5f);
@@ -99,6 +100,7 @@ TEST_P(E142001005, TheNamesOfTheWaysOnStandClearOfTheirButtonsEnds) {
             }
         }
         EXPECT_GE(seen, inViewer() ? 4 : 2) << where;
+        lookBackTo(was);
     };
     enter("e142001005");
     dwell("Check_Btn");
