@@ -203,7 +203,10 @@ void VideoController::onClick(Ref<Button> button, Callback<> handler) {
     if (button) button->onClick.add(std::move(handler));
 }
 
-void VideoController::start() { videoPlayer->ended.add({this, &VideoController::VideoPlayerEnd}); }
+void VideoController::start() {
+    videoPlayer->ended.add({this, &VideoController::VideoPlayerEnd});
+    if (const Ref<Node> round = videoPlayer->node().parent()) roundYaw = round->localEuler().y;
+}
 
 void VideoController::onEnable() { StageMenu::OnStageChanged().add({this, &VideoController::OnStageChanged}); }
 
@@ -242,6 +245,7 @@ void VideoController::init() {
     hide(Step1, Step2, Step3, step1CountyOffice);
     btnFaceToFace->node().hide();
     btnEntry->node().hide();
+    turnStop(0);
     fireFightingEndCheck = honeycombRecoveryEndCheck = honeycombRemovalEndCheck = false;
     bicycleEndCheck = emergencyExitEndCheck = false;
 }
@@ -282,6 +286,9 @@ Task<> VideoController::stepOne() {
         stageMenuController->ChangeStageMenu(1);
         fireVideoState = 0;
         textTitle->setText(arrTextPlace[0]);
+        // The way to the garage ends before its door, whose button stands wide: the pupil comes facing the station
+        // beside it.
+        turnStop(-16);
         videoPlayer->node().show();
         image360Space->hide();
         videoPlayer->setUrl(visitVideo("VideoFireStationGoGarage.mp4"));
@@ -333,6 +340,7 @@ Task<> VideoController::SetGameState(EGameState state) {
             image360Space->hide();
             videoPlayer->node().hide();
             hide(step1CountyOffice, Step1);
+            turnStop(0);
             btnFaceToFace->node().hide();
             Step2->show();
             Step3->hide();
@@ -414,6 +422,13 @@ void VideoController::panorama(const Shared<Material>& material, Vec3 angles) {
     image360Space->show();
 }
 
+// A stop turned as a whole, its film or picture with its buttons about the eyes: the door and its button stay together,
+// aside of where the eyes rest as the stop begins.
+void VideoController::turnStop(float yaw) {
+    if (const Ref<Node> round = videoPlayer->node().parent()) round->setLocalEuler(Vec3(0, roundYaw + yaw, 0));
+    Step1->setLocalEuler(Vec3(0, yaw, 0));
+}
+
 void VideoController::placeEntry(Vec3 scale, Vec3 position) {
     btnEntry->node().setLocalScale(scale);
     // The stops stretch the button more in height than in width: its face, and the part of it that the eyes and
@@ -482,6 +497,7 @@ void VideoController::officeStop(const char* header, const char* content) {
 
 Routine VideoController::nextStop() {
     if (placeState == PlaceState::Place_Firestation && fireVideoState == 2) {
+        turnStop(0);
         panorama(mImage360FireStationEquipment, Vec3(0, -90, -5));
         co_await narration(SO_09_02_04_1);
         co_await narration(SO_09_02_04);

@@ -202,6 +202,8 @@ private:
     Task<> chain(List<int> keys);
     void panorama(const Shared<Material>& material, Vec3 angles);
     void load(StringView file, Vec3 angles);
+    void turnStop(float yaw);
+    float roundYaw = 0;  // the scene's own turn of the films and pictures round the eyes
     void placeEntry(Vec3 scale, Vec3 position);
     void pointAt(int entry);
     void figure(Ref<Node> model, bool animated);

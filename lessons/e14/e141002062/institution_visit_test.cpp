@@ -296,6 +296,44 @@ TEST(E141002062Viewer, TheEntryButtonShowsWholeWithoutABlotRoundIt) {
     });
 }
 
+// In the viewer nothing is chosen at a stop of either place while the eyes rest straight ahead, or where the last
+// stop's button left them: the garage's wide door button stood on the line of sight, and so did the meeting's button
+// just below the eyes, so that a pupil looking about went on unasked.
+TEST(E141002062Viewer, NothingIsChosenWhereTheEyesRestAtAStop) {
+    Driver driver;
+    Visit visit{driver, true};
+    visit.launch();
+    const auto restHere = [&](const char* stop) {
+        SCOPED_TRACE(stop);
+        driver.holdStill(Driver::stillSeconds);  // where the last choice left the eyes
+        driver.rest();
+        driver.holdStill(Driver::stillSeconds);
+    };
+    const auto onTo = [&](const std::function<bool()>& stop, const char* what) {
+        visit.pupil.press("BtnEntry");
+        driver.waitFor([&] { return stop() && visit.shows("BtnEntry"); }, what, 60);
+        restHere(what);
+    };
+    const Ref<VideoController> visits = visit.visits();
+    visit.pupil.press("ButtonFireStation");
+    driver.waitFor([&] { return visit.shows("BtnEntry"); }, "the way to the garage", 60);
+    restHere("the way to the garage");
+    onTo([&] { return visits->fireVideoState == 2; }, "the garage");
+    onTo([&] { return visits->fireVideoState == 3; }, "the equipment");
+    visit.pupil.press("BtnEntry");
+    driver.waitFor([&] { return visit.shows("BtnFaceToFace"); }, "the fire station's office", 60);
+    restHere("the fire station's office");
+
+    visit.pupil.press("ButtonMenuHome");
+    visit.pupil.press("ButtonCountyOffice");
+    driver.waitFor([&] { return visit.shows("BtnEntry"); }, "the way in", 60);
+    restHere("the way in");
+    onTo([&] { return visits->countyVideoState == 2; }, "the way to the service centre");
+    visit.pupil.press("BtnEntry");
+    driver.waitFor([&] { return visit.shows("BtnFaceToFace"); }, "the offices", 90);
+    restHere("the offices");
+}
+
 // In the viewer the boards of the office's answers stand whole in each eye, their letters large enough to read, from
 // 16:9 to 4:3 and 21:9.
 TEST(E141002062Viewer, TheAnswerBoardFitsEachEye) {
