@@ -98,11 +98,11 @@ TEST_P(SeasonsLab22, TheSummersSunShinesInTheWindowClearOfThePanel) {
     }
 }
 
-// The catalogue's third preview draws the glass on the tripod over the lit lamp, glowing orange, where a lone flame
-// stood for it.
-TEST(SeasonsLab22Catalogue, TheThirdPreviewDrawsTheGlassGlowingOverTheLamp) {
+// The catalogue's previews draw the summer and the winter beyond the window, where a lone sun and a lone snowman stood
+// for them, and the glass on the tripod over the lit lamp, glowing orange, where a lone flame stood for it.
+TEST(SeasonsLab22Catalogue, ThePreviewsDrawTheSeasonsAndTheGlassGlowingOverTheLamp) {
     Driver driver;
-    expectDrawnPreviews(driver, "c221001007", 3, {{2, "뜨거워지는 유리"}});
+    expectDrawnPreviews(driver, "c221001007", 3, {{0, ""}, {1, ""}, {2, "뜨거워지는 유리"}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SeasonsLab22, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
