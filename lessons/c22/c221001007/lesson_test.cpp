@@ -18,6 +18,13 @@ protected:
         driver.until("P_Winter", 30);
         use("Btn_Winter");
     }
+    /// Where a model is drawn, in each eye.
+    std::map<Eye, Rect> drawnInEachEye(const String& name) {
+        std::map<Eye, Rect> areas;
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Renderer>(name)))
+            areas.emplace(shape.eye, shape.area);
+        return areas;
+    }
 };
 
 TEST_P(SeasonsLab22, PlaysFromTheChoiceToTheEndOfTheApplication) {
@@ -32,13 +39,8 @@ TEST_P(SeasonsLab22, TheLampsArrowPointsAtTheLamp) {
     face("Lamp");
     driver.wait(0.5f);
     Sight::lookAgain();
-    const auto inEachEye = [&](const String& name) {
-        std::map<Eye, Rect> areas;
-        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Renderer>(name))) areas[shape.eye] = shape.area;
-        return areas;
-    };
-    const std::map<Eye, Rect> arrow = inEachEye("Lamp/Inter_Arrow"), lamp = inEachEye("Lamp/Body"),
-                              glass = inEachEye("Glass");
+    const std::map<Eye, Rect> arrow = drawnInEachEye("Lamp/Inter_Arrow"), lamp = drawnInEachEye("Lamp/Body"),
+                              glass = drawnInEachEye("Glass");
     ASSERT_FALSE(arrow.empty());
     for (const auto& [eye, area] : arrow) {
         ASSERT_TRUE(lamp.contains(eye) && glass.contains(eye));
@@ -82,19 +84,35 @@ TEST_P(SeasonsLab22, TheSummersSunShinesInTheWindowClearOfThePanel) {
     driver.until("P_Summer", 15);
     driver.wait(1);
     Sight::lookAgain();
-    // Where a model is drawn, in each eye.
-    const auto drawnIn = [&](const char* name) {
-        std::map<Eye, Rect> areas;
-        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Renderer>(name)))
-            areas.emplace(shape.eye, shape.area);
-        return areas;
-    };
-    const std::map<Eye, Rect> sun = drawnIn("SunDisc"), lintel = drawnIn("Lintel");
+    const std::map<Eye, Rect> sun = drawnInEachEye("SunDisc"), lintel = drawnInEachEye("Lintel");
     ASSERT_EQ(sun.size(), inViewer() ? 2u : 1u) << "the sun in sight";
     const std::map<Eye, Rect> panel = areaInEachEye(*driver.find("P_Summer"));
     for (const auto& [eye, area] : sun) {
         EXPECT_FALSE(panel.contains(eye) && panel.at(eye).overlaps(area)) << "behind the panel in eye " << int(eye);
         EXPECT_FALSE(lintel.contains(eye) && lintel.at(eye).overlaps(area)) << "behind the lintel in eye " << int(eye);
+    }
+}
+
+// The winter's panel tells of the sun standing low: it shines low in the window, above the sill and below the winter's
+// temperature, clear of the panel, on the screen and in each eye of the viewer, where no sun stood in the winter at
+// all.
+TEST_P(SeasonsLab22, TheWintersSunShinesLowInTheWindow) {
+    toTheWinter();
+    driver.until("P_WinterSeen", 30);
+    driver.wait(1);
+    Sight::lookAgain();
+    const std::map<Eye, Rect> sun = drawnInEachEye("LowSun"), sill = drawnInEachEye("Sill");
+    ASSERT_EQ(sun.size(), inViewer() ? 2u : 1u) << "the winter's sun in sight";
+    if (inViewer()) EXPECT_EQ(outsideEachEye<Renderer>(*driver.find("LowSun")), List<String>{});
+    const std::map<Eye, Rect> panel = areaInEachEye(*driver.find("P_WinterSeen"));
+    std::map<Eye, Rect> caption;
+    for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Text3D>("Winter/Caption")))
+        caption.emplace(shape.eye, shape.area);
+    for (const auto& [eye, area] : sun) {
+        EXPECT_FALSE(panel.contains(eye) && panel.at(eye).overlaps(area)) << "behind the panel in eye " << int(eye);
+        EXPECT_FALSE(sill.contains(eye) && sill.at(eye).overlaps(area)) << "behind the sill in eye " << int(eye);
+        ASSERT_TRUE(caption.contains(eye));
+        EXPECT_FALSE(caption.at(eye).overlaps(area)) << "behind the temperature in eye " << int(eye);
     }
 }
 
