@@ -2,6 +2,7 @@
 
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e14/e141001001/finches.h"
+#include "tools/drive/catalogue.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 
@@ -177,6 +178,34 @@ TEST(E141001001, EachFinchsTitleAndCardDrawTheFinch) {
             expectWholeOnTheScreen(driver, "observer_title", width, height);
         }
     });
+}
+
+// The guide, the title before any bird was found, the catalogue's card and the preview of watching showed a blue bird
+// of no kind. Each draws a finch as the titles draw theirs.
+TEST(E141001001, ItsGuideAndCardsDrawAFinch) {
+    {
+        Driver driver;
+        driver.launch("e141001001");
+        driver.until("progressView");
+        ASSERT_TRUE(showsPicture(driver, "observer_title", "Pic_15"));
+        EXPECT_GE(expectDrawnWithinAndClearOfItsWords(*Assets::find<Texture>("Pic_15")), 8) << "Pic_15 draws no finch";
+        const Shared<Texture> guide = driver.get<Image>("progressView/Frame/Picture")->sprite();
+        ASSERT_TRUE(guide);
+        EXPECT_EQ(guide->emoji, "");
+        EXPECT_GE(expectDrawnWithinAndClearOfItsWords(*guide), 8) << "the guide draws no finch";
+    }
+    Catalogue catalogue;
+    catalogue.await();
+    const Shared<Texture> thumbnail = catalogue.thumbnailOf("e141001001");
+    ASSERT_TRUE(thumbnail);
+    EXPECT_EQ(thumbnail->emoji, "");
+    EXPECT_GE(thumbnail->draw.size(), 24u) << "the card draws no three finches";
+    catalogue.openCard("e141001001");
+    const Shared<Texture> watching = findComponent<app::Common_ContDetail>()->mImage1->sprite();
+    ASSERT_TRUE(watching);
+    EXPECT_EQ(watching->emoji, "");
+    EXPECT_FALSE(watching->draw.empty());
+    expectDrawnPreviewWordsReadable("e141001001", 0);
 }
 
 }  // namespace vq::app::e141001001
