@@ -175,7 +175,8 @@ TEST(E132002006, EachHouseWithoutItsPageStandsBetweenItsCards) {
 // the tile-roofed house, its dark tiled roof with up-turned eaves over white walls between wooden posts and lattice
 // doors, where a castle of many storeys on stone walls stood for it; and the cave, a hill of rock with its dark mouth
 // and a fire inside, where a rough rock stood for it; and the thatched house, its rounded roof of rice straw over
-// earthen walls between wooden posts, where a sheaf of rice stood for it.
+// earthen walls between wooden posts, where a sheaf of rice stood for it; and the log cabin, walls of round logs
+// crossing at the corners under a roof of two planks, where a single log stood for it.
 TEST(E132002006, TheHousesThatNoEmojiShowsAreDrawn) {
     struct Drawn {
         int house;
@@ -184,7 +185,8 @@ TEST(E132002006, TheHousesThatNoEmojiShowsAreDrawn) {
     };
     for (const Drawn& drawn : {Drawn{5, "🏯", Color::hex(0x3d4452), Color::hex(0xc89a62)},
                                Drawn{1, "🪨", Color::hex(0x7a6a5a), Color::hex(0x221c18)},
-                               Drawn{4, "🌾", Color::hex(0xd8b060), Color::hex(0x6e4a2e)}}) {
+                               Drawn{4, "🌾", Color::hex(0xd8b060), Color::hex(0x6e4a2e)},
+                               Drawn{3, "🪵", Color::hex(0x8a5a3a), Color::hex(0x5a4a30)}}) {
         const String marker = formatText("SO32_006_mark{0}", drawn.house);
         SCOPED_TRACE(marker);
         Driver driver;
