@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e13/e132002006/houses.h"
+#include "tools/drive/catalogue.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -214,6 +215,19 @@ TEST(E132002006, TheHousesThatNoEmojiShowsAreDrawn) {
             EXPECT_GT(inked, painted.width() * painted.height() / 50) << "too little of the house";
         }
     }
+}
+
+// The detail page's preview of the inside view draws a hut with its roof cut open over its hearth, where a magnifying
+// glass stood for it.
+TEST(E132002006, ThePreviewOfTheInsideDrawsTheInsideOfAHouse) {
+    Catalogue catalogue;
+    catalogue.await();
+    catalogue.openCard("e132002006");
+    const Shared<Texture> inside = findComponent<app::Common_ContDetail>()->mImage2->sprite();
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(inside->emoji, "");
+    EXPECT_FALSE(inside->draw.empty());
+    expectDrawnPreviewWordsReadable("e132002006", 1);
 }
 
 }  // namespace vq::app::e132002006
