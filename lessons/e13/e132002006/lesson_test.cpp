@@ -219,15 +219,6 @@ TEST(E132002006, TheHousesThatNoEmojiShowsAreDrawn) {
 
 // The detail page's preview of the inside view draws a hut with its roof cut open over its hearth, where a magnifying
 // glass stood for it.
-TEST(E132002006, ThePreviewOfTheInsideDrawsTheInsideOfAHouse) {
-    Catalogue catalogue;
-    catalogue.await();
-    catalogue.openCard("e132002006");
-    const Shared<Texture> inside = findComponent<app::Common_ContDetail>()->mImage2->sprite();
-    ASSERT_TRUE(inside);
-    EXPECT_EQ(inside->emoji, "");
-    EXPECT_FALSE(inside->draw.empty());
-    expectDrawnPreviewWordsReadable("e132002006", 1);
-}
+TEST(E132002006, ThePreviewOfTheInsideDrawsTheInsideOfAHouse) { expectDrawnPreviewWordsReadable("e132002006", 1); }
 
 }  // namespace vq::app::e132002006

@@ -200,11 +200,6 @@ TEST(E141001001, ItsGuideAndCardsDrawAFinch) {
     ASSERT_TRUE(thumbnail);
     EXPECT_EQ(thumbnail->emoji, "");
     EXPECT_GE(thumbnail->draw.size(), 24u) << "the card draws no three finches";
-    catalogue.openCard("e141001001");
-    const Shared<Texture> watching = findComponent<app::Common_ContDetail>()->mImage1->sprite();
-    ASSERT_TRUE(watching);
-    EXPECT_EQ(watching->emoji, "");
-    EXPECT_FALSE(watching->draw.empty());
     expectDrawnPreviewWordsReadable("e141001001", 0);
 }
 

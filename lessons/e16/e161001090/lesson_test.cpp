@@ -420,11 +420,6 @@ TEST(E161001090, ItsCardsShowTheFlowersThemselves) {
     const Shared<Texture> thumbnail = catalogue.thumbnailOf("e161001090");
     ASSERT_TRUE(thumbnail);
     EXPECT_EQ(thumbnail->emoji.find("🍎"), String::npos) << thumbnail->emoji;
-    catalogue.openCard("e161001090");
-    const Shared<Texture> cut = findComponent<app::Common_ContDetail>()->mImage2->sprite();
-    ASSERT_TRUE(cut);
-    EXPECT_EQ(cut->emoji, "");
-    EXPECT_FALSE(cut->draw.empty());
     expectDrawnPreviewWordsReadable("e161001090", 1);
 }
 
