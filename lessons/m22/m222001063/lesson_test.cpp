@@ -9,6 +9,7 @@
 #include "frameworks/program_kit/scene_manager.h"
 #include "lessons/m22/m222001063/currents.h"
 #include "lessons/m22/m222001063/tidal_flat.h"
+#include "tools/drive/catalogue.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
@@ -1431,6 +1432,30 @@ TEST(M222001063Parts, AFillGrowsWhenShownAMarkFollowsItsPlaceAndARiderTurnsAlong
     EXPECT_FLOAT_EQ(driver.get<Image>("Gauge")->fillAmount(), 1);
     EXPECT_LT(distance(driver.find("Rider")->position(), Vec3(4, 0, 4)), 0.01f);
     EXPECT_GT(driver.find("Rider")->forward().z, 0.9f) << "and along the last";
+}
+
+// The title, the catalogue's card and the preview of following the currents showed a wild duck, green-headed and brown,
+// for the yellow rubber duck that the lesson floats on the currents. Each draws the rubber duck.
+TEST(M222001063Screens, TheTitleAndTheCardsDrawTheRubberDuck) {
+    const auto drawsTheDuck = [](const Shared<Texture>& picture, const char* where) {
+        ASSERT_TRUE(picture) << where;
+        EXPECT_EQ(picture->emoji, "") << where;
+        const auto yellow = std::count_if(picture->draw.begin(), picture->draw.end(),
+                                          [](const auto& figure) { return figure.color == Color::hex(0xffd21f); });
+        EXPECT_GE(yellow, 3) << where << " draws no rubber duck";
+    };
+    {
+        Driver driver;
+        driver.launch("m222001063");
+        driver.until("Btn_Start");
+        drawsTheDuck(driver.get<Image>("Title/Content/Emblem/Picture")->sprite(), "the title");
+    }
+    Catalogue catalogue;
+    catalogue.await();
+    drawsTheDuck(catalogue.thumbnailOf("m222001063"), "the card");
+    catalogue.openCard("m222001063");
+    drawsTheDuck(findComponent<app::Common_ContDetail>()->mImage1->sprite(), "the preview");
+    expectDrawnPreviewWordsReadable("m222001063", 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, M222001063TidalFlat, testing::Values(false), [](const auto&) { return "OnTheScreen"; });
