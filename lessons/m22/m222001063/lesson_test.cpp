@@ -433,6 +433,30 @@ TEST_P(M222001063, HearsTheTideGuideFindsTheLowAndTheHighTideAndLeaves) {
     EXPECT_FALSE(Package::find("m222001063"));
 }
 
+// The day's video showed one still wave all day, so that the pupil had no sea to watch fall and rise. It draws the
+// shore: at low tide the flat lies bare where at high tide the sea covers it.
+TEST_P(M222001063, TheDaysVideoBaresTheFlatAtLowTideAndCoversItAtHighTide) {
+    const auto flatIsBare = [&] {
+        const Bitmap frame = driver.get<RawImage>("Screen/Picture")->texture->pixels();
+        const Color spot = frame.pixel(frame.width() * 6 / 10, frame.height() / 2);
+        return spot.r > spot.b;
+    };
+    enterMenu();
+    holdStill();
+    press("Btn_Tide");
+    driver.untilScene("m222001063_Tide", 30);
+    driver.waitFor([&] { return shown("Controller"); }, "the time controller after the guides", 90);
+    holdStill();
+    press("Btn_Clock");
+    look("Btn_Hour_4");
+    driver.waitFor([&] { return shown("Btn_Low"); }, "the low tide", 6);
+    EXPECT_TRUE(flatIsBare()) << "at low tide";
+    press("Btn_Clock");
+    look("Btn_Hour_9");
+    driver.waitFor([&] { return shown("Btn_High"); }, "the high tide", 6);
+    EXPECT_FALSE(flatIsBare()) << "at high tide";
+}
+
 TEST_P(M222001063, AHandBlinksAtTheLoadedShipUntilACurrentIsChosen) {
     reachDeliveryGame();
     const Ref<Frax_MarineCurrents> marine = driver.get<Frax_MarineCurrents>("Manager");
