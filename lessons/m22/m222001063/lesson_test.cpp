@@ -311,7 +311,8 @@ TEST_P(M222001063, TheTidalFlatsPopupsReadOnASmallTablet) {
     readable("Btn_Begin/Text");
     holdStill();
     press("Btn_Begin");
-    for (const char* text : {"Btn_Days/Text", "Hour_0/Text", "Hour_8/Text"}) readable(text);
+    for (const char* text : {"Btn_Days/Text", "Hour_0/Text", "Hour_8/Text", "Btn_Earlier/Text", "Btn_Later/Text"})
+        readable(text);
     holdStill();
     press("Btn_Days");
     driver.wait(0.6f);  // the days pop up row by row
