@@ -530,7 +530,7 @@ TEST_P(M222001063, NoItemIsChosenThroughTheFormOrTheSailingShipsBarrier) {
 /// The names of the two seas on the currents' map, and the captions beside it that come with the rides, read from where
 /// the pupil stands before it, on a 16:10 tablet and in each eye of its viewer.
 TEST_P(M222001063, TheSeasNamesAndTheCaptionsByTheCurrentsMapRead) {
-    const ScreenSize screen(1280, 800);
+    const ScreenSize screen(1024, 600);
     enterCurrents();
     driver.wait(2);
     for (const char* sea : {"Label_YellowSea/Plate/Text", "Label_EastSea/Plate/Text"}) {
