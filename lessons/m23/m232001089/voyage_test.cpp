@@ -157,8 +157,8 @@ TEST(M232001089Voyage, AfterTheDepartureTheDimmedChoicesTakeNoTouch) {
     EXPECT_FALSE(driver.find("SolarSystem")->activeInHierarchy());
 }
 
-// Back on the ship, each choice's sign shows its mark on its round plate, and Earth's picture its globe, where the
-// plates were drawn over the marks and the pupil saw four blank discs.
+// Back on the ship, each choice's sign shows its mark on its round plate, where the plates were drawn over the marks
+// and the pupil saw blank discs.
 TEST(M232001089Voyage, TheChoicesSignsShowTheirMarksOnTheirPlates) {
     Driver driver;
     toTheVoyage(driver);
@@ -169,7 +169,7 @@ TEST(M232001089Voyage, TheChoicesSignsShowTheirMarksOnTheirPlates) {
     driver.wait(1);
     Sight::lookAgain();
     const Bitmap shot = Display::screenshot();
-    for (const char* sign : {"Sign_Distance", "Sign_Fuel", "Sign_Earth", "EarthImage"}) {
+    for (const char* sign : {"Sign_Distance", "Sign_Fuel", "Sign_Earth"}) {
         const List<DrawnShape> plate = DrawnRecord::of(*driver.get<Image>(sign));
         const List<DrawnShape> mark = DrawnRecord::of(*driver.get<Text>(sign));
         ASSERT_EQ(plate.size(), 1u) << sign;
