@@ -1,4 +1,5 @@
 #include "frameworks/lobby_videos/video_lesson_test.h"
+#include "tools/drive/drawn_previews.h"
 
 VQ_VIDEO_LESSON_TESTS(c000300020, "설악산 울산바위", "c000300020_ulsanbawi")
 
@@ -50,6 +51,12 @@ TEST(c000300020, ItsSeaOfCloudAndItsTrailStandAsTheyAreRoundTheVideo) {
         EXPECT_GE(float(path) / float(around), 0.02f) << "the path";
         EXPECT_GE(float(slope) / float(around), 0.1f) << "the wooded slope";
     });
+}
+
+// The catalogue's first preview draws Ulsanbawi as the video does, where a lone boulder stood for it.
+TEST(c000300020, ItsFirstPreviewDrawsTheRock) {
+    Driver driver;
+    expectDrawnPreviews(driver, "c000300020", 3, {{0, ""}});
 }
 
 }  // namespace
