@@ -7,10 +7,10 @@ namespace vq::app::lobby_videos {
 namespace {
 
 // The video's running clock ticks by the horizon clear of every sight and of the emblem in the north, where it lay
-// over the rock, the first sight, a step round from the north; the drawn rock, sea of cloud and trail stand four thirds
-// as wide as high.
+// over the rock, the first sight, a step round from the north; the drawn rock, pines, sea of cloud and trail stand four
+// thirds as wide as high.
 TEST(c000300020, ItsClockTicksClearOfTheSights) {
-    expectClockClearOf("c000300020", "c000300020_ulsanbawi_normal.mp4", sightsAround({32, 24, 40, 32}));
+    expectClockClearOf("c000300020", "c000300020_ulsanbawi_normal.mp4", sightsAround({32, 32, 40, 32}));
 }
 
 // Round the video the sea of cloud lies white and wide in the valleys below the grey granite peaks, and the hiking
