@@ -304,13 +304,14 @@ TEST_F(E152002015, TheNarrationLiesClearOfTheButtonsBelowTheViewOnA4To3Tablet) {
 }
 
 // The temple's halls and stairway, the grotto, the stone pagodas, the grotto's seated figure, the relics' casket, the
-// printing block, the observatory and the royal tombs are drawn in the views that the pupil opens for them, where an
-// emoji of something else stood in each: a lone lotus flower for 불국사, a ladder for its stone stairway, a door for
-// its gate, a temple of another land for 대웅전, a candle, a book, praying hands and sparkles for the temple's other
-// halls, a person at yoga for 석굴암 and its seated figure, a bare rocky peak for the grotto's entrance, a steel tower
-// for 다보탑, a classical temple for 석가탑, a cardboard box for the golden casket, a log for the printing block, a
-// telescope for the stone tower of 첨성대, a crown over the tombs of 대릉원, a shield for the grotto's carved
-// guardians, a full moon for its domed ceiling and a galloping horse for the tomb of 천마총.
+// printing block, the stone embankment, the observatory and the royal tombs are drawn in the views that the pupil opens
+// for them, where an emoji of something else stood in each: a lone lotus flower for 불국사, a ladder for its stone
+// stairway, a door for its gate, a temple of another land for 대웅전, a candle, a book, praying hands and sparkles for
+// the temple's other halls, a brick wall for its stone embankment, a person at yoga for 석굴암 and its seated figure, a
+// bare rocky peak for the grotto's entrance, a steel tower for 다보탑, a classical temple for 석가탑, a cardboard box
+// for the golden casket, a log for the printing block, a telescope for the stone tower of 첨성대, a crown over the
+// tombs of 대릉원, a shield for the grotto's carved guardians, a full moon for its domed ceiling and a galloping horse
+// for the tomb of 천마총.
 TEST_F(E152002015, TheStoneTowersAndTheTombsAreDrawnInTheirViews) {
     enter("e152002015");
     const auto expectDrawn = [&](const char* view) {
@@ -322,17 +323,17 @@ TEST_F(E152002015, TheStoneTowersAndTheTombsAreDrawnInTheirViews) {
     };
     // Each step: what the eyes dwell on, and the view that it opens.
     const std::pair<const char*, const char*> steps[] = {
-        {"Menu_0", "MainSpot_0"}, {"Pt_0", "Spot_0"},       {"BackBtn", nullptr},    {"Pt_14", "Spot_14"},
-        {"BackBtn", nullptr},     {"Pt_1", "Spot_1"},       {"BackBtn", nullptr},    {"Pt_2", "Spot_2"},
-        {"BackBtn", nullptr},     {"Pt_16", "Spot_16"},     {"BackBtn", nullptr},    {"Pt_17", "Spot_17"},
-        {"BackBtn", nullptr},     {"Pt_18", "Spot_18"},     {"BackBtn", nullptr},    {"Pt_19", "Spot_19"},
-        {"BackBtn", nullptr},     {"Pt_3", "Spot_3"},       {"Spot4_1", nullptr},    {"SubPt_0_1", "Spot_9"},
-        {"SubPt_1_2", "Spot_10"}, {"SubPt_2_4", "Spot_12"}, {"GoFirstBtn", nullptr}, {"Menu_1", "MainSpot_1"},
-        {"Pt_4", "Spot_4"},       {"BackBtn", nullptr},     {"Pt_5", "Spot_5"},      {"BackBtn", nullptr},
-        {"Pt_21", "Spot_21"},     {"BackBtn", nullptr},     {"Pt_22", "Spot_22"},    {"GoFirstBtn", nullptr},
-        {"Menu_2", "MainSpot_2"}, {"Pt_6", "Spot_6"},       {"GoFirstBtn", nullptr}, {"Menu_3", "MainSpot_3"},
-        {"Pt_7", "Spot_7"},       {"BackBtn", nullptr},     {"Pt_24", "Spot_24"},    {"BackBtn", nullptr},
-        {"Pt_23", "Spot_23"},
+        {"Menu_0", "MainSpot_0"}, {"Pt_0", "Spot_0"},       {"BackBtn", nullptr},     {"Pt_14", "Spot_14"},
+        {"BackBtn", nullptr},     {"Pt_1", "Spot_1"},       {"BackBtn", nullptr},     {"Pt_2", "Spot_2"},
+        {"BackBtn", nullptr},     {"Pt_16", "Spot_16"},     {"BackBtn", nullptr},     {"Pt_17", "Spot_17"},
+        {"BackBtn", nullptr},     {"Pt_18", "Spot_18"},     {"BackBtn", nullptr},     {"Pt_19", "Spot_19"},
+        {"BackBtn", nullptr},     {"Pt_20", "Spot_20"},     {"BackBtn", nullptr},     {"Pt_3", "Spot_3"},
+        {"Spot4_1", nullptr},     {"SubPt_0_1", "Spot_9"},  {"SubPt_1_2", "Spot_10"}, {"SubPt_2_4", "Spot_12"},
+        {"GoFirstBtn", nullptr},  {"Menu_1", "MainSpot_1"}, {"Pt_4", "Spot_4"},       {"BackBtn", nullptr},
+        {"Pt_5", "Spot_5"},       {"BackBtn", nullptr},     {"Pt_21", "Spot_21"},     {"BackBtn", nullptr},
+        {"Pt_22", "Spot_22"},     {"GoFirstBtn", nullptr},  {"Menu_2", "MainSpot_2"}, {"Pt_6", "Spot_6"},
+        {"GoFirstBtn", nullptr},  {"Menu_3", "MainSpot_3"}, {"Pt_7", "Spot_7"},       {"BackBtn", nullptr},
+        {"Pt_24", "Spot_24"},     {"BackBtn", nullptr},     {"Pt_23", "Spot_23"},
     };
     for (const auto& [target, view] : steps) {
         dwellOn(target);
