@@ -3,6 +3,7 @@
 #include "engine/media/video_player.h"
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "frameworks/marker_kit/card_test.h"
+#include "frameworks/marker_kit/film_test.h"
 #include "tools/drive/catalogue.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
@@ -118,6 +119,13 @@ TEST(Excretion, TheFilmDrawsTheUrineGoingFromTheKidneysToTheBladder) {
     EXPECT_FALSE(draws(clip->draw, gathered)) << "the bladder fills as the film goes on";
     ASSERT_FALSE(clip->spots.empty());
     EXPECT_TRUE(draws(clip->spots.last().draw, kidney) && draws(clip->spots.last().draw, gathered));
+}
+
+// Until the film plays, its poster draws the kidneys and the bladder, where a water drop stood for the film.
+TEST(Excretion, TheFilmsPosterDrawsTheKidneysAndTheBladder) {
+    Driver driver;
+    driver.launch("m220001032");
+    marker_kit::expectDrawnPoster(driver, "동영상", "Film", {Color::hex(0x9c3b32), Color::hex(0xe9a89a)});
 }
 
 // The pages on how urine is made draw what each step does, where a test tube stood for filtration and signs of going

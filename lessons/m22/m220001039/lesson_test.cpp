@@ -4,6 +4,7 @@
 
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "frameworks/marker_kit/card_test.h"
+#include "frameworks/marker_kit/film_test.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 
@@ -79,6 +80,13 @@ TEST(Planets, TheSizesPageShowsJupiterBesideTheEarth) {
 TEST(Planets, TheViewWithoutAMarkerStaysAfterAMarkerWasLost) {
     Driver driver;
     marker_kit::expectFreeViewAfterAMarkerWasLost(driver, "m220001039", "Inner", "Outer");
+}
+
+// Until the film plays, its poster draws the Sun amid the planets, where a sun emoji stood for the film.
+TEST(Planets, TheFilmsPosterDrawsTheSunAmidThePlanets) {
+    Driver driver;
+    driver.launch("m220001039");
+    marker_kit::expectDrawnPoster(driver, "동영상", "Film", {Color::hex(0xf4a62a), Color::hex(0x3b7fd4)});
 }
 
 }  // namespace vq::app::m220001039
