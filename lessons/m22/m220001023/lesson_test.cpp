@@ -2,6 +2,7 @@
 
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "frameworks/marker_kit/card_test.h"
+#include "frameworks/marker_kit/film_test.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -237,6 +238,15 @@ TEST(Circulation, TheBodysRoundPageDrawsTheBloodGoingOutAndBack) {
         EXPECT_GE(out, 3) << "red arrows out of the heart";
         EXPECT_GE(back, 3) << "blue arrows back to it";
     });
+}
+
+// Until the film plays, its poster draws the heart with the blood going out to the lungs and the body and coming back,
+// where a drop of blood stood for the film.
+TEST(Circulation, TheFilmsPosterDrawsTheBloodGoingRoundTheHeart) {
+    Driver driver;
+    driver.launch("m220001023");
+    marker_kit::expectDrawnPoster(driver, "동영상", "Film",
+                                  {Color::hex(0xc8463f), Color::hex(0x3b5fa8), Color::hex(0xc62f3a)});
 }
 
 }  // namespace vq::app::m220001023

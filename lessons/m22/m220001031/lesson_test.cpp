@@ -2,6 +2,7 @@
 
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "frameworks/marker_kit/card_test.h"
+#include "frameworks/marker_kit/film_test.h"
 #include "tools/drive/catalogue.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
@@ -165,6 +166,14 @@ TEST(Breathing, TheOrgansPageDrawsTheWayOfTheAir) {
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->name(), "airway");
     });
+}
+
+// Until the film plays, its poster draws the lungs within the ribs above the diaphragm, where a gust of wind stood for
+// the film.
+TEST(Breathing, TheFilmsPosterDrawsTheChestBreathing) {
+    Driver driver;
+    driver.launch("m220001031");
+    marker_kit::expectDrawnPoster(driver, "동영상", "Film", {Color::hex(0xe8868f), Color::hex(0xb9544f)});
 }
 
 }  // namespace vq::app::m220001031

@@ -2,6 +2,7 @@
 
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "frameworks/marker_kit/card_test.h"
+#include "frameworks/marker_kit/film_test.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 
@@ -89,6 +90,15 @@ TEST(Density, TheCardsDrawTheBlockAndTheBolt) {
     driver.launch("m220001033");
     expectDrawnMarkerCard("m220001033", "Wood", {Color::hex(0xd2a56a)});
     expectDrawnMarkerCard("m220001033", "Iron", {Color::hex(0x8a939d)});
+}
+
+// Until the film plays, its poster draws the block of wood floating and the iron bolt on the bottom of a tank, where a
+// wave stood for the film.
+TEST(Density, TheFilmsPosterDrawsTheBlockFloatingAndTheBoltSunk) {
+    Driver driver;
+    driver.launch("m220001033");
+    marker_kit::expectDrawnPoster(driver, "동영상", "Film",
+                                  {Color::hex(0xd2a56a), Color::hex(0x6f7882), Color::hex(0x8ccbee)});
 }
 
 }  // namespace vq::app::m220001033

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "frameworks/marker_kit/card_test.h"
+#include "frameworks/marker_kit/film_test.h"
 #include "tools/drive/catalogue.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
@@ -199,5 +200,13 @@ TEST(M220001035, ItsCardsDrawTheStill) {
 // The funnel preview's words read on the lesson's detail page as the other previews' do, where they stood 7 pixels
 // high on a small tablet.
 TEST(M220001035, TheFunnelPreviewsWordsReadOnTheDetailPage) { expectDrawnPreviewWordsReadable("m220001035", 2); }
+
+// Until the film plays, its poster draws the distillation set, the flask over the flame and the condenser, where a
+// bottle stood for the film.
+TEST(M220001035, TheFilmsPosterDrawsTheDistillationSet) {
+    Driver driver;
+    driver.launch("m220001035");
+    marker_kit::expectDrawnPoster(driver, "동영상", "Film", {Color::hex(0xff9a30), Color::hex(0xa9d6f2)});
+}
 
 }  // namespace vq::app::m220001035

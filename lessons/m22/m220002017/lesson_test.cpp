@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/marker_kit/card_test.h"
+#include "frameworks/marker_kit/film_test.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -46,6 +47,14 @@ TEST(BasicRights, TheFreedomAndEqualityPageAndPreviewDrawTheirRights) {
     });
     Driver driver;
     expectDrawnPreviews(driver, "m220002017", 3, {{1, "자유권과 평등권"}});
+}
+
+// Until the film plays, its poster draws the dove flying out of its cage and the two people level on a balance, where a
+// ballot box stood for the film.
+TEST(BasicRights, TheFilmsPosterDrawsTheDoveAndTheBalance) {
+    Driver driver;
+    driver.launch("m220002017");
+    marker_kit::expectDrawnPoster(driver, "동영상", "Film", {Color::hex(0x8a6a3a), Color::hex(0xc9a44a)});
 }
 
 }  // namespace vq::app::m220002017
