@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/image.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
 
@@ -163,6 +164,32 @@ TEST(C010202011, TheHandOnTheNextScenesTogglePointsAtItWithoutHidingIt) {
         const float middle = hand.x + hand.width / 2;
         EXPECT_TRUE(middle > toggle.x && middle < toggle.x + toggle.width) << "at " << moment;
         driver.wait(0.1f);
+    }
+}
+
+// Before they play, the TV's screen draws the clear weather it forecasts, suns over the country, and the phone's the
+// class's show on its stage, where a TV and a phone emoji stood for their films.
+TEST(C010202011, TheScreensDrawWhatTheirFilmsShow) {
+    Driver driver;
+    driver.launch("c010202011");
+    driver.marker("Marker");
+    driver.until("Blink_2");
+    for (const auto& [number, screen, ink] :
+         {std::tuple{3, "TV/Off", Color::hex(0xffd43b)}, {4, "Phone/Off", Color::hex(0xc0392b)}}) {
+        SCOPED_TRACE(screen);
+        driver.tap("Toggle_" + toText(number));
+        driver.until("InfoButton");
+        driver.tap("InfoButton");
+        driver.tap("Btn_Next");
+        driver.tap("Btn_Try");
+        ASSERT_TRUE(driver.isVisible(screen));
+        const Shared<Texture> poster = driver.get<Image>(screen)->sprite();
+        ASSERT_TRUE(poster);
+        EXPECT_EQ(poster->emoji, "");
+        bool drawn = false;
+        for (const Figure& figure : poster->draw) drawn |= figure.color == ink;
+        EXPECT_TRUE(drawn);
+        driver.tap("Btn_Close");
     }
 }
 
