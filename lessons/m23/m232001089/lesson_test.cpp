@@ -15,6 +15,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m232001089 {
 
@@ -536,6 +537,40 @@ INSTANTIATE_TEST_SUITE_P(Views, M232001089MarsCaptions,
                          [](const testing::TestParamInfo<std::tuple<bool, int, int>>& info) {
                              return String(std::get<0>(info.param) ? "Viewer" : "Handheld") +
                                     toText(std::get<1>(info.param)) + "x" + toText(std::get<2>(info.param));
+                         });
+
+// In the viewer, on Mars with the head at rest, the exit lies whole within each eye, clear of the hint above the
+// probes, and the resting line of sight falls on none of the panel's buttons: a still gaze chooses nothing. The exit
+// stood in the panel's corner, past the left edge of each eye, and a pupil had to turn the head to find it.
+class M232001089MarsEyes : public testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(M232001089MarsEyes, TheExitLiesWithinEachEyeAndNothingWaitsOnTheRestingLineOfSight) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    toMars(driver, true);
+    driver.wait(1);
+    driver.rest();
+    driver.step();
+    ASSERT_TRUE(Stereo::isActive());
+    const Ref<Node> exit = driver.find("HUD/Btn_Exit");
+    EXPECT_EQ(outsideEachEye(*exit), List<String>{});
+    const std::map<Eye, Rect> exits = areaInEachEye(*exit), hints = areaInEachEye(*driver.find("HUD/InfoText"));
+    for (const Eye eye : {Eye::Left, Eye::Right}) {
+        ASSERT_TRUE(exits.contains(eye) && hints.contains(eye));
+        EXPECT_FALSE(exits.at(eye).overlaps(hints.at(eye))) << (eye == Eye::Left ? "left" : "right") << " eye";
+    }
+    EXPECT_EQ(onEyeMiddles(*driver.find("HUD"), 2), List<String>{});
+    driver.holdStill(Driver::stillSeconds);
+    EXPECT_EQ(Scenes::activeName(), "m232001089_01");
+    EXPECT_TRUE(driver.find("HUD/InfoText")->activeInHierarchy()) << "no probe was opened";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, M232001089MarsEyes,
+                         testing::Values(std::tuple(1280, 720), std::tuple(1024, 600), std::tuple(1024, 768),
+                                         std::tuple(2160, 1080)),
+                         [](const testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return toText(std::get<0>(info.param)) + "x" + toText(std::get<1>(info.param));
                          });
 
 // In the viewer the head alone turns the view over Mars: turned 20 degrees to the side, the view turns as far, where
