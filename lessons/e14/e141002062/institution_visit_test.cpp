@@ -296,6 +296,26 @@ TEST(E141002062Viewer, TheEntryButtonShowsWholeWithoutABlotRoundIt) {
     });
 }
 
+// In the viewer the garage's film shows its running clock whole in each eye once it stops before the door, both where
+// the way's button left the eyes and with the head at rest: the stop turned aside, the clock stood past the left edge
+// of each eye at rest.
+TEST(E141002062Viewer, TheGaragesClockShowsWholeInEachEye) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        Visit visit{driver, true};
+        visit.launch();
+        visit.pupil.press("ButtonFireStation");
+        driver.waitFor([&] { return visit.shows("BtnEntry"); }, "the way to the garage", 60);
+        visit.pupil.press("BtnEntry");
+        driver.waitFor([&] { return visit.visits()->fireVideoState == 2; }, "the garage", 30);
+        expectTheClockUncovered(driver, *visit.video(), "the garage, the eyes where the way's button left them");
+        driver.rest();
+        driver.wait(0.5f);
+        expectTheClockUncovered(driver, *visit.video(), "the garage, the head at rest");
+        driver.holdStill(Driver::stillSeconds);
+        EXPECT_EQ(visit.visits()->fireVideoState, 2) << "nothing was chosen";
+    });
+}
+
 // In the viewer nothing is chosen at a stop of either place while the eyes rest straight ahead, or where the last
 // stop's button left them: the garage's wide door button stood on the line of sight, and so did the meeting's button
 // just below the eyes, so that a pupil looking about went on unasked.
