@@ -399,6 +399,44 @@ TEST(C000300030, InTheViewerAnOpenedProductCardLeavesTheGazesDotClear) {
         "c000300030", "SP01_2_1", {"Card_1/Closed/Btn_Open", "Card_2/Closed/Btn_Open", "Card_3/Closed/Btn_Open"});
 }
 
+// In the viewer the product cards lie whole in each eye while the pupil looks at each card's button, and so does the
+// card that the look opens, and the head at rest before them chooses nothing: the cards' left ends ran past the left
+// edge of each eye.
+TEST(C000300030, InTheViewerTheProductCardsLieWholeInEachEyeAsThePupilLooksAtTheirButtons) {
+    onEachScreen(scenario::restingDotScreens, [](Driver& driver, int, int) {
+        Main::Clear();
+        scenario::startAtChapter(driver, "c000300030", "SP01_2_1", true);
+        const List<Ref<Node>> cards = driver.get<Comm_info>("CommInfo")->InfoList;
+        const auto expectWhole = [&](const String& when) {
+            Sight::lookAgain();
+            for (const Ref<Node>& card : cards) EXPECT_EQ(outsideEachEye(*card), List<String>{}) << when;
+        };
+        const auto usable = [&](const String& button) {
+            driver.waitFor([&] { return driver.get<Button>(button)->isUsable(); }, button + " to take a look", 60);
+        };
+        usable("Card_1/Closed/Btn_Open");
+        driver.rest();
+        const int64_t choices = GazeOnset::choices();
+        driver.holdStill(Driver::stillSeconds);
+        EXPECT_EQ(GazeOnset::choices(), choices) << "a still gaze chose " << GazeOnset::lastChoice();
+        // The third card's button is only looked at; the first two are chosen, which moves the lesson on.
+        for (const char* card : {"Card_3", "Card_1", "Card_2"}) {
+            const String button = String(card) + "/Closed/Btn_Open";
+            usable(button);
+            driver.gaze(button);
+            expectWhole("looking at " + button);
+            if (String(card) == "Card_3") {
+                driver.gaze("CommInfo/Heading");
+                continue;
+            }
+            driver.waitFor([&] { return !driver.find(button)->activeInHierarchy(); }, button + " chosen", 5);
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            EXPECT_EQ(outsideEachEye(*driver.find(String(card) + "/Open")), List<String>{}) << "looking at it open";
+        }
+    });
+}
+
 TEST(C000300030, AViewDraggedWhileTheLessonOpensFacesTheModeChoice) {
     Driver driver;
     driver.launch("c000300030");
