@@ -59,7 +59,8 @@ void ShadowQuiz::judge(const String& name, const CardsInView& cards) {
     narrate("Sound_NA_Mission_Complete", [this] {
         if (completeState.empty()) return completeImage->hide();
         startTimer(2, [this] {
-            completeImage->hide();
+            // The last shadow goes with the quiz, rather than stand in the next mission's screen.
+            hide(completeImage, shadows);
             Main::Instance()->ChangeStateNamed(completeState);
         });
     });

@@ -183,6 +183,15 @@ TEST(E142001085, TheQuizEndsInTheMenuAfterItsThirdShadow) {
     EXPECT_TRUE(driver.isVisible("Img_Success_3"));
     driver.until("UI_Menu", 20);
     EXPECT_FALSE(driver.isVisible("Img_Mission3_Complete"));
+
+    // The next mission's screen shows the ball's shadow alone, where the last quiz's shadow stood in it.
+    tapWhenEnabled(driver, "Btn_Mission2");
+    driver.until("UI_MissionDes");
+    driver.untilHidden("UI_MissionDes");
+    lay(driver, "Ball");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Shadow_Ball"));
+    for (const char* quiz : {"Quiz_Cup", "Quiz_HolePaper", "Quiz_Tape"}) EXPECT_FALSE(driver.isVisible(quiz)) << quiz;
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
 }
