@@ -183,6 +183,35 @@ TEST_F(CircuitBoard, StackedBatteriesShowTheirPanelAndVoltage) {
     EXPECT_FLOAT_EQ(top->_v, 1.5f);
 }
 
+// The name of the connection over two cells side by side stands clear of both cells' plus and minus marks, where it
+// covered the upper half of the far cell's marks.
+TEST_F(CircuitBoard, TheNameOfTheConnectionStandsClearOfTheMarksOfCellsSideBySide) {
+    for (const char* side : {"Socket2", "Socket5"}) {
+        SCOPED_TRACE(side);
+        const Ref<CBattery> top = put<CBattery>(Battery);
+        const Ref<CBattery> cell = put<CBattery>(Battery, {0, 0, -1.5f});
+        cell->Select(true);
+        cell->hitTg = socket(top, side);
+        ASSERT_TRUE(cell->checkHit());
+        solve();
+        driver.wait(2);  // the glide
+        ASSERT_TRUE(top->panelParallel->active());
+        Sight::lookAgain();
+        const std::optional<Rect> name = Sight::screenArea(*top->node().find("PanelParallel/PanelParallelLabel/Plate"));
+        ASSERT_TRUE(name);
+        for (const Ref<CBattery>& each : {top, cell})
+            for (const char* mark : {"MinusSign/Plate", "PlusSign/Plate"}) {
+                const std::optional<Rect> plate = Sight::screenArea(*each->node().find(mark));
+                ASSERT_TRUE(plate) << mark;
+                EXPECT_FALSE(name->overlaps(*plate))
+                    << (each == top ? "the top cell's " : "the other cell's ") << mark << ": its top at "
+                    << plate->max().y << ", the name's foot at " << name->min().y;
+            }
+        driver.tap("Btn_DeleteAll");
+        driver.step();
+    }
+}
+
 TEST_F(CircuitBoard, ACellTakesOneSideAtATimeAndPickingUpTheMiddleOfAStackFreesTheRest) {
     const auto drop = [&](Ref<CBattery> cell, Ref<CBattery> on, const char* at) {
         cell->Select(true);
