@@ -4,6 +4,7 @@
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e162001020 {
@@ -92,6 +93,38 @@ TEST_F(E162001020, EachNewElementLiesWholeOnTheBoard) {
                         seen.max().z <= sand.max().z)
                 << collider->node().path() << " reaches past the sand";
         }
+}
+
+// Once the marker is gone the board stays in the 3D view, and what the menu lays there lies on the screen clear of the
+// menu and the tools, where the view came so near that a new wire ran under the tools and its black end past the
+// screen's foot.
+TEST(E162001020In3D, EachNewElementLiesClearOfTheMenuAndTheTools) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.launch("e162001020");
+        driver.until("Btn_Quit");
+        driver.marker("CircuitBoard");
+        driver.waitFor([&] { return driver.get<CanvasGroup>("ContentSelectUI")->alpha() == 1; }, "the menu", 90);
+        driver.marker("-");
+        driver.wait(2);  // the view glides into the 3D view
+        for (const char* button : {"Btn_Select_1", "Btn_Select_0", "Btn_Select_3"}) driver.tap(button);
+        driver.tap("Btn_Unselect");
+        driver.wait(1);
+        Node& board = driver.get<MarkerStory01>("Story")->moveRoot->node();
+        List<Ref<Node>> laid;
+        for (const Ref<ICirculetPart>& part : board.getAllInChildren<ICirculetPart>())
+            if (!part.as<CWire>()) laid.add(Ref<Node>(&part->node()));
+        ASSERT_EQ(laid.size(), 4) << "a cell, a bulb and the wire's two ends";
+        const Rect screen(0, 0, float(width), float(height));
+        for (const Ref<Node>& each : laid) {
+            const std::optional<Rect> seen = Sight::screenArea(*each);
+            ASSERT_TRUE(seen) << each->name();
+            EXPECT_TRUE(screen.contains(seen->min()) && screen.contains(seen->max()))
+                << each->name() << " off the screen";
+            for (const char* panel : {"MenuRow", "Tools"})
+                EXPECT_FALSE(seen->overlaps(*Sight::screenArea(*driver.find(panel))))
+                    << each->name() << " under " << panel;
+        }
+    });
 }
 
 TEST_F(E162001020, WiringABatteryToABulbByDragLightsItAndPullingAWireDarkensIt) {
