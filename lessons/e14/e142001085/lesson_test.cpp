@@ -26,12 +26,12 @@ void openMission(Driver& driver, const String& button) {
     driver.untilHidden("UI_MissionDes");  // the cards are tracked from now on
 }
 
-/// The screen and the flashlight, with the object between them.
-void lay(Driver& driver, const String& object, float flashlightY = -1.2f) {
+/// The screen and the flashlight, with the object between them, its card turned by `angle` degrees.
+void lay(Driver& driver, const String& object, float flashlightY = -1.2f, float angle = 0) {
     driver.marker("-");
     driver.marker("Screen", 0, 1.8f);
     driver.marker("FlashLight", 0, flashlightY);
-    driver.marker(object, 0, 0.5f);
+    driver.marker(object, 0, 0.5f, angle);
 }
 
 }  // namespace
@@ -53,6 +53,24 @@ TEST(E142001085, EachObjectBetweenTheFlashlightAndTheScreenCastsItsShadow) {
     tapWhenEnabled(driver, "Btn_Complete");
     driver.until("UI_Menu");
     EXPECT_TRUE(driver.isVisible("Btn_Prev"));
+}
+
+// The block's shadow narrows as its card turns the block's end to the flashlight, and widens as it turns it aslant, as
+// the block's last step asks the pupil to watch, where the shadow kept the long side's shape whichever way it lay.
+TEST(E142001085, TheBlocksShadowChangesAsTheBlockTurns) {
+    Driver driver;
+    openMission(driver, "Btn_Mission1");
+    const auto shadowWidth = [&](float angle) {
+        lay(driver, "Block", -1.2f, angle);
+        driver.wait(0.5f);
+        EXPECT_TRUE(driver.isVisible("Shadow_Block")) << angle;
+        const std::optional<Rect> shadow = Sight::screenArea(*driver.find("Shadow_Block"));
+        return shadow ? shadow->width : 0.0f;
+    };
+    const float face = shadowWidth(0);
+    EXPECT_LT(shadowWidth(90), face * 0.75f) << "its end";
+    EXPECT_GT(shadowWidth(30), face * 1.1f) << "aslant";
+    EXPECT_NEAR(shadowWidth(180), face, face * 0.05f) << "its other long side";
 }
 
 // On a small tablet each object's name on its card reads with the cards laid out before the screen, where it stood 8
