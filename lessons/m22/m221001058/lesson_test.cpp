@@ -726,6 +726,24 @@ TEST_P(M221001058, TheSignsAcrossTheOrbitAndTheArrowReadFromSpace) {
     }
 }
 
+// From space, with the eyes at rest on a wide screen and in each eye of its viewer, the plate of every sign's name lies
+// wholly in sight or wholly past the view's foot, where those of the two near signs showed a sliver at its corners.
+TEST_P(M221001058, NoSignsPlateIsCutAtTheFootOfAWideScreen) {
+    const ScreenSize screen(2160, 1080);
+    enterPlay();
+    holdStill();
+    dwell("Step (1)");
+    until("MonthPanel", 10);
+    driver.rest();
+    driver.wait(0.5f);
+    DrawnRecord::survey();
+    for (int sign = 1; sign <= 12; ++sign) {
+        const String plate = formatText("ZodiacSigns/Label_{0}/Plate", sign);
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Image>(plate)))
+            EXPECT_FALSE(shape.whole.y < shape.picture.y - 0.5f) << plate << " cut at the foot of the view";
+    }
+}
+
 // The step menu's way to the places leaves the first answer's words shown above the view, where the guides of the
 // ground and of the Earth come up in turn: each keeps clear of them.
 TEST_P(M221001058, TheWayToThePlacesFromTheMenuKeepsTheAnswersWordsClearOfThePlacesGuides) {
