@@ -638,6 +638,29 @@ TEST_F(M221001058Menu, EachChoiceRowLiesWithinEachEye) {
     wholeInEachEye("ZodiacButtons", "ZodiacCaption", {"Btn_Ecliptic", "Btn_Zodiac"});
 }
 
+// In the viewer, with the head at rest at the question, every one of the quiz's choices lies whole within each eye on
+// every tablet the viewer takes, where on the narrow ones the grid ran past the sides of each eye and cut the end
+// buttons.
+TEST_F(M221001058Menu, TheQuizsChoicesLieWithinEachEyeAtRest) {
+    viewer = true;
+    for (const auto [width, height] : {std::pair{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        struct Play : PlaysTheSky {
+            Play() { viewer = true; }
+            using PlaysTheSky::driver;
+            using PlaysTheSky::throughSpaceToTheQuiz;
+            using PlaysTheSky::toThePlacesRow;
+        } play;
+        play.toThePlacesRow();
+        play.throughSpaceToTheQuiz();
+        play.driver.rest();
+        play.driver.wait(0.5f);
+        Sight::lookAgain();
+        EXPECT_EQ(outsideEachEye(*play.driver.find("Choices")), List<String>{});
+    }
+}
+
 // The step menu's way to the places leaves the first answer's words shown below the menu, and so does a start from the
 // beginning, whose tutorial grows each button of the menu in turn: the grown one keeps clear of those words, whose
 // plate lay over the grown button's foot.
@@ -726,21 +749,33 @@ TEST_P(M221001058, TheSignsAcrossTheOrbitAndTheArrowReadFromSpace) {
     }
 }
 
-// From space, with the eyes at rest on a wide screen and in each eye of its viewer, the plate of every sign's name lies
-// wholly in sight or wholly past the view's foot, where those of the two near signs showed a sliver at its corners.
-TEST_P(M221001058, NoSignsPlateIsCutAtTheFootOfAWideScreen) {
-    const ScreenSize screen(2160, 1080);
-    enterPlay();
-    holdStill();
-    dwell("Step (1)");
-    until("MonthPanel", 10);
-    driver.rest();
-    driver.wait(0.5f);
-    DrawnRecord::survey();
-    for (int sign = 1; sign <= 12; ++sign) {
-        const String plate = formatText("ZodiacSigns/Label_{0}/Plate", sign);
-        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Image>(plate)))
-            EXPECT_FALSE(shape.whole.y < shape.picture.y - 0.5f) << plate << " cut at the foot of the view";
+// From space, with the eyes at rest on wide, narrow and small screens and in each eye of their viewers, the plate of
+// every sign's name lies wholly in sight or wholly past the view's foot, where those of the near signs showed a sliver
+// at its corners.
+TEST_P(M221001058, NoSignsPlateIsCutAtTheFootOfTheView) {
+    for (const auto [width, height] : {std::pair{2160, 1080}, {1280, 720}, {1024, 600}, {1024, 768}}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        struct Play : PlaysTheSky {
+            explicit Play(bool inViewer) { viewer = inViewer; }
+            using PlaysTheSky::driver;
+            using PlaysTheSky::dwell;
+            using PlaysTheSky::enterPlay;
+            using PlaysTheSky::holdStill;
+            using PlaysTheSky::until;
+        } play(viewer);
+        play.enterPlay();
+        play.holdStill();
+        play.dwell("Step (1)");
+        play.until("MonthPanel", 10);
+        play.driver.rest();
+        play.driver.wait(0.5f);
+        DrawnRecord::survey();
+        for (int sign = 1; sign <= 12; ++sign) {
+            const String plate = formatText("ZodiacSigns/Label_{0}/Plate", sign);
+            for (const DrawnShape& shape : DrawnRecord::of(*play.driver.get<Image>(plate)))
+                EXPECT_FALSE(shape.whole.y < shape.picture.y - 0.5f) << plate << " cut at the foot of the view";
+        }
     }
 }
 
