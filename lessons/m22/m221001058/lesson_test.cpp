@@ -883,6 +883,40 @@ TEST_P(M221001058, AtTheQuestionTheEarthOfEachMonthAndItsWordsLieClearOfTheQuest
     }
 }
 
+/// The first guide, which asks the pupil to watch the Earth go round the sun, leaves the orbit and the Earth on it in
+/// sight all the way round, on wide, narrow and small screens and in each eye of their viewers, where it lay over the
+/// orbit's far half. On the screen the view is turned to where the rig looks, as the head rests in the viewer.
+TEST_P(M221001058, TheFirstGuideLeavesTheOrbitAndTheEarthInSight) {
+    for (const auto [width, height] : {std::pair{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        struct Play : PlaysTheSky {
+            explicit Play(bool inViewer) { viewer = inViewer; }
+            using PlaysTheSky::driver;
+            using PlaysTheSky::enterPlay;
+            using PlaysTheSky::lookAt;
+            using PlaysTheSky::shown;
+        } play(viewer);
+        play.enterPlay();
+        play.driver.rest();
+        if (!viewer) play.lookAt(Camera::main()->node().position() + play.driver.find("Player")->forward() * 10);
+        for (int moment = 0; moment < 12; ++moment) {
+            play.driver.wait(3);
+            ASSERT_TRUE(play.shown("Tut_0"));
+            DrawnRecord::survey();
+            const std::map<Eye, Rect> card = areaInEachEye(*play.driver.find("Tut_0/Card"));
+            ASSERT_FALSE(card.empty());
+            for (const char* model : {"Orbit", "Globe"}) {
+                for (const auto& [eye, area] : areaInEachEye<Renderer>(*play.driver.find(model))) {
+                    if (!card.contains(eye)) continue;
+                    const Rect met = card.at(eye).intersection(area);
+                    EXPECT_FALSE(met.width > 1 && met.height > 1) << "the guide over the " << model << " at " << moment;
+                }
+            }
+        }
+    }
+}
+
 /// At the question the Earth of the chosen month is seen between the question above the orbit and the choices below
 /// it, on the screen and in each eye in the viewer, where the question lay over it in June and the choices in
 /// December.
