@@ -639,8 +639,8 @@ TEST_F(M221001058Menu, EachChoiceRowLiesWithinEachEye) {
 }
 
 // In the viewer, with the head at rest at the question, every one of the quiz's choices lies whole within each eye on
-// every tablet the viewer takes, where on the narrow ones the grid ran past the sides of each eye and cut the end
-// buttons.
+// every tablet the viewer takes, off the line of sight, where on the narrow ones the grid ran past the sides of each
+// eye and cut the end buttons.
 TEST_F(M221001058Menu, TheQuizsChoicesLieWithinEachEyeAtRest) {
     viewer = true;
     for (const auto [width, height] : {std::pair{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}) {
@@ -649,13 +649,14 @@ TEST_F(M221001058Menu, TheQuizsChoicesLieWithinEachEyeAtRest) {
         struct Play : PlaysTheSky {
             Play() { viewer = true; }
             using PlaysTheSky::driver;
+            using PlaysTheSky::holdStill;
             using PlaysTheSky::throughSpaceToTheQuiz;
             using PlaysTheSky::toThePlacesRow;
         } play;
         play.toThePlacesRow();
         play.throughSpaceToTheQuiz();
         play.driver.rest();
-        play.driver.wait(0.5f);
+        play.holdStill();  // and the eyes at rest choose none of them
         Sight::lookAgain();
         EXPECT_EQ(outsideEachEye(*play.driver.find("Choices")), List<String>{});
     }
