@@ -304,14 +304,15 @@ TEST_F(E152002015, TheNarrationLiesClearOfTheButtonsBelowTheViewOnA4To3Tablet) {
 }
 
 // The temple's halls and stairway, the grotto, the stone pagodas, the grotto's seated figure, the relics' casket, the
-// printing block, the stone embankment, the observatory, the royal tombs and its gold crown are drawn in the views that
-// the pupil opens for them, where an emoji of something else stood in each: a lone lotus flower for 불국사, a ladder
-// for its stone stairway, a door for its gate, a temple of another land for 대웅전, a candle, a book, praying hands and
-// sparkles for the temple's other halls, a brick wall for its stone embankment, a person at yoga for 석굴암 and its
-// seated figure, a bare rocky peak for the grotto's entrance, a steel tower for 다보탑, a classical temple for 석가탑,
-// a cardboard box for the golden casket, a log for the printing block, a telescope for the stone tower of 첨성대, a
-// crown over the tombs of 대릉원, a shield for the grotto's carved guardians, a full moon for its domed ceiling and a
-// galloping horse for the tomb of 천마총 and a jewelled crown of another land for its gold crown.
+// printing block, the stone embankment, the observatory, the royal tombs, the flying horse's painting and the gold
+// crown are drawn in the views that the pupil opens for them, where an emoji of something else stood in each: a lone
+// lotus flower for 불국사, a ladder for its stone stairway, a door for its gate, a temple of another land for 대웅전, a
+// candle, a book, praying hands and sparkles for the temple's other halls, a brick wall for its stone embankment, a
+// person at yoga for 석굴암 and its seated figure, a bare rocky peak for the grotto's entrance, a steel tower for
+// 다보탑, a classical temple for 석가탑, a cardboard box for the golden casket, a log for the printing block, a
+// telescope for the stone tower of 첨성대, a crown over the tombs of 대릉원, a shield for the grotto's carved
+// guardians, a full moon for its domed ceiling and a galloping horse for the tomb of 천마총, a framed picture of no
+// kind for 천마도 and a jewelled crown of another land for its gold crown.
 TEST_F(E152002015, TheStoneTowersAndTheTombsAreDrawnInTheirViews) {
     enter("e152002015");
     const auto expectDrawn = [&](const char* view) {
@@ -334,7 +335,7 @@ TEST_F(E152002015, TheStoneTowersAndTheTombsAreDrawnInTheirViews) {
         {"Pt_22", "Spot_22"},     {"GoFirstBtn", nullptr},  {"Menu_2", "MainSpot_2"}, {"Pt_6", "Spot_6"},
         {"GoFirstBtn", nullptr},  {"Menu_3", "MainSpot_3"}, {"Pt_7", "Spot_7"},       {"BackBtn", nullptr},
         {"Pt_24", "Spot_24"},     {"BackBtn", nullptr},     {"Pt_23", "Spot_23"},     {"BackBtn", nullptr},
-        {"Pt_26", "Spot_26"},
+        {"Pt_25", "Spot_25"},     {"BackBtn", nullptr},     {"Pt_26", "Spot_26"},
     };
     for (const auto& [target, view] : steps) {
         dwellOn(target);
