@@ -354,9 +354,11 @@ float shareOf(Node& node, std::initializer_list<Color> colours, float by = 0.12f
     return all ? float(near) / all : 0;
 }
 
-// The answers' pictures show what they name: the yellow boxfish, its box spotted black, where a spiny pufferfish
-// stood for it, the mole, dark-furred with its pink snout and digging paws, where paw prints stood for it, and the
-// shark's skin seen close, rows of scales grooved along the water's flow, where a whole shark stood for it.
+// The answers' pictures show what they name: the spider, brown with its long legs bent to grip, and the shark,
+// slate-grey over its white belly with its tall fin, where emoji stood for them, the yellow boxfish, its box spotted
+// black, where a spiny pufferfish stood for it, the mole, dark-furred with its pink snout and digging paws, where paw
+// prints stood for it, and the shark's skin seen close, rows of scales grooved along the water's flow, where a whole
+// shark stood for it.
 TEST_F(Biomimicry, TheAnswersPicturesShowWhatTheyName) {
     driver.tap("마커 없이 보기");
     driver.until("어떤 발명품을 볼까요?", 2);
@@ -369,9 +371,11 @@ TEST_F(Biomimicry, TheAnswersPicturesShowWhatTheyName) {
     driver.tap("크게 보기");
     driver.tap("다른 발명품");
 
-    // The answers of the boxfish and of the mole, as their questions show them.
+    // The answers of the spider, the shark, the boxfish and the mole, as their questions show them, drawn.
     for (const auto& [activity, colour, share, what] :
-         {std::tuple{3, Color::hex(0xf0c21c), 0.05f, "the boxfish's yellow box"},
+         {std::tuple{1, Color::hex(0x5a4032), 0.02f, "the spider's brown body"},
+          {2, Color::hex(0x5d7384), 0.03f, "the shark's slate-grey back and fins"},
+          {3, Color::hex(0xf0c21c), 0.05f, "the boxfish's yellow box"},
           {4, Color::hex(0x4a3e37), 0.05f, "the mole's fur"}}) {
         driver.tap(activities[activity].button);
         driver.wait(0.6f);
@@ -381,10 +385,23 @@ TEST_F(Biomimicry, TheAnswersPicturesShowWhatTheyName) {
         driver.until("AnimalImage", 2);
         driver.wait(0.5f);
         EXPECT_GT(shareOf(*driver.find("AnimalImage"), {colour}), share) << what;
+        EXPECT_EQ(driver.get<Image>("AnimalImage")->sprite()->emoji, "") << what;
         driver.tap("확인");
         driver.until("다른 발명품", 3);
         driver.tap("다른 발명품");
     }
+}
+
+// The excavator's button in the menu draws a yellow excavator beside its name, where a farm tractor stood for it.
+TEST_F(Biomimicry, TheExcavatorsButtonDrawsAnExcavator) {
+    driver.tap("마커 없이 보기");
+    driver.until("어떤 발명품을 볼까요?", 2);
+    ASSERT_TRUE(driver.isVisible("ExcavatorButton/Icon"));
+    const Shared<Texture> icon = driver.get<Image>("ExcavatorButton/Icon")->sprite();
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->emoji, "");
+    EXPECT_FALSE(icon->draw.empty());
+    EXPECT_EQ(driver.text("ExcavatorButton/Text"), "굴착기");
 }
 
 // The catalogue's preview of the boxfish and the bionic car draws the yellow boxfish beside the car, where a spiny
