@@ -1,4 +1,5 @@
 #include "frameworks/lobby_videos/video_lesson_test.h"
+#include "tools/drive/catalogue.h"
 #include "tools/drive/drawn_previews.h"
 
 VQ_VIDEO_LESSON_TESTS(c000300020, "설악산 울산바위", "c000300020_ulsanbawi")
@@ -57,6 +58,26 @@ TEST(c000300020, ItsSeaOfCloudAndItsTrailStandAsTheyAreRoundTheVideo) {
 TEST(c000300020, ItsFirstPreviewDrawsTheRock) {
     Driver driver;
     expectDrawnPreviews(driver, "c000300020", 3, {{0, ""}});
+}
+
+// The emblem on the title, as in the north round the video, is 설악산's ridge of jagged granite peaks over its wooded
+// flanks, where a bare mountain of no kind stood for it.
+TEST(c000300020, ItsEmblemIsTheRidgeOfGranitePeaks) { expectDrawnEmblemOnTheTitle("c000300020", "⛰️"); }
+
+// The catalogue's card draws the ridge, the lesson's emblem, where the bare mountain stood.
+TEST(c000300020, DrawsItsEmblemOnItsCard) {
+    Driver driver;
+    driver.launch("c000300020");
+    drawnThumbnail("Thumbnail/CO/c000300020");
+}
+
+// The detail page's previews of the pine forest and of the sea of cloud draw them as the video does, pines on a
+// wooded slope and grey peaks over the cloud, where a lone fir and a lone small cloud stood for them.
+TEST(c000300020, ItsPreviewsOfThePinesAndTheCloudDrawThem) {
+    for (const int index : {1, 2}) {
+        SCOPED_TRACE(index);
+        expectDrawnPreviewWordsReadable("c000300020", index);
+    }
 }
 
 }  // namespace
