@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawn_record.h"
 #include "engine/render/effects/sprite_renderer.h"
+#include "engine/render/model/skinned_mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "lessons/e16/e162002024/ngo_lesson.h"
 #include "tools/drive/drawn_previews.h"
@@ -372,17 +373,46 @@ TEST_F(E162002024, WithoutTheMarkerTheCampaignsCloseViewsStandClearOfTheHouses) 
     EXPECT_EQ(modelsAtTheCamera(driver), List<String>{}) << "in the Arctic";
 }
 
+// The menu on the marker draws the polar bear and the house as it draws the tent, the passer-by in the street is a
+// woman modelled whole with her hand raised, and the polar bear on its floe in the Arctic is modelled, long-necked and
+// cream-white: emoji cut-outs stood for all four.
+TEST_F(E162002024, TheMenusPicturesThePasserByAndThePolarBearAreDrawnAndModelled) {
+    driver.tap("Btn_Skip");
+    driver.until("MenuPage");
+    for (const char* figure : {"MenuModel_0/Figure", "MenuModel_1/Figure", "MenuModel_2/Figure"}) {
+        const Shared<Texture> picture = driver.get<SpriteRenderer>(figure)->sprite;
+        ASSERT_TRUE(picture) << figure;
+        EXPECT_EQ(picture->emoji, "") << figure;
+        EXPECT_FALSE(picture->draw.empty()) << figure;
+    }
+    driver.tap("Btn_Greenpeace");
+    driver.until("joincanvas", 4);
+    const auto expectModelled = [&](const char* figure, const char* model) {
+        ASSERT_TRUE(driver.isVisible(figure)) << figure;
+        EXPECT_FALSE(driver.find(figure)->getInChildren<SpriteRenderer>(Inactive::Include)) << figure;
+        const Shared<Model> shown = driver.get<SkinnedMeshRenderer>(figure)->model();
+        ASSERT_TRUE(shown) << figure;
+        EXPECT_TRUE(shown->emoji.empty()) << figure;
+        EXPECT_EQ(shown->name(), model) << figure;
+    };
+    expectModelled("Woman", "passerBy");
+    driver.tap("Btn_Join");
+    expectModelled("BearFigure", "polarBear");
+}
+
 // The passer-by in the street campaign walks on the road, her feet on it at every step, where her steps sank her to
 // the waist: they lifted her from the road's level, not from where she stands.
 TEST_F(E162002024, ThePasserByWalksOnTheRoadNotInIt) {
     choose("Btn_Greenpeace");
     driver.wait(0.5f);
-    const Ref<Node> road = driver.find("Road"), woman = driver.find("Woman");
-    const float half = driver.get<SpriteRenderer>("Woman")->size.y / 2;
+    const Ref<Node> road = driver.find("Road");
+    const Ref<Renderer> woman = driver.get<Renderer>("Woman");
     const float top =
         road->getAllInChildren<Renderer>().first()->localBounds().transformed(road->worldMatrix()).max().y;
     for (int step = 0; step < 8; ++step) {
-        EXPECT_GE(woman->position().y - half * woman->worldScale().y, top - 0.01f) << step;
+        const float feet = woman->localBounds().transformed(woman->node().worldMatrix()).min().y;
+        EXPECT_GE(feet, top - 0.01f) << step;
+        EXPECT_LE(feet, top + 0.05f) << step << ": she walks, not floats";
         driver.wait(0.5f);
     }
 }
