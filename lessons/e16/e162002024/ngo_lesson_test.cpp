@@ -6,6 +6,7 @@
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "lessons/e16/e162002024/ngo_lesson.h"
+#include "tools/drive/catalogue.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -422,6 +423,15 @@ TEST_F(E162002024, ThePasserByWalksOnTheRoadNotInIt) {
 TEST(E162002024Screens, DrawsTheMedicalTentInItsFirstPreview) {
     Driver driver;
     expectDrawnPreviews(driver, "e162002024", 3, {{0, "의료 구호 천막"}});
+}
+
+// The detail page's previews of the petition and of the house draw the polar bear on its floe beside the petition's
+// signed sheet and the house going up with half its roof laid, where a polar bear's face and a house emoji stood.
+TEST(E162002024Screens, ThePreviewsOfThePetitionAndOfTheHouseDrawThem) {
+    for (const int index : {1, 2}) {
+        SCOPED_TRACE(index);
+        expectDrawnPreviewWordsReadable("e162002024", index);
+    }
 }
 
 // Without the marker the menu's models stand whole on the screen beside the menu, the first time and back from an
