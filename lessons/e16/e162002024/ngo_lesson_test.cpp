@@ -23,6 +23,15 @@ void launchToTheIntroduction(Driver& driver) {
     driver.until("IntroPage", 5);
 }
 
+/// The photo is drawn by the lesson, not an emoji standing for what it shows.
+void expectDrawnPhoto(Driver& driver, const String& photo) {
+    ASSERT_TRUE(driver.isVisible(photo)) << photo;
+    const Shared<Texture> picture = driver.get<Image>(photo)->sprite();
+    ASSERT_TRUE(picture) << photo;
+    EXPECT_EQ(picture->emoji, "") << photo;
+    EXPECT_FALSE(picture->draw.empty()) << photo;
+}
+
 class E162002024 : public testing::Test {
 protected:
     void SetUp() override { launchToTheIntroduction(driver); }
@@ -122,7 +131,13 @@ TEST_F(E162002024, TheMedicalTentOpensItsToolsInTurnAndPagesItsPhotos) {
     EXPECT_EQ(camera()->contentsname, "picture");
     driver.until("MD_Next", 4);
     const String base = driver.text("MD_Caption");
-    for (int photo = 1; photo <= 3; ++photo) driver.tap("MD_Next");
+    // Each photo draws what its caption tells of, the nutrition centre and the training in the relief supplies too,
+    // where a bowl and a cardboard box stood for them.
+    expectDrawnPhoto(driver, "MD_Photo_0");
+    for (int photo = 1; photo <= 3; ++photo) {
+        driver.tap("MD_Next");
+        expectDrawnPhoto(driver, "MD_Photo_" + toText(photo));
+    }
     EXPECT_TRUE(driver.isVisible("MD_Photo_3"));
     EXPECT_FALSE(driver.isVisible("MD_Next"));
     EXPECT_EQ(driver.get<Medicins>("Doctors")->Picindex(), 3);
@@ -249,9 +264,17 @@ TEST_F(E162002024, ThePetitionTakesThreeSignaturesThreeTicksAndADrawnSignature) 
 
     driver.tap("Btn_GreenPhotos");
     driver.until("Green_Next", 4);
-    driver.tap("Green_Next");
-    driver.tap("Green_Next");
+    // The rally, the oil rig in the icy sea and the dumped barrels of waste are drawn, where a loudhailer, an oil drum
+    // and a hazard sign stood for them.
+    expectDrawnPhoto(driver, "Green_Photo_0");
+    for (int photo = 1; photo <= 2; ++photo) {
+        driver.tap("Green_Next");
+        expectDrawnPhoto(driver, "Green_Photo_" + toText(photo));
+    }
     EXPECT_TRUE(contains(driver.text("Green_Caption"), "북극에서 석유 시추를 멈춰"));
+    driver.tap("Green_Next");
+    expectDrawnPhoto(driver, "Green_Photo_3");
+    driver.tap("Green_Before");
     driver.tap("Green_Close");
     EXPECT_TRUE(driver.isVisible("pad2"));
     EXPECT_EQ(green->Picindex(), 0);
@@ -323,11 +346,13 @@ TEST_F(E162002024, TheHouseGoesUpPartByPartAndItsPhotosTurnOneAtATime) {
     driver.tap("Btn_HabitatPhotos");
     EXPECT_FALSE(driver.isVisible("buildingmiddle"));
     driver.until("nextbtn", 4);
-    driver.tap("nextbtn");
-    driver.tap("nextbtn");
-    // The new house built for a family that lost theirs shows a house, where a wave of the sea stood for it.
-    EXPECT_EQ(driver.get<Image>("HabitatPhoto_2")->sprite()->emoji, "🏡");
-    driver.tap("nextbtn");
+    // The frame raised together, the old roof mended, the family's new house and its key handed over are drawn, where
+    // a hammer, a broken house, a house with a garden and a key stood for them.
+    expectDrawnPhoto(driver, "HabitatPhoto_0");
+    for (int photo = 1; photo <= 3; ++photo) {
+        driver.tap("nextbtn");
+        expectDrawnPhoto(driver, "HabitatPhoto_" + toText(photo));
+    }
     EXPECT_TRUE(driver.isVisible("HabitatPhoto_3"));
     EXPECT_FALSE(driver.isVisible("HabitatPhoto_2")) << "one photo at a time";
     EXPECT_EQ(driver.text("hatbitext"), "완성된 집의 열쇠를 가족에게 전해 주는 모습");
