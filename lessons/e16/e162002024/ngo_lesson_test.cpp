@@ -63,6 +63,9 @@ TEST_F(E162002024, TheIntroductionNarratesOverItsPhotosAndClosesIntoTheMenu) {
     EXPECT_TRUE(contains(driver.text("IntroSubtitle"), "인간다운 삶을 실현하는 데"));
     driver.untilHidden("IntroSubtitle", 20);
     EXPECT_TRUE(driver.isVisible("IntroPhoto_0")) << "the photos stay until the introduction is closed";
+    // Each photo draws the society's trouble or the citizens' work that its caption tells of, where an emoji of a
+    // scale, a factory, a hospital, a rice bowl, a couple, a columned building and a handshake stood for them.
+    for (int photo = 0; photo <= 6; ++photo) expectDrawnPhoto(driver, "IntroPhoto_" + toText(photo));
 
     driver.tap("Btn_Intro");
     EXPECT_FALSE(driver.isVisible("IntroPhoto_5")) << "starting over hides the later photos";
