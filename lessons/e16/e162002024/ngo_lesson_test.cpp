@@ -240,6 +240,12 @@ TEST_F(E162002024, ThePetitionTakesThreeSignaturesThreeTicksAndADrawnSignature) 
     EXPECT_EQ(green->signatures(), 3);
     EXPECT_EQ(driver.get<Image>("Signed_2")->color.a, 1);
     EXPECT_EQ(driver.get<Image>("Blank_2")->color.a, 0);
+    // Each passer-by's signature is a stroke of ink in a hand of its own, where a writing hand stood for it.
+    for (int passer = 0; passer < 3; ++passer) {
+        const Shared<Texture> signature = driver.get<Image>("Signed_" + toText(passer))->sprite();
+        EXPECT_EQ(signature->emoji, "") << passer;
+        EXPECT_FALSE(signature->over.empty()) << passer;
+    }
     driver.tap("Pledge_0");
     driver.tap("Pledge_1");
     driver.tap("Pledge_2");
