@@ -338,6 +338,11 @@ TEST_F(E162002024, TheHouseGoesUpPartByPartAndItsPhotosTurnOneAtATime) {
     EXPECT_EQ(camera()->contentsname, "building");
     driver.until("buildingcanvas", 60);
     EXPECT_EQ(camera()->contentsname, "tobuild");
+    // The site's sign board and the house's mailbox stand modelled on the ground, where emoji cut-outs stood for them.
+    for (const char* thing : {"SignPost", "Mailbox"}) {
+        EXPECT_FALSE(driver.find(thing)->getInChildren<SpriteRenderer>(Inactive::Include)) << thing;
+        EXPECT_FALSE(driver.find(thing)->getAllInChildren<Renderer>().empty()) << thing;
+    }
 
     driver.tap("Slot_00");
     EXPECT_TRUE(habitat->isMarked(0));
@@ -431,6 +436,9 @@ TEST_F(E162002024, TheMenusPicturesThePasserByAndThePolarBearAreDrawnAndModelled
         EXPECT_EQ(shown->name(), model) << figure;
     };
     expectModelled("Woman", "passerBy");
+    const Shared<Texture> banner = driver.get<SpriteRenderer>("Banner")->sprite;
+    EXPECT_EQ(banner->emoji, "") << "the booth's banner draws the Earth";
+    EXPECT_FALSE(banner->draw.empty());
     driver.tap("Btn_Join");
     expectModelled("BearFigure", "polarBear");
 }
