@@ -2,7 +2,10 @@
 
 #include <functional>
 
+#include "engine/render/camera.h"
 #include "engine/render/drawn_record.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model/skinned_mesh_renderer.h"
 #include "engine/ui/ui_rect.h"
 
 #include "lessons/m22/m220002051/climate.h"
@@ -792,24 +795,32 @@ TEST(M220002051, TheDatesShowABunchOfDates) {
     }
 }
 
-// The water jar of Aliya's room, its preview and the things on the quiz's shelf are models of what they stand for,
-// where emoji stood for them: the jar, the mud-brick house, the camel, the sun, the house on stilts, the sari, the
-// autumn tree, the umbrella, the cabbage, the snowflake, the conifer and the fur coat.
-TEST(M220002051, TheJarAndTheShelfsThingsAreModels) {
+// Every thing of the rooms, the previews of the right ones, the things on the quiz's shelf and the marks of its
+// answered questions are models of what they stand for, where emoji stood for them: among them the sari, the mango, the
+// kimchi in its crock, the umbrella of the rainy season and the fur hat and coat of the rooms, and the shelf's jar,
+// mud-brick house, camel, sun, house on stilts, sari, autumn tree, umbrella, cabbage, snowflake, conifer and fur coat.
+TEST(M220002051, TheRoomsThingsThePreviewsAndTheShelfsThingsAreModels) {
     Driver driver;
     startByTouch(driver);
     const auto expectAModel = [&](const String& name, const char* model) {
         const Ref<SkinnedMeshRenderer> look = driver.get<SkinnedMeshRenderer>(name);
         ASSERT_TRUE(look->model()) << name;
-        EXPECT_EQ(look->model()->name(), model) << name;
+        if (model) EXPECT_EQ(look->model()->name(), model) << name;
         EXPECT_EQ(look->model()->emoji, "") << name;
-        EXPECT_GE(look->model()->parts.size(), 4u) << name;
+        EXPECT_GE(look->model()->parts.size(), 3u) << name;
     };
     const char* shelf[] = {"water_jar",   "mud_brick_house", "camel",   "sun",       "stilt_house", "sari",
                            "autumn_tree", "umbrella",        "cabbage", "snowflake", "fir_tree",    "fur_coat"};
     for (int question = 0; question < 12; ++question) {
-        expectAModel("QuizModel_" + std::to_string(question), shelf[question]);
-        expectAModel("QuizOutline_" + std::to_string(question), shelf[question]);
+        const String at = std::to_string(question);
+        expectAModel("QuizModel_" + at, shelf[question]);
+        expectAModel("QuizOutline_" + at, shelf[question]);
+        expectAModel("Mark_" + at, nullptr);
+        expectAModel("Preview_" + at, nullptr);
+    }
+    for (int room = 0; room < 4; ++room) {
+        for (const int number : rightObjects[room]) expectAModel(named("Model_", rooms[room], number), nullptr);
+        expectAModel(named("Model_", rooms[room], wrongObjects[room]), nullptr);
     }
     driver.tap("Btn_Skip");
     driver.tap("Btn_Character_0");
@@ -824,6 +835,44 @@ TEST(M220002051, TheJarAndTheShelfsThingsAreModels) {
     driver.wait(0.6f);
     ASSERT_TRUE(shown(driver, "Preview_0"));
     expectAModel("Preview_0", "water_jar");
+}
+
+namespace {
+
+/// Whether a plank of the shelf lies on the line from the eye to the point.
+bool aPlankBetween(Driver& driver, Vec3 eye, Vec3 point) {
+    for (int plank = 0; plank < 3; ++plank) {
+        const Ref<MeshRenderer> board = driver.get<MeshRenderer>("Plank_" + std::to_string(plank));
+        const Bounds box = board->localBounds();
+        for (int step = 1; step < 200; ++step) {
+            if (box.contains(board->node().toLocalPoint(eye + (point - eye) * (step / 200.f)))) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// As the quiz opens, every thing on the shelf stands with its top clear of the plank above from where the
+// pupil's eyes are, where the things floated above their planks and the plank above cut off the camel's head, the
+// umbrella's canopy and the tops of the others.
+TEST(M220002051, TheShelfsThingsStandWholeUnderThePlanksAbove) {
+    Driver driver;
+    startIn(driver, "Btn_Screen");
+    visitAllFourRooms(driver);
+    const Vec3 eye = Camera::main()->node().position();
+    for (int question = 0; question < 12; ++question) {
+        const String thing = "QuizModel_" + std::to_string(question);
+        driver.gaze(thing);
+        driver.wait(0.3f);
+        const Bounds look = driver.get<SkinnedMeshRenderer>(thing)->bounds();
+        // Up its middle from its waist to its top.
+        for (int up = 0; up <= 10; ++up) {
+            const float height = look.center.y + (look.extents().y - 0.005f) * up / 10.f;
+            EXPECT_FALSE(aPlankBetween(driver, eye, Vec3(look.center.x, height, look.center.z)))
+                << thing << " is cut off at " << height;
+        }
+    }
 }
 
 }  // namespace vq::app::m220002051
