@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
+#include "engine/core/text.h"
+#include "engine/media/video_player.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/stand_in/picture.h"
 #include "frameworks/phase_scene/vr_menu_test.h"
@@ -10,6 +13,7 @@
 #include "lessons/m22/m222001063/currents.h"
 #include "lessons/m22/m222001063/tidal_flat.h"
 #include "tools/drive/catalogue.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
@@ -673,17 +677,22 @@ void toTheCurrentsOnTheScreen(Driver& driver) {
     driver.untilScene("m222001063_MarineCurrents", 30);
 }
 
-// As the duck sets off, the caption that says it follows the current stands whole above the map, on a 16:9 and a 4:3
-// screen, where its plate and the top of its words lay past the top of the screen.
+// As the duck sets off, the caption that says it follows the current stands whole above the map, clear of the screen's
+// top, on a 16:9, a 4:3 and a wide phone's screen, where its plate and the top of its words lay past the top of the
+// screen, and then, on the screens of 16:9 and wider, 4 to 6 px below its top; it names the rubber duck in words, where
+// a wild duck's emoji stood before them.
 TEST(M222001063Screens, TheRidesCaptionStandsWholeAboveTheMap) {
-    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
+    onEachScreen({{1280, 720}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int height) {
         toTheCurrentsOnTheScreen(driver);
         driver.until("Btn_YellowSea", 120);
         driver.tap("Btn_YellowSea");
         driver.until("Caption_0", 5);
         Sight::lookAgain();
         EXPECT_EQ(outsideTheScreen(*driver.find("Caption_0")), List<String>{});
-        EXPECT_EQ(driver.text("Caption_0"), "🦆 고무 오리가 해류를 따라가요");
+        const std::optional<Rect> plate = Sight::screenArea(*driver.find("Caption_0/Plate"));
+        ASSERT_TRUE(plate);
+        EXPECT_GE(height - plate->max().y, 12) << "from the plate's top to the screen's";
+        EXPECT_EQ(driver.text("Caption_0"), "고무 오리가 해류를 따라가요");
     });
 }
 
@@ -1459,28 +1468,101 @@ TEST(M222001063Parts, AFillGrowsWhenShownAMarkFollowsItsPlaceAndARiderTurnsAlong
     EXPECT_GT(driver.find("Rider")->forward().z, 0.9f) << "and along the last";
 }
 
+/// The picture is drawn by the lesson and shows the yellow rubber duck.
+void expectTheRubberDuck(const Shared<Texture>& picture, const String& where) {
+    ASSERT_TRUE(picture) << where;
+    EXPECT_EQ(picture->emoji, "") << where;
+    const auto yellow = std::count_if(picture->draw.begin(), picture->draw.end(),
+                                      [](const auto& figure) { return figure.color == Color::hex(0xffd21f); });
+    EXPECT_GE(yellow, 3) << where << " draws no rubber duck";
+}
+
 // The title, the catalogue's card and the preview of following the currents showed a wild duck, green-headed and brown,
 // for the yellow rubber duck that the lesson floats on the currents. Each draws the rubber duck.
 TEST(M222001063Screens, TheTitleAndTheCardsDrawTheRubberDuck) {
-    const auto drawsTheDuck = [](const Shared<Texture>& picture, const char* where) {
-        ASSERT_TRUE(picture) << where;
-        EXPECT_EQ(picture->emoji, "") << where;
-        const auto yellow = std::count_if(picture->draw.begin(), picture->draw.end(),
-                                          [](const auto& figure) { return figure.color == Color::hex(0xffd21f); });
-        EXPECT_GE(yellow, 3) << where << " draws no rubber duck";
-    };
     {
         Driver driver;
         driver.launch("m222001063");
         driver.until("Btn_Start");
-        drawsTheDuck(driver.get<Image>("Title/Content/Emblem/Picture")->sprite(), "the title");
+        expectTheRubberDuck(driver.get<Image>("Title/Content/Emblem/Picture")->sprite(), "the title");
     }
     Catalogue catalogue;
     catalogue.await();
-    drawsTheDuck(catalogue.thumbnailOf("m222001063"), "the card");
+    expectTheRubberDuck(catalogue.thumbnailOf("m222001063"), "the card");
     catalogue.openCard("m222001063");
-    drawsTheDuck(findComponent<app::Common_ContDetail>()->mImage1->sprite(), "the preview");
+    expectTheRubberDuck(findComponent<app::Common_ContDetail>()->mImage1->sprite(), "the preview");
     expectDrawnPreviewWordsReadable("m222001063", 0);
+}
+
+// The menu's way to the currents and, after the delivery, the way to follow them again showed a wild duck's emoji
+// before their words. Each draws the rubber duck beside words alone, on the screen and in the viewer.
+TEST(M222001063Screens, TheButtonsThatFollowTheCurrentsDrawTheRubberDuck) {
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "on the screen");
+        Driver driver;
+        const auto expectTheDuckBeside = [&](const String& button) {
+            const auto words = codePoints(driver.text(button + "/Text"));
+            EXPECT_TRUE(std::none_of(words.begin(), words.end(), isPictograph)) << driver.text(button + "/Text");
+            expectTheRubberDuck(driver.get<Image>(button + "/Duck")->sprite(), button);
+        };
+        toTheMenu(driver, viewer);
+        driver.wait(1);
+        Sight::lookAgain();
+        EXPECT_TRUE(Sight::isVisible(*driver.find("Btn_MarineCurrents/Duck")));
+        expectTheDuckBeside("Btn_MarineCurrents");
+        if (viewer)
+            choose(driver, "Btn_MarineCurrents");
+        else
+            driver.tap("Btn_MarineCurrents");
+        driver.untilScene("m222001063_MarineCurrents", 30);
+        expectTheDuckBeside("Btn_Step1");
+    }
+}
+
+// The detail page's previews of the meeting of the currents, of the delivery and of the tides showed a wave, a box and
+// a beach. Each draws what it names: the warm and the cold current meeting off the coast among the fish, a parcel
+// riding the current to the shore that asked for it, and the shore's pole at low and at high tide.
+TEST(M222001063Screens, TheCataloguesOtherPreviewsDrawWhatTheyName) {
+    {
+        Driver driver;
+        expectDrawnPreviews(driver, "m222001063", 4, {{3, ""}});
+    }
+    for (const int preview : {1, 2}) expectDrawnPreviewWordsReadable("m222001063", preview);
+}
+
+// The delivery's tutorial video and the flat's photograph from the sky showed a box and a satellite. The video draws
+// the request letter, the parcel loaded on the ship and the ship on the current, a step at a time; the photograph draws
+// the flat bared at low tide, its creeks and the sea road, in its frame on the shore and opened large.
+TEST_P(M222001063Currents, TheTutorialsVideoDrawsTheDelivery) {
+    reachDeliveryGame();
+    driver.wait(1.1f);
+    press("Btn_Help");
+    driver.waitFor([&] { return driver.isVisible("Tutorial/Video"); }, "the tutorial's video", 6);
+    const Shared<VideoClip> video = driver.get<VideoPlayer>("Tutorial/Video")->clip();
+    ASSERT_TRUE(video);
+    EXPECT_EQ(video->emoji, "");
+    EXPECT_FALSE(video->draw.empty());
+    EXPECT_GE(video->spots.size(), 2);
+    for (const VideoSpot& spot : video->spots) {
+        EXPECT_EQ(spot.emoji, "") << spot.from;
+        EXPECT_FALSE(spot.draw.empty()) << spot.from;
+    }
+}
+
+TEST_P(M222001063TidalFlat, ThePhotographFromTheSkyDrawsTheBaredFlat) {
+    enterTidalFlat();
+    const auto expectDrawn = [&](const String& name) {
+        const Shared<Texture> picture = driver.get<RawImage>(name)->texture;
+        ASSERT_TRUE(picture) << name;
+        EXPECT_EQ(picture->emoji, "") << name;
+        EXPECT_GE(picture->draw.size(), 6) << name;
+    };
+    expectDrawn("Photo/Thumb");
+    driver.gaze("Photo");  // turned to it on the shore
+    driver.wait(0.3f);
+    press("Photo");
+    driver.waitFor([&] { return shown("Btn_GalaxyClose"); }, "the photograph opened", 3);
+    expectDrawn("Galaxy_Picture");
 }
 
 INSTANTIATE_TEST_SUITE_P(, M222001063TidalFlat, testing::Values(false), [](const auto&) { return "OnTheScreen"; });
