@@ -6,8 +6,10 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/model/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/assets.h"
+#include "engine/xr/image_target.h"
 #include "engine/xr/marker_dataset.h"
 #include "engine/xr/marker_library.h"
 #include "lessons/m22/m220002019/globe_trip.h"
@@ -1085,6 +1087,121 @@ TEST(M220002019, SydneySingaporeCapeTownAndDubaiStandAsTheirLandmarks) {
     expectDrawnPhoto("photo_7_0", Color::bytes(0x6f, 0xb2, 0xe4), 1500);
     expectDrawnPhoto("photo_8_0", Color::bytes(0xb5, 0xa8, 0x8f), 600);
     expectDrawnMarkerCard("m220002019", "Australia", {Color::bytes(0xe3, 0xd3, 0xad), Color::bytes(0x8c, 0xc3, 0xea)});
+}
+
+namespace {
+
+bool isCopper(Color c) { return c.g > c.r + 0.12f && c.g > 0.45f && c.b > c.r; }
+bool isStone(Color c) { return c.r > c.b + 0.15f && c.g > c.b + 0.05f && c.r > 0.45f; }
+
+/// The screen's rectangle, its rows counted from the foot, over the points of the printed card that the target holds,
+/// given in shares of the card's width from its middle, across and away from its foot.
+Rect onTheCard(Driver& driver, const String& target, const List<Vec2>& points) {
+    const Ref<ImageTarget> card = driver.get<ImageTarget>(target);
+    Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
+    for (const Vec2& point : points) {
+        const Vec3 world = card->node().toWorldPoint(Vec3(point.x, 0, point.y) * card->width);
+        const Vec2 seen = Camera::main()->worldToScreen(world).xy();
+        low = Vec2(std::min(low.x, seen.x), std::min(low.y, seen.y));
+        high = Vec2(std::max(high.x, seen.x), std::max(high.y, seen.y));
+    }
+    return Rect::between(low, high);
+}
+
+/// On the screen, the printed card's disc in its middle with the picture on it, and the plate of its name at its foot.
+List<Rect> printedOnTheCard(Driver& driver, const String& target) {
+    List<Vec2> disc;
+    for (int step = 0; step < 16; ++step) {
+        const float angle = step * 3.14159265f / 8;
+        disc.add(Vec2(0.15f * std::cos(angle), 0.02f + 0.15f * std::sin(angle)));
+    }
+    return {onTheCard(driver, target, disc),
+            onTheCard(driver, target,
+                      {Vec2(-0.28f, -0.5f), Vec2(0.28f, -0.5f), Vec2(-0.28f, -0.39f), Vec2(0.28f, -0.39f)})};
+}
+
+}  // namespace
+
+// New York and Rome stand as their landmarks on the journey, on their photos and on Italy's marker card: the copper
+// statue raising her torch over her pedestal, and the oval amphitheatre in its tiers of arches, wider than it stands
+// high, where a statue's emoji and a stadium of today stood for them.
+TEST(M220002019, NewYorkAndRomeStandAsTheirLandmarks) {
+    {
+        Driver driver;
+        toTheFirstCamera(driver, {0, 1, 2, 5});
+        const List<Painted> painted =
+            paintOf(driver, "CityModel_0", {"CityName_0", "CityHand", "CardCityHand", "GlobeHand"});
+        const Outline outline = outlineOf(painted);
+        EXPECT_GT(outline.height(), 2 * outline.width()) << "a tall statue on its pedestal";
+        EXPECT_GT(shareOf(painted, isCopper), 0.25f) << "copper green";
+        int upperCopper = 0;
+        for (const Painted& pixel : painted)
+            upperCopper += isCopper(pixel.color) && pixel.y < outline.top + outline.height() / 2;
+        EXPECT_GT(upperCopper, 100) << "the statue over its stone pedestal";
+    }
+    {
+        Driver driver;
+        toTheFirstCamera(driver, {1, 0, 2, 5});
+        const List<Painted> painted =
+            paintOf(driver, "CityModel_1", {"CityName_1", "CityHand", "CardCityHand", "GlobeHand"});
+        const Outline outline = outlineOf(painted);
+        EXPECT_GT(outline.width(), outline.height() * 5 / 4) << "a wide oval";
+        EXPECT_GT(shareOf(painted, isStone), 0.3f) << "of stone";
+        EXPECT_GT(shareOf(painted, [](Color c) { return c.r + c.g + c.b < 1.2f && c.r > c.b; }), 0.04f)
+            << "its dark arches";
+    }
+    expectDrawnPhoto("photo_0_0", Color::bytes(0x5f, 0xa0, 0x8c), 1500);
+    expectDrawnPhoto("photo_1_0", Color::bytes(0x6e, 0x5b, 0x3e), 800);
+    expectDrawnMarkerCard("m220002019", "Italy", {Color::bytes(0xd9, 0xc4, 0x9a), Color::bytes(0x6e, 0x5b, 0x3e)});
+}
+
+// The Globe marker's card and the catalogue's card draw the globe on its stand, its lands green on the blue sea as the
+// lesson's globes show them, where an emoji of the Earth stood for it.
+TEST(M220002019, TheGlobeCardAndTheCataloguesCardDrawTheGlobe) {
+    Driver driver;
+    driver.launch("m220002019");
+    expectDrawnMarkerCard("m220002019", "Globe", {Color::bytes(0x3f, 0x86, 0xc9), Color::bytes(0x5a, 0x9e, 0x4b)});
+    const Shared<Texture> thumbnail = drawnThumbnail("Thumbnail/SO/m220002019");
+    EXPECT_GT(inkOf(thumbnail, Color::bytes(0x5a, 0x9e, 0x4b), 0.1f).size(), 600) << "the lands";
+    EXPECT_GT(inkOf(thumbnail, Color::bytes(0x3f, 0x86, 0xc9), 0.1f).size(), 1500) << "the sea";
+}
+
+// The camera spots round each place and the hands that show where to swipe are models of a camera and of a pointing
+// hand, where emoji stood for them; on the journey the three spots and their names lie clear of the Globe card's
+// printed globe and name, from a small tablet to a wide phone, where 개선문's stood on them.
+TEST(M220002019, TheCameraSpotsAndTheHandsAreModelsClearOfTheGlobeCard) {
+    Driver driver;
+    toTheFirstCamera(driver, {2, 1, 5, 6});
+    const auto expectAModel = [&](const String& name, const char* model) {
+        const Ref<SkinnedMeshRenderer> look = driver.get<SkinnedMeshRenderer>(name);
+        ASSERT_TRUE(look->model()) << name;
+        EXPECT_EQ(look->model()->name(), model) << name;
+        EXPECT_EQ(look->model()->emoji, "") << name;
+    };
+    for (int place = 0; place < Manager2_m220002019::placeCount; ++place) {
+        for (int index = 0; index < 3; ++index)
+            expectAModel(formatText("SpotIcon_{0}_{1}", place, index), "camera_spot");
+    }
+    for (const char* hand : {"CardGlobeHandModel", "CardCityHandModel", "GlobeHandModel", "CityHandModel"})
+        expectAModel(hand, "pointing_hand");
+    for (const auto [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 768), std::pair(1024, 600), std::pair(2160, 1080)}) {
+        const ScreenSize screen(width, height);
+        driver.step();
+        Sight::lookAgain();
+        const List<Rect> printed = printedOnTheCard(driver, "Globe");
+        for (int index = 0; index < 3; ++index) {
+            for (const String& part :
+                 {formatText("SpotIcon_2_{0}", index), formatText("SpotName_2_{0}/Plate", index)}) {
+                const std::optional<Rect> shown = Sight::screenArea(*driver.find(part));
+                ASSERT_TRUE(shown) << part;
+                EXPECT_FALSE(shown->overlaps(printed[0]))
+                    << part << " lies on the card's globe, " << width << " x " << height;
+                EXPECT_FALSE(shown->overlaps(printed[1]))
+                    << part << " lies on the card's name, " << width << " x " << height;
+            }
+        }
+    }
 }
 
 }  // namespace vq::app::m220002019
