@@ -1204,4 +1204,29 @@ TEST(M220002019, TheCameraSpotsAndTheHandsAreModelsClearOfTheGlobeCard) {
     }
 }
 
+// Every place's map on arrival and every photo of its sights are drawings of their own, the map of the land with the
+// pin on the city and its flag at the corner, where folded maps, flags and emoji of no one place stood for them; the
+// first map shows as the journey arrives.
+TEST(M220002019, EveryMapAndPhotoOfThePlacesIsDrawn) {
+    Driver driver;
+    toTheTurnableGlobe(driver);
+    for (int place = 0; place < Manager2_m220002019::placeCount; ++place) {
+        List<String> names = {at("map_{0}", place)};
+        for (int index = 0; index < 3; ++index) names.add(formatText("photo_{0}_{1}", place, index));
+        for (const String& name : names) {
+            const Shared<Texture> picture = Assets::find<Texture>(name);
+            ASSERT_TRUE(picture) << name;
+            EXPECT_EQ(picture->emoji, "") << name;
+            EXPECT_GE(picture->draw.size(), 5) << name;
+        }
+        // The pin on the city, in its red.
+        EXPECT_GT(inkOf(Assets::find<Texture>(at("map_{0}", place)), Color::bytes(0xe0, 0x31, 0x31), 0.1f).size(), 300)
+            << place;
+    }
+    setOff(driver, {0, 1, 2, 5});
+    driver.until("PopupMap_0", 30);
+    EXPECT_EQ(textureOf(driver, "PopupMap_0"), "map_0");
+    EXPECT_EQ(driver.get<RawImage>("PopupMap_0")->texture->emoji, "");
+}
+
 }  // namespace vq::app::m220002019
