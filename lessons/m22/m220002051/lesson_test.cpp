@@ -875,4 +875,25 @@ TEST(M220002051, TheShelfsThingsStandWholeUnderThePlanksAbove) {
     }
 }
 
+// In the viewer, from a small tablet to a 4:3 one, the sari's preview beside its popup, the widest of the things, lies
+// whole in each eye and clear of the panel all the while it turns, where its end ran past the left eye's edge.
+TEST(M220002051, InTheViewerTheTurningSariLiesWholeInEachEye) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}}, [](Driver& driver, int, int) {
+        startIn(driver, "Btn_Viewer");
+        afterIntro(driver);
+        choose(driver, "Btn_Character_1");
+        driver.wait(4.2f);
+        choose(driver, "Object_India4");
+        driver.wait(0.6f);
+        ASSERT_TRUE(shown(driver, "CorrectPopup"));
+        for (int step = 0; step < 12; ++step) {
+            driver.wait(0.5f);
+            EXPECT_EQ(outsideEachEye<Renderer>(*driver.find("Preview_3")), List<String>{}) << step;
+            const std::map<Eye, Rect> panel = areaInEachEye(*driver.find("CorrectPopup/Panel"));
+            for (const auto& [eye, model] : areaInEachEye<Renderer>(*driver.find("Preview_3")))
+                EXPECT_LT(model.max().x, panel.at(eye).x) << "beside the popup in eye " << int(eye) << ", " << step;
+        }
+    });
+}
+
 }  // namespace vq::app::m220002051
