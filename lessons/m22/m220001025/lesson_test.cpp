@@ -2,6 +2,8 @@
 
 #include "engine/render/display.h"
 #include "lessons/m22/m220001025/fireworks.h"
+#include "tools/drive/catalogue.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -276,6 +278,17 @@ TEST(M220001025, TheComposerComingBackLeavesEveryBurstInSight) {
             }
         }
     });
+}
+
+// The catalogue's previews draw the six metals' flames over their burners and the bursts over the night sky, in the
+// metals' colours, where a test tube of green liquid and a fireworks emoji stood for them; their words read on the
+// page.
+TEST(M220001025Catalogue, ThePreviewsDrawTheFlamesAndTheBursts) {
+    {
+        Driver driver;
+        expectDrawnPreviews(driver, "m220001025", 3, {{0, ""}, {2, ""}});
+    }
+    for (const int index : {0, 2}) expectDrawnPreviewWordsReadable("m220001025", index);
 }
 
 }  // namespace vq::app::m220001025
