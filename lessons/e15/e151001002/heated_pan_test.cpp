@@ -237,12 +237,13 @@ TEST_F(E151001002, HeatRunsRoundTheRingAlongItsBonesAndOverTheSeamAndFades) {
     EXPECT_GT(heat(ring->mesh).first, 0.95f) << "and fades";
 }
 
-// The catalogue's previews of the pan, the rod, the bent rod and the ring draw each heated over the candle, where an
-// egg frying in a black pan, a pair of chopsticks, a set square and a red ring stood for them.
-TEST(E151001002Catalogue, ThePreviewsDrawThePanTheRodsAndTheRingOverTheCandle) {
+// The catalogue's card and its previews of the pan, the rod, the bent rod and the ring draw each heated over the
+// candle, where an egg frying in a black pan, a pair of chopsticks, a set square and a red ring stood for them.
+TEST(E151001002Catalogue, TheCardAndThePreviewsDrawThePanTheRodsAndTheRingOverTheCandle) {
     Driver driver;
     expectDrawnPreviews(driver, "e151001002", 4,
                         {{0, ""}, {1, "구리 막대의 열 이동"}, {2, "꺾인 막대의 열 이동"}, {3, "구리 고리의 열 이동"}});
+    drawnThumbnail("Thumbnail/SC/e151001002");
 }
 
 // The warning over the flame stands clear of the column of items at the left, from 4:3 to 21:9.
