@@ -318,40 +318,60 @@ TEST(E141002062Viewer, TheGaragesClockShowsWholeInEachEye) {
 
 // In the viewer nothing is chosen at a stop of either place while the eyes rest straight ahead, or where the last
 // stop's button left them: the garage's wide door button stood on the line of sight, and so did the meeting's button
-// just below the eyes, so that a pupil looking about went on unasked.
-TEST(E141002062Viewer, NothingIsChosenWhereTheEyesRestAtAStop) {
-    Driver driver;
-    Visit visit{driver, true};
-    visit.launch();
-    const auto restHere = [&](const char* stop) {
-        SCOPED_TRACE(stop);
-        driver.holdStill(Driver::stillSeconds);  // where the last choice left the eyes
-        driver.rest();
-        driver.holdStill(Driver::stillSeconds);
-    };
-    const auto onTo = [&](const std::function<bool()>& stop, const char* what) {
+// just below the eyes, so that a pupil looking about went on unasked. Nor at either meeting, with both questions, with
+// the one left and with the way to another place, from 4:3 to 2:1: the first question stood on the line of sight and
+// where the meeting button left the eyes, and the way on after it, so that a pupil looking at the official asked.
+TEST(E141002062Viewer, NothingIsChosenWhereTheEyesRestAtAStopOrTheMeeting) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        Visit visit{driver, true};
+        visit.launch();
+        const auto restHere = [&](const char* stop) {
+            SCOPED_TRACE(stop);
+            driver.holdStill(Driver::stillSeconds);  // where the last choice left the eyes
+            driver.rest();
+            driver.holdStill(Driver::stillSeconds);
+        };
+        const auto onTo = [&](const std::function<bool()>& stop, const char* what) {
+            visit.pupil.press("BtnEntry");
+            driver.waitFor([&] { return stop() && visit.shows("BtnEntry"); }, what, 60);
+            restHere(what);
+        };
+        // Asks the question and waits for the meeting again, with the other question or the way on.
+        const auto ask = [&](const char* question, const char* after) {
+            visit.pupil.press(question);
+            driver.waitFor([&] { return visit.shows("Step2") && visit.shows(after); }, after, 120);
+            restHere(after);
+        };
+        const auto meet = [&](const char* meeting) {
+            visit.pupil.press("BtnFaceToFace");
+            driver.waitFor([&] { return visit.shows("BtnWork1") && visit.shows("BtnWork2"); }, meeting, 5);
+            untilFadeLifts(driver);
+            restHere(meeting);
+        };
+        const Ref<VideoController> visits = visit.visits();
+        visit.pupil.press("ButtonFireStation");
+        driver.waitFor([&] { return visit.shows("BtnEntry"); }, "the way to the garage", 60);
+        restHere("the way to the garage");
+        onTo([&] { return visits->fireVideoState == 2; }, "the garage");
+        onTo([&] { return visits->fireVideoState == 3; }, "the equipment");
         visit.pupil.press("BtnEntry");
-        driver.waitFor([&] { return stop() && visit.shows("BtnEntry"); }, what, 60);
-        restHere(what);
-    };
-    const Ref<VideoController> visits = visit.visits();
-    visit.pupil.press("ButtonFireStation");
-    driver.waitFor([&] { return visit.shows("BtnEntry"); }, "the way to the garage", 60);
-    restHere("the way to the garage");
-    onTo([&] { return visits->fireVideoState == 2; }, "the garage");
-    onTo([&] { return visits->fireVideoState == 3; }, "the equipment");
-    visit.pupil.press("BtnEntry");
-    driver.waitFor([&] { return visit.shows("BtnFaceToFace"); }, "the fire station's office", 60);
-    restHere("the fire station's office");
+        driver.waitFor([&] { return visit.shows("BtnFaceToFace"); }, "the fire station's office", 60);
+        restHere("the fire station's office");
+        meet("the fire fighter");
+        ask("BtnWork2", "BtnWork1");
 
-    visit.pupil.press("ButtonMenuHome");
-    visit.pupil.press("ButtonCountyOffice");
-    driver.waitFor([&] { return visit.shows("BtnEntry"); }, "the way in", 60);
-    restHere("the way in");
-    onTo([&] { return visits->countyVideoState == 2; }, "the way to the service centre");
-    visit.pupil.press("BtnEntry");
-    driver.waitFor([&] { return visit.shows("BtnFaceToFace"); }, "the offices", 90);
-    restHere("the offices");
+        visit.pupil.press("ButtonMenuHome");
+        visit.pupil.press("ButtonCountyOffice");
+        driver.waitFor([&] { return visit.shows("BtnEntry"); }, "the way in", 60);
+        restHere("the way in");
+        onTo([&] { return visits->countyVideoState == 2; }, "the way to the service centre");
+        visit.pupil.press("BtnEntry");
+        driver.waitFor([&] { return visit.shows("BtnFaceToFace"); }, "the offices", 90);
+        restHere("the offices");
+        meet("the official");
+        ask("BtnWork1", "BtnWork2");
+        ask("BtnWork2", "BtnOtherPlace");
+    });
 }
 
 // In the viewer the boards of the office's answers stand whole in each eye, their letters large enough to read, from
