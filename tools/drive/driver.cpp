@@ -422,12 +422,13 @@ void Driver::holdStill(float seconds) {
         return !lastGazed_.empty() &&
                (path == lastGazed_ || path.starts_with(lastGazed_ + "/") || lastGazed_.starts_with(path + "/"));
     };
-    // Eyes that rest on what they went onto choose it: that is no still gaze after a choice.
-    bool looksOn = !lastGazed_.empty();
-    for (int index = lastGazeChoices_; index < chosen.size(); ++index) looksOn = looksOn && !isLooked(chosen[index]);
-    if (looksOn) return;
-    // Once chosen, what the eyes rest on waits for them to move onto it again, as everything else does.
+    // Eyes sent onto something that they have not chosen glanced at it: held there, they would choose it in the end.
+    // The pupil looks straight ahead again, where the head rests, and holds still there.
+    bool glanced = !lastGazed_.empty();
+    for (int index = lastGazeChoices_; index < chosen.size(); ++index) glanced = glanced && !isLooked(chosen[index]);
     const int before = chosen.size();
+    if (glanced) rest();
+    // Once chosen, what the eyes rest on waits for them to move onto it again, as everything else does.
     wait(seconds);
     if (chosen.size() > before) giveUp("a still gaze chose " + chosen[before]);
     const List<String> faults = unknownFaults(stillGaze().takeFaults(), allowedFaults_, toldFaults_);

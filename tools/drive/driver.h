@@ -147,12 +147,14 @@ public:
     /// Out of the viewer it then tilts the device until the view is level, as a look that adds up the device's turns
     /// needs: such a look began level however the device was held as its scene began.
     void rest();
-    /// After a choice: lets time pass with the device at rest, and fails if a dwell chooses anything meanwhile, the
-    /// chosen again among it. While the eyes rest on something looked at and not yet chosen, it does nothing.
+    /// After a choice: lets the full time pass with the device held still, and fails if a dwell chooses anything
+    /// meanwhile, the chosen again among it. Where the last gaze went onto something and has not chosen it, a glance,
+    /// the pupil first looks back to where the head rests (`rest`) and holds still there.
     void holdStill(float seconds);
     /// Degrees to the right and upward.
     void turn(float yaw, float pitch, float roll = 0) {
         device_.turn(yaw, pitch, roll);
+        lastGazed_.clear();  // the eyes left what the last gaze went onto
         checkedStep();
     }
     void shake() { device_.shake(); }

@@ -343,7 +343,6 @@ TEST_F(DriverTest, AStillGazeFailsAtAnyChoiceAfterTheOneItMovedOnto) {
         Stereo::setEnabled(true);
         EXPECT_EQ(failure("still 3"), "");
         EXPECT_EQ(failure("gaze Lamp"), "");
-        EXPECT_EQ(failure("still 3"), "") << "the eyes rest on what they looked at and have not chosen yet";
         EXPECT_EQ(failure("wait 1.5"), "");
         ASSERT_EQ(GazeOnset::lastChoice(), dwell.choosesHolder ? "Stand" : "Stand/Lamp");
         const String failed = failure("still 3");
@@ -353,6 +352,30 @@ TEST_F(DriverTest, AStillGazeFailsAtAnyChoiceAfterTheOneItMovedOnto) {
             EXPECT_EQ(failed, "");
         }
     }
+}
+
+// A glance onto something that the gaze has not chosen ends as the pupil looks straight ahead again: the still gaze
+// holds the full time there, and fails on what lies on that line of sight.
+TEST_F(DriverTest, AStillGazeAfterAGlanceLooksBackToRestAndHoldsTheFullTime) {
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Ahead: {shape: sphere, position: [0, 0, 8], collider: sphere, active: false}
+- Lamp: {shape: sphere, position: [3, 2, -8], collider: sphere}
+- Dwell: {DwellTally: {}}
+)");
+    Stereo::loadDevice("Cardboard");
+    driver.step();
+    Stereo::setEnabled(true);
+    EXPECT_EQ(failure("gaze Lamp"), "");
+    const int64_t choices = GazeOnset::choices();
+    const double start = Time::unscaledNow();
+    EXPECT_EQ(failure("still 3"), "");
+    EXPECT_GE(Time::unscaledNow() - start, 3) << "the still gaze let the full time pass";
+    EXPECT_EQ(GazeOnset::choices(), choices) << "the glance at the lamp chose it";
+
+    driver.find("Ahead")->show();
+    EXPECT_EQ(failure("gaze Lamp"), "");
+    EXPECT_THAT(failure("still 3"), HasSubstr("a still gaze chose Ahead"));
 }
 
 TEST_F(DriverTest, TheScreenCheckFindsAGazeChoiceThatTheHeadDidNotTurnFor) {
