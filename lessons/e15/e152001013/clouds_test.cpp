@@ -430,7 +430,8 @@ TEST(E152001013Screens, TheBlinkAtTheTopRingsTheHomeButton) {
 
 // Under the magnifier the ordinary cloud's close-up, its lens and droplets, lies whole on the screen and clear of every
 // button, on a phone, tablets and a wide phone, before the cloud rises and once the way down shows: it sat at the
-// right edge, partly past it and under "올리기".
+// right edge, partly past it and under "올리기". The air below it, there until the cloud rises, lies whole as well: it
+// stood past the screen's right edge, and past its bottom on a wide phone.
 TEST(E152001013Screens, TheMagnifiedCloudLiesWholeAndClearOfTheButtons) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
         driver.launch("e152001013");
@@ -446,7 +447,12 @@ TEST(E152001013Screens, TheMagnifiedCloudLiesWholeAndClearOfTheButtons) {
             const Ref<Node> closeUp = driver.find("NormalCloseDrops");
             ASSERT_TRUE(driver.isVisible("Magnifier"));
             expectWholeAndClearOfTheButtons(driver, *closeUp);
-            if (!risen) driver.tap("UpBtn");
+            if (!risen) {
+                SCOPED_TRACE("the air");
+                ASSERT_TRUE(driver.isVisible("Airobj"));
+                expectWholeAndClearOfTheButtons(driver, *driver.find("Airobj"));
+                driver.tap("UpBtn");
+            }
         }
         EXPECT_TRUE(driver.isVisible("DownBtn"));
     });
