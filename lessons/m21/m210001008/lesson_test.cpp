@@ -203,7 +203,8 @@ TEST(M210001008, TheSoundStaysOffUntilItIsTurnedOnAgain) {
 // On the card and without it the syringe stands whole between the gauges and the buttons below, where without the card
 // its rim and the piston's foot lay behind the gauges on a small tablet and a wide phone, and then the plunger at the
 // largest volume, and on the card that plunger ran up behind the gauges on a small tablet and at 16:9; its plunger
-// stands out of the syringe at the smallest volume too, where it sank into it.
+// stands out of the syringe at the smallest volume too, where it sank into it. The explanation open beside it covers
+// none of it nor of the buttons, where it lay over the syringe's top.
 TEST(M210001008, TheSyringeStandsWholeBelowTheGauges) {
     for (const auto [width, height, onTheCard] :
          {std::tuple(1024, 600, false), std::tuple(1024, 768, false), std::tuple(1280, 720, false),
@@ -219,6 +220,7 @@ TEST(M210001008, TheSyringeStandsWholeBelowTheGauges) {
         else
             driver.tap("마커 없이 보기");
         driver.tap("Btn_T40");
+        driver.tap("💡 설명");
         for (const char* volume : {"Btn_V60", "Btn_V10"}) {
             SCOPED_TRACE(volume);
             driver.tap(volume);
@@ -229,8 +231,13 @@ TEST(M210001008, TheSyringeStandsWholeBelowTheGauges) {
             const Rect syringe =
                 Rect::between({std::min(tube.x, piston.x), std::min(tube.y, piston.y)},
                               {std::max(tube.max().x, piston.max().x), std::max(tube.max().y, piston.max().y)});
-            for (const char* name : {"Gauge_10", "Gauge_30", "Gauge_60", "Tools"})
+            ASSERT_TRUE(driver.isVisible("ExplainText"));
+            for (const char* name : {"Gauge_10", "Gauge_30", "Gauge_60", "Tools", "Explain"})
                 EXPECT_FALSE(syringe.overlaps(*Sight::screenArea(*driver.find(name)))) << name;
+            const Rect explanation = *Sight::screenArea(*driver.find("Explain"));
+            for (const char* name : {"Temperatures", "Volumes", "Tools"})
+                EXPECT_FALSE(explanation.overlaps(*Sight::screenArea(*driver.find(name))))
+                    << "the explanation over " << name;
             EXPECT_GE(tube.y, 0);
             EXPECT_GT(Sight::screenArea(*driver.find("Thumb"))->max().y, tube.max().y)
                 << "the plunger out of the syringe";
