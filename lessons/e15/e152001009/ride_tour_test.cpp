@@ -397,6 +397,29 @@ TEST_F(E152001009Opening, ARidesWordsKeepClearOfTheMenusButtonsAsTheGazeChoseIt)
     }
 }
 
+// As the ride's words come in again after the replay, the pupil still looks down at the ride buttons that the gaze
+// chose it by: the words keep clear of both, and of the menu's home and exit buttons, on the screen and in each eye of
+// the viewer, where for two seconds they lay over "다시 타기".
+TEST_F(E152001009Opening, ARidesWordsOnTheReplayKeepClearOfTheRideButtons) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768)}) {
+        for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+            SCOPED_TRACE(formatText("{0} x {1}, {2}", width, height, mode));
+            const ScreenSize screen(width, height);
+            enter("e152001009", mode);
+            const Ref<CanvasGroup> panel = driver.get<CanvasGroup>("MainPanel");
+            driver.waitFor([&] { return panel->alpha() == 0 && driver.find("Points")->active(); }, "the park", 40);
+            dwellOn("VikingRide");
+            driver.wait(28);
+            ASSERT_EQ(panel->alpha(), 0) << "the ride is over";
+            dwellOn("ReplayBtn");
+            driver.waitFor([&] { return panel->alpha() == 1; }, "what to watch for again", 8);
+            Sight::lookAgain();
+            for (const char* button : {"ReplayBtn", "HouseBtn", "HomeBtn", "ExitBtn"})
+                expectApartInEachEye("MainPanel", button);
+        }
+    }
+}
+
 // The menu's home and exit buttons, which hung on the title's lower corners, keep clear of it and of the start button,
 // whole in each eye of the viewer.
 TEST_F(E152001009Opening, ItsHomeAndExitKeepClearOfTheTitle) {
