@@ -181,11 +181,19 @@ TEST_F(E152001009, TheVikingShipSwingsItsLoopingSoundStopsAtHomeAndTheReplayRide
 }
 
 // The ride points' names carry no sign that stands for something else: a tower of another land stood before the drop
-// tower's and a pirate's flag before the Viking ship's.
+// tower's and a pirate's flag before the Viking ship's, and signs of a toy horse and a track before the
+// merry-go-round's and the roller coaster's, which the rides themselves stand beside.
 TEST_F(E152001009, TheRidePointsNamesReadAsTheRidesAlone) {
     driver.waitFor([&] { return panel() == 0 && driver.find("Points")->active(); }, "the park", 40);
     EXPECT_EQ(driver.text("GyroDropRide"), "드롭타워");
     EXPECT_EQ(driver.text("VikingRide"), "바이킹");
+    // The other two stand behind the pupil at the start.
+    for (const auto& [point, name] :
+         {std::pair("MerryGoroundRide", "회전목마"), std::pair("RollerCosterRide", "롤러코스터")}) {
+        const List<Ref<Text>> texts = driver.find(point)->getAllInChildren<Text>();
+        ASSERT_EQ(texts.size(), 1) << point;
+        EXPECT_EQ(texts[0]->text(), name);
+    }
 }
 
 /// How far the point lies from the nearest edge of the renderer's mesh, in the world: a rod's long edges run along it.
