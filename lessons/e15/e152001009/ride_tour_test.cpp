@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include "common/vr/menu_lesson_test.h"
 #include "lessons/e15/e152001009/ride_tour.h"
 #include "tools/drive/drawn_previews.h"
@@ -210,6 +212,50 @@ float distanceToEdges(const MeshRenderer& renderer, Vec3 point) {
         }
     }
     return nearest;
+}
+
+/// What of the renderer's mesh, seen from above, passes under the box's floor: one sentence for each edge that rises
+/// into the box (more than a rail's touch above its floor), or that runs under it neither along nor across it (by
+/// more than 10 degrees).
+List<String> unevenUnder(const MeshRenderer& renderer, const Bounds& box) {
+    List<String> faults;
+    const Shared<Mesh> mesh = const_cast<MeshRenderer&>(renderer).sharedMesh();
+    const List<int>& triangles = mesh->triangles();
+    for (int i = 0; i + 2 < triangles.size(); i += 3) {
+        for (int k = 0; k < 3; ++k) {
+            const Vec3 a = renderer.node().toWorldPoint(mesh->vertices[triangles[i + k]]);
+            const Vec3 b = renderer.node().toWorldPoint(mesh->vertices[triangles[i + (k + 1) % 3]]);
+            bool under = false, into = false;
+            for (int step = 0; step <= 16; ++step) {
+                const Vec3 point = a + (b - a) * (step / 16.f);
+                if (point.x > box.min().x && point.x < box.max().x && point.z > box.min().z && point.z < box.max().z) {
+                    under = true;
+                    into = into || point.y > box.min().y + 0.05f;
+                }
+            }
+            if (!under) continue;
+            const float slant = std::atan2(std::min(std::abs(b.x - a.x), std::abs(b.z - a.z)),
+                                           std::max(std::abs(b.x - a.x), std::abs(b.z - a.z))) *
+                                180 / std::numbers::pi_v<float>;
+            if (into)
+                faults.add(formatText("an edge from {0} rises into it", a));
+            else if (slant > 10)
+                faults.add(formatText("an edge from {0} slants {1} degrees under it", a, slant));
+        }
+    }
+    return faults;
+}
+
+// The roller coaster's car waits at its station on a straight, level stretch of its rails, square across under it, as
+// the pupil boards: the rails that climbed the hill rose through its front and the station's sleeper ran slantwise
+// under it, where the track turned from the way back onto the hill right there.
+TEST_F(E152001009, TheCoasterWaitsOnLevelRailsThatRunStraightUnderIt) {
+    driver.waitFor([&] { return panel() == 0 && driver.find("Points")->active(); }, "the park", 40);
+    dwellOn("RollerCosterRide");
+    driver.wait(1);
+    ASSERT_EQ(manager().PlaynumIndex, 4);
+    EXPECT_EQ(unevenUnder(*driver.get<MeshRenderer>("Track"), driver.get<Renderer>("CoasterCar/Car")->bounds()),
+              List<String>());
 }
 
 // The rides look like what they are: the roller coaster's car runs on its rails all the way round, where it flew
