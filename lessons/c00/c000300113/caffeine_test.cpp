@@ -3,15 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-
-#include "engine/render/camera.h"
-#include "engine/render/display.h"
-
-#include <algorithm>
-#include <initializer_list>
 #include <vector>
 
 #include "engine/core/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/drawn_record.h"
 #include "engine/xr/gaze_onset.h"
