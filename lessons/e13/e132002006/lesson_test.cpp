@@ -4,8 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include "common/assets/houses_test.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/model/skinned_mesh_renderer.h"
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e13/e132002006/houses.h"
 #include "tools/drive/catalogue.h"
@@ -87,51 +87,7 @@ TEST(E132002006, TheThatchedRoofOverhangsItsWalls) {
     driver.launch("e132002006");
     driver.marker("SO32_006_mark4");
     driver.until("Cover_ThatchHouse");
-    Node& house = *driver.find("Cover_ThatchHouse");
-    // Every vertex of the house and what lies on it, in the house's own space, with its colour.
-    List<std::pair<Vec3, Color>> vertices;
-    List<Ref<Node>> parts = house.descendants();
-    parts.add(Ref<Node>(&house));
-    for (const Ref<Node>& part : parts) {
-        const Ref<MeshRenderer> renderer = part->get<MeshRenderer>();
-        if (!renderer) continue;
-        const Shared<Mesh> mesh = renderer->sharedMesh();
-        // a model's size fits it in proportion into that box
-        float fit = 1;
-        if (part->get<SkinnedMeshRenderer>()) {
-            fit = 1e9f;
-            for (int axis = 0; axis < 3; ++axis)
-                if (renderer->size()[axis] > 0) fit = std::min(fit, renderer->size()[axis] / mesh->bounds().size[axis]);
-            if (fit == 1e9f) fit = 1;
-        }
-        const Mat4 place = house.worldMatrix().inverse() * part->worldMatrix() * Mat4::compose({}, {}, Vec3::one * fit);
-        for (int i = 0; i < mesh->vertices.size(); ++i)
-            vertices.add(
-                {place.transformPoint(mesh->vertices[i]), mesh->colors.hasIndex(i) ? mesh->colors[i] : Color()});
-    }
-    // The walls are of white earth, the lightest colour of the house.
-    const auto lightness = [](const Color& color) { return color.r + color.g + color.b; };
-    float lightest = 0;
-    for (const auto& [at, color] : vertices) lightest = std::max(lightest, lightness(color));
-    Vec3 wallsLow = Vec3::one * 1e9f, wallsHigh = -wallsLow, roofLow = wallsLow, roofHigh = wallsHigh;
-    for (const auto& [at, color] : vertices) {
-        Vec3& low = lightness(color) > lightest - 0.01f ? wallsLow : roofLow;
-        Vec3& high = lightness(color) > lightest - 0.01f ? wallsHigh : roofHigh;
-        low = Vec3(std::min(low.x, at.x), std::min(low.y, at.y), std::min(low.z, at.z));
-        high = Vec3(std::max(high.x, at.x), std::max(high.y, at.y), std::max(high.z, at.z));
-    }
-    ASSERT_LT(roofLow.y, roofHigh.y) << "no roof";
-    const Vec3 walls = wallsHigh - wallsLow;
-    for (const float overhang : {wallsLow.x - roofLow.x, roofHigh.x - wallsHigh.x})
-        EXPECT_GT(overhang, 0.05f * walls.x) << "the eaves overhang the ends";
-    for (const float overhang : {wallsLow.z - roofLow.z, roofHigh.z - wallsHigh.z})
-        EXPECT_GT(overhang, 0.05f * walls.z) << "the eaves overhang the front and the back";
-    int hanging = 0;
-    for (const auto& [at, color] : vertices) {
-        const bool overTheWalls = at.x > wallsLow.x && at.x < wallsHigh.x && at.z > wallsLow.z && at.z < wallsHigh.z;
-        if (lightness(color) < lightest - 0.01f && at.y < wallsHigh.y - 0.01f * walls.y && !overTheWalls) ++hanging;
-    }
-    EXPECT_EQ(hanging, 0) << "of the roof's points hang down past the walls' tops";
+    expectTheRoofOverhangsTheWalls(*driver.find("Cover_ThatchHouse"));
 }
 
 // The cave is a hill of rock with the dark mouth of the cave in its front, where a smooth round stone with no way in

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/assets/houses_test.h"
 #include "lessons/e13/e132002058/seasonal_customs.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
@@ -60,6 +61,16 @@ TEST(E132002058, PlaysBothGamesAndThrowsTheCan) {
     driver.until("Btn_End", 1);
     driver.tap("Btn_End");
     driver.untilQuit();
+}
+
+// In the yard the thatched house wears the common thatched roof, whose eaves overhang its walls, where a flattened ball
+// sat on them.
+TEST(E132002058, TheThatchedHousesRoofOverhangsItsWalls) {
+    Driver driver;
+    openCustomsMenu(driver);
+    driver.tap("Btn_Jegi");
+    driver.until("House");
+    expectTheRoofOverhangsTheWalls(*driver.find("House"));
 }
 
 // As the green sign asks for the tap, the shuttlecock has come down near the foot, so that the kick the tap brings
