@@ -48,6 +48,33 @@ TEST(C000101004, TheWindowShowsNoStoneThroughIt) {
     leave(driver);
 }
 
+// Seen from the side the tower's window keeps within its wall, where a box stood out of the narrower courses above
+// the widest one that it cut: wherever the window is, its face stands no farther out than the courses beside it.
+TEST(C000101004, TheWindowKeepsWithinTheWallSeenFromTheSide) {
+    Driver driver;
+    driver.launch("c000101004");
+    driver.tap("마커 없이 보기");
+    driver.until("Model");
+    const Shared<Mesh> mesh = shownModel()->get<MeshRenderer>()->sharedMesh();
+    ASSERT_EQ(mesh->colors.size(), mesh->vertices.size());
+    const auto dark = [](const Color& color) { return color.r + color.g + color.b < 0.6f; };
+    float farthest = 0;
+    for (int i = 0; i < mesh->vertices.size(); ++i) {
+        if (!dark(mesh->colors[i])) continue;
+        const Vec3& window = mesh->vertices[i];
+        // the wall's outline beside it: the stone about the same height, from the front to the back
+        float wall = 0;
+        for (int j = 0; j < mesh->vertices.size(); ++j) {
+            const Vec3& stone = mesh->vertices[j];
+            if (!dark(mesh->colors[j]) && std::abs(stone.y - window.y) < 0.03f)
+                wall = std::max(wall, std::abs(stone.z));
+        }
+        farthest = std::max(farthest, std::abs(window.z) - wall);
+    }
+    EXPECT_LT(farthest, 0.004f * mesh->bounds().size.x) << "the window stands out of the wall";
+    leave(driver);
+}
+
 // The catalogue's first preview draws the tower of stone courses with its window and the frame on its top, with the way
 // the pupil turns it, where a telescope stood for it, and the third the tower seen from above, its courses round the
 // open neck and the frame across it, where the detail page showed the catalogue's placeholder; the second the tower cut
