@@ -32,7 +32,7 @@ Bitmap MarkerDesign::paint(int width) const {
         const Rect box(middle.x - radius, middle.y - radius, 2 * radius, 2 * radius);
         painter.text(emoji, box, radius * 1.2f, stand_in::ink);
     }
-    const Rect label(size.x * 0.22f, size.y - side * 0.11f, size.x * 0.56f, side * 0.11f);
+    const Rect label = captionBand(size);
     painter.rect(label, side * 0.015f, stand_in::paper);
     painter.text(caption.empty() ? name : caption, label, side * 0.065f, stand_in::ink);
     return bitmap;

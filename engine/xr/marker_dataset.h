@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/geometry.h"
 #include "engine/render/bitmap.h"
 
 namespace vq {
@@ -24,6 +25,12 @@ struct MarkerDesign {
     float paintedAspect() const;
     /// The radius of the paper disc that a stand-in of this many pixels carries in its middle, under its emoji.
     static float discRadius(int width, int height) { return float(std::min(width, height)) * 0.15f; }
+    /// The paper band along the lower edge of a card of this size that bears its caption, from the card's top left,
+    /// y down. The cards drawn for the lessons bear theirs there too.
+    static Rect captionBand(Vec2 size) {
+        const float side = std::min(size.x, size.y);
+        return Rect(size.x * 0.22f, size.y - side * 0.11f, size.x * 0.56f, side * 0.11f);
+    }
 };
 
 /// Markers that are searched together. On disk they are two files in the folder `MarkerDataset::folder` of the

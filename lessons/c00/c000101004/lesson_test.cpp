@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/xr/marker_dataset.h"
 #include "frameworks/image_target/pictures_test.h"
 #include "frameworks/model_viewer/viewer_test.h"
 #include "tools/drive/drawn_previews.h"
@@ -73,6 +76,36 @@ TEST(C000101004, TheWindowKeepsWithinTheWallSeenFromTheSide) {
     }
     EXPECT_LT(farthest, 0.004f * mesh->bounds().size.x) << "the window stands out of the wall";
     leave(driver);
+}
+
+// With its card low in the picture, the hint stands clear of the card's printed name and of the controls along the top,
+// where it lay over the name along the foot of the screen; with the card high, it keeps to the foot. On a phone and
+// on a small tablet.
+TEST(C000101004, TheHintLeavesTheCardsNameToRead) {
+    onEachScreen({{1280, 720}, {1024, 600}}, [](Driver& driver, int, int) {
+        driver.launch("c000101004");
+        for (const float away : {0.0f, 0.6f}) {
+            driver.marker("Marker", 0, away);
+            driver.wait(1);
+            ASSERT_TRUE(driver.isVisible("Hint"));
+            Sight::lookAgain();
+            const ImageTarget& card = *driver.get<ImageTarget>("Marker");
+            const Vec2 size = card.size();
+            const Rect band = MarkerDesign::captionBand(size);
+            Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
+            for (const Vec2 corner : {band.min(), band.max(), Vec2(band.x, band.max().y), Vec2(band.max().x, band.y)}) {
+                const Vec3 seen = Camera::main()->worldToScreen(
+                    card.node().toWorldPoint(Vec3(corner.x - size.x / 2, 0, size.y / 2 - corner.y)));
+                low = Vec2(std::min(low.x, seen.x), std::min(low.y, seen.y));
+                high = Vec2(std::max(high.x, seen.x), std::max(high.y, seen.y));
+            }
+            const Rect name = Rect::between(low, high), hint = *Sight::screenArea(*driver.find("Hint"));
+            EXPECT_FALSE(hint.overlaps(name)) << "the hint lies over the card's name, the card " << away << " away";
+            for (const char* control : {"Topic", "Btn_Exit"})
+                EXPECT_FALSE(hint.overlaps(*Sight::screenArea(*driver.find(control)))) << control;
+            if (away > 0) EXPECT_LT(hint.y, name.y) << "with the card high the hint keeps to the foot";
+        }
+    });
 }
 
 // The catalogue's first preview draws the tower of stone courses with its window and the frame on its top, with the way
