@@ -1,12 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <initializer_list>
-
-#include "engine/render/camera.h"
-#include "engine/render/display.h"
-
+#include "common/assets/organs_test.h"
 #include "lessons/e16/e162001022/digestion.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -25,42 +19,6 @@ void untilTheOrgans(Driver& driver) {
     driver.wait(1);
     driver.marker("Digestion");
     driver.until("Btn_PlayAll");
-}
-
-/// How much the screen changes round points of what the outer wall spans, in its box's fractions across and up, when
-/// the wall and the inside within it are left out of the picture: near 0 where they draw nothing.
-List<float> drawnAround(Renderer& outer, Renderer& inner, std::initializer_list<Vec2> points) {
-    Sight::lookAgain();
-    const Bitmap with = Display::screenshot();
-    outer.setEnabled(false);
-    inner.setEnabled(false);
-    Sight::lookAgain();
-    const Bitmap without = Display::screenshot();
-    outer.setEnabled(true);
-    inner.setEnabled(true);
-    const Bounds box = outer.bounds();
-    List<float> changes;
-    for (const Vec2 point : points) {
-        const Vec3 seen = Camera::main()->worldToScreen(box.min() + box.size * Vec3(point.x, point.y, 0.5f));
-        float sum = 0;
-        for (int dy = -2; dy <= 2; ++dy) {
-            for (int dx = -2; dx <= 2; ++dx) {
-                const Color a = with.pixel(int(seen.x) + dx, int(seen.y) + dy);
-                const Color b = without.pixel(int(seen.x) + dx, int(seen.y) + dy);
-                sum += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-            }
-        }
-        changes.add(sum / 25);
-    }
-    return changes;
-}
-
-/// The stomach is the J-shaped bag seen from the front: its body hangs in the lower right of what it spans, and the
-/// corner between the gullet above and its lower end swept out to the left is clear.
-void expectAJShapedBag(Renderer& outer, Renderer& inner) {
-    const List<float> drawn = drawnAround(outer, inner, {{0.85f, 0.3f}, {0.2f, 0.8f}});
-    EXPECT_GT(drawn[0], 0.08f) << "the stomach's body shows";
-    EXPECT_LT(drawn[1], 0.03f) << "the corner of its J is clear";
 }
 
 /// The tags beside the model, and the organs' buttons, in the order of the pages.
@@ -209,10 +167,10 @@ TEST(E162001022Play, TheStomachIsAJShapedBag) {
     driver.wait(1);
     Renderer& outer = *driver.get<Renderer>("Outer/Stomach");
     Renderer& inner = *driver.get<Renderer>("Inner/Stomach");
-    expectAJShapedBag(outer, inner);
+    expectAJShapedBag(outer, {&inner});
     driver.tap("겉모습 보기");
     driver.wait(1);
-    expectAJShapedBag(outer, inner);
+    expectAJShapedBag(outer, {&inner});
 }
 
 // On every organ's page, from a small tablet to a wide phone, the tags beside the model stand apart, each plate whole
