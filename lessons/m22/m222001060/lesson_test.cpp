@@ -423,6 +423,16 @@ TEST_P(M222001060OnATablet, TheBodysStomachIsAJShapedBag) {
     expectAJShapedBag(*driver.get<Renderer>("Stomach"));
 }
 
+// As the food goes through the digestive system, the stomach cut open is the J-shaped bag too, where a flat ball stood
+// for it.
+TEST_P(M222001060OnATablet, TheCutStomachIsAJShapedBag) {
+    toTheBodyView();
+    use("Btn_Digestive");
+    driver.until("Eat_Stomach");
+    driver.wait(1);
+    expectAJShapedBag(*driver.get<Renderer>("Stomach_Half"));
+}
+
 // In the first step the name painted on the sky behind the body stands whole above its head, where the head hid its
 // middle and left "인" and "험" either side of it.
 TEST_P(M222001060OnATablet, TheSkysNameStandsAboveTheBodysHead) {
