@@ -79,7 +79,14 @@ public:
     }
 
 private:
-    void add(const ModelPart& part) {
+    void add(const ModelPart& part, const Mat4& within = Mat4(), int depth = 0) {
+        if (part.model) {
+            // A stand-in that holds itself would never end.
+            if (depth > 8) return logError("The model \"{}\" holds itself in its parts", model_.name());
+            const Mat4 place = within * Mat4::compose(part.at, Quat::euler(part.rotation), part.size);
+            for (const ModelPart& inner : part.model->parts) add(inner, place, depth + 1);
+            return;
+        }
         Vec3 size = part.size, middle = part.at;
         Quat turn = Quat::euler(part.rotation);
         if (part.to) {
@@ -91,16 +98,18 @@ private:
             part.emoji.empty() && part.shape == Shape::Cone && part.top > 0
                 ? cutCone(size, part.top, part.open)
                 : Mesh::primitive(part.emoji.empty() ? part.shape : Shape::Quad, size, part.open);
-        const Mat4 place = Mat4::compose(middle, turn, Vec3::one);
+        const Mat4 place = within * Mat4::compose(middle, turn, Vec3::one);
         append(part, *shape, place, false);
-        if (part.mirror) append(part, *shape, Mat4::compose({}, {}, Vec3(-1, 1, 1)) * place, true);
+        if (part.mirror)
+            append(part, *shape,
+                   within * Mat4::compose({}, {}, Vec3(-1, 1, 1)) * Mat4::compose(middle, turn, Vec3::one), true);
     }
 
     void append(const ModelPart& part, Mesh& shape, const Mat4& place, bool mirrored) {
         const int first = static_cast<int>(data_.vertices.size());
         for (int i = 0; i < shape.vertices.size(); ++i) {
             data_.vertices.push_back(
-                {place.transformPoint(shape.vertices[i]), place.transformVector(shape.normals[i])});
+                {place.transformPoint(shape.vertices[i]), place.transformVector(shape.normals[i]).normalized()});
             data_.mesh->uvs.add(shape.uvs[i]);
             data_.mesh->colors.add(part.color);
         }

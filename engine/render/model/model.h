@@ -9,6 +9,7 @@
 namespace vq {
 
 struct ModelData;
+class Model;
 
 /// A coloured primitive of a stand-in model: `[sphere, 0.5, [0, 1, 0], red]`.
 struct ModelPart {
@@ -26,8 +27,11 @@ struct ModelPart {
     Shared<Texture> texture;
     String emoji;  ///< Makes it a flat cut-out that faces -z.
     String name;   ///< For blend shapes.
+    /// Makes it another stand-in's parts, scaled by `size`, turned by `rotation`, that stand-in's origin at `at`: a
+    /// part that several models share, as a roof on the walls of each.
+    Shared<Model> model;
 
-    VQ_EXPOSE(ModelPart, shape, size, at, color, rotation, to, mirror, glow, top, open, texture, emoji, name)
+    VQ_EXPOSE(ModelPart, shape, size, at, color, rotation, to, mirror, glow, top, open, texture, emoji, name, model)
 };
 
 /// What a stand-in's blend shape does at weight 100.

@@ -186,6 +186,36 @@ TEST(ModelTest, AStandInKeepsWeightsAndFollowsThoseItDescribes) {
     EXPECT_FLOAT_EQ(renderer->localBounds().size.y, 6);
 }
 
+// A part may be another stand-in's parts, scaled and placed as the part says, in their own colours: a roof shared by
+// the walls of two houses. A stand-in that holds itself ends.
+TEST(ModelTest, APartMayBeAnotherStandInsParts) {
+    const Color straw(0.8f, 0.7f, 0.4f, 1);
+    const auto roof = make<Model>();
+    roof->parts = {{.shape = Shape::Cube, .size = {1, 0.2f, 0.5f}, .at = {0, 0.1f, 0}, .color = straw}};
+    const auto house = make<Model>();
+    house->parts = {{.shape = Shape::Cube, .size = {1.6f, 1, 0.8f}, .at = {0, 0.5f, 0}},
+                    {.size = {2, 2, 2}, .at = {0, 1, 0}, .rotation = {0, 90, 0}, .model = roof}};
+    const Shared<Mesh> mesh = house->data()->mesh;
+    Bounds thatch;
+    bool first = true;
+    for (int i = 0; i < mesh->vertices.size(); ++i) {
+        if (!(mesh->colors[i] == straw)) continue;
+        if (first) thatch = Bounds{mesh->vertices[i], Vec3()};
+        thatch.include(mesh->vertices[i]);
+        first = false;
+    }
+    ASSERT_FALSE(first) << "no roof";
+    EXPECT_NEAR(thatch.min().y, 1, 1e-4);
+    EXPECT_NEAR(thatch.max().y, 1.4f, 1e-4);
+    EXPECT_NEAR(thatch.size.x, 1, 1e-4) << "turned a quarter about the upright";
+    EXPECT_NEAR(thatch.size.z, 2, 1e-4);
+
+    const auto endless = make<Model>();
+    endless->parts = {{.shape = Shape::Sphere}, {.model = endless}};
+    EXPECT_GT(endless->data()->mesh->vertices.size(), 0);
+    endless->parts.clear();  // lets it go
+}
+
 // A cone cut flat stands as wide at its top as its share of the foot, and is closed at both ends.
 TEST(ModelTest, ACutConeNarrowsToItsTopAndIsClosed) {
     const auto model = make<Model>();
