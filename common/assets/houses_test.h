@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/render/mesh_renderer.h"
@@ -12,9 +13,9 @@
 namespace vq {
 
 /// A house's roof lies on its walls as thatch or tiles do: its eaves overhang the walls all round, and nothing of it
-/// hangs down past the walls' tops where the walls are not. The walls are of the lightest colour of the house and of
-/// what lies on it; what lies flat on their faces, as a door does, is no part of the roof.
-inline void expectTheRoofOverhangsTheWalls(Node& house) {
+/// hangs down past the walls' tops where the walls are not. The walls are what the house and what lies on it have of
+/// their colour; the roof, the rest above their middle, but for what lies flat on their faces, as a door does.
+inline void expectTheRoofOverhangsTheWalls(Node& house, Color wallsColor) {
     // Every vertex of the house and what lies on it, in the house's own space, with its colour.
     List<std::pair<Vec3, Color>> vertices;
     List<Ref<Node>> parts = house.descendants();
@@ -36,17 +37,24 @@ inline void expectTheRoofOverhangsTheWalls(Node& house) {
             vertices.add(
                 {place.transformPoint(mesh->vertices[i]), mesh->colors.hasIndex(i) ? mesh->colors[i] : Color()});
     }
-    const auto lightness = [](const Color& color) { return color.r + color.g + color.b; };
-    float lightest = 0;
-    for (const auto& [at, color] : vertices) lightest = std::max(lightest, lightness(color));
-    const auto ofTheWalls = [&](const Color& color) { return lightness(color) > lightest - 0.01f; };
-    Vec3 wallsLow = Vec3::one * 1e9f, wallsHigh = -wallsLow, roofLow = wallsLow, roofHigh = wallsHigh;
-    for (const auto& [at, color] : vertices) {
-        Vec3& low = ofTheWalls(color) ? wallsLow : roofLow;
-        Vec3& high = ofTheWalls(color) ? wallsHigh : roofHigh;
+    const auto ofTheWalls = [&](const Color& color) {
+        return std::abs(color.r - wallsColor.r) + std::abs(color.g - wallsColor.g) + std::abs(color.b - wallsColor.b) <
+               0.01f;
+    };
+    const auto grow = [](Vec3& low, Vec3& high, Vec3 at) {
         low = Vec3(std::min(low.x, at.x), std::min(low.y, at.y), std::min(low.z, at.z));
         high = Vec3(std::max(high.x, at.x), std::max(high.y, at.y), std::max(high.z, at.z));
-    }
+    };
+    Vec3 wallsLow = Vec3::one * 1e9f, wallsHigh = -wallsLow, roofLow = wallsLow, roofHigh = wallsHigh;
+    for (const auto& [at, color] : vertices)
+        if (ofTheWalls(color)) grow(wallsLow, wallsHigh, at);
+    ASSERT_LT(wallsLow.y, wallsHigh.y) << "no walls";
+    const float middle = (wallsLow.y + wallsHigh.y) / 2;
+    const auto ofTheRoof = [&](const std::pair<Vec3, Color>& vertex) {
+        return !ofTheWalls(vertex.second) && vertex.first.y > middle;
+    };
+    for (const auto& vertex : vertices)
+        if (ofTheRoof(vertex)) grow(roofLow, roofHigh, vertex.first);
     ASSERT_LT(roofLow.y, roofHigh.y) << "no roof";
     const Vec3 walls = wallsHigh - wallsLow;
     for (const float overhang : {wallsLow.x - roofLow.x, roofHigh.x - wallsHigh.x})
@@ -55,10 +63,11 @@ inline void expectTheRoofOverhangsTheWalls(Node& house) {
         EXPECT_GT(overhang, 0.05f * walls.z) << "the eaves overhang the front and the back";
     const float onTheFaces = 0.05f * std::min(walls.x, walls.z);
     int hanging = 0;
-    for (const auto& [at, color] : vertices) {
+    for (const auto& vertex : vertices) {
+        const Vec3& at = vertex.first;
         const bool beyondTheWalls = at.x < wallsLow.x - onTheFaces || at.x > wallsHigh.x + onTheFaces ||
                                     at.z < wallsLow.z - onTheFaces || at.z > wallsHigh.z + onTheFaces;
-        if (!ofTheWalls(color) && beyondTheWalls && at.y < wallsHigh.y - 0.01f * walls.y) ++hanging;
+        if (ofTheRoof(vertex) && beyondTheWalls && at.y < wallsHigh.y - 0.01f * walls.y) ++hanging;
     }
     EXPECT_EQ(hanging, 0) << "of the roof's points hang down past the walls' tops";
 }

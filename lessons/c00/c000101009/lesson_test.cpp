@@ -1,3 +1,4 @@
+#include "common/assets/houses_test.h"
 #include "engine/render/drawn_record.h"
 #include "engine/render/renderer.h"
 #include "frameworks/image_target/pictures_test.h"
@@ -51,6 +52,16 @@ TEST(C000101009, EachHouseIsDrawnAsItStands) {
             EXPECT_EQ(sprite ? sprite->name() : "", picture->name()) << shown;
         }
     }
+}
+
+// The thatched house wears the common thatched roof over its earth walls, where a flattened ball sat on them.
+TEST(C000101009, TheThatchedHousesRoofOverhangsItsWalls) {
+    Driver driver;
+    driver.launch("c000101009");
+    driver.tap("Choice_1");
+    driver.marker("Marker1");
+    driver.until("Marker1/Content/Model");
+    expectTheRoofOverhangsTheWalls(*driver.find("Marker1/Content/Model"), Color::hex(0xd9b47c));
 }
 
 // The house that "다음", "이전" and the replay button bring stands at once where the last one floated before the

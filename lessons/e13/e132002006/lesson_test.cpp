@@ -87,7 +87,7 @@ TEST(E132002006, TheThatchedRoofOverhangsItsWalls) {
     driver.launch("e132002006");
     driver.marker("SO32_006_mark4");
     driver.until("Cover_ThatchHouse");
-    expectTheRoofOverhangsTheWalls(*driver.find("Cover_ThatchHouse"));
+    expectTheRoofOverhangsTheWalls(*driver.find("Cover_ThatchHouse"), Color::hex(0xe8dcc0));
 }
 
 // The cave is a hill of rock with the dark mouth of the cave in its front, where a smooth round stone with no way in

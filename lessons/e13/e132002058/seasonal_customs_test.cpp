@@ -70,7 +70,7 @@ TEST(E132002058, TheThatchedHousesRoofOverhangsItsWalls) {
     openCustomsMenu(driver);
     driver.tap("Btn_Jegi");
     driver.until("House");
-    expectTheRoofOverhangsTheWalls(*driver.find("House"));
+    expectTheRoofOverhangsTheWalls(*driver.find("House"), Color::hex(0xead9b5));
 }
 
 // As the green sign asks for the tap, the shuttlecock has come down near the foot, so that the kick the tap brings
