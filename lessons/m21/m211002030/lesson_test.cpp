@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
+#include "engine/xr/image_target.h"
 #include "frameworks/event_task/card_test.h"
 #include "lessons/m21/m211002030/bank_site.h"
 #include "tools/drive/drawn_previews.h"
@@ -54,6 +56,37 @@ void touchGroup(Driver& driver, const char* set, int id) {
     }
 }
 
+/// The screen pixels that the printed card spans as it lies on the desk now: its caption and the map on it.
+Rect cardArea(Driver& driver) {
+    Node& card = *driver.find("BankCard");
+    const Vec2 size = card.get<ImageTarget>()->size();
+    const float far = std::numeric_limits<float>::max();
+    Vec2 low(far, far), high(-far, -far);
+    for (const float x : {-0.5f, 0.5f}) {
+        for (const float z : {-0.5f, 0.5f}) {
+            const Vec3 at = Camera::main()->worldToScreen(card.toWorldPoint(Vec3(x * size.x, 0, z * size.y)));
+            low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
+            high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
+        }
+    }
+    return Rect::between(low, high);
+}
+
+/// The popup's window lies clear of the card, or of the map on it alone, on the screens from a small tablet to a wide
+/// phone.
+void expectClearOfTheCard(Driver& driver, const char* popup, bool mapAlone = false) {
+    for (const auto [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768), std::pair(2160, 1080)}) {
+        const ScreenSize screen(width, height);
+        driver.step();
+        Sight::lookAgain();
+        const Rect window = *Sight::screenArea(*driver.find(String(popup) + "/Window"));
+        const Rect under = mapAlone ? *Sight::screenArea(*driver.find("MapContainer/Ground")) : cardArea(driver);
+        EXPECT_FALSE(window.overlaps(under))
+            << popup << " over the " << (mapAlone ? "map" : "card") << " at " << width << " x " << height;
+    }
+}
+
 void chooseTheIncome(Driver& driver) {
     driver.until("DetailPopup", 40);
     EXPECT_EQ(driver.text("DetailPopup/Window/Title"), "조건1");
@@ -92,7 +125,9 @@ void chooseTheRent(Driver& driver) {
     EXPECT_NE(both.color, one.color) << "cells meeting both conditions take their own colour";
 }
 
-void chooseTheSite(Driver& driver) {
+/// With `dialogsClearOfTheMap`, the summing-up's dialogs leave the map whole above them on every screen: taller, they
+/// lay over its lower rows.
+void chooseTheSite(Driver& driver, bool dialogsClearOfTheMap = false) {
     driver.waitFor([&] { return cubes(driver)->CurrentGameStepInProgress() == 4; }, "the population cubes", 60);
     EXPECT_TRUE(driver.isVisible("S4_Mark"));
     const Ref<GISCubeController> quiz = cubes(driver);
@@ -107,15 +142,17 @@ void chooseTheSite(Driver& driver) {
     EXPECT_EQ(driver.find("Grid_7")->get<Image>()->color.a, 0) << "only the chosen site stays painted";
     driver.until("SectionChiefDialogPopup", 30);
     EXPECT_NE(driver.text("SectionChiefDialogPopup/Window/Row/Body/Description").find("(라)지역"), String::npos);
+    if (dialogsClearOfTheMap) expectClearOfTheCard(driver, "SectionChiefDialogPopup", true);
     driver.until("ManagerDialogPopup", 60);
     EXPECT_EQ(driver.text("ManagerDialogPopup/Window/Row/Body/Title"), "이팀장");
+    if (dialogsClearOfTheMap) expectClearOfTheCard(driver, "ManagerDialogPopup", true);
 }
 
 /// The income, the rent and the population, to the bank standing on the chosen site.
-void playTheThreeConditions(Driver& driver) {
+void playTheThreeConditions(Driver& driver, bool dialogsClearOfTheMap = false) {
     chooseTheIncome(driver);
     chooseTheRent(driver);
-    chooseTheSite(driver);
+    chooseTheSite(driver, dialogsClearOfTheMap);
 }
 
 /// How far a text's letters stand out from what lies right round their strokes on the screen now, as a contrast ratio
@@ -149,6 +186,19 @@ float rimContrast(const Text& text) {
 
 }  // namespace
 
+// The conditions stand clear of the card, from a small tablet to a wide phone: down at the foot of the screen they lay
+// over the first letter of its caption and the map's lower rows.
+TEST(M211002030, TheConditionsLeaveTheCardsCaptionAndMapInSight) {
+    Driver driver;
+    start(driver);
+    driver.until("ConditionPopup", 60);
+    driver.wait(0.5f);
+    expectClearOfTheCard(driver, "ConditionPopup");
+    driver.until("DetailPopup", 40);
+    driver.wait(0.5f);
+    expectClearOfTheCard(driver, "DetailPopup");
+}
+
 // The viewfinder that asks for the card shows the map printed on it, where its frame stood empty.
 TEST(M211002030, TheViewfinderShowsTheCardsMap) {
     Driver driver;
@@ -169,7 +219,7 @@ TEST(M211002030, PlaysFromItsMarkerThroughTheFiveStepsToItsExit) {
     Driver driver;
     start(driver);
     listenToTheBriefing(driver);
-    playTheThreeConditions(driver);
+    playTheThreeConditions(driver, true);
     driver.until("EndPopup", 60);
     // The close popup opens over the end and gives the lesson back.
     driver.tap("Btn_Exit");
@@ -177,6 +227,9 @@ TEST(M211002030, PlaysFromItsMarkerThroughTheFiveStepsToItsExit) {
     driver.tap("Btn_CloseNo");
     EXPECT_TRUE(driver.isVisible("S4_Bank")) << "the bank stays on the map at the end";
     driver.until("Btn_Finish", 60);
+    // The end leaves the map and the bank on it in sight: in the middle of the screen it lay over the lower rows.
+    driver.wait(0.5f);
+    expectClearOfTheCard(driver, "Group_PopupFinish", true);
     driver.tap("Btn_Finish");
     driver.untilScene("Main");
 }
