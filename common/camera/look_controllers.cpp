@@ -25,7 +25,20 @@ bool GyroController::TryGetCenterEyeNodeStateRotation(Quat& rotation) {
     return Gyroscope::isSupported();
 }
 
+bool GyroController::carriesTrackedCamera() const {
+    if (!Stereo::isActive()) return false;
+    for (const Ref<Camera>& camera : node().getAllInChildren<Camera>()) {
+        if (&camera->node() != &node() && camera->enabled() && camera->eye != Eye::None && !camera->targetTexture)
+            return true;
+    }
+    return false;
+}
+
 void GyroController::update() {
+    if (carriesTrackedCamera()) {
+        rotations.clear();
+        return node().setLocalRotation(Quat::identity);
+    }
     Quat newest;
     if (!TryGetCenterEyeNodeStateRotation(newest)) return;
     if (!rotations.empty() && rotations.size() >= smoothingFrames) rotations.removeAt(0);

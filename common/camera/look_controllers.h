@@ -14,7 +14,9 @@ class GyroCameraController : public Component {
     VQ_EXPOSE(GyroCameraController)
 };
 
-/// Turns its camera with the head, smoothed over the last frames.
+/// Turns its camera with the head, smoothed over the last frames. In a viewer, where the cameras that draw to the eyes
+/// turn with the head by themselves, a node above one of them stays level: turned as well, it turned the view twice
+/// as far as the head.
 class GyroController : public Component {
 public:
     int smoothingFrames = 10;
@@ -24,6 +26,7 @@ public:
 
 private:
     void update() override;
+    bool carriesTrackedCamera() const;
 
     List<Quat> rotations;  // oldest first
 

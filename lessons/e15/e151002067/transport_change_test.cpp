@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include "engine/render/drawn_record.h"
 #include "engine/scene/scenes.h"
 #include "frameworks/stage_menu/vr_lesson_test.h"
@@ -631,6 +633,35 @@ bool liesOver(UiRect& over, UiRect& under, const Camera& camera) {
     return false;
 }
 
+/// When the device turns on the way to the stop: as the screen fades out of the street, before the stop opens, or as
+/// it fades in to the stop just opened.
+enum class Turn { AsItOpens, AsItFadesIn };
+
+/// From the menu to the 1980 stop, where the 59 bus comes, with the device turned `yaw` degrees to the right of rest.
+void toTheStop(Driver& driver, Traveller& pupil, float yaw = 0, Turn when = Turn::AsItOpens) {
+    pupil.press("buttonAttendingBusanMeeting");
+    waitState(driver, State::eGame_ACTIVITY1);
+    pupil.press("button1980");
+    if (when == Turn::AsItFadesIn) {
+        pupil.press("buttonGotoBusStop");
+    } else {
+        // Pressed as the pupil does, but turned as soon as the screen begins to fade.
+        const String button = "buttonGotoBusStop";
+        driver.waitFor(
+            [&] { return driver.find(button)->activeInHierarchy() && driver.get<Button>(button)->isUsable(); },
+            button + " usable", 12);
+        if (pupil.viewer) driver.holdStill(Driver::stillSeconds);
+        driver.gaze(button);
+        if (!pupil.viewer) driver.tap(button);
+        const Ref<stage_menu::FadeImage> fade = driver.get<stage_menu::FadeImage>("Fade/FadeImage");
+        driver.waitFor([&] { return fade->isPlaying; }, "the fade out of the street", 5);
+        EXPECT_NE(lesson(driver)->gameState, State::eGame_ACTIVITY1_1_1_Clone) << "the stop opened before the turn";
+    }
+    driver.rest();
+    if (yaw != 0) driver.turn(yaw, 0);
+    waitState(driver, State::eGame_ACTIVITY1_1_1_Clone);
+}
+
 // In the viewer, the choice that opens while the pupil looks left, towards the 59 bus's card, turns into each eye below
 // the card, clear of it: it lay under the card's foot, which covered its top lines.
 TEST(E151002067Viewer, TheBusChoiceOpenedWhileLookingLeftLiesClearOfTheBussCard) {
@@ -640,13 +671,7 @@ TEST(E151002067Viewer, TheBusChoiceOpenedWhileLookingLeftLiesClearOfTheBussCard)
         Driver driver;
         launch(driver, true);
         Traveller pupil{driver, true};
-        pupil.press("buttonAttendingBusanMeeting");
-        waitState(driver, State::eGame_ACTIVITY1);
-        pupil.press("button1980");
-        pupil.press("buttonGotoBusStop");
-        driver.rest();
-        driver.turn(-34, 0);
-        waitState(driver, State::eGame_ACTIVITY1_1_1_Clone);
+        toTheStop(driver, pupil, -34);
         driver.wait(1);
         Sight::lookAgain();
         EXPECT_EQ(join(outsideEachEye(*driver.find("BusChoice")), "; "), "");
@@ -654,18 +679,6 @@ TEST(E151002067Viewer, TheBusChoiceOpenedWhileLookingLeftLiesClearOfTheBussCard)
                               *Camera::main()))
             << "the card lies over the choice";
     }
-}
-
-/// From the menu to the 1980 stop, where the 59 bus comes, with the device turned `yaw` degrees to the right as it
-/// opens.
-void toTheStop(Driver& driver, Traveller& pupil, float yaw = 0) {
-    pupil.press("buttonAttendingBusanMeeting");
-    waitState(driver, State::eGame_ACTIVITY1);
-    pupil.press("button1980");
-    pupil.press("buttonGotoBusStop");
-    driver.rest();
-    if (yaw != 0) driver.turn(yaw, 0);
-    waitState(driver, State::eGame_ACTIVITY1_1_1_Clone);
 }
 
 /// The models of the scene drawn over the node's pictures and wholly nearer than they are, in the same eye: one
@@ -763,6 +776,29 @@ TEST(E151002067AtRest, TheStoppedBusShowsWholeBesideItsCard) {
                 }
             }
         }
+    }
+}
+
+/// The view's heading in the world, in degrees to the right of the world's forward.
+float heading() {
+    const Vec3 ahead = Camera::main()->node().forward();
+    return std::atan2(ahead.x, ahead.z) * 180 / std::numbers::pi_v<float>;
+}
+
+// A device turned during the stop's fade-in turns the view as far as it turned, on the screen and in the viewer: in
+// the viewer the view turned twice as far, as the head above the eyes turned with the device as well as they did.
+TEST(E151002067Course, ADeviceTurnedAsTheStopFadesInTurnsTheViewAsFar) {
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "on the screen");
+        Driver driver;
+        launch(driver, viewer);
+        Traveller pupil{driver, viewer};
+        toTheStop(driver, pupil, 30, Turn::AsItFadesIn);
+        driver.wait(1);
+        const float turned = heading();
+        driver.rest();
+        driver.wait(1);
+        EXPECT_NEAR(deltaAngle(heading(), turned), 30, 1) << "the view turned from where it rests at the stop";
     }
 }
 
