@@ -802,5 +802,30 @@ TEST(E151002067Course, ADeviceTurnedAsTheStopFadesInTurnsTheViewAsFar) {
     }
 }
 
+// On the screen, turned upright to the 100 bus's card, the pupil reads the hint above it whole below the stage bar and
+// the title and clear of the card, from a small tablet to a wide phone: on a small tablet its plate's top lay under
+// the bar.
+TEST(E151002067AtRest, TheHintAboveTheCardStandsBelowTheStageBar) {
+    for (const auto [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768), std::pair(2160, 1080)}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const ScreenSize screen(width, height);
+        Driver driver;
+        launch(driver, false);
+        Traveller pupil{driver, false};
+        toTheStop(driver, pupil);
+        pupil.press("buttonDonotGetOnBus");
+        waitState(driver, State::eGame_ACTIVITY1_1_1, 1);
+        driver.rest();
+        driver.turn(-45, 0);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        ASSERT_TRUE(driver.isVisible("HintPlate"));
+        const Rect plate = *Sight::screenArea(*driver.find("HintPlate"));
+        for (const char* above : {"canvasOverlayButton/Bar", "ImageTitle", "CanvasActivity1_1_1"})
+            EXPECT_FALSE(plate.overlaps(*Sight::screenArea(*driver.find(above)))) << "the hint lies under " << above;
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::e151002067
