@@ -539,31 +539,84 @@ INSTANTIATE_TEST_SUITE_P(Views, M232001089MarsCaptions,
                                     toText(std::get<1>(info.param)) + "x" + toText(std::get<2>(info.param));
                          });
 
-// In the viewer, on Mars with the head at rest, the exit lies whole within each eye, clear of the hint above the
-// probes, and the resting line of sight falls on none of the panel's buttons: a still gaze chooses nothing. The exit
-// stood in the panel's corner, past the left edge of each eye, and a pupil had to turn the head to find it.
+/// In the viewer, chooses the button by gaze: the ring fills on it and it is chosen.
+void chooseByGaze(Driver& driver, const String& name) {
+    const int chosen = int(GazeOnset::chosen().size());
+    video_lobby::selectByGaze(driver, name);
+    driver.waitFor([&] { return int(GazeOnset::chosen().size()) > chosen; }, "the ring on " + name, 3);
+}
+
+/// With the head at rest again, each button of the head-up panel that shows lies whole within each eye, none lies on
+/// the resting line of sight, and a still gaze there chooses nothing.
+void expectEachButtonWithinEachEyeAtRest(Driver& driver, const String& screen) {
+    driver.rest();
+    driver.step();
+    int shown = 0;
+    for (const Ref<Button>& button : driver.find("HUD")->getAllInChildren<Button>()) {
+        const Ref<Graphic> face = button->node().get<Graphic>();
+        if (!face || !button->node().activeInHierarchy() || areaInEachEye(button->node()).empty()) continue;
+        ++shown;
+        EXPECT_EQ(outsideEachEye(button->node()), List<String>{}) << screen;
+    }
+    EXPECT_GT(shown, 0) << screen;
+    EXPECT_EQ(onEyeMiddles(*driver.find("HUD"), 2), List<String>{}) << screen;
+    driver.holdStill(Driver::stillSeconds);
+}
+
+// In the viewer, with the head at rest, every button of the head-up panel that shows lies whole within each eye: on
+// Mars, at a probe with its text shut and open, on the way to the drones, on the drone's panel, beside a result page
+// and at the way back to Earth; the resting line of sight falls on none of them and a still gaze chooses nothing. The
+// exit stood in the panel's corner, the buttons for a probe's text and its way back, the drone's outer measurements,
+// the page buttons and the way back to Earth past the edges of each eye, and a pupil had to turn the head to find them.
 class M232001089MarsEyes : public testing::TestWithParam<std::tuple<int, int>> {};
 
-TEST_P(M232001089MarsEyes, TheExitLiesWithinEachEyeAndNothingWaitsOnTheRestingLineOfSight) {
+TEST_P(M232001089MarsEyes, EveryButtonLiesWithinEachEyeAndNothingWaitsOnTheRestingLineOfSight) {
     const auto [width, height] = GetParam();
     const ScreenSize screen(width, height);
     Driver driver;
     toMars(driver, true);
     driver.wait(1);
-    driver.rest();
-    driver.step();
     ASSERT_TRUE(Stereo::isActive());
-    const Ref<Node> exit = driver.find("HUD/Btn_Exit");
-    EXPECT_EQ(outsideEachEye(*exit), List<String>{});
-    const std::map<Eye, Rect> exits = areaInEachEye(*exit), hints = areaInEachEye(*driver.find("HUD/InfoText"));
-    for (const Eye eye : {Eye::Left, Eye::Right}) {
-        ASSERT_TRUE(exits.contains(eye) && hints.contains(eye));
-        EXPECT_FALSE(exits.at(eye).overlaps(hints.at(eye))) << (eye == Eye::Left ? "left" : "right") << " eye";
+    expectEachButtonWithinEachEyeAtRest(driver, "Mars");
+    {
+        const std::map<Eye, Rect> exits = areaInEachEye(*driver.find("HUD/Btn_Exit")),
+                                  hints = areaInEachEye(*driver.find("HUD/InfoText"));
+        for (const Eye eye : {Eye::Left, Eye::Right}) {
+            ASSERT_TRUE(exits.contains(eye) && hints.contains(eye));
+            EXPECT_FALSE(exits.at(eye).overlaps(hints.at(eye))) << (eye == Eye::Left ? "left" : "right") << " eye";
+        }
     }
-    EXPECT_EQ(onEyeMiddles(*driver.find("HUD"), 2), List<String>{});
-    driver.holdStill(Driver::stillSeconds);
-    EXPECT_EQ(Scenes::activeName(), "m232001089_01");
     EXPECT_TRUE(driver.find("HUD/InfoText")->activeInHierarchy()) << "no probe was opened";
+    for (const char* probe : {"Rover", "Insight", "Mro"}) {
+        const String at = String("At_") + probe;
+        chooseByGaze(driver, probe == String("Mro") ? "Btn_MRO" : String("Btn_") + probe);
+        driver.waitFor([&] { return driver.find(at + "/Btn_Back")->activeInHierarchy(); }, at, 10);
+        driver.wait(0.2f);
+        expectEachButtonWithinEachEyeAtRest(driver, at);
+        chooseByGaze(driver, at + "/ViewButton_" + probe);
+        ASSERT_TRUE(driver.find(at + "/Text_" + probe)->activeInHierarchy());
+        expectEachButtonWithinEachEyeAtRest(driver, at + ", its text open");
+        chooseByGaze(driver, at + "/ReturnButton_" + probe);
+        chooseByGaze(driver, at + "/Btn_Back");
+        driver.waitFor([&] { return driver.find("Btn_Rover")->activeInHierarchy(); }, "Mars", 10);
+    }
+    driver.wait(0.5f);
+    expectEachButtonWithinEachEyeAtRest(driver, "the way to the drones");
+    chooseByGaze(driver, "Btn_ToNext");
+    driver.waitFor([&] { return driver.find("DronePanel/Btn_Measure_1")->activeInHierarchy(); }, "the drone", 10);
+    driver.wait(0.5f);
+    expectEachButtonWithinEachEyeAtRest(driver, "the drone's panel");
+    chooseByGaze(driver, "DronePanel/Btn_Measure_2");  // the temperature: three pages
+    driver.waitFor([&] { return driver.get<InterfacePageScript>("HUD/Btn_End")->visibility == 1; }, "the result", 40);
+    expectEachButtonWithinEachEyeAtRest(driver, "the first result page");
+    chooseByGaze(driver, "HUD/Btn_Next");
+    driver.waitFor([&] { return driver.get<InterfacePageScript>("HUD/Btn_Prev")->visibility == 1; }, "page 2", 5);
+    expectEachButtonWithinEachEyeAtRest(driver, "the second result page");
+    chooseByGaze(driver, "HUD/Btn_End");
+    driver.key("space");  // the rest of the measurements skipped
+    driver.waitFor([&] { return driver.get<InterfacePageScript>("HUD/Btn_SceneEnd")->visibility == 1; }, "the end", 5);
+    expectEachButtonWithinEachEyeAtRest(driver, "the way back to Earth");
+    EXPECT_EQ(Scenes::activeName(), "m232001089_01");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, M232001089MarsEyes,
