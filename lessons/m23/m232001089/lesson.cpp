@@ -613,7 +613,11 @@ void GameManager::update() {
         TiltRotation(TiltTarget);
         if (Input::keyDown(Key::Space)) {
             rover = insight = mro = true;
-            ShowNextSceneButton();
+            // The probes count as seen, so their check marks show as after a visit: the drone part's start flips
+            // them off with the scenery, where unshown they would flip on beside its measurement buttons. The way
+            // to the drones comes with the scenery, not over a probe (it comes on the way back) nor once chosen.
+            for (const Ref<Node>& check : {RoverCheck, InsightCheck, MROCheck}) setShown(check, true);
+            if (!toDrones && RoverButton && RoverButton->active()) ShowNextSceneButton();
         }
         return;
     }

@@ -626,6 +626,38 @@ INSTANTIATE_TEST_SUITE_P(Sizes, M232001089MarsEyes,
                              return toText(std::get<0>(info.param)) + "x" + toText(std::get<1>(info.param));
                          });
 
+// The space key counts the three probes as seen, before any visit or at a probe: their check marks show as after a
+// visit and go with the scenery once the drone part starts. They stayed unshown and flipped on with the drone's panel,
+// beside its measurement buttons, as if those had been measured; pressed at a probe, the way to the drones showed over
+// the probe's view, and waits now for the way back.
+TEST(M232001089Mars, TheSpaceKeyMarksTheProbesSeenAndNoMarkShowsOnTheDronesPanelBeforeAMeasurement) {
+    for (const bool atAProbe : {false, true}) {
+        SCOPED_TRACE(atAProbe ? "at the rover" : "on Mars");
+        Driver driver;
+        toMars(driver);
+        driver.until("Btn_Rover", 20);
+        if (atAProbe) {
+            driver.tap("Btn_Rover");
+            driver.until("At_Rover/Btn_Back", 20);
+        }
+        driver.key("space");
+        if (atAProbe) {
+            EXPECT_FALSE(driver.find("Btn_ToNext")->activeInHierarchy()) << "over the rover's view";
+            driver.tap("At_Rover/Btn_Back");
+        }
+        driver.until("Btn_ToNext", 20);
+        for (const char* check : {"Check_Rover", "Check_Insight", "Check_MRO"})
+            EXPECT_TRUE(driver.isVisible(check)) << check;
+        driver.tap("Btn_ToNext");
+        driver.until("DronePanel/Btn_Measure_1", 20);
+        driver.wait(1);
+        for (const char* check : {"Check_Rover", "Check_Insight", "Check_MRO"})
+            EXPECT_FALSE(driver.isVisible(check)) << check;
+        for (int n = 1; n <= 5; ++n)
+            EXPECT_FALSE(driver.isVisible("DronePanel/Check_" + toText(n))) << "measurement " << n;
+    }
+}
+
 // In the viewer the head alone turns the view over Mars: turned 20 degrees to the side, the view turns as far, where
 // it turned twice as far as the head, and it comes back with the head.
 TEST(M232001089Mars, InTheViewerTheHeadAloneTurnsTheView) {
