@@ -152,6 +152,11 @@ std::string VideoClip::encodeStandIn() const {
     picture.rockyShore = rockyShore;
     picture.landmarks = landmarks;
     picture.size = is360 ? Vec2(1536, 768) : Vec2(640, 360);
+    if (is360 && captionAt) {
+        // Painted before the picture turns to `ahead`.
+        picture.captionYaw = captionAt->x - ahead;
+        picture.captionPitch = captionAt->y;
+    }
     // Turned by an even number of pixels, as the clock's place is even.
     const int turn = is360 ? 2 * int(std::round(std::remainder(ahead, 360.0f) * picture.size.x / 720)) : 0;
     const auto clockOf = [&](const PictureStandIn& shown) {

@@ -67,6 +67,10 @@ public:
     /// Of a 360 video with `clockAt`: further places, as yaw and pitch alike, where the same clock runs too, for a
     /// film that a lesson shows again with the pupil facing elsewhere.
     List<Vec2> clockAlsoAt;
+    /// Of a 360 video: the yaw (clockwise from its north, after `ahead`) and pitch (above the horizon) of its caption's
+    /// middle, in degrees, for a lesson that turns the video away from the pupil's view as it starts, where the caption
+    /// in its usual place would run past the edge of the view or under a panel.
+    std::optional<Vec2> captionAt;
     /// The places or steps that it shows after the first, in the order of their seconds.
     List<VideoSpot> spots;
 
@@ -86,7 +90,7 @@ private:
     mutable std::shared_ptr<const std::string> standIn_;
 
     VQ_EXPOSE(VideoClip, caption, seconds, emoji, color, horizon, sky, ground, rockyShore, landmarks, draw, ahead,
-              clock, clockAt, clockAlsoAt, spots)
+              clock, clockAt, clockAlsoAt, captionAt, spots)
 };
 
 }  // namespace vq

@@ -260,7 +260,10 @@ inline bool anyOver(const List<Rect>& areas, const Rect& area) {
 
 /// The picture that `clip` describes, as the stand-in paints it round the pupil.
 inline PictureStandIn standInOf(const VideoClip& clip) {
-    return {.emoji = clip.emoji, .caption = clip.caption, .horizon = clip.horizon, .landmarks = clip.landmarks};
+    PictureStandIn picture{
+        .emoji = clip.emoji, .caption = clip.caption, .horizon = clip.horizon, .landmarks = clip.landmarks};
+    if (clip.captionAt) picture.captionYaw = clip.captionAt->x - clip.ahead, picture.captionPitch = clip.captionAt->y;
+    return picture;
 }
 
 /// Whether a running clock of the 360 stand-in that `player` plays lies over the place's name that its first picture

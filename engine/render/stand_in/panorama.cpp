@@ -72,7 +72,9 @@ float labelHeight(float size) {
 /// at a given pitch is seen higher, over the north or as near it as the landmarks and their names leave room; with
 /// no room within a quarter turn, over the north above them. A given pitch places it over the north there.
 Vec2 captionPlaceOf(const PictureStandIn& picture) {
-    if (picture.captionPitch) return {0, std::clamp(*picture.captionPitch, -80.0f, 80.0f)};
+    if (picture.captionPitch)
+        return {std::remainder(picture.captionYaw.value_or(0), 360.0f),
+                std::clamp(*picture.captionPitch, -80.0f, 80.0f)};
     constexpr float low = 12, gap = 2;
     const float half = labelHalfWidth(picture.caption, 3.4f);
     List<Landmark> marks = picture.landmarks;

@@ -93,6 +93,9 @@ struct PictureStandIn {
     /// Of a 360 photo's caption's middle, in degrees above the horizon, where a screen's panel before the view's
     /// middle would hide it at the usual place; if not given it stands some 12 degrees up, clear of the landmarks.
     std::optional<float> captionPitch;
+    /// Of a 360 photo with `captionPitch`: the yaw of the caption's middle, clockwise from the north, where it stands
+    /// in place of over the north.
+    std::optional<float> captionYaw;
     /// Of a 360 photo: whether the marks of north, east, south and west ring its sky 40° up. A night sky whose own
     /// signs a lesson draws there goes without, and a room or a cave (`Horizon::Indoor`, `Horizon::Cave`) never has
     /// them: see `hasCompass`.

@@ -3,6 +3,7 @@
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e14/e141002062/institution_visit.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/lesson_videos.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -311,6 +312,29 @@ TEST(E141002062Viewer, TheGaragesClockShowsWholeInEachEye) {
         driver.rest();
         driver.wait(0.5f);
         expectTheClockUncovered(driver, *visit.video(), "the garage, the head at rest");
+        driver.holdStill(Driver::stillSeconds);
+        EXPECT_EQ(visit.visits()->fireVideoState, 2) << "nothing was chosen";
+    });
+}
+
+// In the viewer the garage's film shows its own name whole in each eye, clear of the place's name board and of the
+// door's button, with the head at rest: the stop turned aside, the name stood right of the station, cut at the right
+// edge of each eye and under the board's corner.
+TEST(E141002062Viewer, TheGaragesNameShowsWholeInEachEye) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        Visit visit{driver, true};
+        visit.launch();
+        visit.pupil.press("ButtonFireStation");
+        driver.waitFor([&] { return visit.shows("BtnEntry"); }, "the way to the garage", 60);
+        visit.pupil.press("BtnEntry");
+        driver.waitFor([&] { return visit.visits()->fireVideoState == 2; }, "the garage", 30);
+        driver.rest();
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const Shared<VideoClip> clip = shippedVideo("e141002062", "VideoFireStationGoGarage.mp4");
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(whatCoversTheCaptionRoundTheViewer(driver, *visit.video(), *Camera::main(), *clip), List<String>{});
+        EXPECT_FALSE(clockOverTheCaption(*visit.video(), *clip));
         driver.holdStill(Driver::stillSeconds);
         EXPECT_EQ(visit.visits()->fireVideoState, 2) << "nothing was chosen";
     });
