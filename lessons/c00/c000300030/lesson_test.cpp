@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "engine/render/drawn_record.h"
 #include "frameworks/scenario/pupil_test.h"
@@ -434,6 +435,54 @@ TEST(C000300030, InTheViewerTheProductCardsLieWholeInEachEyeAsThePupilLooksAtThe
             Sight::lookAgain();
             EXPECT_EQ(outsideEachEye(*driver.find(String(card) + "/Open")), List<String>{}) << "looking at it open";
         }
+    });
+}
+
+/// What of the node's pictures, as the viewer last drew them, runs past the left or right edge of an eye (by more than
+/// two pixels); none when each eye drew it within its sides, or, unless it must be `seen`, drew none of it.
+List<String> pastTheSidesOfEachEye(const Node& node, bool seen) {
+    List<String> faults;
+    std::set<Eye> eyes;
+    for (const Ref<Graphic>& graphic : node.getAllInChildren<Graphic>()) {
+        for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+            if (shape.eye == Eye::None || shape.alpha <= 0.05f) continue;
+            eyes.insert(shape.eye);
+            if (shape.whole.x < shape.picture.x - 2 || shape.whole.max().x > shape.picture.max().x + 2)
+                faults.add(graphic->node().path() + " runs past a side of the " +
+                           (shape.eye == Eye::Left ? "left" : "right") + " eye");
+        }
+    }
+    if (seen && eyes.size() != 2) faults.add(node.path() + " is not seen by both eyes");
+    return faults;
+}
+
+// In the viewer the three product cards lie whole in each eye, and the mission board within the sides of each eye,
+// while the pupil looks at each card's button, and once the first card opens with the gaze where its button was: the
+// board ran past the left edge of each eye as the pupil looked at the buttons on the cards' right, and the third card
+// past the bottom as the first opened.
+TEST(C000300030, InTheViewerTheMissionBoardAndTheCardsLieWholeInEachEyeAtEachCard) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        Main::Clear();
+        scenario::startAtChapter(driver, "c000300030", "SP01_2_1", true);
+        const List<Ref<Node>> cards = driver.get<Comm_info>("CommInfo")->InfoList;
+        // The board stands high on the left: looking down to the lowest card takes it above the view.
+        const auto expectWhole = [&](const String& when, bool boardSeen = true) {
+            Sight::lookAgain();
+            EXPECT_EQ(pastTheSidesOfEachEye(*driver.find("MissionInfo"), boardSeen), List<String>{}) << when;
+            for (const Ref<Node>& card : cards) EXPECT_EQ(outsideEachEye(*card), List<String>{}) << when;
+        };
+        for (const char* card : {"Card_1", "Card_2", "Card_3"}) {
+            const String button = String(card) + "/Closed/Btn_Open";
+            driver.waitFor([&] { return driver.get<Button>(button)->isUsable(); }, button + " to take a look", 60);
+            driver.gaze(button);
+            expectWhole("looking at " + button, String(card) != "Card_3");
+            driver.gaze("CommInfo/Heading");
+        }
+        driver.gaze("Card_1/Closed/Btn_Open");
+        driver.waitFor([&] { return !driver.find("Card_1/Closed/Btn_Open")->activeInHierarchy(); }, "chosen", 5);
+        driver.wait(0.5f);
+        expectWhole("the first card open");
+        driver.holdStill(Driver::stillSeconds);
     });
 }
 
