@@ -375,6 +375,41 @@ TEST(VideoClip, A360StandInsClockTicksWhereTheVideoPlacesIt) {
     }
 }
 
+// A 360 stand-in whose lesson turns it away from the view as it starts has its name painted where it names, after its
+// turn ahead, in place of beside the landmarks ahead.
+TEST(VideoClip, A360StandInsNameStandsWhereTheVideoPlacesIt) {
+    for (const auto& [at, ahead] : {std::pair(Vec2(16, -26), 0.0f), std::pair(Vec2(-60, 20), 90.0f)}) {
+        const auto firstPicture = [&](float pitch) {
+            const Shared<VideoClip> clip = make<VideoClip>();
+            clip->seconds = 4;
+            clip->caption = "소방서 차고로 가는 길";
+            clip->emoji = "🚒";
+            clip->horizon = Horizon::City;
+            clip->ahead = ahead;
+            clip->landmarks = {{.emoji = "🚒", .yaw = 0, .caption = "소방서"}};
+            clip->captionAt = Vec2(at.x, pitch);
+            return videoPictureAt({.bytes = std::make_shared<const std::string>(clip->encodeStandIn())}, 0.5);
+        };
+        // The same picture with its name far under the feet shows where the name lies.
+        const VideoPicture named = firstPicture(at.y), nameless = firstPicture(-80);
+        ASSERT_TRUE(named && nameless);
+        const float perDegree = float(named.width) / 360;
+        Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
+        for (int y = 0; y < int(named.height * 160 / 180.0f); ++y) {  // above 70 degrees down
+            for (int x = 0; x < named.width; ++x) {
+                if (std::abs(named.planes[0][y * named.strides[0] + x] -
+                             nameless.planes[0][y * nameless.strides[0] + x]) < 48)
+                    continue;
+                low = Vec2(std::min(low.x, float(x)), std::min(low.y, float(y)));
+                high = Vec2(std::max(high.x, float(x)), std::max(high.y, float(y)));
+            }
+        }
+        ASSERT_LT(low.x, high.x) << "the name is painted";
+        EXPECT_NEAR((low.x + high.x) / 2 / perDegree - 180, at.x, 2) << at.x;
+        EXPECT_NEAR(90 - (low.y + high.y) / 2 / perDegree, at.y, 2) << at.y;
+    }
+}
+
 // A 360 stand-in that its lesson shows again with the pupil facing elsewhere runs the same clock at each place that it
 // names, and the pupil facing either finds the one before the eyes uncovered, where the second showing had it behind.
 TEST(VideoClip, A360StandInsClockRunsAtEachPlaceItNames) {
