@@ -297,17 +297,22 @@ TEST(E141002062Viewer, TheEntryButtonShowsWholeWithoutABlotRoundIt) {
     });
 }
 
+// In the viewer, by gaze: the fire station, then its way to the garage, until the film stops before the door.
+void toTheGarage(Driver& driver, Visit& visit) {
+    visit.launch();
+    visit.pupil.press("ButtonFireStation");
+    driver.waitFor([&] { return visit.shows("BtnEntry"); }, "the way to the garage", 60);
+    visit.pupil.press("BtnEntry");
+    driver.waitFor([&] { return visit.visits()->fireVideoState == 2; }, "the garage", 30);
+}
+
 // In the viewer the garage's film shows its running clock whole in each eye once it stops before the door, both where
 // the way's button left the eyes and with the head at rest: the stop turned aside, the clock stood past the left edge
 // of each eye at rest.
 TEST(E141002062Viewer, TheGaragesClockShowsWholeInEachEye) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
         Visit visit{driver, true};
-        visit.launch();
-        visit.pupil.press("ButtonFireStation");
-        driver.waitFor([&] { return visit.shows("BtnEntry"); }, "the way to the garage", 60);
-        visit.pupil.press("BtnEntry");
-        driver.waitFor([&] { return visit.visits()->fireVideoState == 2; }, "the garage", 30);
+        toTheGarage(driver, visit);
         expectTheClockUncovered(driver, *visit.video(), "the garage, the eyes where the way's button left them");
         driver.rest();
         driver.wait(0.5f);
@@ -323,11 +328,7 @@ TEST(E141002062Viewer, TheGaragesClockShowsWholeInEachEye) {
 TEST(E141002062Viewer, TheGaragesNameShowsWholeInEachEye) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
         Visit visit{driver, true};
-        visit.launch();
-        visit.pupil.press("ButtonFireStation");
-        driver.waitFor([&] { return visit.shows("BtnEntry"); }, "the way to the garage", 60);
-        visit.pupil.press("BtnEntry");
-        driver.waitFor([&] { return visit.visits()->fireVideoState == 2; }, "the garage", 30);
+        toTheGarage(driver, visit);
         driver.rest();
         driver.wait(0.5f);
         Sight::lookAgain();
