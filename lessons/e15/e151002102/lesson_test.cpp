@@ -237,6 +237,29 @@ TEST_P(E151002102, TheModeScreenReadsWholeAndThePointerComesWithTheLobby) {
     EXPECT_TRUE(driver.isVisible("GazePointer"));
 }
 
+// While each coast's film plays, on a small tablet and a wide phone, on the screen and in each eye of the viewer, the
+// navigation map names no place in letters too small to read: the seas' names painted on it stood 2 to 6 pixels high.
+TEST_P(E151002102, TheNavigationMapNamesNothingTooSmallToRead) {
+    onEachScreen({{1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        video_lobby::startInMode(driver, "e151002102", GetParam());
+        for (const auto [coast, pin, file] : {std::tuple("east", "Pin_East", "e151002102_east.mp4"),
+                                              std::tuple("west", "Pin_West", "e151002102_west.mp4"),
+                                              std::tuple("south", "Pin_South", "e151002102_south.mp4")}) {
+            SCOPED_TRACE(coast);
+            flyTo(driver, coast, pin, file);
+            Sight::lookAgain();
+            const Ref<Image> map = driver.get<Image>("UI_Navi/Navi_Map");
+            const std::vector<DrawnShape> shown = DrawnRecord::of(*map);
+            ASSERT_EQ(shown.size(), GetParam() ? 2u : 1u) << "the map in sight";
+            const float height = map->sprite()->paintedSize().y;
+            for (const auto& [name, ink] : paintedTexts(*map->sprite())) {
+                for (const DrawnShape& shape : shown) EXPECT_GE(ink.height * shape.whole.height / height, 11) << name;
+            }
+            select(driver, "GlobalButtons/Btn_GoFirst");
+        }
+    });
+}
+
 // In the viewer on a 4:3 tablet the buttons below the view do not stay behind as the view flies to a coast, where they
 // shrank to 1 pixel before the video began.
 TEST(E151002102Viewer, TheButtonsBelowTheViewDoNotStayBehindInTheFlight) {
