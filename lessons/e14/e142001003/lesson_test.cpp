@@ -1,6 +1,7 @@
 #include "lessons/e14/e142001003/lesson.h"
 #include "engine/render/drawn_record.h"
 #include "frameworks/viewer_scene/viewer_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e142001003 {
@@ -166,6 +167,13 @@ TEST_P(E142001003, TheWayToTheOpenGroundIsWholeAtRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, E142001003, testing::Bool(), modeName);
+
+// The catalogue's previews draw the lesson's own scenes, each with its words on the tag at its foot, where emoji stood
+// for them.
+TEST(E142001003Catalogue, ThePreviewsDrawTheLessonsScenes) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e142001003", 3, {{0, ""}, {1, ""}, {2, ""}});
+}
 
 // On a small tablet's eyes in the viewer the letters of the sign of the scenes were drawn 10 to 11 px high, and on its
 // screen 11: the board is drawn larger there, in the viewer as far as it fits an eye, and stays whole in each eye.
