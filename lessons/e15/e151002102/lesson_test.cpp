@@ -4,6 +4,7 @@
 #include "engine/ui/graphic.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e15/e151002102/lesson.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
@@ -271,6 +272,13 @@ TEST(E151002102Viewer, TheButtonsBelowTheViewDoNotStayBehindInTheFlight) {
 
 INSTANTIATE_TEST_SUITE_P(, E151002102, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
+
+// The catalogue's previews draw the lesson's own scenes, each with its words on the tag at its foot, where emoji stood
+// for them.
+TEST(E151002102Lobby, ThePreviewsDrawTheLessonsScenes) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e151002102", 3, {{0, ""}, {1, ""}, {2, ""}});
+}
 
 /// A region list of the scene shorter than the coasts: the missing entry is none, and the lobby goes on.
 TEST(E151002102Lobby, TakesAMissingEntryAsNone) {
