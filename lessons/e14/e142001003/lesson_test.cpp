@@ -168,11 +168,12 @@ TEST_P(E142001003, TheWayToTheOpenGroundIsWholeAtRest) {
 
 INSTANTIATE_TEST_SUITE_P(, E142001003, testing::Bool(), modeName);
 
-// The catalogue's previews draw the lesson's own scenes, each with its words on the tag at its foot, where emoji stood
-// for them.
-TEST(E142001003Catalogue, ThePreviewsDrawTheLessonsScenes) {
+// The catalogue's card and previews draw the lesson's own scenes, each preview with its words on the tag at its foot,
+// where emoji stood for them.
+TEST(E142001003Catalogue, TheCardAndPreviewsDrawTheLessonsScenes) {
     Driver driver;
     expectDrawnPreviews(driver, "e142001003", 3, {{0, ""}, {1, ""}, {2, ""}});
+    drawnThumbnail("Thumbnail/SC/e142001003");
 }
 
 // On a small tablet's eyes in the viewer the letters of the sign of the scenes were drawn 10 to 11 px high, and on its
