@@ -273,11 +273,12 @@ TEST(E151002102Viewer, TheButtonsBelowTheViewDoNotStayBehindInTheFlight) {
 INSTANTIATE_TEST_SUITE_P(, E151002102, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
-// The catalogue's previews draw the lesson's own scenes, each with its words on the tag at its foot, where emoji stood
-// for them.
-TEST(E151002102Lobby, ThePreviewsDrawTheLessonsScenes) {
+// The catalogue's card and previews draw the lesson's own scenes, each preview with its words on the tag at its foot,
+// where emoji stood for them.
+TEST(E151002102Lobby, TheCardAndPreviewsDrawTheLessonsScenes) {
     Driver driver;
     expectDrawnPreviews(driver, "e151002102", 3, {{0, ""}, {1, ""}, {2, ""}});
+    drawnThumbnail("Thumbnail/SO/e151002102");
 }
 
 /// A region list of the scene shorter than the coasts: the missing entry is none, and the lobby goes on.
