@@ -4,6 +4,16 @@
 
 namespace vq::app::marker_kit {
 
+namespace {
+
+// The viewer choice lasts across scenes, not across runs: the next starts on the full screen, as a new process does.
+const FrameHook forgetViewerChoice(Stage::Shutdown, [] {
+    C_TransitionManager::isFullScreenMode = true;
+    C_TransitionManager_b::isFullScreenMode = true;
+});
+
+}  // namespace
+
 void TransitionManager::Play(bool reverse) {
     if (mPlaying) return;
     mPlaying = true;

@@ -185,6 +185,29 @@ TEST(M220002051, OnTheScreenAllFourRoomsTheQuizAndTheScoreByGaze) {
     driver.untilScene("Main");
 }
 
+/// A run after one that ended in the viewer starts as a new process does: on the screen neither the mode choice nor
+/// the title nor the intro shows the line between the eyes, where the line ran down the middle of all three.
+TEST(M220002051, AfterARunEndedInTheViewerTheScreenShowsNoLineBetweenTheEyes) {
+    const ScreenSize screen(1280, 720);
+    {
+        Driver viewer;
+        startIn(viewer, "Btn_Viewer");
+        ASSERT_TRUE(viewer.isVisible("DividerLine"));
+    }
+    Driver driver;
+    driver.launch("m220002051");
+    driver.until("Btn_Screen");
+    EXPECT_FALSE(driver.isVisible("DividerLine")) << "choosing the mode";
+    driver.tap("Btn_Screen");
+    driver.wait(1.2f);
+    EXPECT_FALSE(Stereo::isActive());
+    EXPECT_FALSE(driver.isVisible("DividerLine")) << "on the title";
+    EXPECT_GT(rowsWithoutADarkPixel(638, 641), 360) << "rows of the title clear of a line";
+    driver.tap("Btn_Start");
+    driver.wait(1.5f);
+    EXPECT_FALSE(driver.isVisible("DividerLine")) << "in the intro";
+}
+
 // In the viewer, by gaze: a room, then home before the closing line is due; by touch on the screen the same start.
 TEST(M220002051, InTheViewerHomeDuringTheLastPopupsSecondLeavesNoClosingLineBehind) {
     Driver driver;
