@@ -16,11 +16,12 @@ TEST(c000300021, DrawsItsEmblemOnItsCard) {
     expectDrawnThumbnailNamed("Thumbnail/CO/c000300021", "독도");
 }
 
-// The catalogue's pictures of 동도 and 서도 and of the wharf are drawn by the lesson, whole inside the card and with
-// the card's words on their tags, where the palm isle and a cruise ship stood for them.
-TEST(c000300021, DrawsItsTwoIslandsAndItsWharfInItsPreviews) {
+// The catalogue's pictures of 동도 and 서도, of the black-tailed gull and of the wharf are drawn by the lesson, whole
+// inside the card and with the card's words on their tags, where the palm isle, a bluebird and a cruise ship stood for
+// them.
+TEST(c000300021, DrawsItsIslandsItsGullAndItsWharfInItsPreviews) {
     Driver driver;
-    expectDrawnPreviews(driver, "c000300021", 3, {{0, "동도와 서도"}, {2, "독도 선착장"}});
+    expectDrawnPreviews(driver, "c000300021", 3, {{0, "동도와 서도"}, {1, ""}, {2, "독도 선착장"}});
 }
 
 // 동도, a step round from the emblem in the north, stands as a picture of its own: it stood as a second copy of
@@ -51,6 +52,24 @@ TEST(c000300021, TheWharfIsAConcretePierWithItsFerry) {
         }
         EXPECT_GE(pier, 4) << "the concrete pier across the sight";
         EXPECT_GE(ferry, 4) << "the ferry's white hull and cabin over it";
+    });
+}
+
+// Round the video 괭이갈매기 stands as the black-tailed gull, white with its yellow bill, where a bluebird stood.
+TEST(c000300021, TheGullIsWhiteWithAYellowBill) {
+    lookAtFirstPicture("c000300021", "c000300021_dokdo_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        // Under its name, the third of four sights: the neutral white of its body and head, and the yellow of its
+        // bill, not orange.
+        int cells = 0, white = 0, yellow = 0;
+        for (float pitch = -4; pitch <= 8; pitch += 0.25f) {
+            for (float yaw = -143; yaw <= -127; yaw += 0.25f, ++cells) {
+                const Colour colour = colourAt(picture, yaw, pitch);
+                white += colour.grey > 215 && std::abs(colour.u) < 8 && std::abs(colour.v) < 8;
+                yellow += colour.grey > 150 && colour.u < -30 && colour.v > 0 && colour.v < 35;
+            }
+        }
+        EXPECT_GT(float(white) / float(cells), 0.12f) << "its white body and head";
+        EXPECT_GT(yellow, 0) << "its yellow bill";
     });
 }
 
