@@ -333,6 +333,31 @@ TEST(E151002066Course, OnTheScreenOneWayBackToTheChoiceShows) {
     waitState(driver, State::ACTIVE_SELECT);
 }
 
+// On the screen the four period buttons under the city's pictures stand clear of the step panel's 처음으로 at the foot
+// on the left, on every screen, the pupil looking ahead: on a 4:3 tablet the 1960s lay under it.
+TEST(E151002066Course, ThePeriodsStandClearOfTheHomeButton) {
+    for (const auto& [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768), std::pair(2160, 1080)}) {
+        const ScreenSize screen(width, height);
+        const String where = std::to_string(width) + "x" + std::to_string(height);
+        Driver driver;
+        launch(driver, false);
+        Pupil{driver, false}.press("ButtonPopulationDistribution");
+        waitState(driver, State::ACTIVE_ACTIVITY1_1);
+        driver.rest();
+        driver.wait(1);
+        Sight::lookAgain();
+        const std::optional<Rect> home = Sight::screenArea(*driver.find("StepPanel/ButtonOfFirst"));
+        ASSERT_TRUE(home) << where;
+        for (const char* period :
+             {"ButtonByYears_1960", "ButtonByYears_1980", "ButtonByYears_2000", "ButtonByYears_2020"}) {
+            const std::optional<Rect> shown = Sight::screenArea(*driver.find(period));
+            ASSERT_TRUE(shown) << where << " " << period;
+            EXPECT_FALSE(home->overlaps(*shown)) << where << " " << period;
+        }
+    }
+}
+
 // Once a population is chosen the pupil faces its maps: the middle of each eye of the viewer, or of the screen, lies
 // on the map of 1990, where the choice stood to the left and the maps lay some 40 degrees to the right of the eyes that
 // chose, half out of view.
