@@ -4,6 +4,7 @@
 #include "lessons/e16/e162001022/digestion.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/marker_guide.h"
 #include "tools/drive/random_play.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
@@ -269,6 +270,28 @@ TEST(E162001022Play, TheTagsStandClearOfTheNarration) {
             driver.wait(1);
             driver.tap("Btn_Home");
             driver.until("Btn_PlayAll", 2);
+        }
+    });
+}
+
+// While the card lies in view at the foot, the narration leaves its printed name "소화 기관" to read and keeps clear of
+// the controls in the corners, on the introduction and on an organ's page, where it lay over the name.
+TEST(E162001022Play, TheNarrationLeavesTheCardsNameToRead) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        untilTheOrgans(driver);
+        for (const auto& [organ, narration] :
+             {std::pair("", "IntroNarration"), std::pair("Btn_Stomach", "StomachPage/Narration")}) {
+            if (*organ) driver.tap(organ);
+            driver.wait(2);
+            ASSERT_TRUE(driver.isVisible(narration));
+            Sight::lookAgain();
+            const Rect bar = *Sight::screenArea(*driver.find(narration));
+            EXPECT_FALSE(bar.overlaps(cardsNameOnScreen(*driver.get<ImageTarget>("Digestion"))))
+                << narration << " lies over the card's name";
+            for (const char* control : {"Btn_CloseContent", "Btn_Capture", "Btn_Quit", "Btn_Home"}) {
+                if (!driver.isVisible(control)) continue;
+                EXPECT_FALSE(bar.overlaps(*Sight::screenArea(*driver.find(control)))) << narration << " " << control;
+            }
         }
     });
 }
