@@ -4,6 +4,8 @@
 #include "frameworks/image_target/pictures_test.h"
 #include "frameworks/model_viewer/viewer_test.h"
 #include "tools/drive/drawn_previews.h"
+#include "tools/drive/marker_guide.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::c000101009 {
 
@@ -21,6 +23,24 @@ TEST(C000101009, ShowsTheFourHouses) {
 TEST(C000101009, ItsMoreButtonClearsTheTitle) { moreClearsTheTitle("c000101009", 4); }
 
 TEST(C000101009, ItsMoreButtonReadsWithEveryCardLaid) { moreReadsWithEveryCardLaid("c000101009", 4); }
+
+// With the first house's card laid in the middle, "이전" and "다음" stand in the corner at the foot, clear of the
+// card's printed name "초가집", where they lay over it, on every screen.
+TEST(C000101009, TheStepsLeaveTheCardsNameToRead) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("c000101009");
+        driver.tap("Choice_1");
+        driver.marker("Marker1");
+        driver.untilHidden("markerFocusButton");
+        driver.wait(1);
+        Sight::lookAgain();
+        const Rect name = cardsNameOnScreen(*driver.get<ImageTarget>("Marker1"));
+        for (const char* step : {"Btn_Prev", "Btn_Next"}) {
+            ASSERT_TRUE(driver.isVisible(step)) << step;
+            EXPECT_FALSE(Sight::screenArea(*driver.find(step))->overlaps(name)) << step << " lies over the card's name";
+        }
+    });
+}
 
 // The catalogue shows the igloo as a dome of snow blocks and the ger as a round tent beside the house on posts, where
 // an ice cube and a camping tent stood for them.
