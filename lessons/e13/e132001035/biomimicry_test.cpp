@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "lessons/e13/e132001035/biomimicry.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
@@ -467,6 +469,42 @@ TEST_F(Biomimicry, TheMolesPawsGrowFromItsBody) {
         }
         EXPECT_LE(inner, 1) << name;
     }
+}
+
+// The start-over button covers the change with the fade; the fan of the outdoor unit turns on its own; the revealed
+// whale turns under a finger and grows with a pinch up to half again its size; and an activity done twice counts
+// once, so that the end is offered only in the fifth new activity.
+TEST_F(Biomimicry, TheFanTurnsTheWhaleTurnsAndGrowsAndARepeatCountsOnce) {
+    driver.tap("마커 없이 보기");
+    driver.until("어떤 발명품을 볼까요?", 2);
+    driver.tap("AirconditionerButton");
+    const Ref<Node> fan = driver.find("Fan_Blade 1/Fan");
+    const float before = fan->localEuler().z;
+    driver.wait(0.5f);
+    EXPECT_GT(std::abs(fan->localEuler().z - before), 10) << "the fan turns";
+    answer("Fan_Blade 1");
+    ASSERT_EQ(lesson()->State, ACTIVITY1_2);
+
+    const Ref<Node> whale = driver.find("Humpback_whale_Body");
+    const Quat pose = whale->rotation();
+    const float size = whale->localScale().x;
+    driver.stroke("Humpback_whale_Body", {{120, 0}});
+    EXPECT_GT(angleBetween(pose, whale->rotation()), 5) << "a drag turns the whale";
+    for (int i = 0; i < 20; ++i) driver.pinch(1.3f);
+    EXPECT_GT(whale->localScale().x, size * 1.2f) << "a pinch grows it";
+    EXPECT_LE(whale->localScale().x, size * 1.5f + 1e-3f) << "up to half again its size";
+
+    driver.tap("다른 발명품");
+    EXPECT_EQ(lesson()->CntImage, 1);
+    driver.tap("AirconditionerButton");
+    answer("Fan_Blade 1");
+    driver.tap("다른 발명품");
+    EXPECT_EQ(lesson()->CntImage, 1) << "the whale again counts once";
+
+    const Ref<Image> cover = driver.get<Image>("CanvasFade/FadeImage");
+    driver.tap("처음으로");
+    driver.waitFor([&] { return cover->color.a > 0.95f; }, "the fade covering the start over", 3);
+    driver.waitFor([&] { return cover->color.a < 0.05f; }, "the fade lifting", 3);
 }
 
 TEST_F(Biomimicry, TheBackKeyFollowsTheQuitPanel) {
