@@ -4,6 +4,7 @@
 #include "frameworks/image_target/pictures_test.h"
 #include "frameworks/model_viewer/viewer_test.h"
 #include "tools/drive/drawn_previews.h"
+#include "tools/drive/marker_guide.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -89,17 +90,8 @@ TEST(C000101004, TheHintLeavesTheCardsNameToRead) {
             driver.wait(1);
             ASSERT_TRUE(driver.isVisible("Hint"));
             Sight::lookAgain();
-            const ImageTarget& card = *driver.get<ImageTarget>("Marker");
-            const Vec2 size = card.size();
-            const Rect band = MarkerDesign::captionBand(size);
-            Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
-            for (const Vec2 corner : {band.min(), band.max(), Vec2(band.x, band.max().y), Vec2(band.max().x, band.y)}) {
-                const Vec3 seen = Camera::main()->worldToScreen(
-                    card.node().toWorldPoint(Vec3(corner.x - size.x / 2, 0, size.y / 2 - corner.y)));
-                low = Vec2(std::min(low.x, seen.x), std::min(low.y, seen.y));
-                high = Vec2(std::max(high.x, seen.x), std::max(high.y, seen.y));
-            }
-            const Rect name = Rect::between(low, high), hint = *Sight::screenArea(*driver.find("Hint"));
+            const Rect name = cardsNameOnScreen(*driver.get<ImageTarget>("Marker"));
+            const Rect hint = *Sight::screenArea(*driver.find("Hint"));
             EXPECT_FALSE(hint.overlaps(name)) << "the hint lies over the card's name, the card " << away << " away";
             for (const char* control : {"Topic", "Btn_Exit"})
                 EXPECT_FALSE(hint.overlaps(*Sight::screenArea(*driver.find(control)))) << control;
