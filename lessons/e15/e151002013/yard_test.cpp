@@ -2,6 +2,8 @@
 
 #include "common/vr/menu_lesson_test.h"
 #include "common/vr/player_controller.h"
+#include "tools/drive/catalogue.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 
@@ -97,6 +99,16 @@ TEST(E151002013Viewer, EachSignReadsInEachEye) {
             EXPECT_NO_THROW(driver.checkScreen()) << sign;
         }
     });
+}
+
+// The catalogue's picture of the wide yard is the yard itself, drawn whole inside the card, with its words readable on
+// the detail page: a tree stood for it.
+TEST(E151002013, DrawsItsWideYardInItsPreviews) {
+    {
+        Driver driver;
+        expectDrawnPreviews(driver, "e151002013", 3, {{1, ""}});
+    }
+    expectDrawnPreviewWordsReadable("e151002013", 1);
 }
 
 // The menu's home and exit buttons, which the viewer cut half away at each eye's side, stand whole in each eye, clear
