@@ -102,11 +102,12 @@ TEST(E151002013Viewer, EachSignReadsInEachEye) {
 }
 
 // The catalogue's picture of the wide yard is the yard itself, drawn whole inside the card, with its words readable on
-// the detail page: a tree stood for it.
-TEST(E151002013, DrawsItsWideYardInItsPreviews) {
+// the detail page: a tree stood for it. The lesson's card draws the yard too, where a school and a compass stood.
+TEST(E151002013, DrawsItsWideYardOnItsCardAndInItsPreviews) {
     {
         Driver driver;
         expectDrawnPreviews(driver, "e151002013", 3, {{1, ""}});
+        drawnThumbnail("Thumbnail/SO/e151002013");
     }
     expectDrawnPreviewWordsReadable("e151002013", 1);
 }
