@@ -101,15 +101,16 @@ TEST(E151002013Viewer, EachSignReadsInEachEye) {
     });
 }
 
-// The catalogue's picture of the wide yard is the yard itself, drawn whole inside the card, with its words readable on
-// the detail page: a tree stood for it. The lesson's card draws the yard too, where a school and a compass stood.
-TEST(E151002013, DrawsItsWideYardOnItsCardAndInItsPreviews) {
+// The catalogue's pictures are the lesson's own school, yard and sign, drawn whole inside the card with their words
+// readable on the detail page, where emoji stood for them (a tree for the wide yard). The lesson's card draws the yard
+// too, where a school and a compass stood.
+TEST(E151002013, DrawsItsSchoolYardAndSignOnItsCardAndInItsPreviews) {
     {
         Driver driver;
-        expectDrawnPreviews(driver, "e151002013", 3, {{1, ""}});
+        expectDrawnPreviews(driver, "e151002013", 3, {{0, ""}, {1, ""}, {2, ""}});
         drawnThumbnail("Thumbnail/SO/e151002013");
     }
-    expectDrawnPreviewWordsReadable("e151002013", 1);
+    for (const int index : {0, 1, 2}) expectDrawnPreviewWordsReadable("e151002013", index);
 }
 
 // The menu's home and exit buttons, which the viewer cut half away at each eye's side, stand whole in each eye, clear
