@@ -1,4 +1,5 @@
 #include "frameworks/lobby_videos/video_lesson_test.h"
+#include "tools/drive/catalogue.h"
 
 VQ_VIDEO_LESSON_TESTS(c000300014, "한강의 다리와 강변", "c000300014_hangang")
 
@@ -17,11 +18,15 @@ TEST(c000300014, DrawsItsEmblemOnItsCard) {
     expectDrawnThumbnailNamed("Thumbnail/CO/c000300014", "한강의 다리와 강변");
 }
 
-// The catalogue's picture of the bridges is drawn by the lesson, whole inside the card and with the card's words on its
-// tag, where the night bridge stood for them.
-TEST(c000300014, DrawsItsBridgeInItsPreviews) {
-    Driver driver;
-    expectDrawnPreviews(driver, "c000300014", 3, {{0, "한강을 잇는 다리"}});
+// The catalogue's pictures of the bridges, of the cycle path and of the cruise boat are drawn by the lesson, whole
+// inside the card and with the card's words on its tag, readable on the detail page, where the night bridge, a bicycle
+// and a ferry emoji stood for them.
+TEST(c000300014, DrawsItsBridgePathAndBoatInItsPreviews) {
+    {
+        Driver driver;
+        expectDrawnPreviews(driver, "c000300014", 3, {{0, "한강을 잇는 다리"}, {1, ""}, {2, ""}});
+    }
+    for (const int index : {1, 2}) expectDrawnPreviewWordsReadable("c000300014", index);
 }
 
 // The first sight, a step round from the river's own bridge in the north, is a picture of its own: it stood as a second
