@@ -254,16 +254,23 @@ TEST(E142001086, TheCardsTakenAwayTakeTheirObjectsToTheNextMission) {
     EXPECT_FALSE(driver.isVisible("Card_Ball/Ball")) << "in the shadow play";
 }
 
-TEST(E142001086, TheQuizDoesNotKeepTheShadowPlaysTitle) {
-    Driver driver;
-    driver.launch("e142001086");
-    tapWhenEnabled(driver, "Btn_Start");
-    driver.until("Img_Title");
-    tapWhenEnabled(driver, "Btn_Mission2");
-    driver.until(MissionDes::Mission_2);
-    EXPECT_FALSE(driver.isVisible("Img_Title"));
-    driver.until("UI_Mission2");
-    EXPECT_FALSE(driver.isVisible("Img_Title"));
+TEST(E142001086, TheShadowPlaysTitleStaysOverTheQuizClearOfIt) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e142001086");
+        tapWhenEnabled(driver, "Btn_Start");
+        driver.until("Img_Title");
+        tapWhenEnabled(driver, "Btn_Mission2");
+        driver.until("UI_Mission2");
+        driver.wait(1);
+        ASSERT_TRUE(driver.isVisible("Img_Title")) << "the base cards were never found";
+        const auto area = [&](const char* name) {
+            const auto corners = UiRect::of(*driver.find(name)).worldCorners();
+            return Rect::between(Vec2(corners[0].x, corners[0].y), Vec2(corners[2].x, corners[2].y));
+        };
+        EXPECT_FALSE(area("Img_Title").overlaps(area("UI_Mission2")));
+        driver.step();
+        for (const String& fault : ScreenCheck::faults(true)) ADD_FAILURE() << fault;
+    });
 }
 
 TEST(E142001086, TheBackButtonStartsTheShadowPlayAgain) {

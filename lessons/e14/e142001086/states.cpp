@@ -50,7 +50,6 @@ class MISSION_1 : public State {
         models().StopTacking();
         // The shadow play's hand and shapes leave with their cards, which the quiz finds again once it tracks them.
         ImageTrackControl::Instance()->forgetMarkers();
-        ui().Img_Title->hide();
     }
 };
 
