@@ -156,6 +156,26 @@ TEST_F(E152002015, NamesTheButtonsAndTheSpotBelowTheViewLargeEnoughInTheViewerOf
     }
 }
 
+// On the screen of a small tablet, as the pupil turns to each point round a main spot, its name reads: those of
+// 석가탑 and 천마도 stood a hair under 12 pixels high.
+TEST_F(E152002015, NamesEachPointLargeEnoughAsThePupilTurnsToItOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enter("e152002015");
+    // Every frame of the play, as the names come into view and the eyes settle on them.
+    driver.checksLetterSizes = true;
+    for (const auto& [menu, points] : {std::pair("Menu_0", "Points_0"), std::pair("Menu_3", "Points_3")}) {
+        SCOPED_TRACE(menu);
+        dwellOn(menu);
+        driver.until(points);
+        for (const Ref<Node>& point : driver.find(points)->children()) {
+            driver.gaze(*point);
+            driver.wait(0.5f);
+        }
+        driver.rest();
+        dwellOn("GoFirstBtn");
+    }
+}
+
 TEST_F(E152002015, TheSubTourOfTheStonePagodaReturnsToItsSpotWithoutItsNarration) {
     enter("e152002015", "VR로 보기");
     EXPECT_TRUE(Stereo::isActive());
