@@ -132,7 +132,7 @@ protected:
     std::unique_ptr<gl::TextureObject> object_;
 
 private:
-    VQ_EXPOSE(Texture, emoji, caption, color, size, draw, over, cardMarks, captionWraps, horizon, sky, ground,
+    VQ_EXPOSE(Texture, emoji, caption, color, size, draw, view, over, cardMarks, captionWraps, horizon, sky, ground,
               landmarks, captionPitch, compass, rockyShore, border, pivot, region, pixelsPerUnit, atlas, repeat, smooth)
 };
 

@@ -229,6 +229,29 @@ void paintFigure(Painter& painter, const Figure& figure) {
     }
 }
 
+/// The figure in the picture's pixels, where its own count in the part `view` of them, x, y, width and height, that
+/// fits the picture's `area` whole and centred.
+Figure placedIn(Figure figure, const List<float>& view, Vec2 area) {
+    const float scale = std::min(area.x / view[2], area.y / view[3]);
+    const Vec2 origin{(area.x - view[2] * scale) / 2 - view[0] * scale,
+                      (area.y - view[3] * scale) / 2 - view[1] * scale};
+    // The first `points` pairs are places, the lengths after them up to `lengths` scale, and a pie's angles stay.
+    const auto place = [&](List<float>& numbers, int points, int lengths) {
+        for (int i = 0; i < std::min(numbers.size(), lengths); ++i) {
+            numbers[i] = i < points * 2 ? origin[i % 2] + numbers[i] * scale : numbers[i] * scale;
+        }
+    };
+    place(figure.rect, 1, 4);
+    place(figure.circle, 1, 4);
+    place(figure.pie, 1, 3);
+    for (List<float>* path : {&figure.polygon, &figure.line, &figure.arrow}) {
+        place(*path, path->size() / 2, path->size());
+    }
+    figure.at = origin + figure.at * scale;
+    figure.size *= scale, figure.width *= scale, figure.round *= scale, figure.dash *= scale;
+    return figure;
+}
+
 /// Gives clear pixels the colour of a painted neighbour, so that filtering draws no dark fringe round a cut-out.
 void bleedColors(Bitmap& bitmap) {
     const auto spread = [](uint8_t* first, int count, ptrdiff_t stride) {
@@ -283,7 +306,10 @@ Bitmap PictureStandIn::paint() const {
         case PictureKind::CutOut:
         case PictureKind::Drawing:
             painter.text(emoji, {0, 0, area.x, area.y}, area.y, ink);
-            for (const Figure& figure : draw) paintFigure(painter, figure);
+            for (const Figure& figure : draw) {
+                const bool viewed = view.size() == 4 && view[2] > 0 && view[3] > 0;
+                paintFigure(painter, viewed ? placedIn(figure, view, area) : figure);
+            }
             painter.text(caption, {area.x * 0.05f, area.y * 0.87f, area.x * 0.9f, area.y * 0.11f}, area.y * 0.08f, ink,
                          paper);
             if (!color) bleedColors(bitmap);

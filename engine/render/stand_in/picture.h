@@ -76,6 +76,10 @@ struct PictureStandIn {
     std::optional<Color> color;
     Vec2 size;  ///< Pixels. Zero: 640 x 480 for a card or drawing, 256 x 256 for a cut-out, 4096 x 2048 for a photo.
     List<Figure> draw;
+    /// Of a drawing: the part of it that the picture shows, x, y, width and height in the pixels that its figures count
+    /// in, scaled to fit the picture whole and centred in it, so that a drawing made for one picture serves another.
+    /// If not given, the figures count in the picture's own pixels.
+    List<float> view;
     /// Of a card without an emoji: a drawing where its emoji would stand, in its pixels from the top left, for a thing
     /// that no emoji shows; the caption keeps its plate at the foot.
     List<Figure> over;

@@ -71,6 +71,25 @@ TEST(PictureStandInTest, DrawingsCountFromTheTopLeftAndSurviveBadNumbers) {
     EXPECT_EQ(drawing.pixel(10, 10).a, 0);
 }
 
+// A drawing's view of the pixels that its figures count in fills the picture, scaled to fit whole and centred: a view
+// 50 wide and high shows twice as large in the middle of a picture 200 x 100, its lines twice as thick.
+TEST(PictureStandInTest, ADrawingsViewFillsThePictureCentred) {
+    const Bitmap drawing = PictureStandIn{.size = {200, 100},
+                                          .draw = {{.rect = {40, 40, 20, 20}, .color = Color(1, 0, 0, 1)},
+                                                   {.line = {25, 70, 75, 70}, .color = Color(0, 0, 1, 1), .width = 2}},
+                                          .view = {25, 25, 50, 50}}
+                               .paint();
+    // From the bottom left: the square spans 80 to 120 across and 30 to 70 up, the line lies 10 up, 4 thick.
+    EXPECT_EQ(drawing.pixel(82, 32).r, 1);
+    EXPECT_EQ(drawing.pixel(118, 68).r, 1);
+    EXPECT_EQ(drawing.pixel(77, 50).a, 0);
+    EXPECT_EQ(drawing.pixel(123, 50).a, 0);
+    EXPECT_EQ(drawing.pixel(100, 10).b, 1);
+    EXPECT_EQ(drawing.pixel(100, 8).b, 1);
+    EXPECT_EQ(drawing.pixel(100, 4).a, 0);
+    EXPECT_EQ(drawing.pixel(40, 10).a, 0);
+}
+
 // A card without an emoji paints its drawing where the emoji would stand: over the caption of a card, beside it at
 // the left of a wide banner, which painted only its caption.
 TEST(PictureStandInTest, ACardsDrawingStandsWhereItsEmojiWould) {

@@ -246,6 +246,20 @@ TEST(E151001002Catalogue, TheCardAndThePreviewsDrawThePanTheRodsAndTheRingOverTh
     drawnThumbnail("Thumbnail/SC/e151001002");
 }
 
+// A marker lesson's title that is given a drawn emblem shows the drawing in its circle, in place of the emoji: here the
+// pan over the candle, where an egg frying in a black pan stood for it.
+TEST(E151001002Title, ShowsItsDrawnEmblemInPlaceOfTheEmoji) {
+    Driver driver;
+    driver.launch("e151001002");
+    driver.until("TitleGroup");
+    ASSERT_TRUE(driver.isVisible("TitleGroup/Content/Emblem/Picture"));
+    const Shared<Texture> drawing = driver.get<Image>("TitleGroup/Content/Emblem/Picture")->sprite();
+    ASSERT_TRUE(drawing);
+    EXPECT_FALSE(drawing->draw.empty());
+    EXPECT_FALSE(driver.isVisible("TitleGroup/Content/Emblem/Emoji"));
+    EXPECT_FALSE(driver.isVisible("🍳"));
+}
+
 // The warning over the flame stands clear of the column of items at the left, from 4:3 to 21:9.
 TEST(E151001002OnEachScreen, TheHandlesWarningLeavesTheItemsUncovered) {
     onEachScreen({{1440, 900}, {2732, 2048}, {1280, 720}, {2520, 1080}}, [](Driver& driver, int, int) {
