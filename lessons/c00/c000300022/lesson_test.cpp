@@ -4,12 +4,13 @@ VQ_VIDEO_LESSON_TESTS(c000300022, "안동 하회마을", "c000300022_hahoe")
 
 namespace vq {
 
-// The catalogue's pictures of the tile-roofed house and of the river round the village are drawn by the lesson, whole
-// inside the card and with the card's words on its tag, where a house with a chimney and a breaking wave stood for
-// them.
-TEST(c000300022, DrawsTheTiledHouseAndTheRiverRoundTheVillageInItsPreviews) {
+// The catalogue's pictures of the tile-roofed house, the thatched one and the river round the village are drawn by the
+// lesson, whole inside the card and with the card's words on its tag, where a house with a chimney, a round hut and a
+// breaking wave stood for them.
+TEST(c000300022, DrawsTheTiledHouseTheThatchedHouseAndTheRiverInItsPreviews) {
     Driver driver;
-    app::lobby_videos::expectDrawnPreviews(driver, "c000300022", 3, {{0, "기와집"}, {2, "마을을 감싼 낙동강"}});
+    app::lobby_videos::expectDrawnPreviews(driver, "c000300022", 3,
+                                           {{0, "기와집"}, {1, "초가집"}, {2, "마을을 감싼 낙동강"}});
 }
 
 }  // namespace vq
@@ -30,6 +31,23 @@ TEST(c000300022, ItsTiledHouseWearsADarkRoofOfTiles) {
             }
         }
         EXPECT_GT(float(tiles) / float(cells), 0.1f) << tiles << " of " << cells;
+    });
+}
+
+// The thatched house, the second sight, wears a rounded roof of golden rice straw over pale clay walls, as the title's
+// emblem draws it, where a round hut stood with a brown roof over orange walls.
+TEST(c000300022, ItsThatchedHouseWearsARoofOfStrawOverPaleWalls) {
+    lookAtFirstPicture("c000300022", "c000300022_hahoe_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        int straw = 0, orange = 0;
+        for (float pitch = -8; pitch <= 8; pitch += 0.5f) {
+            for (float yaw = 125; yaw <= 145; yaw += 0.5f) {
+                const Colour colour = colourAt(picture, yaw, pitch);
+                straw += colour.grey > 120 && colour.grey < 210 && colour.u < -25 && colour.v > 10 && colour.v < 40;
+                orange += colour.v > 45;
+            }
+        }
+        EXPECT_GT(straw, 150) << "straw on the roof";
+        EXPECT_LT(orange, 20) << "orange walls";
     });
 }
 
