@@ -261,10 +261,12 @@ TEST_F(C000300101, TheLobbyDrawsTheFlyingCar) {
 }
 
 // So the catalogue's card draws the guide robot of the hall before the board of jobs, where an astronaut stood for
-// the lesson.
+// the lesson, and its first previews draw the hall's guide and board and the energy specialist's wind turbine and solar
+// panels, where a grey toy robot and a blowing face stood for them.
 TEST(C000300101Catalogue, DrawsTheGuideAndTheFlyingCar) {
     Driver driver;
-    expectDrawnPreviews(driver, "c000300101", 3, {{2, "비행 자동차 조종사"}});
+    expectDrawnPreviews(driver, "c000300101", 3,
+                        {{0, "미래직업 체험관"}, {1, "에너지 전문가"}, {2, "비행 자동차 조종사"}});
     const Shared<Texture> thumbnail = drawnThumbnail("Thumbnail/CO/c000300101");
     EXPECT_GE(thumbnail->draw.where([](const Figure& figure) { return figure.rect.size() == 4; }).size(), 6)
         << "the board's tiles";
