@@ -51,6 +51,24 @@ TEST(c000300022, ItsThatchedHouseWearsARoofOfStrawOverPaleWalls) {
     });
 }
 
+// The shrine's old zelkova, the fourth sight, spreads a broad dark crown over a low stone wall round its foot, where a
+// small round tree of the same light green as any stood for it.
+TEST(c000300022, ItsShrineTreeStandsInItsStoneWall) {
+    lookAtFirstPicture("c000300022", "c000300022_hahoe_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        int stone = 0, crown = 0;
+        for (float yaw = -65; yaw <= -25; yaw += 0.5f) {
+            for (float pitch = -14; pitch <= 24; pitch += 0.5f) {
+                const Colour colour = colourAt(picture, yaw, pitch);
+                stone += pitch < 0 && colour.grey > 140 && colour.grey < 210 && std::abs(colour.u) < 8 &&
+                         std::abs(colour.v) < 8;
+                crown += colour.grey < 140 && colour.u < -5 && colour.v < -5;
+            }
+        }
+        EXPECT_GT(stone, 30) << "the stone wall";
+        EXPECT_GT(crown, 800) << "the crown";
+    });
+}
+
 // The Nakdong river, the third sight, flows on the ground into the distance, its water below the horizon, where a
 // breaking sea wave stood up on the grass to well above it.
 TEST(c000300022, ItsRiverFlowsOnTheGround) {
