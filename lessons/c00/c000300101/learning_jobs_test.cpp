@@ -19,15 +19,23 @@ TEST_F(C000300101, FollowsTheArrowToThePlantsChargesTheBatteryInStereoAndLeaves)
     driver.wait(0.2f);
     EXPECT_TRUE(driver.isVisible("Tip"));  // the wind lies to the left
     EXPECT_FALSE(driver.isVisible("Btn_Sun"));
-    for (const auto& [plant, words, share] : {std::tuple{"Wind", "바람이 날개를", "30%"},
-                                              {"Sun", "햇빛을 바로", "70%"},
-                                              {"Water", "물이 터빈을", "100%"}}) {
+    // The board draws the village's three houses, dark in the night, and lights one more as each plant runs.
+    const auto village = [&](int lit) {
+        const String shown = formatText("Level_{0}/Lamps", lit);
+        EXPECT_TRUE(driver.find(shown)->activeInHierarchy()) << shown;
+        EXPECT_EQ(driver.get<RawImage>(shown)->texture->name(), formatText("Village_{0}", lit)) << "no emoji";
+    };
+    village(0);
+    for (const auto& [plant, words, share, lit] : {std::tuple{"Wind", "바람이 날개를", "30%", 1},
+                                                   {"Sun", "햇빛을 바로", "70%", 2},
+                                                   {"Water", "물이 터빈을", "100%", 3}}) {
         // The guide tells of the plant at once, for some two and a half seconds: the eyes rest on the button as long
         // as that allows, then turn to the guide.
         choose(String("Btn_") + plant);
         rest(1.8f);
         driver.gaze("DialogPoint");
         EXPECT_TRUE(driver.isVisible(String("전기 공급 ") + share));
+        village(lit);
         EXPECT_EQ(glow->getFloat("_EMISSION"), 1);
         hear(words);
     }
