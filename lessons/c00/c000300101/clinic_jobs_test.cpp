@@ -144,12 +144,16 @@ TEST_F(C000300101, EquipsTheFireRobot) {
     finish("불을 모두 껐어요");
 }
 
+// The kingfisher, whose bill the train's nose borrows, is drawn with its long pointed bill on its tile and as it is
+// carried, where a small bluebird stood for it.
 TEST_F(C000300101, PairsCreaturesWithInventions) {
     enter("Bio", "생물의 특징");
+    expectDrawn(driver, "Btn_Bird/Icon", "Kingfisher_Drawing");
     for (const auto& [creature, words] :
          {std::pair{"Shark", "작은 돌기"}, {"Gecko", "가는 털"}, {"Bird", "열차의 소음"}}) {
         choose(String("Btn_") + creature);
         EXPECT_TRUE(driver.isVisible(String("Carried_") + creature));
+        if (creature == String("Bird")) expectDrawn(driver, "Carried_Bird", "Kingfisher_Drawing");
         choose(String("Use_") + creature);
         hear(words);
     }
