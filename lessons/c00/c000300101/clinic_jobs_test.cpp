@@ -160,8 +160,12 @@ TEST_F(C000300101, PairsCreaturesWithInventions) {
     finish("모두 찾았어요");
 }
 
+// The painting's crane is drawn as the red-crowned crane of the old paintings, its piece and its faded trace on the
+// painting, where a dove with an olive twig stood for it.
 TEST_F(C000300101, RestoresThePainting) {
     enter("Picture", "문화유산");
+    expectDrawn(driver, "Piece_Crane", "Crane_Drawing");
+    expectDrawn(driver, "Place_Crane", "Crane_Drawing");
     choose("Piece_Sun");
     choose("Place_Pine");
     hear("그 자리가 아니에요");
@@ -181,7 +185,11 @@ TEST_F(C000300101, ACarriedPieceTravelsOverTheWaitingOnes) {
     choose("Piece_Crane");
     look("Piece_Pine");
     driver.wait(1);
-    const auto drawn = [&](const char* name) { return DrawnRecord::of(*driver.find(name)->get<Text>()).front(); };
+    const auto drawn = [&](const char* name) {
+        const Ref<Node> piece = driver.find(name);
+        const Ref<Text> text = piece->get<Text>();
+        return DrawnRecord::of(text ? static_cast<const Component&>(*text) : *piece->get<RawImage>()).front();
+    };
     ASSERT_GT(drawn("Piece_Crane").area.intersection(drawn("Piece_Pine").area).width, 0) << "it lies on the pine";
     EXPECT_GT(drawn("Piece_Crane").order, drawn("Piece_Pine").order);
     choose("Place_Crane");
