@@ -50,6 +50,10 @@ TEST_F(C000300101, ExaminesThePatientListensToTheHeartAndAnswersTheQuizInStereo)
     enter("Remote", "섬마을");
     ASSERT_TRUE(Stereo::isActive());
     expectNoGazeObjectTakesTheHand();
+    // The names of the stethoscope and the joystick stand whole on their desks, none of their letters sunk into the
+    // top, where the last consonants of 원격 청진기 lay under it and it read 워격 청지기.
+    for (const auto& [sign, desk] : {std::pair{"ScopeSign", "Top_0"}, {"StickSign", "Top_1"}})
+        EXPECT_GE(driver.get<Renderer>(sign)->bounds().min().y, driver.get<Renderer>(desk)->bounds().max().y) << sign;
     for (const auto& [check, words] : {std::pair{"Scan", "가슴 사진"}, {"Pulse", "80번"}, {"Blood", "산소가 충분"}}) {
         choose(String("Check_") + check);
         hear(words);
