@@ -126,6 +126,7 @@ TEST_F(C000300101, EquipsTheFireRobot) {
     enter("Fire", "불이 났어요");
     driver.waitFor([&] { return driver.isVisible("Btn_Track"); }, "the tools", 10);
     expectDrawn(driver, "Btn_Track/Icon", "Track_Drawing");
+    expectDrawn(driver, "Board/Figure", "FireRobot_Drawing");  // the red fire robot to equip, not a toy robot's head
     choose("Btn_Fan");
     choose("Slot_Upper");
     hear("맞지 않는 장비");
