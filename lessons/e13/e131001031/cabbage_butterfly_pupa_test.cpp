@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -191,6 +192,14 @@ TEST(E131001031, TheEmergencePreviewShowsTheWhiteButterfly) {
     const float all = float(pixels.width() * pixels.height());
     EXPECT_GT(white / all, 0.08f) << "white wings";
     EXPECT_LT(orange / all, 0.005f) << "an orange butterfly";
+}
+
+// The catalogue's previews of the larva becoming a pupa and of the two compared draw the green larva girdled to its
+// stem beside the pupa it becomes, and the two side by side on a leaf, where a striped caterpillar of another kind and
+// a magnifying glass stood for them.
+TEST(E131001031, ThePreviewsDrawTheLarvaAndThePupa) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e131001031", 3, {{0, ""}, {1, ""}, {2, ""}});
 }
 
 }  // namespace vq
