@@ -52,11 +52,12 @@ TEST(E131002002, TheVillagesThumbnailsCarryOnlyTheirNames) {
     }
 }
 
-// The catalogue's previews of the ice valley and of the village of Hahoe draw the ice among the valley's stones and
-// the village's houses by the bending river, where an ice cube and a theatre's two masks stood for them.
-TEST(E131002002, ThePreviewsDrawTheIceValleyAndTheVillage) {
+// The catalogue's previews of the confluence, of the ice valley and of the village of Hahoe draw the two rivers meeting
+// by the old tree, the ice among the valley's stones and the village's houses by the bending river, where a lone
+// tree, an ice cube and a theatre's two masks stood for them.
+TEST(E131002002, ThePreviewsDrawTheConfluenceTheIceValleyAndTheVillage) {
     Driver driver;
-    expectDrawnPreviews(driver, "e131002002", 3, {{1, "얼음골"}, {2, "안동 하회마을"}});
+    expectDrawnPreviews(driver, "e131002002", 3, {{0, ""}, {1, "얼음골"}, {2, "안동 하회마을"}});
     expectDrawnThumbnailNamed("Thumbnail/SO/e131002002", "지명으로 알아보는 고장");
 }
 
