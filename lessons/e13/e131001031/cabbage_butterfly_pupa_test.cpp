@@ -173,14 +173,10 @@ TEST(E131001031, TheClosingFilmShowsTheWhiteButterflyLeavingItsPupa) {
     EXPECT_GT(1 - shareUnlike(butterfly, {262, 60, 44, 26}, 236, 14), 0.5f) << "the white forewing";
 }
 
-// The catalogue's preview of the emergence shows the white cabbage white and the pupa it leaves, where an orange
-// butterfly of another kind stood for it.
-TEST(E131001031, TheEmergencePreviewShowsTheWhiteButterfly) {
-    Driver driver;
-    driver.launch("e131001031");
-    const Shared<Texture> preview = Assets::find<Texture>("Sarvo/ContImage/e131001031/e131001031_2");
-    ASSERT_TRUE(preview);
-    Bitmap pixels = preview->pixels();
+/// The shares of the picture's pixels that are white, as the cabbage white's wings, and orange, as the wings of
+/// another kind.
+static std::pair<float, float> whiteAndOrange(Texture& picture) {
+    Bitmap pixels = picture.pixels();
     int white = 0, orange = 0;
     for (int y = 0; y < pixels.height(); ++y) {
         for (int x = 0; x < pixels.width(); ++x) {
@@ -190,8 +186,38 @@ TEST(E131001031, TheEmergencePreviewShowsTheWhiteButterfly) {
         }
     }
     const float all = float(pixels.width() * pixels.height());
-    EXPECT_GT(white / all, 0.08f) << "white wings";
-    EXPECT_LT(orange / all, 0.005f) << "an orange butterfly";
+    return {white / all, orange / all};
+}
+
+// The catalogue's preview of the emergence shows the white cabbage white and the pupa it leaves, where an orange
+// butterfly of another kind stood for it.
+TEST(E131001031, TheEmergencePreviewShowsTheWhiteButterfly) {
+    Driver driver;
+    driver.launch("e131001031");
+    const Shared<Texture> preview = Assets::find<Texture>("Sarvo/ContImage/e131001031/e131001031_2");
+    ASSERT_TRUE(preview);
+    const auto [white, orange] = whiteAndOrange(*preview);
+    EXPECT_GT(white, 0.08f) << "white wings";
+    EXPECT_LT(orange, 0.005f) << "an orange butterfly";
+}
+
+// The title's emblem draws the white cabbage white, where the emoji of an orange butterfly of another kind stood, and
+// the printed card that the pupil lays before the camera draws the green pupa on its stem that its caption names,
+// where that butterfly stood too.
+TEST(E131001031, TheTitleDrawsTheWhiteButterflyAndTheCardThePupa) {
+    Driver driver;
+    driver.launch("e131001031");
+    driver.until("StartScene/Content/Emblem");
+    EXPECT_FALSE(driver.isVisible("🦋"));
+    ASSERT_TRUE(driver.isVisible("StartScene/Content/Emblem/Picture"));
+    const Shared<Texture> emblem = driver.get<Image>("StartScene/Content/Emblem/Picture")->sprite();
+    ASSERT_TRUE(emblem);
+    EXPECT_EQ(emblem->emoji, "");
+    EXPECT_TRUE(paintedTexts(*emblem).empty());
+    const auto [white, orange] = whiteAndOrange(*emblem);
+    EXPECT_GT(white, 0.15f) << "white wings";
+    EXPECT_LT(orange, 0.005f) << "an orange butterfly";
+    expectDrawnMarkerCard("e131001031", "CabbagePupa", {Color::hex(0xa9d46f), Color::hex(0x8a6040)});
 }
 
 // The catalogue's previews of the larva becoming a pupa and of the two compared draw the green larva girdled to its
