@@ -20,8 +20,9 @@ TEST(E131002002, ShowsEveryPlaceAndLeaves) {
 // ferry landing is a jetty on the river with the boat tied to it, where a yacht sailed on the open sea; the lotus
 // flowers on a pond, where it stood on the grass. Round the village of Hahoe its soy-sauce jars are brown jars with
 // their lids on a stone terrace and its mask a smiling wooden face, where a painted vase of another land and a
-// theatre's two masks stood for them. The footballer's memorial is a ball on a stone pedestal, where a ball lay on the
-// pavement.
+// theatre's two masks stood for them; its thatched house has clay walls and paper doors under a rounded roof of straw,
+// where a round hut of another land stood for it. The footballer's memorial is a ball on a stone pedestal, where a ball
+// lay on the pavement.
 TEST(E131002002, ThePlacesSightsStandAsThemselves) {
     viewer360::Tourist pupil("e131002002");
     pupil.expectEachDrawn({{1, "북한강", 4},
@@ -31,6 +32,7 @@ TEST(E131002002, ThePlacesSightsStandAsThemselves) {
                            {1, "연꽃", 4},
                            {3, "장독대", 4},
                            {3, "하회탈", 4},
+                           {3, "초가집", 1},
                            {3, "낙동강", 4},
                            {4, "기념 조형물", 1}});
 }
