@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/phase_scene/sound_manager.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -61,6 +62,18 @@ static void toTheComparison(Driver& driver) {
     driver.until("Btn_Change");
     driver.tap("Btn_Change");
     driver.tap("Btn_Compare");
+}
+
+// The comparison offers its way on only once its narration has asked the pupil to compare the two, where the button
+// came while the narration still spoke.
+TEST(E131001031, TheComparisonOffersTheWayOnAfterItsNarration) {
+    Driver driver;
+    toTheComparison(driver);
+    driver.until("Phase2_UI");
+    const Ref<app::phase_scene::JSoundManager> sound = app::phase_scene::JSoundManager::Instance;
+    ASSERT_TRUE(sound && sound->IsPlayNarration());
+    driver.until("ButtonNext", 15);
+    EXPECT_FALSE(sound->IsPlayNarration()) << "the way on came while the narration spoke";
 }
 
 // While the butterfly comes out, the time's fill grows over a dial that shows it whole from its start; the dial comes
