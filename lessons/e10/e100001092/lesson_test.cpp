@@ -165,12 +165,12 @@ TEST(E100001092, TheMarksLeaveTheChosenReadingWhole) {
 
 namespace vq::app::e100001092 {
 
-// The catalogue's card, its three previews and the title's emblem show a spring scale, hung from the stand and
-// weighing a weight, where a pan balance stood for the lesson and the detail's third tile was the catalogue's
-// placeholder.
+// The catalogue's card, its three previews and the title's emblem show a spring scale, hung from the stand, turned
+// to zero and weighing a weight, where a pan balance stood for the lesson, a bolt for the zeroing and the detail's
+// third tile was the catalogue's placeholder.
 TEST(E100001092, TheCatalogueAndTheTitleShowASpringScale) {
     Driver driver;
-    expectDrawnPreviews(driver, "e100001092", 3, {{0, "스탠드에 걸기"}, {2, "추의 무게 재기"}});
+    expectDrawnPreviews(driver, "e100001092", 3, {{0, "스탠드에 걸기"}, {1, ""}, {2, "추의 무게 재기"}});
     const auto spring = [](const Figure& figure) { return figure.line.size() >= 20; };
     const Shared<Texture> thumbnail = drawnThumbnail("Thumbnail/SC/e100001092");
     EXPECT_TRUE(thumbnail->draw.any(spring)) << "the spring";
