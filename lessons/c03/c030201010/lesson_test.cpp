@@ -362,4 +362,11 @@ TEST(C030201010, TheCardTheThumbnailAndTheGuideDrawTheFortresssGate) {
     EXPECT_EQ(thumbnail->draw.where([](const Figure& figure) { return figure.polygon.size() == 12; }).size(), 2u);
 }
 
+// The detail page's three tiles draw the sheet to colour, the crane and the finished fortress, where a palette, a
+// modern tower crane and a pile of bricks stood for them.
+TEST(C030201010, TheDetailPagesTilesDrawTheSheetTheCraneAndTheFortress) {
+    Driver driver;
+    expectDrawnPreviews(driver, "c030201010", 3, {{0, ""}, {1, ""}, {2, ""}});
+}
+
 }  // namespace vq::app::c030201010
