@@ -6,6 +6,8 @@
 #include "engine/render/effects/sprite_renderer.h"
 #include "engine/render/effects/text_3d.h"
 #include "lessons/e15/e152001011/indicator_plate.h"
+#include "tools/drive/catalogue.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/open_mouth.h"
@@ -381,6 +383,14 @@ TEST_F(E152001011, PagingStopsAtTheEndsAndTheOpeningComesOnce) {
     driver.marker("Indicator");
     driver.wait(1.5f);
     EXPECT_EQ(manager().TextCanvasGroup->alpha(), 0) << "the opening only once";
+}
+
+// The preview of dropping the indicator draws the well plate that the title's emblem shows, where a test tube stood
+// for it.
+TEST(E152001011Catalogue, TheDroppingPreviewDrawsTheWellPlate) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e152001011", 3, {{0, ""}});
+    expectDrawnPreviewWordsReadable("e152001011", 0);
 }
 
 }  // namespace
