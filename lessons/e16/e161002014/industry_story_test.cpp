@@ -2,6 +2,8 @@
 
 #include "common/ar/cam_zoom_rotation.h"
 #include "lessons/e16/e161002014/industry_story.h"
+#include "tools/drive/catalogue.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -276,6 +278,13 @@ TEST(E161002014FreeView, EachOpenedItemStandsWholeAndClearOfItsButtons) {
             }
         }
     });
+}
+
+// The blast furnace's preview draws the furnace that the title's emblem shows, where a fire stood for it.
+TEST(E161002014Catalogue, TheFurnacesPreviewDrawsTheFurnace) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e161002014", 4, {{0, ""}});
+    expectDrawnPreviewWordsReadable("e161002014", 0);
 }
 
 }  // namespace
