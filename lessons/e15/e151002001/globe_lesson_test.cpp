@@ -3,6 +3,7 @@
 #include "lessons/e15/e151002001/globe_lesson.h"
 #include "lessons/e15/e151002001/lands.h"
 #include "lessons/e15/e151002001/marker_objects.h"
+#include "tools/drive/catalogue.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -562,11 +563,13 @@ TEST_F(E151002001, OneFingerTurnsTheGlobeAndTwoZoomItOnlyWhileTheMarkerIsTracked
     EXPECT_EQ(driver.find("Earth")->localScale().x, 1) << "shown at its own size once the marker is lost";
 }
 
-// The catalogue card draws the globe that the title's emblem shows, where a globe emoji stood for it.
-TEST(E151002001Catalogue, TheCardDrawsTheGlobe) {
+// The catalogue card and the preview of the parallels and meridians draw the globe that the title's emblem shows,
+// where globe emoji stood for it.
+TEST(E151002001Catalogue, TheCardAndTheLinesPreviewDrawTheGlobe) {
     Driver driver;
-    driver.launch("e151002001");
+    expectDrawnPreviews(driver, "e151002001", 3, {{0, ""}});
     drawnThumbnail("Thumbnail/SO/e151002001");
+    expectDrawnPreviewWordsReadable("e151002001", 0);
 }
 
 }  // namespace
