@@ -37,5 +37,36 @@ TEST(c000300014, TheFirstSightIsNoCopyOfTheBridgeInTheNorth) {
     expectFirstSightUnlikeTheNorth("c000300014", "c000300014_hangang_normal.mp4", 0.75f);
 }
 
+// Round the video the park, the cycle path, the buildings and the cruise boat stand drawn as they are by the river,
+// where a lone tree, a bicycle, a city emoji and a ferry stood for them: the river by the park's lawn, the red path
+// along it, the buildings' lit windows over the river at their foot, and the boat's white decks.
+TEST(c000300014, ItsParkPathBuildingsAndBoatStandAsTheyAreByTheRiver) {
+    lookAtFirstPicture("c000300014", "c000300014_hangang_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        struct Sight {
+            const char* name;
+            float yaw, water, path, white;  // the least shares of each round it
+        };
+        for (const Sight& sight : {Sight{"강변 공원", 45, 0.04f, 0, 0},
+                                   {"강변 자전거길", 135, 0.1f, 0.1f, 0},
+                                   {"강가의 빌딩", -135, 0.02f, 0, 0.008f},
+                                   {"유람선", -45, 0.1f, 0, 0.05f}}) {
+            int cells = 0, water = 0, path = 0, white = 0;
+            for (float pitch = -8; pitch <= 13; pitch += 0.5f) {
+                for (float off = -12; off <= 12; off += 0.5f) {
+                    const Colour colour = colourAt(picture, std::remainder(sight.yaw + off, 360.0f), pitch);
+                    ++cells;
+                    water += colour.u > 25 && colour.grey < 160;
+                    path += colour.v > 35;
+                    white += colour.grey > 225 && std::abs(colour.u) < 8 && std::abs(colour.v) < 8;
+                }
+            }
+            SCOPED_TRACE(sight.name);
+            EXPECT_GE(float(water) / float(cells), sight.water) << "the river";
+            EXPECT_GE(float(path) / float(cells), sight.path) << "the red cycle path";
+            EXPECT_GE(float(white) / float(cells), sight.white) << "lit windows or white decks";
+        }
+    });
+}
+
 }  // namespace
 }  // namespace vq::app::lobby_videos
