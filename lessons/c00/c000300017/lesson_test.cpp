@@ -80,5 +80,27 @@ TEST(c000300017, TheFirstSightIsNoCopyOfTheEmblemInTheNorth) {
     expectFirstSightUnlikeTheNorth("c000300017", "c000300017_hwaseong_normal.mp4", 0.6f);
 }
 
+// Round the video the wall's flags stand as the fortress's banners on their tall poles over the parapet, yellow, blue
+// and red, where a lone red marker flag stood for them.
+TEST(c000300017, ItsWallsFlagsAreYellowBlueAndRedBanners) {
+    lookAtFirstPicture("c000300017", "c000300017_hwaseong_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        int cells = 0, yellow = 0, blue = 0, red = 0, stone = 0;
+        for (float pitch = -8; pitch <= 13; pitch += 0.5f) {
+            for (float yaw = 35; yaw <= 55; yaw += 0.5f) {
+                const Colour colour = colourAt(picture, yaw, pitch);
+                ++cells;
+                yellow += colour.grey > 150 && colour.u < -40 && colour.v > 10;
+                blue += colour.u > 45 && colour.grey < 130;
+                red += colour.v > 60;
+                stone += colour.grey >= 160 && colour.grey <= 215 && colour.u <= -5 && colour.v >= 3;
+            }
+        }
+        EXPECT_GT(float(yellow) / float(cells), 0.02f) << "a yellow banner";
+        EXPECT_GT(float(blue) / float(cells), 0.02f) << "a blue banner";
+        EXPECT_GT(float(red) / float(cells), 0.02f) << "a red banner";
+        EXPECT_GT(float(stone) / float(cells), 0.03f) << "the wall's parapet";
+    });
+}
+
 }  // namespace
 }  // namespace vq::app::lobby_videos
