@@ -80,5 +80,25 @@ TEST(c000300020, ItsPreviewsOfThePinesAndTheCloudDrawThem) {
     }
 }
 
+// Round the video the pines of the pine forest stand as the catalogue draws them, reddish trunks under flat clumps of
+// needles, and a hiker in a red jacket climbs the trail, where fir and walker emoji stood for them.
+TEST(c000300020, ItsPinesAndItsHikerAreDrawn) {
+    lookAtFirstPicture("c000300020", "c000300020_ulsanbawi_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        // The share of the cells round `yaw`, between the pitches, that `is` picks.
+        const auto share = [&](float yaw, float low, float high, const std::function<bool(Colour)>& is) {
+            int cells = 0, picked = 0;
+            for (float pitch = low; pitch <= high; pitch += 0.5f) {
+                for (float off = -12; off <= 12; off += 0.25f, ++cells)
+                    picked += is(colourAt(picture, std::remainder(yaw + off, 360.0f), pitch));
+            }
+            return float(picked) / float(cells);
+        };
+        EXPECT_GE(share(135, -8, 13, [](Colour c) { return c.v > 10 && c.u < -5 && c.grey < 150; }), 0.007f)
+            << "the pines' reddish trunks";
+        // Halfway up the trail, below the red flag on its top.
+        EXPECT_GT(share(-45, -8, 4, [](Colour c) { return c.v > 50; }), 0) << "the hiker's red jacket";
+    });
+}
+
 }  // namespace
 }  // namespace vq::app::lobby_videos
