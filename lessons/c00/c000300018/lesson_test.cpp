@@ -49,5 +49,20 @@ TEST(c000300018, ItsPavilionPondAndHallStandAsTheyAreRoundTheVideo) {
     });
 }
 
+// Round the video the old tree stands as an old pine, its thick reddish trunk bent with age, where a young fir stood
+// for it.
+TEST(c000300018, ItsOldTreeIsAnOldPine) {
+    lookAtFirstPicture("c000300018", "c000300018_huwon_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        int cells = 0, trunk = 0;
+        for (float pitch = -8; pitch <= 13; pitch += 0.5f) {
+            for (float yaw = -57; yaw <= -33; yaw += 0.25f, ++cells) {
+                const Colour colour = colourAt(picture, yaw, pitch);
+                trunk += colour.v > 25 && colour.u < -10 && colour.grey < 150;
+            }
+        }
+        EXPECT_GE(float(trunk) / float(cells), 0.003f) << "its thick reddish trunk";
+    });
+}
+
 }  // namespace app::lobby_videos
 }  // namespace vq
