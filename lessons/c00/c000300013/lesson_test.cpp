@@ -54,4 +54,24 @@ TEST(c000300013, ItsColumnedCliffRiverAndWalkwayStandAsTheyAreRoundTheVideo) {
     });
 }
 
+// Round the video the wood on the river's bank stands as trees close in rows, where a lone round tree stood for it:
+// along some row under its crowns the brown trunks stand side by side.
+TEST(c000300013, ItsRiversideWoodIsTreesSideBySide) {
+    lookAtFirstPicture("c000300013", "c000300013_hantangang_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        int most = 0;
+        for (float pitch = -8; pitch <= 13; pitch += 0.5f) {
+            int trunks = 0;
+            bool onTrunk = false;
+            for (float yaw = -57; yaw <= -33; yaw += 0.1f) {
+                const Colour colour = colourAt(picture, yaw, pitch);
+                const bool trunk = colour.v > 10 && colour.u < -5 && colour.grey < 120;
+                trunks += trunk && !onTrunk;
+                onTrunk = trunk;
+            }
+            most = std::max(most, trunks);
+        }
+        EXPECT_GE(most, 6) << "trunks side by side";
+    });
+}
+
 }  // namespace vq::app::lobby_videos
