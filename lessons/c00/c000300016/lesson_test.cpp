@@ -9,7 +9,7 @@ namespace {
 // of the cave, a pit under the words "동굴 천장".
 TEST(c000300016, TheCeilingsSightHangsInTheCeiling) {
     lookAtFirstPicture("c000300016", "c000300016_manjanggul_normal.mp4", [&](Driver&, const VideoPicture& picture) {
-        // The hole's light grey rim, which the brown rock and the dark cave are not, round the sight's yaw.
+        // The sight's light grey, its stalactites' glaze, which brown rock and the dark cave are not, round its yaw.
         const auto rim = [&](float low, float high) {
             int pixels = 0;
             for (float pitch = low; pitch <= high; pitch += 0.2f) {
@@ -22,6 +22,27 @@ TEST(c000300016, TheCeilingsSightHangsInTheCeiling) {
         };
         EXPECT_EQ(rim(-14, 6), 0) << "the hole lies on the floor";
         EXPECT_GT(rim(18, 36), 0) << "no hole in the ceiling";
+    });
+}
+
+// The cave's ceiling is drawn as the tube's roof with the lava stalactites hanging from it, where a hole stood for it
+// up in the ceiling: along some row under its name the stalactites' silvery glaze shines side by side, where the hole's
+// rim crossed it twice.
+TEST(c000300016, TheCeilingIsItsRoofWithLavaStalactites) {
+    lookAtFirstPicture("c000300016", "c000300016_manjanggul_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        int most = 0;
+        for (float pitch = 18; pitch <= 36; pitch += 0.2f) {
+            int points = 0;
+            bool onPoint = false;
+            for (float yaw = 125; yaw <= 145; yaw += 0.1f) {
+                const Colour colour = colourAt(picture, yaw, pitch);
+                const bool glaze = colour.grey >= 110 && std::abs(colour.u) <= 6 && std::abs(colour.v) <= 12;
+                points += glaze && !onPoint;
+                onPoint = glaze;
+            }
+            most = std::max(most, points);
+        }
+        EXPECT_GE(most, 6) << "stalactites side by side";
     });
 }
 
