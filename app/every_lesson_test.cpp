@@ -3,6 +3,7 @@
 #include "app/program_test.h"
 #include "common/ar/window_groups.h"
 #include "common/return_rule.h"
+#include "engine/core/codec.h"
 #include "engine/device/device.h"
 #include "engine/media/media.h"
 #include "engine/media/speaker.h"
@@ -371,11 +372,24 @@ TEST(EveryLessonsDetail, TheMarkerButtonShowsTheCardsOrLooksUnavailable) {
 
 /// Where a card's picture leaves the ink of its emoji, in its pixels from the bottom left: of a card of emoji, the
 /// pixels that it paints alike on a black and on a white card (all else takes the card's colour); of a drawing, where
-/// its texts leave theirs.
+/// its texts leave theirs; of a card that frames a drawing, where the drawing's figures paint on its background.
 List<Rect> emojiInk(const PictureStandIn& picture) {
     List<Rect> inks;
     if (!picture.draw.empty()) {
         for (const auto& [text, ink] : paintedTexts(picture)) inks.add(ink);
+        return inks;
+    }
+    if (picture.insetPlace()) {
+        PictureStandIn bare = picture;
+        bare.inset.draw = {Figure{}};  // its background alone
+        const Bitmap drawn = picture.paint(), background = bare.paint();
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const Color a = drawn.pixel(x, y), b = background.pixel(x, y);
+                if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) >= 0.03f)
+                    inks.add(Rect{float(x), float(y), 1, 1});
+            }
+        }
         return inks;
     }
     PictureStandIn black = picture, white = picture;
@@ -480,6 +494,54 @@ TEST(EveryLessonsCard, ShowsItsEmojiClearOfItsCornerMarks) {
     });
 }
 
+/// The colour of the picture at (x, y), in its pixels from the top left.
+Color colorAt(const Bitmap& picture, float x, float y) {
+    return picture.pixel(std::clamp(int(x), 0, picture.width() - 1),
+                         std::clamp(picture.height() - 1 - int(y), 0, picture.height() - 1));
+}
+
+// Every card that names one of its lesson's drawn previews frames that drawing: the preview's figures on its
+// background, scaled from what the card shows of it. Most places in the frame take the preview's colours at the
+// same place, where a card could show only an emoji or a copy of the drawing, rescaled by hand.
+TEST(EveryLessonsCard, FramesTheDrawnPreviewItNames) {
+    Catalogue catalogue;
+    catalogue.await();
+    int framed = 0;
+    for (const String& code : packedLessons()) {
+        SCOPED_TRACE(code);
+        const Shared<Texture> card = catalogue.thumbnailOf(code);
+        if (!card || card->inset.draw.empty()) continue;
+        ++framed;
+        const std::optional<PictureStandIn::InsetPlace> place = card->insetPlace();
+        ASSERT_TRUE(place);
+        const auto figures = Codec<List<Figure>>::encode(card->inset.draw);
+        Shared<Texture> named;
+        for (const Shared<Texture>& preview : Assets::folder<Texture>("Sarvo/ContImage/" + code)) {
+            if (Codec<List<Figure>>::encode(preview->draw) == figures && preview->color == card->inset.color)
+                named = preview;
+        }
+        ASSERT_TRUE(named) << "the card frames a drawing that is none of its previews";
+        EXPECT_EQ(named->paintedSize(), card->inset.size.x >= 1 ? card->inset.size : Vec2(640, 480));
+        const Bitmap painted = card->paint(), drawing = named->paint();
+        const List<float>& show = card->inset.show;
+        const Vec2 from = show.size() >= 4 ? Vec2(show[0], show[1]) : Vec2();
+        const Rect& frame = place->frame;
+        int alike = 0, samples = 0;
+        for (float u = 0.05f; u < 1; u += 0.05f) {
+            for (float v = 0.05f; v < 1; v += 0.05f) {
+                const Vec2 at(frame.x + frame.width * u, frame.y + frame.height * v);
+                const Vec2 there = from + (at - Vec2(frame.x, frame.y)) / place->scale;
+                const Color a = colorAt(painted, at.x, at.y), b = colorAt(drawing, there.x, there.y);
+                alike += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) < 0.1f;
+                ++samples;
+            }
+        }
+        EXPECT_GE(alike, samples * 3 / 4)
+            << "of " << samples << " places in the frame, " << alike << " show the preview's colour";
+    }
+    EXPECT_GT(framed, 0) << "no card frames a drawn preview of its lesson";
+}
+
 /// The caption on the plate at the foot of the picture, if it has one, lies whole on what of it is shown, on two lines
 /// at most, its letters 12 pixels high or more.
 void expectCaptionWholeAndReadable(const CardPicture& card) {
@@ -532,6 +594,16 @@ TEST(EveryLessonsCard, ItsDrawnWordsAreReadable) {
     onEachCardScreen([](Driver& driver, app::Common_GridCell& cell, const String& code, int, int) {
         const std::optional<CardPicture> card = cardPicture(driver, cell, code);
         ASSERT_TRUE(card);
+        if (const std::optional<PictureStandIn::InsetPlace> place = card->picture->insetPlace()) {
+            // The words of a drawing that it frames, where the frame shows them.
+            const List<float>& show = card->picture->inset.show;
+            for (const Figure& figure : card->picture->inset.draw) {
+                const bool shown = show.size() < 4 || (figure.at.x >= show[0] && figure.at.x <= show[0] + show[2] &&
+                                                       figure.at.y >= show[1] && figure.at.y <= show[1] + show[3]);
+                if (shown && hasLetters(figure.text))
+                    EXPECT_GE(figure.size * place->scale * card->scale, 12) << figure.text;
+            }
+        }
         if (card->picture->draw.empty()) return;
         for (const Figure& figure : card->picture->draw) {
             if (hasLetters(figure.text)) EXPECT_GE(figure.size * card->scale, 12) << figure.text;

@@ -132,8 +132,9 @@ protected:
     std::unique_ptr<gl::TextureObject> object_;
 
 private:
-    VQ_EXPOSE(Texture, emoji, caption, color, size, draw, view, over, cardMarks, captionWraps, horizon, sky, ground,
-              landmarks, captionPitch, compass, rockyShore, border, pivot, region, pixelsPerUnit, atlas, repeat, smooth)
+    VQ_EXPOSE(Texture, emoji, caption, color, size, draw, view, over, inset, cardMarks, captionWraps, horizon, sky,
+              ground, landmarks, captionPitch, compass, rockyShore, border, pivot, region, pixelsPerUnit, atlas, repeat,
+              smooth)
 };
 
 }  // namespace vq

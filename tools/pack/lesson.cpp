@@ -1,6 +1,7 @@
 #include "tools/pack/lesson.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/media/video_clip.h"
 #include "tools/pack/expansion.h"
@@ -162,12 +163,33 @@ void Lesson::readPictures(Yaml& description) {
     const Yaml listed = description.take("previews");
     for (const Yaml* preview : listed.flattened()) previews.push_back(*preview);
     if (previews.empty()) previews.push_back(thumbnail);
+    scope->problems().attempt([&] { framePreviewOnThumbnail(); });
     if (thumbnail.isMap() && !thumbnail.find("size") && !thumbnail.find("draw")) {
         Yaml cardSize = Yaml::list(thumbnail.place);  // the proportions of the picture on a catalogue card
         for (const char* length : {"384", "228"}) cardSize.items.push_back(Yaml::scalar(length, thumbnail.place));
         thumbnail.set("size", cardSize);
     }
     if (thumbnail.isMap() && !thumbnail.find("draw")) thumbnail.set("cardMarks", Yaml::scalar("true", thumbnail.place));
+}
+
+void Lesson::framePreviewOnThumbnail() {
+    if (!thumbnail.isMap() || !thumbnail.find("preview")) return;
+    const Yaml named = thumbnail.take("preview");
+    const std::optional<double> number = named.number();
+    const std::string range = "the number of one of its drawn previews, 1 to " + std::to_string(previews.size());
+    if (!number || *number != std::floor(*number) || *number < 1 || *number > double(previews.size()))
+        named.reject(range);
+    const Yaml& preview = previews[size_t(*number) - 1];
+    if (!preview.isMap() || !preview.find("draw")) named.reject(range);
+    Yaml inset = Yaml::map(named.place);
+    for (const char* key : {"color", "size", "draw"}) {
+        if (const Yaml* value = preview.find(key)) inset.set(key, *value);
+    }
+    if (const Yaml* show = thumbnail.find("show")) {
+        inset.set("show", *show);
+        thumbnail.take("show");
+    }
+    thumbnail.set("inset", inset);
 }
 
 void Lesson::readMarker(const Yaml::Entry& entry) {

@@ -64,6 +64,8 @@ private:
     /// The keys of the templates named by `use` that the lesson does not give itself.
     void addTemplateKeys(Yaml& description);
     void readRecord(Yaml& description);
+    /// Gives a thumbnail that names one of the lesson's drawn previews (`preview: 1`) that drawing, framed on its card.
+    void framePreviewOnThumbnail();
     void readPictures(Yaml& description);
     void readMarker(const Yaml::Entry& entry);
     void readVideo(const Yaml::Entry& entry);

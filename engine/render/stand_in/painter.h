@@ -59,6 +59,9 @@ public:
     /// A layout in the bitmap's pixels from its bottom left.
     void text(const TextLayout& layout) { layout.paint(target_); }
 
+    int width() const { return target_.width(); }
+    int height() const { return target_.height(); }
+
     /// Lays a colour over a pixel that lies inside the bitmap.
     [[gnu::always_inline]] void blend(int x, int y, Color color) {
         using stand_in::saturated;

@@ -32,6 +32,8 @@ Color cardColor(const PictureStandIn& picture) {
 }
 
 void paintFigure(Painter& painter, const Figure& figure);
+void paintInset(Painter& painter, const InsetDrawing& inset, const PictureStandIn::InsetPlace& place);
+Rect shownPart(const InsetDrawing& inset);
 
 /// The plate at the foot of a card of emoji, in its pixels from the top left, and the caption's words on it, on one
 /// line as large as fits. On a card read small (a catalogue card, or a preview on the detail page of a small tablet), a
@@ -111,14 +113,16 @@ void paintCard(const PictureStandIn& picture, Painter& painter, Vec2 size) {
 
     const bool isBright = color.r * 0.3f + color.g * 0.59f + color.b * 0.11f > 0.5f;
     const Color letters = isBright ? darker(color, 0.85f) : paper;
+    const bool hasInset = picture.emoji.empty() && !picture.inset.draw.empty();
     const bool drawn = picture.emoji.empty() && !picture.over.empty();
-    if (picture.emoji.empty() && !drawn) {
+    if (picture.emoji.empty() && !drawn && !hasInset) {
         const Rect box{size.x * 0.07f, size.y * 0.1f, size.x * 0.86f, size.y * 0.8f};
         painter.text(picture.caption, box, std::min(size.y * 0.5f, size.x * 0.15f), letters);
         return;
     }
     if (!picture.caption.empty() && size.x > size.y * 2.4f) {  // a banner: side by side
         painter.text(picture.emoji, {unit * 0.12f, unit * 0.1f, unit * 0.8f, unit * 0.8f}, unit, paper);
+        if (hasInset) paintInset(painter, picture.inset, *picture.insetPlace());
         for (const Figure& figure : drawn ? picture.over : List<Figure>{}) paintFigure(painter, figure);
         painter.text(picture.caption, {unit, unit * 0.1f, size.x - unit * 1.2f, unit * 0.8f}, unit * 0.42f, letters);
         return;
@@ -135,10 +139,14 @@ void paintCard(const PictureStandIn& picture, Painter& painter, Vec2 size) {
         const float top = size.y * marksFoot, foot = size.y - band - unit * 0.03f;
         if (foot > top) row = {size.x * besideMarks, top, size.x * (1 - 2 * besideMarks), foot - top};
     }
-    Fill glow(faded(paper, isBright ? 0.55f : 0.25f));
-    glow.blur = row.height * 0.5f;
-    painter.circle({size.x / 2, row.y + row.height / 2}, row.height * 0.6f, glow);
-    painter.text(picture.emoji, row, row.height, paper);
+    if (hasInset) {
+        paintInset(painter, picture.inset, *picture.insetPlace());
+    } else {
+        Fill glow(faded(paper, isBright ? 0.55f : 0.25f));
+        glow.blur = row.height * 0.5f;
+        painter.circle({size.x / 2, row.y + row.height / 2}, row.height * 0.6f, glow);
+        painter.text(picture.emoji, row, row.height, paper);
+    }
     for (const Figure& figure : drawn ? picture.over : List<Figure>{}) paintFigure(painter, figure);
     if (band == 0) return;
     painter.rect(captionPlate(picture, size).plate, unit * 0.06f, faded(paper, 0.93f));
@@ -252,6 +260,44 @@ Figure placedIn(Figure figure, const List<float>& view, Vec2 area) {
     return figure;
 }
 
+/// The part of the drawing that its frame shows.
+Rect shownPart(const InsetDrawing& inset) {
+    const Vec2 laidOut = inset.size.x >= 1 && inset.size.y >= 1 ? inset.size : Vec2(640, 480);
+    const List<float>& show = inset.show;
+    if (show.size() >= 4 && show[2] > 0 && show[3] > 0) return {show[0], show[1], show[2], show[3]};
+    return {0, 0, laidOut.x, laidOut.y};
+}
+
+/// Paints the drawing in its frame, with round corners that cut off what runs past its edges.
+void paintInset(Painter& painter, const InsetDrawing& inset, const PictureStandIn::InsetPlace& place) {
+    const Rect& frame = place.frame;
+    const Rect shown = shownPart(inset);
+    const int left = int(std::floor(frame.x)), top = int(std::floor(frame.y));
+    const int width = int(std::ceil(frame.x + frame.width)) - left,
+              height = int(std::ceil(frame.y + frame.height)) - top;
+    if (width <= 0 || height <= 0) return;
+    Bitmap drawing(width, height, inset.color.value_or(Color(0, 0, 0, 0)));
+    Painter within(drawing);
+    const List<float> view{shown.x, shown.y, shown.width, shown.height};
+    for (const Figure& figure : inset.draw) paintFigure(within, placedIn(figure, view, {frame.width, frame.height}));
+    // The frame's outline, as `Painter::rect` measures it, decides how much of each pixel shows.
+    const float radius = std::min(frame.width, frame.height) * 0.08f;
+    const Vec2 half = Vec2(frame.width, frame.height) / 2, centre = Vec2(frame.x, frame.y) + half;
+    for (int y = 0; y < height; ++y) {
+        const int row = top + y;
+        if (row < 0 || row >= painter.height()) continue;
+        for (int x = 0; x < width; ++x) {
+            const int column = left + x;
+            if (column < 0 || column >= painter.width()) continue;
+            const float across = std::abs(column + 0.5f - centre.x) - half.x + radius;
+            const float down = std::abs(row + 0.5f - centre.y) - half.y + radius;
+            const float away = (across > 0 && down > 0 ? Vec2(across, down).length() : std::max(across, down)) - radius;
+            const Color pixel = drawing.pixel(x, height - 1 - y);
+            painter.blend(column, row, faded(pixel, saturated(0.5f - away)));
+        }
+    }
+}
+
 /// Gives clear pixels the colour of a painted neighbour, so that filtering draws no dark fringe round a cut-out.
 void bleedColors(Bitmap& bitmap) {
     const auto spread = [](uint8_t* first, int count, ptrdiff_t stride) {
@@ -275,9 +321,30 @@ void bleedColors(Bitmap& bitmap) {
 std::optional<TextLayout> PictureStandIn::cardCaption() const {
     if (kindOf(*this) != PictureKind::Card || caption.empty()) return {};
     const Vec2 area = paintedSize();
-    if (emoji.empty() && over.empty()) return {};
+    if (emoji.empty() && over.empty() && inset.draw.empty()) return {};
     if (area.x > area.y * 2.4f) return {};
     return captionLayout(*this, area, Color(0, 0, 0, 1));
+}
+
+std::optional<PictureStandIn::InsetPlace> PictureStandIn::insetPlace() const {
+    if (kindOf(*this) != PictureKind::Card || !emoji.empty() || inset.draw.empty()) return {};
+    const Vec2 area = paintedSize();
+    const float unit = std::min(area.x, area.y);
+    Rect room{unit * 0.12f, unit * 0.1f, unit * 0.8f, unit * 0.8f};  // a banner's, beside its caption
+    if (caption.empty() || area.x <= area.y * 2.4f) {
+        // As large as fits from below the top, which a wide cell cuts away, to above the caption's plate; on a
+        // catalogue card, between its marks, which its top corners carry: its kind, and below it its star, at the left,
+        // its checkbox at the right.
+        const float band = caption.empty() ? 0 : captionPlate(*this, area).band;
+        const float top = unit * 0.08f, foot = area.y - band - unit * 0.03f;
+        const float left = cardMarks ? 0.275f : 0.06f, right = cardMarks ? 0.845f : 0.94f;
+        room = {area.x * left, top, area.x * (right - left), std::max(foot - top, 1.0f)};
+    }
+    const Rect shown = shownPart(inset);
+    const float scale = std::min(room.width / shown.width, room.height / shown.height);
+    return InsetPlace{{room.x + (room.width - shown.width * scale) / 2,
+                       room.y + (room.height - shown.height * scale) / 2, shown.width * scale, shown.height * scale},
+                      scale};
 }
 
 bool PictureStandIn::isDescribed() const { return color || kindOf(*this) != PictureKind::Plain; }

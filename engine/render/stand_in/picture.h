@@ -66,6 +66,17 @@ struct Landmark {
     VQ_EXPOSE(Landmark, emoji, yaw, caption, size, pitch, draw)
 };
 
+/// A drawing laid out for a picture of its own size, shown scaled in a frame where a card's emoji would stand: a
+/// lesson's drawn preview on its catalogue card.
+struct InsetDrawing {
+    std::optional<Color> color;  ///< Its background; else the card's shows through.
+    Vec2 size;                   ///< The pixels it is laid out in. Zero: 640 x 480.
+    List<Figure> draw;
+    List<float> show;  ///< x, y, width, height of it that the frame shows. Empty: all of it.
+
+    VQ_EXPOSE(InsetDrawing, color, size, draw, show)
+};
+
 /// Describes the picture that stands in for a missing file. What is given decides its kind:
 /// `horizon` a 360 photo; `draw` a drawing; `emoji` alone a cut-out; `color` alone a plain fill; else a card.
 struct PictureStandIn {
@@ -83,6 +94,9 @@ struct PictureStandIn {
     /// Of a card without an emoji: a drawing where its emoji would stand, in its pixels from the top left, for a thing
     /// that no emoji shows; the caption keeps its plate at the foot.
     List<Figure> over;
+    /// Of a card without an emoji: a drawing of another size, or the part of it that it shows, scaled into a frame as
+    /// large as fits where its emoji would stand, clear of a catalogue card's marks and of its caption's plate.
+    InsetDrawing inset;
     /// Of a catalogue card's picture, whose top corners carry the card's marks: a row of several emoji keeps below
     /// them.
     bool cardMarks = false;
@@ -110,6 +124,14 @@ struct PictureStandIn {
     /// Of a 360 photo: whether it paints the compass's marks. Not indoors, in a room, hall or studio, nor in a cave,
     /// where no one reads the bearings off the ceiling or the roof.
     bool hasCompass() const { return compass && horizon != Horizon::Indoor && horizon != Horizon::Cave; }
+
+    /// Of a card with an `inset`: the frame that shows it, in the card's pixels from the top left, and the card's
+    /// pixels to one of the drawing's.
+    struct InsetPlace {
+        Rect frame;
+        float scale;
+    };
+    std::optional<InsetPlace> insetPlace() const;
 
     bool isDescribed() const;
     /// Of a card of emoji with a caption: the caption's words on the plate at its foot, in its pixels from the bottom

@@ -19,6 +19,34 @@ TEST(PictureStandInTest, ACutOutHasAClearGroundAndACardHasNone) {
     EXPECT_EQ((PictureStandIn{.emoji = "🍎", .caption = "사과"}.paint().pixel(0, 0).a), 1);
 }
 
+// A card's inset drawing stands scaled in its frame, cut at the frame's edges; `show` frames a part of it alone.
+TEST(PictureStandInTest, ACardFramesItsInsetDrawingScaledAndCut) {
+    const Color red(1, 0, 0, 1), blue(0, 0, 1, 1);
+    PictureStandIn card{.caption = "사과", .color = Color(0, 1, 0, 1), .size = {384, 228}, .cardMarks = true};
+    card.inset = {.color = Color(1, 1, 1, 1),
+                  .size = {100, 50},
+                  .draw = {{.rect = {0, 0, 50, 50}, .color = red}, {.rect = {50, 0, 100, 50}, .color = blue}}};
+    const auto colorAt = [](const Bitmap& picture, float x, float y) {
+        return picture.pixel(int(x), picture.height() - 1 - int(y));
+    };
+    const std::optional<PictureStandIn::InsetPlace> place = card.insetPlace();
+    ASSERT_TRUE(place);
+    const Rect frame = place->frame;
+    EXPECT_NEAR(frame.width / frame.height, 2, 0.01f);
+    EXPECT_NEAR(place->scale, frame.width / 100, 0.001f);
+    const Bitmap whole = card.paint();
+    const float middle = frame.y + frame.height / 2;
+    EXPECT_EQ(colorAt(whole, frame.x + frame.width * 0.25f, middle), red);
+    EXPECT_EQ(colorAt(whole, frame.x + frame.width * 0.75f, middle), blue);
+    EXPECT_NE(colorAt(whole, frame.x + frame.width + 3, middle), blue) << "the blue runs past the frame";
+
+    card.inset.show = {50, 0, 50, 50};
+    const Rect right = card.insetPlace()->frame;
+    EXPECT_NEAR(right.width, right.height, 0.01f);
+    const Bitmap part = card.paint();
+    EXPECT_EQ(colorAt(part, right.x + right.width * 0.2f, right.y + right.height / 2), blue);
+}
+
 // What the description tells of a stand-in's opacity is what its pixels show: a picture told opaque has no pixel that
 // lets anything through, and one that is not has one.
 TEST(PictureStandInTest, ItsDescriptionTellsWhetherItPaintsOpaque) {
