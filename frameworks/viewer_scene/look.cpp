@@ -22,10 +22,15 @@ void Hollin_GyroNTouchRotation::start() {
 void Hollin_GyroNTouchRotation::update() {
     if (*GlobalVariable::gbIsVRMode) return;
     if (!isTouch) {
-        // Per frame, not per second: the rate read as degrees times the gain.
+        // The device's turn over the frame, about the camera's axes, so that the view turns as far as the device did
+        // at any frame rate: read as degrees a frame, the rate turned the view twice as far at sixty frames a second.
         const Vec3 rate = Gyroscope::rotationRate();
-        gyroscope_rotation.x -= rate.x * m_RotateSpeed;
-        gyroscope_rotation.y -= rate.y * m_RotateSpeed;
+        const Vec3 spin =
+            Vec3(-rate.x, -rate.y, rate.z) * (toDegrees(Time::unscaledDelta()) * m_RotateSpeed / trueGain);
+        // The heading turns by the turn about the upright, which a device held tilted reads partly about its z axis.
+        const Quat held = Quat::euler(90, 0, 0) * Gyroscope::attitude() * Quat::euler(0, 0, 180);
+        gyroscope_rotation.x += spin.x;
+        gyroscope_rotation.y += dot(held * spin, Vec3::up);
         gyro_rotation = Quat::euler(gyroscope_rotation);
         node().setLocalRotation(gyro_rotation);
         xAngle = -gyroscope_rotation.y;

@@ -4,11 +4,13 @@
 
 namespace vq::app::viewer_scene {
 
-/// Looks around on the screen: the gyroscope's rate turns the node every frame, and a dragging finger sets the view
-/// from where it came down. Nothing happens while the stereo viewer was chosen; the head turns the camera then.
+/// Looks around on the screen: the gyroscope turns the node as far as the device turns, and a dragging finger sets the
+/// view from where it came down. Nothing happens while the stereo viewer was chosen; the head turns the camera then.
 class Hollin_GyroNTouchRotation : public Component {
 public:
-    float m_RotateSpeed = 2;  ///< degrees a frame for each radian a second
+    /// The gain on the device's turn; at `trueGain` the view turns as far as the device does.
+    float m_RotateSpeed = 2;
+    static constexpr float trueGain = 2;
 
 private:
     void start() override;

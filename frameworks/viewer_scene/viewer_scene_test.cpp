@@ -80,7 +80,7 @@ TEST(GazeButtons, AGazeStraightFromOneButtonOntoTheNextHidesTheRingAndTheFirstFi
     const Ref<VRSelectionRadial> ring = driver.get<VRSelectionRadial>("Head");
     driver.gaze("Left_Btn");
     driver.wait(1);
-    driver.turn(16, 0);  // a third of a second to the middle of the right one, without a gap between the two
+    driver.turn(33.4f, 0);  // to the middle of the right one, without a gap between the two
     EXPECT_EQ(driver.get<EyeRayCast>("Head")->current(), driver.get<Interactive>("Right_Btn"));
     EXPECT_FALSE(ring->m_selection->node().active()) << "the ring is hidden";
     driver.waitFor([&] { return !clicks.empty(); }, "a click", 1.5f);

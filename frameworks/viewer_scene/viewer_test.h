@@ -67,8 +67,18 @@ protected:
                !findComponents<ScreenFadeManager>(Inactive::Include).any(fading);
     }
 
-    /// Follows a fade-out into the scene and waits until it is clear.
+    /// Follows a fade-out into the scene and waits until it is clear. On the screen the pupil raises the device level
+    /// while the fade covers the last scene: each scene's look begins level wherever the device points, so a device
+    /// lowered to each scene's way on would point at the floor a few scenes later.
     void untilClear(const String& scene) {
+        if (!inViewer() && Scenes::activeName() != scene) {
+            const auto covered = [] {
+                const Ref<ScreenFadeManager> manager = findComponent<ScreenFadeManager>();
+                return manager && manager->FadeMaterial()->color.a >= 0.99f;
+            };
+            driver.waitFor([&] { return Scenes::activeName() == scene || covered(); }, "the fade out of the scene", 30);
+            if (Scenes::activeName() != scene) driver.turn(0, -Motion::pitch());
+        }
         driver.untilScene(scene, 30);
         driver.waitFor([&] { return isClear(); }, scene + " faded in", 10);
     }

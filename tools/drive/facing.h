@@ -26,4 +26,19 @@ inline void faceRoughly(Driver& driver, const Target& target, float within, floa
     }
 }
 
+/// The main camera's heading in the world, degrees to the right of the world's forward.
+inline float viewHeading() {
+    const Vec3 ahead = Camera::main()->node().forward();
+    return toDegrees(std::atan2(ahead.x, ahead.z));
+}
+
+/// Turns the device by `yaw` degrees to the right, lets a smoothed look come to rest, and tells how far the view turned
+/// to the right in the world.
+inline float viewTurnFor(Driver& driver, float yaw) {
+    const float before = viewHeading();
+    driver.turn(yaw, 0);
+    driver.wait(0.5f);
+    return deltaAngle(before, viewHeading());
+}
+
 }  // namespace vq

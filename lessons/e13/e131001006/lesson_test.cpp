@@ -364,6 +364,7 @@ TEST_P(E131001006OnTheScreen, TheCratersFloorsLieDarkerThanTheGround) {
     for (int crater = 0; crater < 4; ++crater) {
         const Ref<Node> floor = driver.find(formatText("Crater_{0}/Pit", crater));
         face(floor->path());
+        driver.gaze(floor->path());
         driver.step();
         const Bitmap shot = Display::screenshot();
         const Vec3 middle = floor->position();

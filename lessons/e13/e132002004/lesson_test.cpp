@@ -450,9 +450,9 @@ TEST_P(E132002004OnTheScreen, AButtonReachedTwiceStraightFromItsNeighbourIsChose
     driver.gaze("Main_Btn");
     const int before = int(GazeOnset::chosen().size());
     for (const char* next : {"Back_Btn", "Main_Btn"}) {
-        driver.turn(0, 25);
-        ASSERT_FALSE(eye->current()) << "above the row";
         driver.turn(0, -25);
+        ASSERT_FALSE(eye->current()) << "below the row";
+        driver.turn(0, 25);
         ASSERT_TRUE(ring->active()) << "the eyes came back from nothing";
         driver.gaze(next);
         ASSERT_EQ(eye->current(), driver.get<Interactive>(next));

@@ -2,6 +2,7 @@
 #include "engine/render/drawn_record.h"
 #include "frameworks/viewer_scene/viewer_test.h"
 #include "tools/drive/drawn_previews.h"
+#include "tools/drive/facing.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e142001003 {
@@ -163,6 +164,27 @@ TEST_P(E142001003, TheWayToTheOpenGroundIsWholeAtRest) {
                     whole.max().y <= seen.max().y + 2)
             << "the sign runs past the edge: " << whole.x << " to " << whole.max().x << " of " << seen.x << " to "
             << seen.max().x;
+    }
+}
+
+// A turn of the device turns the view as far in every scene, on the screen and in the viewer: on the screen the view
+// turned twice as far, so that a turn towards a thing went far past it.
+TEST_P(E142001003, ATurnOfTheDeviceTurnsTheViewAsFarInEveryScene) {
+    enter("e142001003", "VR_Btn");
+    EXPECT_NEAR(viewTurnFor(driver, 30), 30, 2) << "at the opening popup";
+    driver.rest();
+    dwell("Check_Btn");
+    EXPECT_NEAR(viewTurnFor(driver, -30), -30, 2) << "among the cones";
+    driver.rest();
+    dwell("ConePoint_01");
+    for (const char* scene : {"02_SceneA", "02_SceneB", "02_SceneC"}) {
+        SCOPED_TRACE(scene);
+        untilClear(scene);
+        driver.rest();
+        EXPECT_NEAR(viewTurnFor(driver, 30), 30, 2);
+        EXPECT_NEAR(viewTurnFor(driver, -50), -50, 2);
+        driver.rest();
+        dwell("Front_Btn");
     }
 }
 
