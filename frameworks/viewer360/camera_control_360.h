@@ -17,7 +17,9 @@ public:
 class CameraControl360 : public BasicCameraRotation {
 public:
     bool _enable = false;
-    float sensitivity = 50;     ///< degrees for each radian that the device turns
+    /// Degrees for each radian that the device turns: a radian's, so that the view turns as far as the device does.
+    /// At 50 it turned a sixth less.
+    float sensitivity = toDegrees(1.0f);
     float sensitivity2 = 2.5f;  ///< degrees a second for each pixel that the finger moves in a frame
     bool m_OnOverRollEnable = false;
     bool m_OnFullView = false;

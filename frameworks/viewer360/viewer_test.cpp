@@ -31,10 +31,11 @@ public:
     float yawOf(const String& camera) { return std::remainder(find(camera)->euler().y, 360.0f); }
 };
 
+// The view turns as far as the device: it turned a sixth less.
 TEST(Viewer360, LooksAroundByGyroscopeAndByFinger) {
     ShortTour pupil;
     pupil.turn(40, 0);
-    EXPECT_NEAR(pupil.yawOf("SmallCamera"), 35, 3);
+    EXPECT_NEAR(pupil.yawOf("SmallCamera"), 40, 1);
 
     pupil.tapAndSettle("btn_fullview");
     EXPECT_EQ(pupil.yawOf("MainCamera"), 0);
