@@ -91,9 +91,10 @@ void RotationByGyro::update() {
     const Vec3 euler = node().localEuler();
     xAngle = euler.y;
     yAngle = -euler.x;
-    const Vec3 rate = Gyroscope::rotationRate();
-    xAngle -= rate.y;
-    yAngle += rate.x;
+    // The device's turn over the frame: read as degrees a frame, the rate turned the view further at more frames.
+    const Vec3 turned = Gyroscope::rotationRate() * toDegrees(Time::unscaledDelta());
+    xAngle -= turned.y;
+    yAngle += turned.x;
     node().setLocalEuler({-yAngle, xAngle, 0});
 }
 

@@ -63,7 +63,7 @@ private:
     VQ_EXPOSE(VRChanger, onGameStarted, anyKeyDown, mode, androidPlayer, webPlayer)
 };
 
-/// Turns its object by the gyroscope's rate, a frame's reading at a time.
+/// Turns its object as far as the device turns, by the gyroscope's rate over each frame.
 class RotationByGyro : public Component {
 public:
     float xAngle = 0;  ///< yaw, degrees

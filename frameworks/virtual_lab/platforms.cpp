@@ -19,15 +19,17 @@ void GyroPlatformsSetting::Init() {
     // The pose is a multiple of the accumulators, so a rig that starts turned keeps its pose; the device's turn so far
     // goes on top, so that the rig faces its way with the device back at rest, not the way the device pointed.
     const float turn = LabCopy::current().gyroTurn;
-    if (player) xAngle = player->euler().y / turn + deviceTurn_.x;
-    if (centerCamera) yAngle = -centerCamera->localEuler().x / turn + deviceTurn_.y;
+    if (player) xAngle = (player->euler().y + deviceTurn_.x) / turn;
+    if (centerCamera) yAngle = (-centerCamera->localEuler().x + deviceTurn_.y) / turn;
     Gyroscope::enabled = true;
 }
 
 void GyroPlatformsSetting::GyroRotate() {
-    const Vec3 rate = Gyroscope::rotationRate();
-    xAngle -= rate.y;
-    yAngle += rate.x;
+    // The device's turn over the frame, in the accumulators' share of the pose, so that the rig turns as far as the
+    // device: read as degrees a frame, the rate turned the view twice as far and more at sixty frames a second.
+    const Vec3 turned = Gyroscope::rotationRate() * (toDegrees(Time::unscaledDelta()) / LabCopy::current().gyroTurn);
+    xAngle -= turned.y;
+    yAngle += turned.x;
 }
 
 void GyroPlatformsSetting::update() {

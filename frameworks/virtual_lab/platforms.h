@@ -23,15 +23,15 @@ protected:
     VQ_EXPOSE(PlatformsSetting, player, centerCamera, xAngle, yAngle)
 };
 
-/// Looks by the gyroscope: each frame adds its rate, unscaled, and the pose is twice the sum (or the lab's own
-/// factor), shifted by the two offsets.
+/// Looks by the gyroscope: each frame adds the device's turn over it, shared by the lab's factor, and the pose is the
+/// factor times the sum (so as far as the device turned), shifted by the two offsets.
 class GyroPlatformsSetting : public PlatformsSetting {
 public:
     float xDamping = 0;  ///< added to the yaw accumulator
     float yDamping = 0;  ///< the pitch accumulator is taken from it
 
-    /// Starts the look from how far the device has turned already: the yaw and upward pitch that a look following it
-    /// unscaled has summed (a camera's `RotationByGyro`). The device back where it began then faces the rig ahead.
+    /// Starts the look from how far the device has turned already, in degrees of yaw and upward pitch (as a camera's
+    /// `RotationByGyro` sums them). The device back where it began then faces the rig ahead.
     void startFrom(Vec2 deviceTurn) { deviceTurn_ = deviceTurn; }
 
 protected:

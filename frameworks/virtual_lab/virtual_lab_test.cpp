@@ -237,7 +237,8 @@ TEST(LabPlatforms, SwitchingBuildsTheNewRigAndControllerOnce) {
     EXPECT_TRUE(manager->m_Camera && manager->node().get<VRSetting>());
 }
 
-TEST(LabPlatforms, TheGyroscopeTurnsTheRigTwiceItsRateAFrame) {
+// The rig turns as far as the device: it turned twice the rate's radians a second, read as degrees a frame.
+TEST(LabPlatforms, TheGyroscopeTurnsTheRigAsFarAsTheDevice) {
     Driver driver;
     driver.scene(R"(
 - Player: {tag: Player, VRSetting: {player: ~, centerCamera: ~}, children: [{Cam: {tag: MainCamera, Camera: {}}}]}
@@ -248,7 +249,7 @@ TEST(LabPlatforms, TheGyroscopeTurnsTheRigTwiceItsRateAFrame) {
         MotionFeed::measure({0, -0.5f, 0}, {0, -1, 0});
         driver.step();
     }
-    EXPECT_NEAR(driver.find("Player")->euler().y, 30, 1) << "0.5 a frame, doubled, over 30 frames";
+    EXPECT_NEAR(driver.find("Player")->euler().y, toDegrees(0.25f), 0.2f) << "0.5 radians a second for half a second";
 }
 
 TEST(LabPlatforms, AFingerDraggedAcrossHalfTheScreenTurnsTheTabletRigHalfAround) {
