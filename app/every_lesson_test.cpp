@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <map>
+#include <optional>
 
 #include "app/program_test.h"
 #include "common/ar/window_groups.h"
@@ -23,6 +25,7 @@
 #include "tools/drive/device_hand.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/facing.h"
 #include "tools/drive/folder_server.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/scripted_server.h"
@@ -753,6 +756,67 @@ TEST_P(EveryLesson, ItsPrintedMarkersAreFoundByTheTracker) {
         hand.marker("-");
         target->node().destroyNow();
     }
+}
+
+/// How far the view turns for a turn of the device, where random play first brings a view that turns with it, on the
+/// screen or in the viewer: none where no such view came.
+struct DeviceTurn {
+    bool viewer;
+    String scene;
+    float turned;
+};
+
+/// Measures the view's turn for a turn of `yaw` degrees, where the view holds still while the device does and turns
+/// with it; out of such a view, or where the turn moved the lesson on to another scene, none.
+std::optional<DeviceTurn> measureDeviceTurn(Driver& driver, float yaw) {
+    if (!Camera::main() || Scenes::isBusy()) return std::nullopt;
+    const String scene = Scenes::activeName();
+    const bool viewer = Stereo::isActive();
+    const float before = viewHeading();
+    driver.wait(0.5f);
+    if (std::abs(deltaAngle(before, viewHeading())) > 0.5f) return std::nullopt;  // it turns by itself
+    const Ref<Camera> camera = Camera::main();
+    const float turned = viewTurnFor(driver, yaw);
+    const bool same = Camera::main() == camera && Scenes::activeName() == scene && Stereo::isActive() == viewer;
+    driver.turn(-yaw, 0);
+    if (!same || std::abs(turned) < 5) return std::nullopt;
+    return DeviceTurn{viewer, scene, turned};
+}
+
+/// Lessons whose views still turn otherwise than the device, with how far they turn for its 30 degrees: told and let
+/// pass until they are mended.
+constexpr std::pair<const char*, const char*> knownDeviceTurns[] = {
+    {"c000300108", "25 degrees on the screen"}, {"c000300113", "52 degrees on the screen"},
+    {"c000300114", "25 degrees on the screen"}, {"e152001013", "18 degrees on the screen"},
+    {"e152002007", "55 degrees in the viewer"}, {"e161002013", "50 degrees in the viewer"},
+    {"m221001057", "35 degrees in the viewer"}, {"m221001058", "37 degrees on the screen and in the viewer"},
+};
+
+// A turn of the device turns the view as far as the device turned, in the first view that random play brings which
+// turns with the device, on the screen and in the viewer: a look that added up the device's turns frame by frame
+// turned it twice as far.
+TEST_P(EveryLesson, ATurnOfTheDeviceTurnsTheViewAsFar) {
+    for (const auto& [code, turned] : knownDeviceTurns) {
+        if (GetParam() == code) GTEST_SKIP() << "its view turns " << turned << " for a turn of 30, not yet mended";
+    }
+    constexpr float yaw = 30;
+    std::map<bool, DeviceTurn> found;  // by whether in the viewer
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        Driver driver;
+        driver.checksScreen = Driver::ScreenChecks::Never;
+        driver.launch(GetParam());
+        for (int round = 0; round < 20 && found.size() < 2 && !driver.hasQuit(); ++round) {
+            driver.rest();
+            driver.wait(1);
+            if (const auto measured = measureDeviceTurn(driver, yaw); measured && !found.contains(measured->viewer))
+                found.emplace(measured->viewer, *measured);
+            if (driver.monkey(seed * 100 + unsigned(round), 2) > 0) break;  // the lesson ended
+        }
+        if (found.size() == 2) break;
+    }
+    if (found.empty()) GTEST_SKIP() << "no view that turns with the device came";
+    for (const auto& [viewer, turn] : found)
+        EXPECT_NEAR(turn.turned, yaw, 3) << (viewer ? "in the viewer" : "on the screen") << ", in " << turn.scene;
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryLesson, testing::ValuesIn(packedLessons()),
