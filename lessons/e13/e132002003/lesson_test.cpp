@@ -286,17 +286,20 @@ TEST(E132002003, TheStartPageAndTheInformationDrawTheTool) {
 
 // The catalogue's card, its previews, the scanning view and the printed cards draw the old tools as their models
 // stand, where a rough rock stood for the hand mill, a rice plant for the treadle mill and a ball of yarn for the
-// spinning wheel, the rock on the catalogue's card and in the scanning view too.
+// spinning wheel, the rock on the catalogue's card and in the scanning view too; the lamp's printed card draws the wick
+// lamp on its stand, where a clay saucer lamp stood for it.
 TEST(E132002003, TheToolsAreDrawnWhereEmojiStoodForThem) {
     Driver driver;
     expectDrawnPreviews(driver, "e132002003", 3, {{0, "맷돌 돌리기"}, {1, "호롱불 켜기"}, {2, "물레로 실 뽑기"}});
     expectDrawnThumbnailNamed("Thumbnail/SO/e132002003", "옛날의 생활 도구");
     image_target::expectNoPictureOrCardShows(
-        "e132002003", {{"🪨", "SO32_003_mark1"}, {"🌾", "SO32_003_mark2"}, {"🧶", "SO32_003_mark3"}});
+        "e132002003",
+        {{"🪨", "SO32_003_mark1"}, {"🌾", "SO32_003_mark2"}, {"🧶", "SO32_003_mark3"}, {"🪔", "SO32_003_mark4"}});
     const Color stone = Color::hex(0xb0b0a8), beam = Color::hex(0x8a5a3a), wheel = Color::hex(0xa8784a);
     expectDrawnMarkerCard("e132002003", "SO32_003_mark1", {stone});
     expectDrawnMarkerCard("e132002003", "SO32_003_mark2", {beam});
     expectDrawnMarkerCard("e132002003", "SO32_003_mark3", {wheel});
+    expectDrawnMarkerCard("e132002003", "SO32_003_mark4", {beam, Color::hex(0xe8d8b8)});
     driver.until("progress/Frame/Picture");
     const Shared<Texture> shown = driver.get<Image>("progress/Frame/Picture")->sprite();
     ASSERT_TRUE(shown);
