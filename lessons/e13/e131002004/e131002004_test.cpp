@@ -72,10 +72,11 @@ TEST(E131002004, ThePagesDrawWhatNoEmojiShows) {
 
 // The catalogue's picture of the dolmens is drawn by the lesson, a wide capstone on two upright slabs with the card's
 // words on its tag, where a lone rock stood for them; that of Gyeongju and the lesson's card show the Silla gold crown
-// of branches, the card beside a grey stoneware jar, where a European jewelled crown stood for them.
+// of branches, the card beside a grey stoneware jar, where a European jewelled crown stood for them; that of Haeinsa
+// shows the racks of carved woodblocks inside its hall, where a paper scroll stood for them.
 TEST(E131002004, DrawsItsPlacesOnItsCardAndPreviews) {
     Driver driver;
-    expectDrawnPreviews(driver, "e131002004", 3, {{1, "경주역사유적지구"}, {2, "고인돌 유적"}});
+    expectDrawnPreviews(driver, "e131002004", 3, {{0, "해인사 장경판전"}, {1, "경주역사유적지구"}, {2, "고인돌 유적"}});
     expectDrawnThumbnailNamed("Thumbnail/SO/e131002004", "우리나라의 문화유산");
 }
 
