@@ -38,7 +38,8 @@ TEST(E131002004, ShowsEveryPlaceAndLeaves) {
 // them; the Silla gold crown of branches hung with jade, and King Muryeong's flame-shaped gold diadem ornaments,
 // where a jewelled crown of points stood for both. Inside the woodblock hall the racks of printing blocks stand ahead,
 // in Jongmyo's shrine room the tablets, in the Gold Crown Tomb's hall the crown and in King Muryeong's exhibition hall
-// the ornaments, where a paper scroll, a candle and jewelled crowns stood for them.
+// the ornaments, where a paper scroll, a candle and jewelled crowns stood for them; and the hall's wall shows its
+// slatted windows, a small one above a large one, where a glazed window with four panes stood for them.
 TEST(E131002004, ThePagesDrawWhatNoEmojiShows) {
     viewer360::Tourist pupil("e131002004");
     for (const auto& [page, pictures, drawn] :
@@ -59,7 +60,8 @@ TEST(E131002004, ThePagesDrawWhatNoEmojiShows) {
         }
         pupil.tap("btn_home");
     }
-    for (const auto& [page, photo] : {std::pair(1, 3), std::pair(2, 5), std::pair(8, 3), std::pair(16, 6)}) {
+    for (const auto& [page, photo] :
+         {std::pair(1, 3), std::pair(1, 4), std::pair(2, 5), std::pair(8, 3), std::pair(16, 6)}) {
         SCOPED_TRACE(formatText("page {0}, photo {1}", page, photo));
         pupil.tap("cell_" + toText(page));
         pupil.tap(formatText("ScrollViewPG_{0}/Viewport/Content/btn_selectsub_{1}", page, photo));
