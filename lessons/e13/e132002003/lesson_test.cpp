@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/xr/tracking/picture.h"
 #include "frameworks/image_target/pictures_test.h"
@@ -78,6 +79,33 @@ TEST(E132002003, MarkerFreeToolsStayAtTheCamera) {
     driver.tap("startButton");
     driver.until("Content_1");
     EXPECT_EQ(driver.get<AudioSource>("UIManager")->clip(), Assets::find<AudioClip>("Event_Pound"));
+}
+
+// Before the camera without a card, the treadle mill's foot end, where the pupil steps, stands clear of the
+// information picture, on small tablets as on a wide phone; it ran under the picture on small tablets.
+TEST(E132002003, TheMarkerFreeTreadleMillsFootEndStandsClearOfTheInformation) {
+    for (const auto [width, height] : {std::pair(1024, 600), std::pair(1024, 768), std::pair(2160, 1080)}) {
+        SCOPED_TRACE(toText(width) + " x " + toText(height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e132002003");
+        driver.tap("마커 없이 보기");
+        driver.tap("nextMarkerButton");
+        driver.until("startPage");
+        driver.tap("startButton");
+        driver.until("Content_1");
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const std::optional<Rect> info = Sight::screenArea(*driver.find("Info"));
+        ASSERT_TRUE(info);
+        const Ref<Node> beam = driver.find("Content_1/Beam");
+        for (const Vec3 corner : {Vec3(-90, 6, 10), Vec3(-90, 6, -10), Vec3(-90, -6, 10), Vec3(-90, -6, -10)}) {
+            const Vec3 point = Camera::main()->worldToScreen(beam->toWorldPoint(corner));
+            EXPECT_FALSE(info->contains(Vec2(point.x, float(height) - point.y)))
+                << "the foot end at " << point.x << ", " << float(height) - point.y << "; the information spans "
+                << info->x << ".." << info->max().x << ", " << info->y << ".." << info->max().y;
+        }
+    }
 }
 
 // The detail picture of a started tool goes with it: another card's start page shows no words of the tool before.
