@@ -82,6 +82,19 @@ TEST(E131002004, DrawsItsPlacesOnItsCardAndPreviews) {
     expectDrawnThumbnailNamed("Thumbnail/SO/e131002004", "우리나라의 문화유산");
 }
 
+// Round the village of Yangdong and on its picture of the low ground the thatched houses, and Hahoe's last photo, have
+// clay walls and paper doors under a rounded roof of straw, where a round hut of another land stood for them.
+TEST(E131002004, TheVillagesThatchedHousesAreDrawn) {
+    viewer360::Tourist pupil("e131002004");
+    pupil.expectEachDrawn({{13, "초가집", 4}, {14, "하회마을", 1}});
+    pupil.tap("cell_13");
+    const Ref<Node> card = pupil.find("ScrollViewDescPG_13/Viewport/Content/imgdesc_1");
+    const Shared<Texture> picture = card->getInChildren<Image>()->sprite();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->emoji, "");
+    EXPECT_FALSE(picture->draw.empty());
+}
+
 // Round the historic villages stand their crock terraces, dark brown onggi jars with their lids, where a terracotta
 // amphora with a meander band stood for them, and Hahoe's mask, a pale wooden face, where the blue and yellow masks of
 // a theatre stood for it; before the royal tomb stands an upright stele under its roof stone, where a lump of rock
