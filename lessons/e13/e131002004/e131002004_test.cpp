@@ -83,10 +83,12 @@ TEST(E131002004, DrawsItsPlacesOnItsCardAndPreviews) {
 }
 
 // Round the village of Yangdong and on its picture of the low ground the thatched houses, and Hahoe's last photo, have
-// clay walls and paper doors under a rounded roof of straw, where a round hut of another land stood for them.
-TEST(E131002004, TheVillagesThatchedHousesAreDrawn) {
+// clay walls and paper doors under a rounded roof of straw, where a round hut of another land stood for them; and the
+// rivers round Hahoe, Gongju and Buyeo flow between their banks, where a breaking sea wave stood for them.
+TEST(E131002004, TheVillagesThatchedHousesAndTheRiversAreDrawn) {
     viewer360::Tourist pupil("e131002004");
-    pupil.expectEachDrawn({{13, "초가집", 4}, {14, "하회마을", 1}});
+    pupil.expectEachDrawn(
+        {{13, "초가집", 4}, {14, "하회마을", 1}, {14, "낙동강", 3}, {16, "금강", 6}, {17, "백마강", 6}});
     pupil.tap("cell_13");
     const Ref<Node> card = pupil.find("ScrollViewDescPG_13/Viewport/Content/imgdesc_1");
     const Shared<Texture> picture = card->getInChildren<Image>()->sprite();
