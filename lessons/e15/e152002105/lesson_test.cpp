@@ -120,16 +120,26 @@ TEST(E152002105, SixStepsInlayTheChosenVesselAndTheKilnFiresItTwice) {
     driver.untilScene("Main");
 }
 
-// Each vessel's emoji stands beside its name, as on the others, from a phone to a small tablet.
-TEST(E152002105, EveryVesselsButtonKeepsItsNameOnOneLine) {
+// Each vessel's button draws that vessel before its name, on one line, from a phone to a small tablet: a glass jar,
+// a honey pot and a red teapot stood as emoji for the celadon jar, box and ewer.
+TEST(E152002105, EveryVesselsButtonDrawsItsOwnVesselBesideItsName) {
+    const char* const names[] = {"매병", "항아리", "합", "주전자"};
     for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 600)}) {
         const ScreenSize screen(width, height);
         Driver driver;
         openMaking(driver);
+        std::vector<String> pictures;
         for (int number = 1; number <= 4; ++number) {
             const String button = "UI_Anim_Bt" + toText(number);
+            EXPECT_EQ(driver.text(button), names[number - 1]) << "its name alone";
             EXPECT_EQ(driver.get<Text>(button + "/Text")->layout().lines().size(), 1u)
                 << driver.text(button) << " at " << width << " x " << height;
+            ASSERT_TRUE(driver.isVisible(button + "/Icon")) << button;
+            const Shared<Texture> picture = driver.get<Image>(button + "/Icon")->sprite();
+            ASSERT_TRUE(picture) << button;
+            EXPECT_TRUE(picture->name().starts_with("icon_celadon")) << picture->name();
+            EXPECT_EQ(std::ranges::count(pictures, picture->name()), 0) << picture->name() << " drawn twice";
+            pictures.push_back(picture->name());
         }
     }
 }
