@@ -144,6 +144,25 @@ TEST(E152002105, EveryVesselsButtonDrawsItsOwnVesselBesideItsName) {
     }
 }
 
+// The kiln's take-out button draws the vessel chosen, as its button of the choice does, where an amphora's emoji stood
+// for every vessel.
+TEST(E152002105, TheTakeOutButtonDrawsTheVesselChosen) {
+    for (const int vessel : {0, 3}) {
+        Driver driver;
+        openMaking(driver);
+        const String choice = "UI_Anim_Bt" + toText(vessel + 1);
+        tapWhenEnabled(driver, choice);
+        for (const auto& [tool, name] : makingSteps) useTool(driver, tool, vessel, name);
+        driver.until("UI_Gama_Gaze", 30);
+        pushGauge(driver, 175);
+        driver.until("UI_Gama_Bt", 30);
+        EXPECT_EQ(driver.text("UI_Gama_Bt"), "꺼내기");
+        ASSERT_TRUE(driver.isVisible("UI_Gama_Bt/Icon"));
+        EXPECT_EQ(driver.get<Image>("UI_Gama_Bt/Icon")->sprite(), driver.get<Image>(choice + "/Icon")->sprite())
+            << "vessel " << vessel;
+    }
+}
+
 // The potter's table stands whole on the screen of a 4:3 tablet, from the choice of the vessel to the kiln: it ran past
 // the right edge, as far beyond the vessel as the kiln stands before it.
 TEST(E152002105, TheTableStandsWholeOnATablet) {

@@ -338,6 +338,11 @@ private:
         initButton();
         gazeHandleH = lastY() - firstY();
         ui().UI_Gama_Title->setText("⑤ 초벌구이");
+        // The take-out button draws the vessel chosen, as its button of the choice does.
+        const Ref<Button> choice = List<Ref<Button>>{ui().UI_Anim_Bt1, ui().UI_Anim_Bt2, ui().UI_Anim_Bt3,
+                                                     ui().UI_Anim_Bt4}[models().selectIndex];
+        ui().UI_Gama_Bt->node().find("Icon")->get<Image>()->setSprite(
+            choice->node().find("Icon")->get<Image>()->sprite());
         narrate("Sound_NA_Gama_1", [this] {
             isDragStep1 = true;
             show(ui().UI_Gama_Gaze, ui().UI_Gama_GazeGuide_1);
