@@ -268,6 +268,26 @@ TEST(E152002105, TheFinishedVesselGrowsAndShrinksClearOfTheTable) {
     }
 }
 
+// Grown by the pupil's fingers as far as they go, the tallest vessels stand whole below the title of the result, from
+// a phone to a tablet, where the ewer's and the maebyeong's mouths ran up under it to the screen's edge.
+TEST(E152002105, TheFinishedVesselGrownToTheFullStandsBelowTheTitle) {
+    for (const auto [width, height] : {std::pair(1024, 600), std::pair(1024, 768), std::pair(2160, 1080)}) {
+        for (const int vessel : {0, 3}) {
+            SCOPED_TRACE(testing::Message() << "vessel " << vessel << " at " << width << " x " << height);
+            const ScreenSize screen(width, height);
+            Driver driver;
+            openMaking(driver);
+            makeAndFire(driver, vessel);
+            driver.until("UI_Result_Bt", 60);
+            driver.pinch(3);
+            driver.wait(0.5f);
+            const String finished = "Finished_" + toText(vessel) + "/Shape";
+            EXPECT_LT(Sight::screenArea(*driver.find(finished))->max().y,
+                      Sight::screenArea(*driver.find("Result_Badge"))->min().y);
+        }
+    }
+}
+
 // The finished vessel shows the inlay of an inlaid celadon: a crane flying in each ring of the upper band, in white
 // clay, and clouds of three puffs in the lower band, their red clay fired black, as the narration tells. The rings
 // stood empty, the clouds were a wavy line, and it stayed red.
