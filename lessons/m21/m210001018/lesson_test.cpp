@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/display.h"
+#include "frameworks/image_target/pictures_test.h"
 #include "lessons/m21/m210001018/layers.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
@@ -139,6 +140,19 @@ TEST(M210001018, TheCatalogueDrawsTheEarthCutOpen) {
             EXPECT_LT(wedge[layer].pie[2], wedge[layer - 1].pie[2]) << "each layer within the one before";
         }
     }
+}
+
+// The title's emblem and the printed card draw the Earth cut open to its layers, as the catalogue's card does, where a
+// globe's emoji showed only the Earth's outside.
+TEST(M210001018, TheTitleAndTheCardDrawTheEarthCutOpen) {
+    Driver driver;
+    driver.launch("m210001018");
+    image_target::expectNoPictureShows("m210001018", "🌍", "EarthLayersCard");
+    driver.until("TitleScreen");
+    EXPECT_FALSE(driver.isVisible("TitleScreen/Content/Emblem/Emoji"));
+    const Shared<Texture> emblem = driver.get<Image>("TitleScreen/Content/Emblem/Picture")->sprite();
+    ASSERT_TRUE(emblem);
+    EXPECT_EQ(emblem->name(), "earth_cut");
 }
 
 /// Each layer but the inner core is a ring round the ones within it, as a shell of the Earth is: with the mantle, and
