@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -542,7 +543,10 @@ TEST(EveryLessonsCard, FramesTheDrawnPreviewItNames) {
         EXPECT_GE(alike, samples * 3 / 4)
             << "of " << samples << " places in the frame, " << alike << " show the preview's colour";
     }
-    EXPECT_GT(framed, 0) << "no card frames a drawn preview of its lesson";
+    // A build of a few lessons may hold no card that frames a preview; the shadow lesson's card frames one.
+    const std::vector<String> packed = packedLessons();
+    if (std::ranges::find(packed, String("e142001085")) != packed.end())
+        EXPECT_GT(framed, 0) << "no card frames a drawn preview of its lesson";
 }
 
 /// The caption on the plate at the foot of the picture, if it has one, lies whole on what of it is shown, on two lines
