@@ -303,6 +303,34 @@ TEST_F(M210001120Pieces, TheSteleAndTheRockBuddhaStandInStone) {
     EXPECT_GT(rockWidth, buddhaWidth * 3 / 2) << "a great rock about him";
 }
 
+// The lecture hall's stone table stood as a tree stump and the yard's stone lantern as a red paper lantern: the spot
+// and the hint video of each draw it, the table as a slab on its legs much wider than high, the lantern taller than
+// wide with its slender pillar between its base and its roof.
+TEST_F(M210001120Pieces, TheLectureHallsTableAndTheYardsLanternStandInStone) {
+    for (const auto& [spot, video] : {std::pair{"A2_2", "Hint2_1"}, {"A3_9", "Hint3_4"}}) {
+        SCOPED_TRACE(spot);
+        const Shared<Texture> picture = Assets::find<Texture>(spot);
+        const Shared<VideoClip> clip = Assets::find<VideoClip>(video);
+        ASSERT_TRUE(picture && picture->landmarks.size() == 1 && clip);
+        EXPECT_EQ(picture->landmarks[0].emoji, "");
+        EXPECT_EQ(clip->emoji, "");
+        for (const auto& [drawing, size] :
+             {std::pair{picture->landmarks[0].draw, Vec2(640, 480)}, {clip->draw, Vec2(640, 360)}}) {
+            const List<int> widths = inkWidths(drawing, size);
+            ASSERT_GT(widths.size(), 50) << "drawn";
+            int widest = 0;
+            for (const int width : widths) widest = std::max(widest, width);
+            if (String(spot) == "A2_2") {
+                EXPECT_GT(widest, 1.5f * widths.size()) << "a table wider than high";
+            } else {
+                EXPECT_LT(widest, widths.size()) << "a lantern taller than wide";
+                EXPECT_LT(3 * widths[widths.size() / 3], widest) << "a slender pillar";
+                EXPECT_GT(2 * widths.first(), widest) << "a base";
+            }
+        }
+    }
+}
+
 // The main hall's site and the pagoda's yard stood on the map as a temple of another land, and the lecture hall's site
 // as a columned temple of a far land, the hint marks about them on the bare card: the marks now lie on the drawn site,
 // on the main hall's foundation stones and its heap of tiles, on the lecture hall's stone table and folding screen,
