@@ -331,6 +331,31 @@ TEST_F(M210001120Pieces, TheLectureHallsTableAndTheYardsLanternStandInStone) {
     }
 }
 
+// On a small tablet the words drawn on each clue's card, its number and its name, stood 6 to 9 pixels high as its
+// popup showed it: each card now reads at 12 pixels and more there.
+TEST_F(M210001120Pieces, OnASmallTabletTheCluesCardsRead) {
+    const ScreenSize screen(1024, 600);
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        main()->SetPopup(formatText("Card{0}", n));
+        driver.until("단서를 찾았어요!", 10);
+        Sight::lookAgain();
+        const Ref<Image> card = driver.get<Image>(formatText("Card{0}/Panel/Content/Picture", n));
+        const Shared<Texture> picture = card->sprite();
+        const std::optional<Rect> shown = Sight::screenArea(card->node());
+        ASSERT_TRUE(picture && shown);
+        const Vec2 size = picture->paintedSize();
+        const float scale = std::min(shown->width / size.x, shown->height / size.y);  // the whole card is kept
+        List<float> sizes;
+        if (const std::optional<TextLayout> caption = picture->cardCaption()) sizes.add(caption->fontSize());
+        for (const Figure& figure : picture->draw) {
+            if (!figure.text.empty()) sizes.add(figure.size);
+        }
+        ASSERT_FALSE(sizes.empty());
+        for (const float letters : sizes) EXPECT_GE(letters * scale, 12);
+    }
+}
+
 // The main hall's site and the pagoda's yard stood on the map as a temple of another land, and the lecture hall's site
 // as a columned temple of a far land, the hint marks about them on the bare card: the marks now lie on the drawn site,
 // on the main hall's foundation stones and its heap of tiles, on the lecture hall's stone table and folding screen,
