@@ -1,16 +1,26 @@
 #include "frameworks/lobby_videos/video_lesson_test.h"
+#include "tools/drive/catalogue.h"
 
 VQ_VIDEO_LESSON_TESTS(c000300013, "한탄강 주상절리길", "c000300013_hantangang")
 
 namespace vq {
 
-// The catalogue's pictures of the columned cliff and of the walkway along it are drawn by the lesson, whole inside the
-// card and with the card's words on its tag, where a lone round rock stood for the columns and a suspension bridge at
-// night for the walkway.
-TEST(c000300013, DrawsTheColumnsAndTheCliffWalkwayInItsPreviews) {
+// The catalogue's pictures of the canyon, of the columned cliff and of the walkway along it are drawn by the lesson,
+// whole inside the card and with the card's words on its tag, where a park's landscape emoji stood for the canyon, a
+// lone round rock for the columns and a suspension bridge at night for the walkway.
+TEST(c000300013, DrawsTheCanyonTheColumnsAndTheCliffWalkwayInItsPreviews) {
     Driver driver;
-    app::lobby_videos::expectDrawnPreviews(driver, "c000300013", 3,
-                                           {{1, "기둥 모양의 주상절리"}, {2, "절벽을 따라 걷는 잔도"}});
+    app::lobby_videos::expectDrawnPreviews(
+        driver, "c000300013", 3, {{0, "한탄강 협곡"}, {1, "기둥 모양의 주상절리"}, {2, "절벽을 따라 걷는 잔도"}});
+}
+
+// The river's emblem, on the title and in the north round the video, is its canyon between the columned cliffs,
+// where a park's landscape emoji stood for it.
+TEST(c000300013, ItsEmblemIsTheCanyon) { app::lobby_videos::expectDrawnEmblemOnTheTitle("c000300013", "🏞️"); }
+
+// The columned cliff, a step round from the canyon in the north, is a picture of its own, not a copy of the canyon.
+TEST(c000300013, TheFirstSightIsNoCopyOfTheCanyonInTheNorth) {
+    app::lobby_videos::expectFirstSightUnlikeTheNorth("c000300013", "c000300013_hantangang_normal.mp4", 0.3f);
 }
 
 }  // namespace vq
