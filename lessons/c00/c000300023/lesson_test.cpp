@@ -11,7 +11,7 @@ namespace {
 // over the woodblocks, the first sight, a step round from the north.
 TEST(c000300023, ItsClockTicksClearOfTheSights) {
     expectClockClearOf("c000300023", "c000300023_janggyeong_normal.mp4", sightsAround({42.7f, 26.7f, 24, 24}),
-                       {-8, -8, 16, 16});  // the scroll, 16 degrees high at the horizon
+                       {-8, -8, 16, 16});  // the hall's board, 16 degrees high at the horizon
 }
 
 // The catalogue's pictures are drawn by the lesson, whole inside the card and with the card's words on its tag: the
@@ -22,9 +22,13 @@ TEST(c000300023, DrawsTheWoodblocksTheWindowAndTheHallInItsPreviews) {
     expectDrawnPreviews(driver, "c000300023", 3, {{0, "팔만대장경 경판"}, {1, "크기가 다른 창"}, {2, "장경판전"}});
 }
 
-// The woodblocks, a step round from the scroll in the north under "장경판전 안", stand as a picture of their own: they
-// stood as a second copy of that scroll, and the two read as one thing.
-TEST(c000300023, TheWoodblocksAreNoCopyOfTheScrollInTheNorth) {
+// The place's emblem, on the title and in the north round the video, is the long hall under its tiled roof, where a
+// paper scroll stood for it.
+TEST(c000300023, ItsEmblemIsTheHall) { expectDrawnEmblemOnTheTitle("c000300023", "📜"); }
+
+// The woodblocks, a step round from the emblem in the north under "장경판전 안", stand as a picture of their own: they
+// stood as a second copy of the emblem, and the two read as one thing.
+TEST(c000300023, TheWoodblocksAreNoCopyOfTheEmblemInTheNorth) {
     lookAtFirstPicture("c000300023", "c000300023_janggyeong_normal.mp4", [&](Driver&, const VideoPicture& picture) {
         // Their bodies, on the floor below their names; a copy differed in under a third of the cells, the walls'
         // corners.
@@ -83,9 +87,9 @@ TEST(c000300023, TheWoodblocksStandClearOfTheButtonBelowTheView) {
         });
 }
 
-// The scroll in the north, where the pupil looks first, hangs on the wall clear of "처음으로" below the view, which lay
+// The emblem in the north, where the pupil looks first, hangs on the wall clear of "처음으로" below the view, which lay
 // over it on the floor line: under the button the wall and the floor look as they do a step aside.
-TEST(c000300023, TheScrollInTheNorthHangsClearOfTheButtonBelowTheView) {
+TEST(c000300023, TheEmblemInTheNorthHangsClearOfTheButtonBelowTheView) {
     lookAtFirstPicture("c000300023", "c000300023_janggyeong_normal.mp4",
                        [&](Driver& driver, const VideoPicture& picture) {
                            const Rect button = buttonOnTheSphere(driver, 0);
