@@ -1,4 +1,5 @@
 #include "frameworks/lobby_videos/video_lesson_test.h"
+#include "tools/drive/catalogue.h"
 
 VQ_VIDEO_LESSON_TESTS(c000300999, "봉산탈춤 한마당", "BongsanTalchum")
 
@@ -36,6 +37,26 @@ TEST(c000300999, ItsDancerMusiciansLionAndOnlookersAreDrawn) {
             EXPECT_GE(float(skin) / float(cells), sight.skin) << "faces";
         }
     });
+}
+
+// The dance's emblem, on the title and in the north round the video, is 말뚝이's dark red mask under his black hat,
+// where theatre masks of another land stood for it.
+TEST(c000300999, ItsEmblemIsTheMaskOfMalttugi) { expectDrawnEmblemOnTheTitle("c000300999", "🎭"); }
+
+// 말뚝이 dancing, a step round from his mask in the north, is a picture of its own, not a second copy of the mask.
+TEST(c000300999, TheFirstSightIsNoCopyOfTheMaskInTheNorth) {
+    expectFirstSightUnlikeTheNorth("c000300999", "BongsanTalchum_normal.mp4", 0.3f);
+}
+
+// The catalogue's pictures of 말뚝이's mask, of the musicians and of the lion dance are drawn by the lesson, whole
+// inside the card and with the card's words on its tag, readable on the detail page, where emoji of a theatre mask, a
+// drum and a lion stood for them.
+TEST(c000300999, DrawsTheMaskTheMusiciansAndTheLionInItsPreviews) {
+    {
+        Driver driver;
+        expectDrawnPreviews(driver, "c000300999", 3, {{0, "말뚝이 탈"}, {1, "장단을 맞추는 악사"}, {2, "사자춤"}});
+    }
+    for (const int index : {0, 1, 2}) expectDrawnPreviewWordsReadable("c000300999", index);
 }
 
 }  // namespace
