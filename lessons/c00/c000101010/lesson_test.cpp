@@ -35,10 +35,10 @@ TEST(C000101010, EnlargedWithoutItsMarkerTheGaugeKeepsItsMouthAndRulerOnTheScree
 
 // The catalogue's first preview and its card draw the banded iron gauge on its stone stand, rain water in its mouth
 // and the ruler standing in it, whole inside the card with its words on the tag, where a rain cloud stood for the
-// gauge.
-TEST(C000101010, DrawsTheGaugeOnItsCardAndInItsFirstPreview) {
+// gauge; the second draws the gauge cut open, its water's depth read on the ruler, where a school ruler stood for it.
+TEST(C000101010, DrawsTheGaugeOnItsCardAndInItsFirstTwoPreviews) {
     Driver driver;
-    expectDrawnPreviews(driver, "c000101010", 3, {{0, "측우기 살펴보기"}});
+    expectDrawnPreviews(driver, "c000101010", 3, {{0, "측우기 살펴보기"}, {1, ""}});
     expectDrawnThumbnailNamed("Thumbnail/CO/c000101010", "측우기");
 }
 
