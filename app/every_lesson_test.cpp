@@ -549,28 +549,33 @@ TEST(EveryLessonsCard, FramesTheDrawnPreviewItNames) {
         EXPECT_GT(framed, 0) << "no card frames a drawn preview of its lesson";
 }
 
-/// The caption on the plate at the foot of the picture, if it has one, lies whole on what of it is shown, on two lines
-/// at most, its letters 12 pixels high or more.
+/// The part of the picture, in its pixels from the bottom left, lies whole on what of it the cell shows.
+void expectWholeOnWhatIsShown(const CardPicture& card, const Rect& area, const char* what) {
+    const Rect onScreen = card.onScreen(area);
+    const Rect& shown = card.shown;
+    EXPECT_TRUE(onScreen.x >= shown.x && onScreen.x + onScreen.width <= shown.x + shown.width &&
+                onScreen.y >= shown.y && onScreen.y + onScreen.height <= shown.y + shown.height)
+        << what << " from " << onScreen.x << ", " << onScreen.y << " to " << onScreen.x + onScreen.width << ", "
+        << onScreen.y + onScreen.height << " runs past the picture shown from " << shown.x << ", " << shown.y << " to "
+        << shown.x + shown.width << ", " << shown.y + shown.height;
+}
+
+/// The caption on the plate at the foot of the picture, if it has one, lies whole on what of it is shown, plate and
+/// all, on two lines at most, its letters 12 pixels high or more.
 void expectCaptionWholeAndReadable(const CardPicture& card) {
     const std::optional<TextLayout> caption = card.picture->cardCaption();
     if (!caption) return;
     SCOPED_TRACE(card.picture->caption);
     EXPECT_LE(caption->lines().size(), 2u);
     EXPECT_GE(caption->fontSize() * card.scale, 12);
-    for (const TextLayout::Line& line : caption->lines()) {
-        const Rect letters = card.onScreen({line.left, line.top - line.height, line.width, line.height});
-        const Rect& shown = card.shown;
-        EXPECT_TRUE(letters.x >= shown.x && letters.x + letters.width <= shown.x + shown.width &&
-                    letters.y >= shown.y && letters.y + letters.height <= shown.y + shown.height)
-            << "a line from " << letters.x << ", " << letters.y << " to " << letters.x + letters.width << ", "
-            << letters.y + letters.height << " runs past the picture shown from " << shown.x << ", " << shown.y
-            << " to " << shown.x + shown.width << ", " << shown.y + shown.height;
-    }
+    for (const TextLayout::Line& line : caption->lines())
+        expectWholeOnWhatIsShown(card, {line.left, line.top - line.height, line.width, line.height}, "a line");
+    expectWholeOnWhatIsShown(card, *card.picture->cardCaptionPlate(), "its plate");
 }
 
-// Every card's caption at each screen size lies whole on the picture that the cell shows, on two lines at most, its
-// letters 12 pixels high or more, where a long title shrank to one line of 10 pixels on a phone and
-// less on the tablet.
+// Every card's caption at each screen size lies whole on the picture that the cell shows, plate and all, on two lines
+// at most, its letters 12 pixels high or more, where a long title shrank to one line of 10 pixels on a phone and
+// less on the tablet, and a wide phone's wide cells cut the foot of a two-line title's plate away.
 TEST(EveryLessonsCard, ShowsItsCaptionWholeAndReadable) {
     onEachCardScreen([](Driver& driver, app::Common_GridCell& cell, const String& code, int, int) {
         const std::optional<CardPicture> card = cardPicture(driver, cell, code);

@@ -51,9 +51,11 @@ CaptionPlate captionPlate(const PictureStandIn& picture, Vec2 size) {
     const bool wraps = picture.cardMarks || picture.captionWraps;
     const bool oneLine =
         !wraps || TextLayout::measure(picture.caption, {.size = letters, .bold = true, .wrap = false}).x <= width;
-    // Two lines keep their plate higher off the foot, which a wide cell cuts away.
-    const float foot = oneLine ? unit * 0.055f : unit * 0.08f;
-    const float band = oneLine ? unit * 0.27f : foot + letters * 1.15f * 2 + unit * 0.03f;
+    // Two lines keep their plate higher off the foot, which a wide cell cuts away. A catalogue card keeps either clear
+    // of what its cell cuts away on a wide phone, where its picture is shown about twice as wide as high, a fourteenth
+    // of its height at the top and at the foot.
+    const float foot = picture.cardMarks ? unit * 0.09f : oneLine ? unit * 0.055f : unit * 0.08f;
+    const float band = oneLine ? foot + unit * 0.215f : foot + letters * 1.15f * 2 + unit * 0.03f;
     const Rect plate{unit * 0.06f, size.y - band, size.x - unit * 0.12f, band - foot};
     const Rect words{plate.x + unit * 0.03f, plate.y + unit * 0.01f, width, plate.height - unit * 0.02f};
     return {band, plate, words, letters, wraps ? letters * 0.9f : letters / 5};
@@ -324,6 +326,13 @@ std::optional<TextLayout> PictureStandIn::cardCaption() const {
     if (emoji.empty() && over.empty() && inset.draw.empty()) return {};
     if (area.x > area.y * 2.4f) return {};
     return captionLayout(*this, area, Color(0, 0, 0, 1));
+}
+
+std::optional<Rect> PictureStandIn::cardCaptionPlate() const {
+    if (!cardCaption()) return {};
+    const Vec2 area = paintedSize();
+    const Rect plate = captionPlate(*this, area).plate;
+    return Rect(plate.x, area.y - plate.y - plate.height, plate.width, plate.height);
 }
 
 std::optional<PictureStandIn::InsetPlace> PictureStandIn::insetPlace() const {

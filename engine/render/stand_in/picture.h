@@ -137,6 +137,8 @@ struct PictureStandIn {
     /// Of a card of emoji with a caption: the caption's words on the plate at its foot, in its pixels from the bottom
     /// left.
     std::optional<TextLayout> cardCaption() const;
+    /// Of a card of emoji with a caption: the plate that carries it at its foot, in its pixels from the bottom left.
+    std::optional<Rect> cardCaptionPlate() const;
     /// Of what `paint` gives.
     Vec2 paintedSize() const;
     Bitmap paint() const;
