@@ -797,7 +797,6 @@ std::optional<DeviceTurn> measureDeviceTurn(Driver& driver, float yaw) {
 constexpr std::pair<const char*, const char*> knownDeviceTurns[] = {
     {"c000300108", "25 degrees on the screen"}, {"c000300113", "52 degrees on the screen"},
     {"c000300114", "25 degrees on the screen"}, {"e152001013", "18 degrees on the screen"},
-    {"e152002007", "55 degrees in the viewer"}, {"e161002013", "50 degrees in the viewer"},
     {"m221001057", "35 degrees in the viewer"}, {"m221001058", "37 degrees on the screen and in the viewer"},
 };
 

@@ -18,10 +18,16 @@ void PlayerController::update() {
         // A finger tips the view up to straight up or down, never over onto its head.
         y = std::clamp(y - turn.y, -90.0f, 90.0f);
     }
+    // The finger's tip turns the view about its own level, inside the device's turn, so that a turn of the device
+    // turns the view as far about the upright: laid on the pivot above the device's turn, it tilted the axis of that
+    // turn, and a view tipped by the finger turned half as far again as the device did.
+    const float heading = dragsScene ? -x : x, tip = dragsScene ? -y : y;
+    const Quat device = playerCamera->localRotation();
+    const Quat turn = Quat::euler(0, heading, 0) * device * Quat::euler(tip, 0, 0) * device.inverse();
     if (dragsScene)
-        tfRotate->setLocalRotation(Quat::euler(-y, -x, 0));
+        tfRotate->setLocalRotation(turn);
     else
-        tfRotate->setEuler({y, x, 0});
+        tfRotate->setRotation(turn);
 }
 
 void PlayerController::animate(const String& state) {
