@@ -792,12 +792,16 @@ std::optional<DeviceTurn> measureDeviceTurn(Driver& driver, float yaw) {
     return DeviceTurn{viewer, scene, turned};
 }
 
-/// Lessons whose views still turn otherwise than the device, with how far they turn for its 30 degrees: told and let
-/// pass until they are mended.
+/// Lessons whose views turn otherwise than the device, with how far they turn for its 30 degrees, told and let pass:
+/// the clouds lesson's view follows its card and holds still once the card leaves the camera's sight; the others are
+/// still to be mended.
 constexpr std::pair<const char*, const char*> knownDeviceTurns[] = {
-    {"c000300108", "25 degrees on the screen"}, {"c000300113", "52 degrees on the screen"},
-    {"c000300114", "25 degrees on the screen"}, {"e152001013", "18 degrees on the screen"},
-    {"m221001057", "35 degrees in the viewer"}, {"m221001058", "37 degrees on the screen and in the viewer"},
+    {"c000300108", "25 degrees on the screen"},
+    {"c000300113", "52 degrees on the screen"},
+    {"c000300114", "25 degrees on the screen"},
+    {"e152001013", "18 degrees on the screen, as far as its card stays in sight"},
+    {"m221001057", "35 degrees in the viewer"},
+    {"m221001058", "37 degrees on the screen and in the viewer"},
 };
 
 // A turn of the device turns the view as far as the device turned, in the first view that random play brings which
@@ -805,7 +809,7 @@ constexpr std::pair<const char*, const char*> knownDeviceTurns[] = {
 // turned it twice as far.
 TEST_P(EveryLesson, ATurnOfTheDeviceTurnsTheViewAsFar) {
     for (const auto& [code, turned] : knownDeviceTurns) {
-        if (GetParam() == code) GTEST_SKIP() << "its view turns " << turned << " for a turn of 30, not yet mended";
+        if (GetParam() == code) GTEST_SKIP() << "its view turns " << turned << " for a turn of 30";
     }
     constexpr float yaw = 30;
     std::map<bool, DeviceTurn> found;  // by whether in the viewer
