@@ -796,9 +796,6 @@ std::optional<DeviceTurn> measureDeviceTurn(Driver& driver, float yaw) {
 /// the clouds lesson's view follows its card and holds still once the card leaves the camera's sight; the others are
 /// still to be mended.
 constexpr std::pair<const char*, const char*> knownDeviceTurns[] = {
-    {"c000300108", "25 degrees on the screen"},
-    {"c000300113", "52 degrees on the screen"},
-    {"c000300114", "25 degrees on the screen"},
     {"e152001013", "18 degrees on the screen, as far as its card stays in sight"},
     {"m221001057", "35 degrees in the viewer"},
     {"m221001058", "37 degrees on the screen and in the viewer"},

@@ -147,27 +147,30 @@ void Frax_Gyro::SetAngleEuler(Vec3 degrees) {
 }
 
 void Frax_Gyro::update() {
-    const Vec3 rate = Gyroscope::rotationRate();
+    // The device's turn over the frame in degrees, so that the view turns as far as the device did at any frame rate:
+    // the rate read as degrees a frame turned it as many degrees a second as there were frames where a radian is 57.3
+    // degrees. `turnSpeed` is the gain on that turn, one to one at `trueTurnSpeed`.
+    const Vec3 turn = Gyroscope::rotationRate() * toDegrees(Time::unscaledDelta());
     if (sumsAngles) {
         if (isTracking && camTrans) node().setPosition(camTrans->position());
         if (!Gyroscope::enabled) return;
-        const float s = turnSpeed * Time::delta();
+        const float s = turnSpeed / trueTurnSpeed;
         Vec3& e = v3_Angle_Euler;
-        e.x = std::clamp(e.x - rate.x * s, -88.f, 88.f);
-        e.y = wrapDegrees(e.y - rate.y * s);
+        e.x = std::clamp(e.x - turn.x * s, -88.f, 88.f);
+        e.y = wrapDegrees(e.y - turn.y * s);
         e.z = wrapDegrees(e.z);
         node().setEuler(e);
         if (camTrans) camTrans->setEuler(e);
         return;
     }
     if (turnsWhileTracking) {
-        if (isTracking) node().rotate(Vec3(-rate.x, -rate.y, rate.z), Space::Own);
+        if (isTracking) node().rotate(Vec3(-turn.x, -turn.y, turn.z), Space::Own);
         return;
     }
     if (isTracking && camTrans) node().setPosition(camTrans->position());
-    if (!gatedByPlayStyle) return node().rotate(Vec3(-rate.x, -rate.y, rate.z), Space::Own);
-    const float s = turnSpeed * Time::delta();
-    if (isGyro) node().rotate(Vec3(-rate.x * s, -rate.y * s, rate.z * s), Space::Own);
+    if (!gatedByPlayStyle) return node().rotate(Vec3(-turn.x, -turn.y, turn.z), Space::Own);
+    const float s = turnSpeed / trueTurnSpeed;
+    if (isGyro) node().rotate(Vec3(-turn.x * s, -turn.y * s, turn.z * s), Space::Own);
 }
 
 void Frax_RectCheck::start() {
@@ -223,9 +226,23 @@ void XRRotate::physicsStep() {
         Gyroscope::enabled = true;
         return;
     }
-    const Vec3 rate = Gyroscope::rotationRate();
+    // The device's turn since the last step, in degrees: the rate read as degrees a step turned the view as many
+    // degrees a second as there were steps where a radian is 57.3 degrees.
+    gatherTurn();
+    const Vec3 turn = std::exchange(unappliedTurn, Vec3());
     if (!rotateTarget) return;
-    rotateTarget->rotate(Vec3(-rate.x, -rate.y, rate.z), turnsInChosenSpace ? rotateSpace : Space::Own);
+    rotateTarget->rotate(Vec3(-turn.x, -turn.y, turn.z), turnsInChosenSpace ? rotateSpace : Space::Own);
+}
+
+void XRRotate::update() {
+    if (isTracking) gatherTurn();
+}
+
+// Gathered once a frame, so that the steps, however many fall in a frame, turn the view as far as the device.
+void XRRotate::gatherTurn() {
+    if (std::exchange(gatheredFrame, Time::frame()) == Time::frame() || !Gyroscope::enabled || Time::scale() <= 0)
+        return;
+    unappliedTurn += Gyroscope::rotationRate() * toDegrees(Time::unscaledDelta());
 }
 
 Routine Frax_GyroscopeRotate::follow() {

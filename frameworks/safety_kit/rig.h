@@ -40,18 +40,20 @@ private:
               walksWhilePointerHeld, viewOnly, reportsArrival, playerBackpack, playerJacket, MoveSign, StopSign)
 };
 
-/// Turns its node by the gyroscope's rate each frame, and follows `camTrans` while tracking.
+/// Turns its node as far as the device turns, and follows `camTrans` while tracking.
 class Frax_Gyro : public Component {
 public:
     Ref<Node> camTrans;
     bool isTracking = true;
-    // Per-copy options. The school's turns only in gyroscope play, by `turnSpeed` times the frame; the bicycle's
-    // turns only while tracking, which a gyroscope switches on.
+    // Per-copy options. The school's turns only in gyroscope play, by the gain `turnSpeed`; the bicycle's turns only
+    // while tracking, which a gyroscope switches on.
     bool gatedByPlayStyle = false;
+    /// The gain on the device's turn; at `trueTurnSpeed` the view turns as far as the device does.
     float turnSpeed = 100;
+    static constexpr float trueTurnSpeed = 100;
     bool turnsWhileTracking = false;
-    /// The health lessons' way: pitch and yaw summed from the rate by `turnSpeed`, the pitch within 88 degrees, and
-    /// the sum set on this object and on `camTrans` alike.
+    /// The health lessons' way: pitch and yaw summed from the device's turn by `turnSpeed`, the pitch within 88
+    /// degrees, and the sum set on this object and on `camTrans` alike.
     bool sumsAngles = false;
     bool isGyro = true;
 
@@ -77,7 +79,7 @@ private:
               TrackStateChange, EnableGyro, SetHead, ResetHead, ResetCamera, StopGyro)
 };
 
-/// Turns a target by the gyroscope's rate each physics step while tracking.
+/// Turns a target as far as the device turns, each physics step while tracking.
 class XRRotate : public message_bus::HeadRotation {
 public:
     Ref<Node> rotateTarget;  ///< empty: its own node
@@ -103,7 +105,13 @@ private:
     void wake() override;
     void start() override;
     void physicsStep() override;
+    void update() override;
     bool switchDevice();
+
+    void gatherTurn();
+
+    Vec3 unappliedTurn;
+    int64_t gatheredFrame = -1;
 
     VQ_EXPOSE(XRRotate, rotateTarget, rotateSpace, isTracking, initOnStart, turnsInChosenSpace, TrackingInit,
               SetRotateSpace, SetTracking, Recenter)

@@ -283,7 +283,7 @@ TEST_F(LabRestart, WaterOnTheLampFireSpreadsItAndOnlyARestartIsOffered) {
     EXPECT_TRUE(driver.isVisible("Lamp_Fire"));
     const Ref<Interact_Antifire> basin = driver.get<Interact_Antifire>("Basin");
     driver.waitFor([basin] { return basin->isInteraction; }, "the fire fight", 40);
-    driver.turn(-100, 0);  // to the basin by the sink, and up to it
+    driver.turn(-88, 0);  // to the basin by the sink, and up to it
     driver.hold("Walk_Control", 3.2f);
     use("Basin");  // chosen
     driver.wait(1);
@@ -312,7 +312,7 @@ TEST_F(LabRestart, OnASmallTabletTheLabsNamesShowOnceTheyRead) {
     resumeAt(1, Frax_Manager_Program::PhaseInfo::Fire);
     const Ref<Interact_Antifire> basin = driver.get<Interact_Antifire>("Basin");
     driver.waitFor([basin] { return basin->isInteraction; }, "the fire fight", 40);
-    driver.turn(-100, 0);  // to the basin by the sink, and up to it
+    driver.turn(-88, 0);  // to the basin by the sink, and up to it
     driver.hold("Walk_Control", 3.2f);
     use("Basin");
     driver.wait(1);

@@ -200,7 +200,9 @@ void BuildingPupil::toTheSupportsRingOnTheTablet() {
         "the call", 3);
     EXPECT_FALSE(driver.find("FindPannel")->activeInHierarchy());
     // Let out in the other cabin, the pupil follows the friend to the descent device.
-    press("OutArrow", 40);
+    untilActive("OutArrow", 40);
+    if (!outsideTheScreen(*driver.find("OutArrow")).empty()) driver.gaze("OutArrow");  // beside a narrow view
+    press("OutArrow");
     press("StubbornnessArrow", 30);
     driver.wait(1);
     driver.gaze("WarningMove");
