@@ -810,11 +810,14 @@ TEST_P(EveryLesson, ATurnOfTheDeviceTurnsTheViewAsFar) {
     }
     constexpr float yaw = 30;
     std::map<bool, DeviceTurn> found;  // by whether in the viewer
+    // Once one view is found, the other mode, chosen near the start where a lesson offers it, is looked for in a few
+    // rounds of each play: a lesson of one mode is not walked through to its end three times.
+    const auto rounds = [&] { return found.empty() ? 20 : 3; };
     for (const unsigned seed : {1u, 2u, 3u}) {
         Driver driver;
         driver.checksScreen = Driver::ScreenChecks::Never;
         driver.launch(GetParam());
-        for (int round = 0; round < 20 && found.size() < 2 && !driver.hasQuit(); ++round) {
+        for (int round = 0; round < rounds() && found.size() < 2 && !driver.hasQuit(); ++round) {
             driver.rest();
             driver.wait(1);
             if (const auto measured = measureDeviceTurn(driver, yaw); measured && !found.contains(measured->viewer))
